@@ -1,0 +1,2 @@
+import QtQuick
+Item { property int answer: 42 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include "Platform/UserDefaults.h"
+
+// Points the settings store at a fresh, empty folder for one test, and back afterwards.
+class TempConfig
+{
+public:
+    TempConfig()
+    {
+        m_previous = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+        UserDefaults::resetAll();
+    }
+    ~TempConfig()
+    {
+        UserDefaults::resetAll();
+        qputenv("XDG_CONFIG_HOME", m_previous);
+    }
+    TempConfig(const TempConfig &) = delete;
+    TempConfig &operator=(const TempConfig &) = delete;
+
+    QString path() const { return m_dir.path(); }
+    QString tamselDir() const { return m_dir.path() + QStringLiteral("/tamsel"); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};

@@ -1,0 +1,60 @@
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(TamselPlugin)
+
+// Sanitizer settings live in the test programs themselves, so a test run by hand behaves as
+// under CTest. Leaks inside system libraries we cannot fix are suppressed; ours never are.
+extern "C" const char *__asan_default_options()
+{
+    return "detect_leaks=1:detect_stack_use_after_return=0:strict_string_checks=1";
+}
+extern "C" const char *__ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libfreetype.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\n"
+           "leak:libgio-2.0.so\n"
+           "leak:libsecret-1.so\n"
+           "leak:libX11.so\n"
+           "leak:libxcb.so\n"
+           "leak:libxkbcommon.so\n"
+           "leak:libEGL\n"
+           "leak:libGLX\n"
+           "leak:libGL.so\n"
+           "leak:libgallium\n"
+           "leak:swrast_dri\n"
+           "leak:libLLVM\n"
+           "leak:libicuuc.so\n";
+}
+
+// Every test program runs offscreen with a config folder of its own, so no test reads or
+// writes the user's settings.
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    auto home = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", (home->path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home->path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home->path() + QStringLiteral("/cache")).toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tamsel"));
+    QApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
+    const int rc = RUN_ALL_TESTS();
+    return rc;
+}
