@@ -1,0 +1,177 @@
+#pragma once
+
+#include <QMetaEnum>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+// The enumerations the settings store holds. Every raw value is the case name, which is the
+// persistent identifier in the settings files, layout profiles and the open-widget request.
+namespace Tamsel {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(Enums)
+
+// Declaration order is the default order of the bar and of the catalogue.
+enum class WidgetKind {
+    clock,
+    worldClock,
+    weather,
+    calendar,
+    stocks,
+    crypto,
+    converter,
+    apps,
+    system,
+    network,
+    devices,
+    toggles,
+    pomodoro,
+    todos,
+    reminders,
+    notes,
+    quick,
+    ask,
+    amazon,
+    downloads,
+    shelf,
+    colorPicker,
+    clipboard,
+    nowPlaying,
+    yearProgress,
+    monthProgress,
+    dayProgress,
+    water,
+    screenshot,
+    photos,
+    micMute,
+    storage,
+    ascii,
+    projects,
+    stopwatch,
+    voiceMemo,
+    emoji,
+    audioOutput,
+    webSearch,
+    fileSearch,
+    appSwitcher,
+    bookmarks,
+    hourlyForecast,
+    wind,
+    sunriseSunset,
+    cpuChart,
+    ramChart,
+    networkChart,
+    week,
+    agenda,
+    nextMeeting,
+    mail,
+    contact,
+    stocksCompact,
+    flipClock,
+    analogClockLight,
+    analogClockDark,
+    download,
+    upload,
+    mirroring,
+    countdown,
+    habits,
+    moonPhase,
+    qrCode,
+    batteryHealth,
+    keepAwake,
+    airpods,
+    translate,
+    aiUsage,
+    stocksPage2,
+    stocksPage3,
+    stocksPage4,
+    date,
+    events,
+    analogClockLightSmall,
+    analogClockDarkSmall,
+    dayPlan,
+    agendaList,
+    deliveries,
+    yourYear,
+    projectsPage2,
+    projectsPage3,
+    projectsPage4,
+    projectsPage5,
+    projectsPage6,
+    daytime,
+    night,
+    uvIndex,
+    ipAddress,
+    holidays,
+    siteStatus,
+    devTools,
+    drinks,
+    vpn
+};
+Q_ENUM_NS(WidgetKind)
+
+enum class WidgetCategory { clocks, calendar, productivity, weather, markets, system, media, tools };
+Q_ENUM_NS(WidgetCategory)
+
+enum class DockPlacement { aboveDock, bottomEdge, top, left, right, free, freeform };
+Q_ENUM_NS(DockPlacement)
+
+enum class DockStyle { dark, glass, light, liquidGlass };
+Q_ENUM_NS(DockStyle)
+
+enum class AccentChoice { blue, purple, pink, orange, green, graphite };
+Q_ENUM_NS(AccentChoice)
+
+enum class BarOverflow { shrink, scroll };
+Q_ENUM_NS(BarOverflow)
+
+enum class CryptoRanking { mostTraded, marketCap };
+Q_ENUM_NS(CryptoRanking)
+
+enum class DeliverySource { parcel, seventeenTrack, manual };
+Q_ENUM_NS(DeliverySource)
+
+} // namespace Tamsel
+
+using Tamsel::AccentChoice;
+using Tamsel::BarOverflow;
+using Tamsel::CryptoRanking;
+using Tamsel::DeliverySource;
+using Tamsel::DockPlacement;
+using Tamsel::DockStyle;
+using Tamsel::WidgetCategory;
+using Tamsel::WidgetKind;
+
+// The case name of any of these enumerations.
+template <typename E>
+QString rawValue(E value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value)));
+}
+
+// The case of that exact name (case-sensitive), or nothing.
+template <typename E>
+std::optional<E> fromRawValue(const QString &raw)
+{
+    if (raw.isEmpty() || raw.contains(QLatin1Char(':')))
+        return std::nullopt;
+    bool ok = false;
+    const int v = QMetaEnum::fromType<E>().keyToValue(raw.toLatin1().constData(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return E(v);
+}
+
+// Every case in declaration order.
+template <typename E>
+QList<E> allCases()
+{
+    const QMetaEnum meta = QMetaEnum::fromType<E>();
+    QList<E> cases;
+    cases.reserve(meta.keyCount());
+    for (int i = 0; i < meta.keyCount(); ++i)
+        cases.append(E(meta.value(i)));
+    return cases;
+}
