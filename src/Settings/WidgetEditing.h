@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QQuickItem>
 #include <QRectF>
 #include <QSizeF>
 #include <QVariantList>
@@ -16,7 +17,7 @@
 
 class QJSEngine;
 class QQmlEngine;
-class QQuickItem;
+
 
 // The bar's shared edit state: whether a gallery is on screen (edit mode) and the drag of a
 // tile that reorders the bar. Nothing of it is stored.

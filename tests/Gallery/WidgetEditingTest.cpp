@@ -1,8 +1,11 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include "Settings/WidgetEditing.h"
+#include "Support/QmlSupport.h"
 
 using K = WidgetKind;
 
@@ -236,4 +239,22 @@ TEST(WidgetEditing, QmlFacingCallsTakeRawValues)
     editing.removeFromBar(QStringLiteral("weather"));
     editing.removeFromBar(QStringLiteral("bogus"));
     EXPECT_EQ(bar.enabled, (QList<K>{K::clock}));
+}
+
+// QML sees the one shared instance, so the bar's tiles and the windows agree on edit mode.
+TEST(WidgetEditing, QmlSingletonIsTheSharedInstance)
+{
+    QQmlEngine engine;
+    setUpQmlEngine(engine);
+    QQmlComponent c(&engine);
+    c.setData("import QtQuick\nimport Tamsel\nItem { property bool editing: WidgetEditing.editMode;"
+              " property string dragged: WidgetEditing.dragged }",
+              QUrl::fromLocalFile(QStringLiteral("/tmp/editing.qml")));
+    std::unique_ptr<QObject> o(c.create());
+    ASSERT_TRUE(o) << c.errorString().toStdString();
+    EXPECT_FALSE(o->property("editing").toBool());
+    WidgetEditing::shared().setGalleryWindowOpen(true);
+    EXPECT_TRUE(o->property("editing").toBool());
+    EXPECT_EQ(o->property("dragged").toString(), QString());
+    WidgetEditing::shared().setGalleryWindowOpen(false);
 }
