@@ -1,0 +1,1128 @@
+#include "Preferences.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Platform/UserDefaults.h"
+#include "RecordCoding.h"
+#include "SettingEnums.h"
+
+namespace {
+
+const QString kMigratedKey = QStringLiteral("migratedFromTorvi");
+
+// Desktop entries standing in for the default favourite apps: a browser, music, notes and
+// calendar. Only those installed are kept.
+const QStringList kDefaultPinnedApps = {
+    QStringLiteral("/usr/share/applications/firefox-esr.desktop"),
+    QStringLiteral("/usr/share/applications/org.gnome.Music.desktop"),
+    QStringLiteral("/usr/share/applications/org.gnome.TextEditor.desktop"),
+    QStringLiteral("/usr/share/applications/org.gnome.Calendar.desktop"),
+};
+
+const QList<WidgetKind> kDefaultEnabled = {WidgetKind::clock,  WidgetKind::weather,  WidgetKind::apps,
+                                           WidgetKind::system, WidgetKind::pomodoro, WidgetKind::nowPlaying};
+
+const QList<WidgetKind> kStockPages = {WidgetKind::stocks, WidgetKind::stocksPage2, WidgetKind::stocksPage3,
+                                       WidgetKind::stocksPage4};
+const QList<WidgetKind> kProjectPages = {WidgetKind::projects,      WidgetKind::projectsPage2,
+                                         WidgetKind::projectsPage3, WidgetKind::projectsPage4,
+                                         WidgetKind::projectsPage5, WidgetKind::projectsPage6};
+
+constexpr int kMinFocusMinutes = 1;
+constexpr int kMaxFocusMinutes = 600;
+
+int clampedInt(qint64 v)
+{
+    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Spaces and tabs only; other white space is part of the text.
+QString trimSpacesAndTabs(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (start < end && blank(text.at(start)))
+        ++start;
+    while (end > start && blank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+// The kinds named by known raw values, each once, in the given order.
+QList<WidgetKind> kindsNamed(const QStringList &names)
+{
+    QList<WidgetKind> kinds;
+    for (const QString &name : names) {
+        if (const auto kind = fromRawValue<WidgetKind>(name); kind && !kinds.contains(*kind))
+            kinds.append(*kind);
+    }
+    return kinds;
+}
+
+// A full widget order: the given kinds (first place of each kept), then every missing kind in
+// catalogue order.
+QList<WidgetKind> completedOrder(const QList<WidgetKind> &kinds)
+{
+    QList<WidgetKind> order;
+    for (WidgetKind kind : kinds) {
+        if (!order.contains(kind))
+            order.append(kind);
+    }
+    for (WidgetKind kind : allCases<WidgetKind>()) {
+        if (!order.contains(kind))
+            order.append(kind);
+    }
+    return order;
+}
+
+// The enabled set in its one form: catalogue order, no repeats.
+QList<WidgetKind> normalizedSet(const QList<WidgetKind> &kinds)
+{
+    QList<WidgetKind> set;
+    for (WidgetKind kind : allCases<WidgetKind>()) {
+        if (kinds.contains(kind))
+            set.append(kind);
+    }
+    return set;
+}
+
+QStringList rawValues(const QList<WidgetKind> &kinds)
+{
+    QStringList names;
+    names.reserve(kinds.size());
+    for (WidgetKind kind : kinds)
+        names.append(rawValue(kind));
+    return names;
+}
+
+QString pathOf(const QUrl &url)
+{
+    return url.isLocalFile() ? url.toLocalFile() : url.path();
+}
+
+QStringList pathsOf(const QList<QUrl> &urls)
+{
+    QStringList paths;
+    for (const QUrl &url : urls)
+        paths.append(pathOf(url));
+    return paths;
+}
+
+std::optional<double> numberOf(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Double:
+        return v.toDouble();
+    case QMetaType::LongLong:
+        return double(v.toLongLong());
+    default:
+        return std::nullopt;
+    }
+}
+
+// Exactly two numbers, else nothing.
+std::optional<QList<double>> pairOf(const QVariant &stored)
+{
+    if (stored.metaType().id() != QMetaType::QVariantList)
+        return std::nullopt;
+    const QVariantList list = stored.toList();
+    if (list.size() != 2)
+        return std::nullopt;
+    const auto a = numberOf(list[0]);
+    const auto b = numberOf(list[1]);
+    if (!a || !b)
+        return std::nullopt;
+    return QList<double>{*a, *b};
+}
+
+QVariantList pairValue(double a, double b)
+{
+    return QVariantList{QVariant::fromValue(a), QVariant::fromValue(b)};
+}
+
+bool isEmptyVariant(const QVariant &v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+} // namespace
+
+// ---- Instance ----------------------------------------------------------------------------
+
+Preferences &Preferences::shared()
+{
+    static Preferences instance(UserDefaults::standard());
+    return instance;
+}
+
+Preferences *Preferences::create(QQmlEngine *, QJSEngine *)
+{
+    Preferences *prefs = &shared();
+    QQmlEngine::setObjectOwnership(prefs, QQmlEngine::CppOwnership);
+    return prefs;
+}
+
+Preferences::Preferences(UserDefaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults)
+{
+    migrateFromEarlierProduct();
+    load();
+    chooseActiveProfile();
+    syncStockPages();
+    syncProjectPages();
+    makeFirstProfileIfNeeded();
+
+    connect(&m_defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
+        if (key == QLatin1String("freeAnchor"))
+            emit freeAnchorChanged();
+    });
+}
+
+Preferences::~Preferences() = default;
+
+void Preferences::migrateFromEarlierProduct()
+{
+    if (m_defaults.boolean(kMigratedKey).value_or(false))
+        return;
+    UserDefaults &earlier = UserDefaults::domain(QString::fromLatin1(earlierProductDomain));
+    for (const QString &key : earlier.keys()) {
+        if (!m_defaults.contains(key))
+            m_defaults.set(key, earlier.value(key));
+    }
+    m_defaults.set(kMigratedKey, true);
+}
+
+void Preferences::load()
+{
+    const UserDefaults &d = m_defaults;
+    const auto string = [&d](const char *key, const QString &fallback) {
+        return d.string(QLatin1String(key)).value_or(fallback);
+    };
+    const auto integer = [&d](const char *key, int fallback) {
+        const auto v = d.integer(QLatin1String(key));
+        return v ? clampedInt(*v) : fallback;
+    };
+    const auto boolean = [&d](const char *key, bool fallback) {
+        return d.boolean(QLatin1String(key)).value_or(fallback);
+    };
+    const auto date = [&d](const char *key) -> std::optional<QDateTime> {
+        return d.date(QLatin1String(key));
+    };
+    const auto real = [&d](const char *key) { return numberOf(d.value(QLatin1String(key))); };
+    const auto enumeration = [&d]<typename E>(const char *key, E fallback) {
+        const auto raw = d.string(QLatin1String(key));
+        return raw ? fromRawValue<E>(*raw).value_or(fallback) : fallback;
+    };
+
+    m_widgetOrder = completedOrder(kindsNamed(d.stringArray(QStringLiteral("widgetOrder")).value_or(QStringList())));
+
+    if (const auto enabled = d.stringArray(QStringLiteral("enabledWidgets")))
+        m_enabledWidgets = normalizedSet(kindsNamed(*enabled));
+    else
+        m_enabledWidgets = normalizedSet(kDefaultEnabled);
+
+    m_pinnedApps.clear();
+    if (d.contains(QStringLiteral("pinnedApps"))) {
+        for (const QString &path : d.stringArray(QStringLiteral("pinnedApps")).value_or(QStringList()))
+            m_pinnedApps.append(QUrl::fromLocalFile(path));
+    } else {
+        for (const QString &path : kDefaultPinnedApps) {
+            if (QFileInfo::exists(path))
+                m_pinnedApps.append(QUrl::fromLocalFile(path));
+        }
+    }
+
+    m_shelf.clear();
+    for (const QString &path : d.stringArray(QStringLiteral("shelf")).value_or(QStringList())) {
+        if (QFileInfo::exists(path))
+            m_shelf.append(QUrl::fromLocalFile(path));
+    }
+
+    m_pickedColors = d.stringArray(QStringLiteral("pickedColors")).value_or(QStringList());
+
+    m_city = string("city", QStringLiteral("Milan"));
+    m_focusOnShortcut = string("focusOnShortcut", QStringLiteral("Tamsel Focus On"));
+    m_focusOffShortcut = string("focusOffShortcut", QStringLiteral("Tamsel Focus Off"));
+    m_stockSymbols = string("stockSymbols", QStringLiteral("AAPL, MSFT, NVDA, ^GSPC"));
+    m_worldClocks = string("worldClocks", QStringLiteral("America/New_York, Europe/London, Asia/Tokyo"));
+    m_quickNote = string("quickNote", QString());
+    m_countdownTitle = string("countdownTitle", QString());
+    m_favoriteEmoji = string("favoriteEmoji", QString::fromUtf8("😂✨✅🔥🙏💡🚀❤️"));
+    m_waterDay = string("waterDay", QString());
+    m_displayName = d.string(QStringLiteral("displayName"));
+    m_remindersListID = d.string(QStringLiteral("remindersListID"));
+
+    m_placement = enumeration("placement", DockPlacement::aboveDock);
+    m_style = enumeration("style", DockStyle::dark);
+    m_accent = enumeration("accent", AccentChoice::blue);
+    if (const auto raw = d.string(QStringLiteral("deliverySource")))
+        m_deliverySource = fromRawValue<DeliverySource>(*raw);
+    else
+        m_deliverySource.reset();
+    m_cryptoRanking = d.string(QStringLiteral("cryptoRanking")) == QLatin1String("marketCap")
+                          ? CryptoRanking::marketCap
+                          : CryptoRanking::mostTraded;
+    m_barOverflow = d.string(QStringLiteral("barOverflow")) == QLatin1String("scroll") ? BarOverflow::scroll
+                                                                                      : BarOverflow::shrink;
+
+    // A scale the bar cannot draw with (zero, negative, not a number) would hide it for good.
+    const auto scale = real("scale");
+    m_scale = scale && std::isfinite(*scale) && *scale > 0 ? *scale : 1.0;
+    m_verticalWidth = real("verticalWidth");
+
+    m_focusMinutes = std::clamp(integer("focusMinutes", 25), kMinFocusMinutes, kMaxFocusMinutes);
+    m_batteryAlertThreshold = integer("batteryAlertThreshold", 50);
+    m_batteryAlertLead = integer("batteryAlertLead", 120);
+    m_waterGoal = integer("waterGoal", 8);
+    m_waterInterval = integer("waterInterval", 60);
+    m_waterCount = integer("waterCount", 0);
+
+    m_followDockAutoHide = boolean("followDockAutoHide", true);
+    m_hotKeysEnabled = boolean("hotKeysEnabled", true);
+    m_showMenuBarIcon = boolean("showMenuBarIcon", true);
+    m_waterReminders = boolean("waterReminders", true);
+    m_focusModeEnabled = boolean("focusModeEnabled", false);
+    m_tintWidgets = boolean("tintWidgets", false);
+    m_tintBar = boolean("tintBar", false);
+    m_autoHide = boolean("autoHide", false);
+    m_meetingReminders = boolean("meetingReminders", false);
+    m_batteryAlertsEnabled = boolean("batteryAlertsEnabled", false);
+
+    m_countdownDate = date("countdownDate");
+    m_birthday = date("birthday");
+
+    if (const auto size = pairOf(d.value(QStringLiteral("freeformSize"))))
+        m_freeformSize = QSizeF((*size)[0], (*size)[1]);
+    else
+        m_freeformSize.reset();
+
+    m_trackedParcels = loadRecords<TrackedParcel>(QStringLiteral("trackedParcels"));
+    m_habits = loadRecords<Habit>(QStringLiteral("habits"));
+    m_bookmarks = loadRecords<Bookmark>(QStringLiteral("bookmarks"));
+    m_projects = loadRecords<ProjectItem>(QStringLiteral("projects"));
+    m_todos = loadRecords<TodoItem>(QStringLiteral("todos"));
+    m_profiles = loadRecords<LayoutProfile>(QStringLiteral("profiles"));
+
+    m_favoriteContact.reset();
+    const QString contactKey = QStringLiteral("favoriteContact");
+    if (d.contains(contactKey)) {
+        const auto data = d.data(contactKey);
+        const auto decoded = RecordCoding::decodeOptionalRecord<FavoriteContact>(data.value_or(QByteArray()));
+        m_favoriteContact = decoded.record;
+        if (!data || decoded.dropped)
+            keepAside(contactKey);
+    }
+}
+
+void Preferences::chooseActiveProfile()
+{
+    const auto stored = m_defaults.string(QStringLiteral("activeProfileID"));
+    const auto id = stored ? RecordCoding::uuidFromText(*stored) : std::nullopt;
+    const bool named = id && std::any_of(m_profiles.begin(), m_profiles.end(),
+                                         [&](const LayoutProfile &p) { return p.id == *id; });
+    if (named)
+        m_activeProfileID = *id;
+    else if (!m_profiles.isEmpty())
+        m_activeProfileID = m_profiles.first().id;
+    else
+        m_activeProfileID = QUuid::createUuid();
+}
+
+void Preferences::makeFirstProfileIfNeeded()
+{
+    if (!m_profiles.isEmpty())
+        return;
+    LayoutProfile profile = captured(LayoutProfile::make(tr("Default")));
+    profile.id = m_activeProfileID;
+    setProfiles({profile});
+    setActiveProfileID(m_activeProfileID);
+}
+
+// ---- Record lists ------------------------------------------------------------------------
+
+// Record by record: what decodes is kept, and a stored value that could not be read whole is
+// copied aside before the next write replaces it.
+template <typename R>
+QList<R> Preferences::loadRecords(const QString &key)
+{
+    if (!m_defaults.contains(key))
+        return {};
+    const auto data = m_defaults.data(key);
+    if (!data) {
+        keepAside(key);
+        return {};
+    }
+    auto decoded = RecordCoding::decodeList<R>(*data);
+    if (decoded.dropped)
+        keepAside(key);
+    return std::move(decoded.records);
+}
+
+// A record that JSON cannot carry (a number that is not finite) is left out of the stored
+// list rather than costing the whole list.
+template <typename R>
+void Preferences::storeRecords(const QString &key, const QList<R> &records)
+{
+    if (const auto text = RecordCoding::encodeList(records)) {
+        m_defaults.set(key, *text);
+        return;
+    }
+    QJsonArray array;
+    for (const R &record : records) {
+        const QJsonObject json = record.toJson();
+        if (RecordCoding::isEncodable(json))
+            array.append(json);
+    }
+    if (const auto text = RecordCoding::serialize(array))
+        m_defaults.set(key, *text);
+    else
+        m_defaults.remove(key);
+}
+
+void Preferences::keepAside(const QString &key)
+{
+    m_defaults.set(key + QLatin1String(unreadableSuffix), m_defaults.value(key));
+}
+
+void Preferences::publishAndStore(void (Preferences::*changed)(), const QString &key, const QVariant &value)
+{
+    emit (this->*changed)();
+    m_defaults.set(key, value);
+}
+
+void Preferences::storeOptional(const QString &key, const QVariant &valueOrInvalid)
+{
+    if (valueOrInvalid.isValid())
+        m_defaults.set(key, valueOrInvalid);
+    else
+        m_defaults.remove(key);
+}
+
+// ---- Setters -----------------------------------------------------------------------------
+
+void Preferences::setWidgetOrder(const QList<WidgetKind> &value)
+{
+    m_widgetOrder = value;
+    emit widgetOrderChanged();
+    emit activeWidgetsChanged();
+    m_defaults.set(QStringLiteral("widgetOrder"), rawValues(m_widgetOrder));
+}
+
+void Preferences::setEnabledWidgets(const QList<WidgetKind> &value)
+{
+    m_enabledWidgets = normalizedSet(value);
+    emit enabledWidgetsChanged();
+    emit activeWidgetsChanged();
+    syncStockPages();
+    syncProjectPages();
+    m_defaults.set(QStringLiteral("enabledWidgets"), rawValues(m_enabledWidgets));
+}
+
+void Preferences::setPinnedApps(const QList<QUrl> &value)
+{
+    m_pinnedApps = value;
+    publishAndStore(&Preferences::pinnedAppsChanged, QStringLiteral("pinnedApps"), pathsOf(m_pinnedApps));
+}
+
+void Preferences::setCity(const QString &value)
+{
+    m_city = value;
+    publishAndStore(&Preferences::cityChanged, QStringLiteral("city"), m_city);
+}
+
+void Preferences::setPlacement(DockPlacement value)
+{
+    m_placement = value;
+    publishAndStore(&Preferences::placementChanged, QStringLiteral("placement"), rawValue(m_placement));
+}
+
+void Preferences::setStyle(DockStyle value)
+{
+    m_style = value;
+    publishAndStore(&Preferences::styleChanged, QStringLiteral("style"), rawValue(m_style));
+}
+
+void Preferences::setScale(double value)
+{
+    m_scale = value;
+    publishAndStore(&Preferences::scaleChanged, QStringLiteral("scale"), m_scale);
+}
+
+void Preferences::setVerticalWidth(std::optional<double> value)
+{
+    m_verticalWidth = value;
+    emit verticalWidthChanged();
+    storeOptional(QStringLiteral("verticalWidth"), value ? QVariant::fromValue(*value) : QVariant());
+}
+
+void Preferences::setFocusMinutes(int value)
+{
+    m_focusMinutes = value;
+    emit focusMinutesChanged();
+    if (value < kMinFocusMinutes || value > kMaxFocusMinutes)
+        setFocusMinutes(std::clamp(value, kMinFocusMinutes, kMaxFocusMinutes));
+    m_defaults.set(QStringLiteral("focusMinutes"), m_focusMinutes);
+}
+
+void Preferences::setFocusModeEnabled(bool value)
+{
+    m_focusModeEnabled = value;
+    publishAndStore(&Preferences::focusModeEnabledChanged, QStringLiteral("focusModeEnabled"), value);
+}
+
+void Preferences::setFocusOnShortcut(const QString &value)
+{
+    m_focusOnShortcut = value;
+    publishAndStore(&Preferences::focusOnShortcutChanged, QStringLiteral("focusOnShortcut"), value);
+}
+
+void Preferences::setFocusOffShortcut(const QString &value)
+{
+    m_focusOffShortcut = value;
+    publishAndStore(&Preferences::focusOffShortcutChanged, QStringLiteral("focusOffShortcut"), value);
+}
+
+void Preferences::setStockSymbols(const QString &value)
+{
+    m_stockSymbols = value;
+    emit stockSymbolsChanged();
+    m_defaults.set(QStringLiteral("stockSymbols"), value);
+    syncStockPages();
+}
+
+void Preferences::setCryptoRanking(CryptoRanking value)
+{
+    m_cryptoRanking = value;
+    publishAndStore(&Preferences::cryptoRankingChanged, QStringLiteral("cryptoRanking"), rawValue(value));
+}
+
+void Preferences::setAccent(AccentChoice value)
+{
+    m_accent = value;
+    emit accentChanged();
+    emit widgetTintChanged();
+    m_defaults.set(QStringLiteral("accent"), rawValue(value));
+}
+
+void Preferences::setTintWidgets(bool value)
+{
+    m_tintWidgets = value;
+    emit tintWidgetsChanged();
+    emit widgetTintChanged();
+    m_defaults.set(QStringLiteral("tintWidgets"), value);
+}
+
+void Preferences::setTintBar(bool value)
+{
+    m_tintBar = value;
+    publishAndStore(&Preferences::tintBarChanged, QStringLiteral("tintBar"), value);
+}
+
+void Preferences::setBarOverflow(BarOverflow value)
+{
+    m_barOverflow = value;
+    publishAndStore(&Preferences::barOverflowChanged, QStringLiteral("barOverflow"), rawValue(value));
+}
+
+void Preferences::setFollowDockAutoHide(bool value)
+{
+    m_followDockAutoHide = value;
+    publishAndStore(&Preferences::followDockAutoHideChanged, QStringLiteral("followDockAutoHide"), value);
+}
+
+void Preferences::setAutoHide(bool value)
+{
+    m_autoHide = value;
+    publishAndStore(&Preferences::autoHideChanged, QStringLiteral("autoHide"), value);
+}
+
+void Preferences::setShowMenuBarIcon(bool value)
+{
+    m_showMenuBarIcon = value;
+    publishAndStore(&Preferences::showMenuBarIconChanged, QStringLiteral("showMenuBarIcon"), value);
+}
+
+void Preferences::setHotKeysEnabled(bool value)
+{
+    m_hotKeysEnabled = value;
+    publishAndStore(&Preferences::hotKeysEnabledChanged, QStringLiteral("hotKeysEnabled"), value);
+}
+
+void Preferences::setMeetingReminders(bool value)
+{
+    m_meetingReminders = value;
+    publishAndStore(&Preferences::meetingRemindersChanged, QStringLiteral("meetingReminders"), value);
+}
+
+void Preferences::setDisplayName(const std::optional<QString> &value)
+{
+    m_displayName = value;
+    emit displayNameChanged();
+    storeOptional(QStringLiteral("displayName"), value ? QVariant(*value) : QVariant());
+}
+
+void Preferences::setWorldClocks(const QString &value)
+{
+    m_worldClocks = value;
+    publishAndStore(&Preferences::worldClocksChanged, QStringLiteral("worldClocks"), value);
+}
+
+void Preferences::setQuickNote(const QString &value)
+{
+    m_quickNote = value;
+    publishAndStore(&Preferences::quickNoteChanged, QStringLiteral("quickNote"), value);
+}
+
+void Preferences::setPickedColors(const QStringList &value)
+{
+    m_pickedColors = value;
+    publishAndStore(&Preferences::pickedColorsChanged, QStringLiteral("pickedColors"), value);
+}
+
+void Preferences::setProfiles(const QList<LayoutProfile> &value)
+{
+    m_profiles = value;
+    emit profilesChanged();
+    emit profileEntriesChanged();
+    storeRecords(QStringLiteral("profiles"), m_profiles);
+}
+
+void Preferences::setActiveProfileID(const QUuid &value)
+{
+    m_activeProfileID = value;
+    emit activeProfileIDChanged();
+    emit profileEntriesChanged();
+    m_defaults.set(QStringLiteral("activeProfileID"), RecordCoding::uuidText(value));
+}
+
+void Preferences::setBatteryAlertsEnabled(bool value)
+{
+    m_batteryAlertsEnabled = value;
+    publishAndStore(&Preferences::batteryAlertsEnabledChanged, QStringLiteral("batteryAlertsEnabled"), value);
+}
+
+void Preferences::setBatteryAlertThreshold(int value)
+{
+    m_batteryAlertThreshold = value;
+    publishAndStore(&Preferences::batteryAlertThresholdChanged, QStringLiteral("batteryAlertThreshold"), value);
+}
+
+void Preferences::setBatteryAlertLead(int value)
+{
+    m_batteryAlertLead = value;
+    publishAndStore(&Preferences::batteryAlertLeadChanged, QStringLiteral("batteryAlertLead"), value);
+}
+
+void Preferences::setRemindersListID(const std::optional<QString> &value)
+{
+    m_remindersListID = value;
+    emit remindersListIDChanged();
+    storeOptional(QStringLiteral("remindersListID"), value ? QVariant(*value) : QVariant());
+}
+
+void Preferences::setTodos(const QList<TodoItem> &value)
+{
+    m_todos = value;
+    emit todosChanged();
+    storeRecords(QStringLiteral("todos"), m_todos);
+}
+
+void Preferences::setDeliverySource(std::optional<DeliverySource> value)
+{
+    m_deliverySource = value;
+    emit deliverySourceChanged();
+    storeOptional(QStringLiteral("deliverySource"), value ? QVariant(rawValue(*value)) : QVariant());
+}
+
+void Preferences::setTrackedParcels(const QList<TrackedParcel> &value)
+{
+    m_trackedParcels = value;
+    emit trackedParcelsChanged();
+    storeRecords(QStringLiteral("trackedParcels"), m_trackedParcels);
+}
+
+void Preferences::setCountdownTitle(const QString &value)
+{
+    m_countdownTitle = value;
+    publishAndStore(&Preferences::countdownTitleChanged, QStringLiteral("countdownTitle"), value);
+}
+
+void Preferences::setCountdownDate(const std::optional<QDateTime> &value)
+{
+    m_countdownDate = value && value->isValid() ? value : std::nullopt;
+    emit countdownDateChanged();
+    storeOptional(QStringLiteral("countdownDate"), m_countdownDate ? QVariant(*m_countdownDate) : QVariant());
+}
+
+void Preferences::setBirthday(const std::optional<QDateTime> &value)
+{
+    m_birthday = value && value->isValid() ? value : std::nullopt;
+    emit birthdayChanged();
+    storeOptional(QStringLiteral("birthday"), m_birthday ? QVariant(*m_birthday) : QVariant());
+}
+
+void Preferences::setHabits(const QList<Habit> &value)
+{
+    m_habits = value;
+    emit habitsChanged();
+    storeRecords(QStringLiteral("habits"), m_habits);
+}
+
+void Preferences::setFavoriteEmoji(const QString &value)
+{
+    m_favoriteEmoji = value;
+    publishAndStore(&Preferences::favoriteEmojiChanged, QStringLiteral("favoriteEmoji"), value);
+}
+
+void Preferences::setBookmarks(const QList<Bookmark> &value)
+{
+    m_bookmarks = value;
+    emit bookmarksChanged();
+    storeRecords(QStringLiteral("bookmarks"), m_bookmarks);
+}
+
+void Preferences::setFavoriteContact(const std::optional<FavoriteContact> &value)
+{
+    m_favoriteContact = value;
+    emit favoriteContactChanged();
+    if (const auto text = RecordCoding::encodeOptionalRecord(value))
+        m_defaults.set(QStringLiteral("favoriteContact"), *text);
+    else
+        m_defaults.remove(QStringLiteral("favoriteContact"));
+}
+
+void Preferences::setProjects(const QList<ProjectItem> &value)
+{
+    m_projects = value;
+    emit projectsChanged();
+    storeRecords(QStringLiteral("projects"), m_projects);
+    syncProjectPages();
+}
+
+void Preferences::setShelf(const QList<QUrl> &value)
+{
+    m_shelf = value;
+    publishAndStore(&Preferences::shelfChanged, QStringLiteral("shelf"), pathsOf(m_shelf));
+}
+
+void Preferences::setWaterGoal(int value)
+{
+    m_waterGoal = value;
+    publishAndStore(&Preferences::waterGoalChanged, QStringLiteral("waterGoal"), value);
+}
+
+void Preferences::setWaterInterval(int value)
+{
+    m_waterInterval = value;
+    publishAndStore(&Preferences::waterIntervalChanged, QStringLiteral("waterInterval"), value);
+}
+
+void Preferences::setWaterReminders(bool value)
+{
+    m_waterReminders = value;
+    publishAndStore(&Preferences::waterRemindersChanged, QStringLiteral("waterReminders"), value);
+}
+
+void Preferences::setWaterCount(int value)
+{
+    m_waterCount = value;
+    publishAndStore(&Preferences::waterCountChanged, QStringLiteral("waterCount"), value);
+}
+
+void Preferences::setWaterDay(const QString &value)
+{
+    m_waterDay = value;
+    publishAndStore(&Preferences::waterDayChanged, QStringLiteral("waterDay"), value);
+}
+
+void Preferences::setFreeformSize(const std::optional<QSizeF> &value)
+{
+    m_freeformSize = value;
+    emit freeformSizeChanged();
+    storeOptional(QStringLiteral("freeformSize"),
+                  value ? QVariant(pairValue(value->width(), value->height())) : QVariant());
+}
+
+std::optional<QPointF> Preferences::freeAnchor() const
+{
+    const auto pair = pairOf(m_defaults.value(QStringLiteral("freeAnchor")));
+    if (!pair)
+        return std::nullopt;
+    return QPointF((*pair)[0], (*pair)[1]);
+}
+
+// The key's own change signal publishes it.
+void Preferences::setFreeAnchor(const std::optional<QPointF> &value)
+{
+    storeOptional(QStringLiteral("freeAnchor"), value ? QVariant(pairValue(value->x(), value->y())) : QVariant());
+}
+
+// ---- Derived -----------------------------------------------------------------------------
+
+QList<WidgetKind> Preferences::activeWidgets() const
+{
+    QList<WidgetKind> kinds;
+    for (WidgetKind kind : m_widgetOrder) {
+        if (kind != WidgetKind::amazon && m_enabledWidgets.contains(kind))
+            kinds.append(kind);
+    }
+    return kinds;
+}
+
+QStringList Preferences::stockSymbolList() const
+{
+    QStringList symbols;
+    static const QRegularExpression separators(QStringLiteral("[, ;]"));
+    for (const QString &piece : m_stockSymbols.split(separators, Qt::SkipEmptyParts)) {
+        const QString symbol = trimSpacesAndTabs(piece).toUpper();
+        if (!symbol.isEmpty() && !symbols.contains(symbol))
+            symbols.append(symbol);
+    }
+    return symbols;
+}
+
+QList<QTimeZone> Preferences::worldClockZones() const
+{
+    QList<QTimeZone> zones;
+    for (const QString &piece : m_worldClocks.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QByteArray id = trimSpacesAndTabs(piece).toUtf8();
+        if (!id.isEmpty() && QTimeZone::isTimeZoneIdAvailable(id))
+            zones.append(QTimeZone(id));
+        if (zones.size() == 4)
+            break;
+    }
+    return zones;
+}
+
+std::optional<QColor> Preferences::widgetTint() const
+{
+    if (!m_tintWidgets)
+        return std::nullopt;
+    return SettingEnums::color(m_accent);
+}
+
+void Preferences::addStock(const QString &symbol)
+{
+    const QString s = trimSpacesAndTabs(symbol).toUpper();
+    QStringList list = stockSymbolList();
+    if (s.isEmpty() || list.contains(s))
+        return;
+    list.append(s);
+    setStockSymbols(list.join(QStringLiteral(", ")));
+}
+
+void Preferences::removeStock(const QString &symbol)
+{
+    QStringList list = stockSymbolList();
+    list.removeAll(symbol);
+    setStockSymbols(list.join(QStringLiteral(", ")));
+}
+
+LayoutProfile Preferences::captured(const LayoutProfile &profile) const
+{
+    LayoutProfile p = profile;
+    p.widgetOrder = rawValues(m_widgetOrder);
+    p.enabled = rawValues(m_enabledWidgets);
+    p.placement = rawValue(m_placement);
+    p.style = rawValue(m_style);
+    p.scale = m_scale;
+    p.verticalWidth = m_verticalWidth;
+    p.freeformSize = m_freeformSize ? std::optional(QList<double>{m_freeformSize->width(), m_freeformSize->height()})
+                                    : std::nullopt;
+    const auto anchor = freeAnchor();
+    p.freeAnchor = anchor ? std::optional(QList<double>{anchor->x(), anchor->y()}) : std::nullopt;
+    return p;
+}
+
+// ---- Widgets on the bar ------------------------------------------------------------------
+
+void Preferences::toggleWidget(WidgetKind kind)
+{
+    QList<WidgetKind> enabled = m_enabledWidgets;
+    if (enabled.contains(kind)) {
+        enabled.removeAll(kind);
+        setEnabledWidgets(enabled);
+        return;
+    }
+    QList<WidgetKind> order = m_widgetOrder;
+    order.removeAll(kind);
+    setWidgetOrder(order);
+    order.append(kind);
+    setWidgetOrder(order);
+    enabled = m_enabledWidgets;
+    enabled.append(kind);
+    setEnabledWidgets(enabled);
+}
+
+void Preferences::moveWidget(WidgetKind kind, WidgetKind target)
+{
+    if (kind == target)
+        return;
+    QList<WidgetKind> order = m_widgetOrder;
+    const qsizetype i = order.indexOf(kind);
+    const qsizetype t = order.indexOf(target);
+    if (i < 0 || t < 0)
+        return;
+    order.removeAt(i);
+    qsizetype j = order.indexOf(target);
+    if (j < 0)
+        j = order.size();
+    if (i < t)
+        ++j;
+    order.insert(j, kind);
+    setWidgetOrder(order);
+}
+
+// ---- Page syncing ------------------------------------------------------------------------
+
+void Preferences::syncPages(const QList<WidgetKind> &pages, int count)
+{
+    QList<WidgetKind> order = m_widgetOrder;
+    QList<WidgetKind> enabled = m_enabledWidgets;
+    for (qsizetype i = 1; i < pages.size(); ++i) {
+        const WidgetKind page = pages[i];
+        if (i < count) {
+            if (enabled.contains(page))
+                continue;
+            enabled.append(page);
+            order.removeAll(page);
+            const qsizetype previous = order.indexOf(pages[i - 1]);
+            if (previous < 0)
+                order.append(page);
+            else
+                order.insert(previous + 1, page);
+        } else {
+            enabled.removeAll(page);
+        }
+    }
+    if (order != m_widgetOrder)
+        setWidgetOrder(order);
+    enabled = normalizedSet(enabled);
+    if (enabled != m_enabledWidgets)
+        setEnabledWidgets(enabled);
+}
+
+void Preferences::syncStockPages()
+{
+    int count = 0;
+    if (m_enabledWidgets.contains(WidgetKind::stocks))
+        count = int((stockSymbolList().size() + 3) / 4);
+    syncPages(kStockPages, count);
+}
+
+void Preferences::syncProjectPages()
+{
+    int count = 0;
+    if (m_enabledWidgets.contains(WidgetKind::projects))
+        count = int(std::count_if(m_projects.begin(), m_projects.end(),
+                                  [](const ProjectItem &p) { return p.percent() < 100; }));
+    syncPages(kProjectPages, count);
+}
+
+// ---- QML crossings -----------------------------------------------------------------------
+
+QVariant Preferences::verticalWidthValue() const
+{
+    return m_verticalWidth ? QVariant(*m_verticalWidth) : QVariant();
+}
+
+void Preferences::setVerticalWidthValue(const QVariant &value)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    setVerticalWidth(!isEmptyVariant(value) && ok ? std::optional(v) : std::nullopt);
+}
+
+QVariant Preferences::displayNameValue() const
+{
+    return m_displayName ? QVariant(*m_displayName) : QVariant();
+}
+
+void Preferences::setDisplayNameValue(const QVariant &value)
+{
+    setDisplayName(isEmptyVariant(value) ? std::nullopt : std::optional(value.toString()));
+}
+
+QVariant Preferences::remindersListIDValue() const
+{
+    return m_remindersListID ? QVariant(*m_remindersListID) : QVariant();
+}
+
+void Preferences::setRemindersListIDValue(const QVariant &value)
+{
+    setRemindersListID(isEmptyVariant(value) ? std::nullopt : std::optional(value.toString()));
+}
+
+QVariant Preferences::deliverySourceValue() const
+{
+    return m_deliverySource ? QVariant(int(*m_deliverySource)) : QVariant();
+}
+
+void Preferences::setDeliverySourceValue(const QVariant &value)
+{
+    std::optional<DeliverySource> source;
+    if (value.metaType().id() == QMetaType::QString) {
+        source = fromRawValue<DeliverySource>(value.toString());
+    } else if (!isEmptyVariant(value)) {
+        bool ok = false;
+        const int v = value.toInt(&ok);
+        if (ok && allCases<DeliverySource>().contains(DeliverySource(v)))
+            source = DeliverySource(v);
+    }
+    setDeliverySource(source);
+}
+
+QVariant Preferences::countdownDateValue() const
+{
+    return m_countdownDate ? QVariant(*m_countdownDate) : QVariant();
+}
+
+void Preferences::setCountdownDateValue(const QVariant &value)
+{
+    setCountdownDate(isEmptyVariant(value) ? std::nullopt : std::optional(value.toDateTime()));
+}
+
+QVariant Preferences::birthdayValue() const
+{
+    return m_birthday ? QVariant(*m_birthday) : QVariant();
+}
+
+void Preferences::setBirthdayValue(const QVariant &value)
+{
+    setBirthday(isEmptyVariant(value) ? std::nullopt : std::optional(value.toDateTime()));
+}
+
+QVariant Preferences::favoriteContactValue() const
+{
+    return m_favoriteContact ? QVariant::fromValue(*m_favoriteContact) : QVariant();
+}
+
+void Preferences::setFavoriteContactValue(const QVariant &value)
+{
+    if (value.canConvert<FavoriteContact>() && !isEmptyVariant(value))
+        setFavoriteContact(value.value<FavoriteContact>());
+    else
+        setFavoriteContact(std::nullopt);
+}
+
+QVariant Preferences::freeformSizeValue() const
+{
+    return m_freeformSize ? QVariant(*m_freeformSize) : QVariant();
+}
+
+void Preferences::setFreeformSizeValue(const QVariant &value)
+{
+    setFreeformSize(isEmptyVariant(value) ? std::nullopt : std::optional(value.toSizeF()));
+}
+
+QVariant Preferences::freeAnchorValue() const
+{
+    const auto anchor = freeAnchor();
+    return anchor ? QVariant(*anchor) : QVariant();
+}
+
+void Preferences::setFreeAnchorValue(const QVariant &value)
+{
+    setFreeAnchor(isEmptyVariant(value) ? std::nullopt : std::optional(value.toPointF()));
+}
+
+QVariant Preferences::widgetTintValue() const
+{
+    const auto tint = widgetTint();
+    return tint ? QVariant(*tint) : QVariant();
+}
+
+QStringList Preferences::worldClockZoneIds() const
+{
+    QStringList ids;
+    for (const QTimeZone &zone : worldClockZones())
+        ids.append(QString::fromUtf8(zone.id()));
+    return ids;
+}
+
+QStringList Preferences::activeWidgetKinds() const
+{
+    return rawValues(activeWidgets());
+}
+
+QStringList Preferences::widgetOrderNames() const
+{
+    return rawValues(m_widgetOrder);
+}
+
+void Preferences::setWidgetOrderNames(const QStringList &names)
+{
+    setWidgetOrder(kindsNamed(names));
+}
+
+QStringList Preferences::enabledWidgetNames() const
+{
+    return rawValues(m_enabledWidgets);
+}
+
+void Preferences::setEnabledWidgetNames(const QStringList &names)
+{
+    setEnabledWidgets(kindsNamed(names));
+}
+
+QVariantList Preferences::profileEntries() const
+{
+    QVariantList entries;
+    for (const LayoutProfile &p : m_profiles) {
+        entries.append(QVariantMap{{QStringLiteral("id"), RecordCoding::uuidText(p.id)},
+                                   {QStringLiteral("name"), p.name},
+                                   {QStringLiteral("active"), p.id == m_activeProfileID}});
+    }
+    return entries;
+}
+
+void Preferences::toggleWidgetNamed(const QString &kind)
+{
+    if (const auto k = fromRawValue<WidgetKind>(kind))
+        toggleWidget(*k);
+}
+
+void Preferences::moveWidgetNamed(const QString &kind, const QString &target)
+{
+    const auto k = fromRawValue<WidgetKind>(kind);
+    const auto t = fromRawValue<WidgetKind>(target);
+    if (k && t)
+        moveWidget(*k, *t);
+}
+
+bool Preferences::isEnabledNamed(const QString &kind) const
+{
+    const auto k = fromRawValue<WidgetKind>(kind);
+    return k && m_enabledWidgets.contains(*k);
+}
+
+void Preferences::switchProfileByID(const QString &id)
+{
+    if (const auto uuid = RecordCoding::uuidFromText(id))
+        switchProfile(*uuid);
+}
+
+void Preferences::deleteProfileByID(const QString &id)
+{
+    if (const auto uuid = RecordCoding::uuidFromText(id))
+        deleteProfile(*uuid);
+}
+
+void Preferences::renameProfile(const QString &id, const QString &name)
+{
+    const auto uuid = RecordCoding::uuidFromText(id);
+    if (!uuid)
+        return;
+    QList<LayoutProfile> list = m_profiles;
+    for (LayoutProfile &p : list) {
+        if (p.id == *uuid)
+            p.name = name;
+    }
+    setProfiles(list);
+}
