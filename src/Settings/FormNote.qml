@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Controls.Fusion
+import QtQuick.Layouts
+import Tamsel
+
+// A short note or status text under a control.
+Label {
+    property bool topDivider: false
+    Layout.fillWidth: true
+    Layout.topMargin: 2
+    Layout.bottomMargin: 6
+    font.pixelSize: 11
+    color: FormStyle.secondaryTextColor
+    wrapMode: Text.Wrap
+}

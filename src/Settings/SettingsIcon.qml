@@ -1,0 +1,24 @@
+import QtQuick
+
+// The rounded-square icon of a settings page: its symbol in white on its colour.
+Rectangle {
+    id: icon
+    property string symbol
+    property color tint: "gray"
+    property real size: 22
+
+    width: size
+    height: size
+    radius: 0.27 * size
+    gradient: Gradient {
+        GradientStop { position: 0; color: Qt.lighter(icon.tint, 1.18) }
+        GradientStop { position: 1; color: icon.tint }
+    }
+
+    SymbolGlyph {
+        anchors.centerIn: parent
+        symbol: icon.symbol
+        pixelSize: 0.62 * icon.size
+        color: "white"
+    }
+}

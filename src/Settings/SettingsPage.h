@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+#include "Enums.h"
+
+// The pages of the settings window. Declaration order is the sidebar order; the raw value (the
+// case name) also names the page's snapshot file.
+namespace SettingsPages {
+Q_NAMESPACE
+
+enum class SettingsPage {
+    general,
+    appearance,
+    widgets,
+    widgetOptions,
+    apps,
+    profiles,
+    markets,
+    aiUsage,
+    notifications,
+    about
+};
+Q_ENUM_NS(SettingsPage)
+
+} // namespace SettingsPages
+
+using SettingsPages::SettingsPage;
+
+namespace SettingsPages {
+
+std::optional<SettingsPage> fromRawValue(const QString &raw);
+
+QString title(SettingsPage page);
+QString subtitle(SettingsPage page);
+QString symbol(SettingsPage page);  // system symbol name
+QColor color(SettingsPage page);    // the icon's colour
+
+// How the window shows a page: the view that draws it (empty until that page's view exists)
+// and whether the window insets it.
+struct View
+{
+    SettingsPage page;
+    const char *qmlFile;  // path under the module's folder, e.g. "Settings/GeneralSettings.qml"
+    bool padded;          // inset by 20 points on every side
+};
+const View &view(SettingsPage page);
+QUrl componentUrl(SettingsPage page);
+
+} // namespace SettingsPages

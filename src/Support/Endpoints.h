@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Base addresses of the web services we talk to, in one table. Each row can be overridden for
+// tests or development, either by the environment variable TAMSEL_ENDPOINT_<ID> (the id in
+// upper case, e.g. TAMSEL_ENDPOINT_GEOCODING) or by setOverride() in the test process.
+namespace Endpoints {
+
+// Row ids. Add a constant here and a row in Endpoints.cpp for a new service.
+inline constexpr const char *geocoding = "geocoding";
+
+// The base address of a service: the override when there is one, else the built-in address.
+// An unknown id gives an empty URL.
+QUrl base(const char *id);
+
+// Replaces a row's address for this process; an empty URL removes the override.
+void setOverride(const char *id, const QUrl &url);
+
+// The built-in address, ignoring every override.
+QUrl builtIn(const char *id);
+
+} // namespace Endpoints
