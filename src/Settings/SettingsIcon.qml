@@ -1,4 +1,5 @@
 import QtQuick
+import Tamsel
 
 // The rounded-square icon of a settings page: its symbol in white on its colour.
 Rectangle {
@@ -15,10 +16,10 @@ Rectangle {
         GradientStop { position: 1; color: icon.tint }
     }
 
-    SymbolGlyph {
+    SymbolIcon {
         anchors.centerIn: parent
-        symbol: icon.symbol
-        pixelSize: 0.62 * icon.size
+        name: icon.symbol
+        size: 0.55 * icon.size
         color: "white"
     }
 }

@@ -33,6 +33,15 @@ void setShowsGallery([[maybe_unused]] bool on)
 SettingsWindowController::SettingsWindowController(QObject *parent)
     : QObject(parent)
 {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &SettingsWindowController::releaseWindow);
+}
+
+void SettingsWindowController::releaseWindow()
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window.reset();
 }
 
 SettingsWindowController::~SettingsWindowController() = default;
@@ -68,7 +77,8 @@ void SettingsWindowController::present(std::optional<SettingsPage> page)
     if (!m_window)
         createWindow();
     m_window->show();
-    m_window->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        m_window->raise();
     m_window->requestActivate();
     setShowsGallery(navigation.page() == SettingsPage::widgets);
 }

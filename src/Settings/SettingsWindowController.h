@@ -32,7 +32,9 @@ public:
     // Writes a PNG of the window's content; failures only go to the log.
     void snapshot(const QString &path);
 
-    // Tests.
+    // Destroys the window and its views (at quit, so nothing outlives the application).
+    void releaseWindow();
+
     QQuickView *window() const { return m_window.get(); }
 
 protected:

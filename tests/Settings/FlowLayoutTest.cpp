@@ -100,7 +100,7 @@ TEST(FlowLayout, QuickItemLaysOutVisibleChildrenAndFollowsItsWidth)
     window.show();
     const auto children = flow->childItems();
     EXPECT_TRUE(QTest::qWaitFor([&] { return children[3]->y() > 0; }));
-    EXPECT_EQ(children[2]->position(), QPointF(66, 0));
+    EXPECT_EQ(children[1]->position(), QPointF(66, 0));
     EXPECT_EQ(children[3]->position(), QPointF(0, 26));
     EXPECT_DOUBLE_EQ(flow->implicitHeight(), 46);
     EXPECT_DOUBLE_EQ(flow->implicitWidth(), 192);

@@ -56,4 +56,5 @@ TEST(SettingsWindow, ShowKeepsOneWindowAndThePageLastShown)
     EXPECT_EQ(navigation.page(), SettingsPage::aiUsage);
     SettingsWindowController::show(SettingsPage::aiUsage);
     EXPECT_EQ(changes.count(), 1);
+    controller.releaseWindow();
 }
