@@ -1,0 +1,182 @@
+// Runs the keychain against the session bus it finds, for the tests that start it inside a
+// private bus (with or without a keyring daemon). Prints one line per check and exits 0 when
+// every check passed.
+//
+//   secret_store_probe wait                 until a secret service is on the bus (10 s at most)
+//   secret_store_probe keyring              read, write, replace, delete, migrate on a real keyring
+//   secret_store_probe unanswered <ms>      reads give nothing, writes fail, within the limit
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+#include "Platform/SecretServiceStore.h"
+#include "Support/Keychain.h"
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const char *what)
+{
+    std::printf("%s %s\n", ok ? "ok" : "FAIL", what);
+    std::fflush(stdout);
+    if (!ok)
+        ++failures;
+}
+
+// Runs the event loop until the operation answers (or 15 s pass, which counts as no answer).
+template <typename T>
+std::optional<T> await(const std::function<void(std::function<void(T)>)> &start)
+{
+    std::optional<T> result;
+    QEventLoop loop;
+    start([&](T value) {
+        result = std::move(value);
+        loop.quit();
+    });
+    if (!result) {
+        QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return result;
+}
+
+std::optional<QString> readKey(Keychain &keychain, const QString &service, const QString &account)
+{
+    return await<std::optional<QString>>([&](auto done) {
+               keychain.read(service, account, nullptr, done);
+           })
+        .value_or(std::nullopt);
+}
+
+bool setKey(Keychain &keychain, const std::optional<QString> &key, const QString &account)
+{
+    return await<bool>([&](auto done) { keychain.set(key, account, nullptr, done); }).value_or(false);
+}
+
+SecretStore::ReadResult rawRead(SecretStore &store, const QString &service, const QString &account)
+{
+    return await<SecretStore::ReadResult>([&](auto done) { store.read(service, account, done); })
+        .value_or(SecretStore::ReadResult{});
+}
+
+bool rawWrite(SecretStore &store, const QString &service, const QString &account, const QByteArray &data)
+{
+    return await<bool>([&](auto done) { store.write(service, account, data, done); }).value_or(false);
+}
+
+int waitForService()
+{
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    for (int i = 0; i < 100; ++i) {
+        if (bus && bus->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")))
+            return 0;
+        QThread::msleep(100);
+    }
+    return 1;
+}
+
+void keyring()
+{
+    SecretServiceStore store;
+    const QString finnhub = QStringLiteral("finnhub");
+    const QString coingecko = QStringLiteral("coingecko");
+    const QString parcel = QStringLiteral("parcel");
+
+    // A fresh Keychain for each look, so nothing comes from its memory.
+    auto fresh = [&](const QString &service, const QString &account) {
+        Keychain keychain(store);
+        return readKey(keychain, service, account);
+    };
+    Keychain keychain(store);
+
+    check(!fresh(Keychain::service, finnhub), "empty keyring reads nothing");
+    check(setKey(keychain, QStringLiteral("  fh-1\n"), finnhub), "set reports success");
+    check(fresh(Keychain::service, finnhub) == QStringLiteral("fh-1"), "stored key reads back trimmed");
+    const SecretStore::ReadResult raw = rawRead(store, Keychain::service, finnhub);
+    check(raw.status == SecretStore::Status::found && raw.data == "fh-1", "item holds the trimmed UTF-8 text");
+    check(setKey(keychain, QStringLiteral("fh-2"), finnhub) &&
+              fresh(Keychain::service, finnhub) == QStringLiteral("fh-2"),
+          "a new key replaces the old one");
+
+    const QByteArray notUtf8("\xff\xfe\x00k", 4);
+    check(rawWrite(store, Keychain::service, parcel, notUtf8), "binary item written");
+    check(rawRead(store, Keychain::service, parcel).data == notUtf8, "binary item reads back unchanged");
+    check(!fresh(Keychain::service, parcel), "an item that is not UTF-8 reads as no key");
+
+    rawWrite(store, Keychain::earlierService, finnhub, "fh-old");
+    rawWrite(store, Keychain::earlierService, coingecko, "cg-old");
+    bool migrated = false;
+    keychain.migrateFromTorvi(nullptr, [&] { migrated = true; });
+    QElapsedTimer clock;
+    clock.start();
+    while (!migrated && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    check(migrated, "migration finishes");
+    check(fresh(Keychain::service, coingecko) == QStringLiteral("cg-old"), "missing key copied from the earlier service");
+    check(fresh(Keychain::service, finnhub) == QStringLiteral("fh-2"), "own key not overwritten by the copy");
+    check(fresh(Keychain::earlierService, coingecko) == QStringLiteral("cg-old"), "earlier item left in place");
+
+    check(setKey(keychain, std::nullopt, finnhub) && !fresh(Keychain::service, finnhub), "no key removes the item");
+    check(setKey(keychain, QStringLiteral(" \n"), coingecko) && !fresh(Keychain::service, coingecko),
+          "a blank key removes the item");
+    check(rawRead(store, Keychain::service, finnhub).status == SecretStore::Status::notFound,
+          "removed item is gone from the keyring");
+}
+
+void unanswered(int limitMs)
+{
+    SecretServiceStore store{std::chrono::milliseconds(limitMs)};
+    Keychain keychain(store);
+    // The answer must come within the limit plus a margin for a slow machine.
+    const qint64 bound = limitMs + 3000;
+    QElapsedTimer clock;
+
+    clock.start();
+    check(!readKey(keychain, Keychain::service, QStringLiteral("finnhub")), "read gives nothing");
+    check(clock.elapsed() <= bound, "read answers within the limit");
+
+    clock.restart();
+    check(!setKey(keychain, QStringLiteral("key"), QStringLiteral("finnhub")), "write reports failure");
+    check(clock.elapsed() <= bound, "write answers within the limit");
+
+    clock.restart();
+    check(!setKey(keychain, std::nullopt, QStringLiteral("finnhub")), "removal reports failure");
+    check(clock.elapsed() <= bound, "removal answers within the limit");
+}
+
+} // namespace
+
+// Jobs left pending by a silent service must not hold the exit up, so the probe leaves
+// without running destructors.
+[[noreturn]] void leave(int rc)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(rc);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("wait"))
+        leave(waitForService());
+    if (mode == QLatin1String("keyring"))
+        keyring();
+    else if (mode == QLatin1String("unanswered") && argc > 2)
+        unanswered(std::atoi(argv[2]));
+    else
+        leave(2);
+    leave(failures == 0 ? 0 : 1);
+}
