@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "Preferences.h"
+
 namespace {
 
 // Half-open, so a pointer on the border between two touching tiles hits exactly one.
@@ -13,12 +15,17 @@ bool contains(const QRectF &frame, QPointF p)
            && p.y() < frame.bottom();
 }
 
-WidgetEditing::Store preferencesStore()
-{
-    return {};
-}
-
 } // namespace
+
+WidgetEditing::Store WidgetEditing::storeFor(Preferences &prefs)
+{
+    return {
+        [&prefs] { return prefs.widgetOrder(); },
+        [&prefs] { return prefs.activeWidgets(); },
+        [&prefs](WidgetKind kind, WidgetKind target) { prefs.moveWidget(kind, target); },
+        [&prefs](WidgetKind kind) { prefs.toggleWidget(kind); },
+    };
+}
 
 WidgetEditing::WidgetEditing(Store store, QObject *parent)
     : QObject(parent)
@@ -28,7 +35,7 @@ WidgetEditing::WidgetEditing(Store store, QObject *parent)
 
 WidgetEditing &WidgetEditing::shared()
 {
-    static WidgetEditing *instance = new WidgetEditing(preferencesStore());
+    static WidgetEditing *instance = new WidgetEditing(storeFor(Preferences::shared()));
     return *instance;
 }
 

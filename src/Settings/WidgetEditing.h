@@ -17,6 +17,7 @@
 
 class QJSEngine;
 class QQmlEngine;
+class Preferences;
 
 
 // The bar's shared edit state: whether a gallery is on screen (edit mode) and the drag of a
@@ -48,6 +49,8 @@ public:
         std::function<void(WidgetKind kind, WidgetKind target)> moveWidget;
         std::function<void(WidgetKind kind)> toggleWidget;
     };
+
+    static Store storeFor(Preferences &prefs);
 
     explicit WidgetEditing(Store store, QObject *parent = nullptr);
 
