@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QObject;
+
+// The one place that runs a command-line tool as a child process.
+//
+// The tool is started directly from its absolute path with the arguments exactly as given:
+// no shell, no PATH lookup, no quoting or expansion. Its standard output comes back as text,
+// trimmed at both ends; anything that goes wrong (no such tool, a non-zero or crashed exit,
+// output that is not UTF-8, the time limit) gives nothing, and callers cannot tell which.
+//
+// Nothing blocks: the child is driven by the main thread's event loop and the result is
+// delivered later, never from inside run(). Callers on any thread may run commands; the result
+// arrives on the thread of `context`, and not at all once `context` is gone.
+namespace CommandRunner {
+
+using Result = std::optional<QString>;
+using Callback = std::function<void(Result)>;
+
+// A tool that has not finished by then is killed and counts as failed.
+inline constexpr std::chrono::milliseconds defaultTimeLimit{30000};
+
+void run(const QString &executable, const QStringList &arguments, QObject *context,
+         Callback done, std::chrono::milliseconds timeLimit = defaultTimeLimit);
+
+// How the collected output and the exit turn into a result.
+Result resultFrom(const QByteArray &output, bool exitedNormally, int exitCode);
+
+} // namespace CommandRunner
