@@ -1,0 +1,306 @@
+#include "Platform/X11GlobalKeyGrabber.h"
+
+#include <QSet>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+namespace {
+
+// Xlib reports request errors through one process-wide handler whose default ends the
+// program. While our own requests are in flight we put a handler in place that only notes
+// errors on our connection.
+class ErrorTrap
+{
+public:
+    explicit ErrorTrap(Display *display) : m_display(display)
+    {
+        s_current = this;
+        m_previous = XSetErrorHandler(&ErrorTrap::handle);
+    }
+    ~ErrorTrap()
+    {
+        XSetErrorHandler(m_previous);
+        s_current = nullptr;
+    }
+    ErrorTrap(const ErrorTrap &) = delete;
+    ErrorTrap &operator=(const ErrorTrap &) = delete;
+
+    // Waits for the server to process everything sent so far; true when none of it failed.
+    bool sync()
+    {
+        XSync(m_display, False);
+        const bool ok = !m_failed;
+        m_failed = false;
+        return ok;
+    }
+
+private:
+    static int handle(Display *display, XErrorEvent *event)
+    {
+        if (s_current && display == s_current->m_display) {
+            s_current->m_failed = true;
+            return 0;
+        }
+        return s_current && s_current->m_previous ? s_current->m_previous(display, event) : 0;
+    }
+
+    static inline ErrorTrap *s_current = nullptr;
+    Display *m_display;
+    XErrorHandler m_previous = nullptr;
+    bool m_failed = false;
+};
+
+// A broken connection is reported first to one process-wide handler, whose default ends the
+// program before the connection's own exit handler is asked. Ours lets our connections
+// through to theirs and leaves every other connection to the handler that was there.
+QSet<Display *> s_ourDisplays;
+XIOErrorHandler s_previousIOHandler = nullptr;
+
+int ioErrorHandler(Display *display)
+{
+    if (s_ourDisplays.contains(display))
+        return 0;
+    return s_previousIOHandler ? s_previousIOHandler(display) : 0;
+}
+
+void watchConnection(Display *display)
+{
+    static const bool installed = [] {
+        s_previousIOHandler = XSetIOErrorHandler(&ioErrorHandler);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    s_ourDisplays.insert(display);
+}
+
+} // namespace
+
+X11GlobalKeyGrabber::X11GlobalKeyGrabber(const QByteArray &displayName)
+{
+    Display *display = XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData());
+    if (!display)
+        return;
+    m_display = display;
+    // A server that goes away must not end the program, which Xlib does by default.
+    watchConnection(display);
+    XSetIOErrorExitHandler(display, &X11GlobalKeyGrabber::connectionLost, this);
+    m_root = DefaultRootWindow(display);
+    // Held keys then repeat as presses without releases, which lets us report one press.
+    Bool supported = False;
+    XkbSetDetectableAutoRepeat(display, True, &supported);
+    readModifierMap();
+
+    m_notifier = new QSocketNotifier(ConnectionNumber(display), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &X11GlobalKeyGrabber::processEvents);
+}
+
+X11GlobalKeyGrabber::~X11GlobalKeyGrabber()
+{
+    if (!m_display)
+        return;
+    for (const Registration &r : std::as_const(m_registrations)) {
+        if (m_lost)
+            break;
+        if (r.keycode)
+            ungrabKey(r.keycode, r.modifiers);
+    }
+    closeConnection();
+}
+
+void X11GlobalKeyGrabber::closeConnection()
+{
+    if (m_notifier) {
+        // This may run inside the notifier's own signal.
+        m_notifier->setEnabled(false);
+        m_notifier->deleteLater();
+        m_notifier = nullptr;
+    }
+    // After a lost connection Xlib's state for it is unusable; it is left as it is.
+    if (m_display && !m_lost) {
+        {
+            ErrorTrap trap(m_display);
+            trap.sync();
+        }
+        XCloseDisplay(m_display);
+        s_ourDisplays.remove(m_display);
+    }
+    m_display = nullptr;
+}
+
+void X11GlobalKeyGrabber::connectionLost(_XDisplay *, void *self)
+{
+    // Called from inside an Xlib call; the connection is dropped once that call has returned.
+    static_cast<X11GlobalKeyGrabber *>(self)->m_lost = true;
+}
+
+void X11GlobalKeyGrabber::readModifierMap()
+{
+    // Which of Mod1..Mod5 carries Alt, Super and Num Lock depends on the server's set-up.
+    m_altMask = Mod1Mask;
+    m_superMask = Mod4Mask;
+    m_numLockMask = Mod2Mask;
+    XModifierKeymap *map = XGetModifierMapping(m_display);
+    if (!map)
+        return;
+    unsigned int alt = 0, super = 0, numLock = 0;
+    const KeyCode altL = XKeysymToKeycode(m_display, XK_Alt_L);
+    const KeyCode altR = XKeysymToKeycode(m_display, XK_Alt_R);
+    const KeyCode superL = XKeysymToKeycode(m_display, XK_Super_L);
+    const KeyCode superR = XKeysymToKeycode(m_display, XK_Super_R);
+    const KeyCode numLockKey = XKeysymToKeycode(m_display, XK_Num_Lock);
+    for (int mod = Mod1MapIndex; mod <= Mod5MapIndex; ++mod) {
+        for (int k = 0; k < map->max_keypermod; ++k) {
+            const KeyCode code = map->modifiermap[mod * map->max_keypermod + k];
+            if (!code)
+                continue;
+            const unsigned int mask = 1u << mod;
+            if (!alt && (code == altL || code == altR))
+                alt = mask;
+            if (!super && (code == superL || code == superR))
+                super = mask;
+            if (!numLock && code == numLockKey)
+                numLock = mask;
+        }
+    }
+    XFreeModifiermap(map);
+    if (alt)
+        m_altMask = alt;
+    if (super)
+        m_superMask = super;
+    if (numLock)
+        m_numLockMask = numLock;
+}
+
+unsigned int X11GlobalKeyGrabber::xModifiers(Qt::KeyboardModifiers modifiers) const
+{
+    unsigned int mask = 0;
+    if (modifiers & Qt::ShiftModifier)
+        mask |= ShiftMask;
+    if (modifiers & Qt::ControlModifier)
+        mask |= ControlMask;
+    if (modifiers & Qt::AltModifier)
+        mask |= m_altMask;
+    if (modifiers & Qt::MetaModifier)
+        mask |= m_superMask;
+    return mask;
+}
+
+bool X11GlobalKeyGrabber::grabKey(int keycode, unsigned int modifiers)
+{
+    const unsigned int locks[] = {0, LockMask, m_numLockMask, LockMask | m_numLockMask};
+    ErrorTrap trap(m_display);
+    for (unsigned int lock : locks)
+        XGrabKey(m_display, keycode, modifiers | lock, m_root, False, GrabModeAsync, GrabModeAsync);
+    if (trap.sync())
+        return true;
+    // Another client holds at least one lock state: give back the ones we did get.
+    for (unsigned int lock : locks)
+        XUngrabKey(m_display, keycode, modifiers | lock, m_root);
+    trap.sync();
+    return false;
+}
+
+void X11GlobalKeyGrabber::ungrabKey(int keycode, unsigned int modifiers)
+{
+    const unsigned int locks[] = {0, LockMask, m_numLockMask, LockMask | m_numLockMask};
+    ErrorTrap trap(m_display);
+    for (unsigned int lock : locks)
+        XUngrabKey(m_display, keycode, modifiers | lock, m_root);
+    trap.sync();
+}
+
+std::optional<GlobalKeyGrabber::Handle> X11GlobalKeyGrabber::grab(quint32 id, QChar letter,
+                                                                   Qt::KeyboardModifiers modifiers)
+{
+    if (!m_display || m_lost || !letter.isLetterOrNumber() || letter.unicode() > 0x7e)
+        return std::nullopt;
+    // Latin letters and digits have keysyms equal to their (lower-case) character codes.
+    Registration r;
+    r.id = id;
+    r.qtModifiers = modifiers;
+    r.keysym = letter.toLower().unicode();
+    r.modifiers = xModifiers(modifiers);
+    r.keycode = XKeysymToKeycode(m_display, r.keysym);
+    if (!r.keycode || !grabKey(r.keycode, r.modifiers)) {
+        if (m_lost)
+            closeConnection();
+        return std::nullopt;
+    }
+    r.handle = m_nextHandle++;
+    m_registrations.append(r);
+    // Events read while waiting for the server sit in Xlib's queue, not on the socket.
+    QTimer::singleShot(0, this, &X11GlobalKeyGrabber::processEvents);
+    return r.handle;
+}
+
+void X11GlobalKeyGrabber::release(Handle handle)
+{
+    for (qsizetype i = 0; i < m_registrations.size(); ++i) {
+        if (m_registrations[i].handle != handle)
+            continue;
+        const Registration r = m_registrations.takeAt(i);
+        if (m_display && !m_lost && r.keycode)
+            ungrabKey(r.keycode, r.modifiers);
+        return;
+    }
+}
+
+void X11GlobalKeyGrabber::regrabAll()
+{
+    // The layout or the modifier keys changed: the letters may sit on other keys now.
+    for (Registration &r : m_registrations) {
+        if (r.keycode)
+            ungrabKey(r.keycode, r.modifiers);
+        r.keycode = 0;
+        r.down = false;
+    }
+    readModifierMap();
+    for (Registration &r : m_registrations) {
+        r.modifiers = xModifiers(r.qtModifiers);
+        const int keycode = XKeysymToKeycode(m_display, r.keysym);
+        if (keycode && grabKey(keycode, r.modifiers))
+            r.keycode = keycode;
+    }
+}
+
+void X11GlobalKeyGrabber::processEvents()
+{
+    QList<quint32> presses;
+    bool remap = false;
+    while (m_display && !m_lost && XPending(m_display) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        if (event.type == MappingNotify) {
+            XRefreshKeyboardMapping(&event.xmapping);
+            remap = true;
+            continue;
+        }
+        if (event.type != KeyPress && event.type != KeyRelease)
+            continue;
+        const unsigned int state = event.xkey.state & ~(LockMask | m_numLockMask);
+        for (Registration &r : m_registrations) {
+            if (r.keycode != int(event.xkey.keycode))
+                continue;
+            // The modifiers may be let go first, so a release matches on the key alone.
+            if (event.type == KeyRelease) {
+                r.down = false;
+            } else if (r.modifiers == state && !r.down) {
+                r.down = true;
+                presses.append(r.id);
+            }
+        }
+    }
+    if (m_lost) {
+        m_registrations.clear();
+        closeConnection();
+        return;
+    }
+    if (remap)
+        regrabAll();
+    for (quint32 id : std::as_const(presses))
+        emit pressed(id);
+}

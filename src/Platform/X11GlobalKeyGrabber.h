@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Platform/GlobalKeyGrabber.h"
+
+#include <QByteArray>
+#include <QList>
+
+class QSocketNotifier;
+struct _XDisplay;
+
+// Passive key grabs on the root window of an X display, through a connection of our own, so
+// it works whatever Qt itself renders to. Each combination is grabbed once for every state of
+// Caps Lock and Num Lock. A combination another client already holds is refused quietly.
+class X11GlobalKeyGrabber final : public GlobalKeyGrabber
+{
+    Q_OBJECT
+public:
+    // An empty name means $DISPLAY.
+    explicit X11GlobalKeyGrabber(const QByteArray &displayName = {});
+    ~X11GlobalKeyGrabber() override;
+
+    // Whether the display could be opened (and has not gone away since).
+    bool isConnected() const { return m_display != nullptr; }
+
+    std::optional<Handle> grab(quint32 id, QChar letter, Qt::KeyboardModifiers modifiers) override;
+    void release(Handle handle) override;
+
+private:
+    struct Registration
+    {
+        Handle handle = 0;
+        quint32 id = 0;
+        unsigned long keysym = 0;
+        Qt::KeyboardModifiers qtModifiers;
+        unsigned int modifiers = 0;
+        int keycode = 0; // 0 while not held (the layout lost the letter)
+        bool down = false;
+    };
+
+    void readModifierMap();
+    unsigned int xModifiers(Qt::KeyboardModifiers modifiers) const;
+    bool grabKey(int keycode, unsigned int modifiers);
+    void ungrabKey(int keycode, unsigned int modifiers);
+    void regrabAll();
+    void processEvents();
+    void closeConnection();
+    static void connectionLost(_XDisplay *display, void *self);
+
+    _XDisplay *m_display = nullptr;
+    unsigned long m_root = 0;
+    QSocketNotifier *m_notifier = nullptr;
+    unsigned int m_altMask = 0;
+    unsigned int m_superMask = 0;
+    unsigned int m_numLockMask = 0;
+    bool m_lost = false;
+    Handle m_nextHandle = 1;
+    QList<Registration> m_registrations;
+};

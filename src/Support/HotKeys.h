@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Enums.h"
+#include "Platform/GlobalKeyGrabber.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class BarVisibility;
+
+// The three system-wide keys, each with Alt and Super held: L shows or hides the bar, M opens
+// the quick message and I the assistant. Where the desktop lets no program grab keys (or
+// another program holds one), those keys are simply absent.
+class HotKeys : public QObject
+{
+    Q_OBJECT
+public:
+    using GrabberFactory = std::function<std::unique_ptr<GlobalKeyGrabber>()>;
+
+    static constexpr Qt::KeyboardModifiers modifiers = Qt::AltModifier | Qt::MetaModifier;
+    // Gives the bar time to come forward before a tile is asked to open its panel.
+    static constexpr std::chrono::milliseconds openDelay{150};
+
+    static HotKeys &shared();
+
+    // `bar` null: whichever bar is registered as the shared one at the time of the press.
+    explicit HotKeys(GrabberFactory makeGrabber = &GlobalKeyGrabber::createDefault,
+                     BarVisibility *bar = nullptr, QObject *parent = nullptr);
+    ~HotKeys() override;
+
+    // Replaces the registration as a whole: releases every key, then, when enabled, claims
+    // the three again. Calling it twice never registers a key twice.
+    void update(bool enabled);
+    // Shows the bar, then asks the kind's tile to open its panel.
+    void open(WidgetKind kind);
+    // Creates the grabber and listens to it; done once, by the first enabling update().
+    void installHandler();
+
+    // What is currently registered (for tests and diagnostics).
+    qsizetype registeredCount() const { return m_registered.size(); }
+    QList<quint32> actionIds() const;
+
+private:
+    void handlePressed(quint32 id);
+    BarVisibility *bar() const;
+
+    QList<GlobalKeyGrabber::Handle> m_registered;
+    QHash<quint32, std::function<void()>> m_actions;
+    bool m_handlerInstalled = false;
+
+    GrabberFactory m_makeGrabber;
+    std::unique_ptr<GlobalKeyGrabber> m_grabber;
+    BarVisibility *m_bar = nullptr;
+};
