@@ -46,7 +46,8 @@ public:
 //
 // C++ uses the typed accessors (WidgetKind lists, std::optional for optional settings).
 // QML sees every setting as a property of the same name, with these crossings:
-//   - enumerations are ints (Enums.aboveDock, Enums.dark, ...);
+//   - enumerations are ints, named by their scoped QML names (Enums.DockPlacement.aboveDock,
+//     Enums.DockStyle.dark, ...);
 //   - optional settings (verticalWidth, displayName, remindersListID, deliverySource,
 //     countdownDate, birthday, favoriteContact, freeformSize, freeAnchor, widgetTint) are
 //     `var`: undefined when empty; assigning undefined or null empties them;

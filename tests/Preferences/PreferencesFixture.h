@@ -26,6 +26,7 @@ protected:
     // Replaces the application's settings file (and the earlier product's, when given).
     void seed(const QJsonObject &values, const QJsonObject &earlier = {})
     {
+        UserDefaults::flushAll(); // a pending write would land over the seed
         QDir().mkpath(config.tamselDir());
         writeFile(filePath(), values);
         if (!earlier.isEmpty())

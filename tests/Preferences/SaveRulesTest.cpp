@@ -1,0 +1,292 @@
+#include "PreferencesFixture.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+
+#include "SettingEnums.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+QJsonArray names(const QList<WidgetKind> &kinds)
+{
+    QJsonArray a;
+    for (WidgetKind k : kinds)
+        a.append(rawValue(k));
+    return a;
+}
+
+} // namespace
+
+TEST_F(PreferencesTest, AssignmentsWriteTheirKeyInItsStoredForm)
+{
+    const auto prefs = open();
+    const QDateTime when(QDate(2027, 3, 1), QTime(9, 30), Qt::UTC);
+    const struct
+    {
+        const char *key;
+        std::function<void(Preferences &)> assign;
+        QJsonValue expected; // undefined: the key is removed
+    } cases[] = {
+        {"city", [](Preferences &p) { p.setCity(QStringLiteral("Rome")); }, QStringLiteral("Rome")},
+        {"placement", [](Preferences &p) { p.setPlacement(DockPlacement::freeform); }, QStringLiteral("freeform")},
+        {"style", [](Preferences &p) { p.setStyle(DockStyle::liquidGlass); }, QStringLiteral("liquidGlass")},
+        {"scale", [](Preferences &p) { p.setScale(1.25); }, real(1.25)},
+        {"verticalWidth", [](Preferences &p) { p.setVerticalWidth(180); }, real(180)},
+        {"verticalWidth", [](Preferences &p) { p.setVerticalWidth(std::nullopt); }, QJsonValue::Undefined},
+        {"focusMinutes", [](Preferences &p) { p.setFocusMinutes(50); }, 50},
+        {"tintBar", [](Preferences &p) { p.setTintBar(true); }, true},
+        {"cryptoRanking", [](Preferences &p) { p.setCryptoRanking(CryptoRanking::marketCap); },
+         QStringLiteral("marketCap")},
+        {"deliverySource", [](Preferences &p) { p.setDeliverySource(DeliverySource::seventeenTrack); },
+         QStringLiteral("seventeenTrack")},
+        {"deliverySource", [](Preferences &p) { p.setDeliverySource(std::nullopt); }, QJsonValue::Undefined},
+        {"displayName", [](Preferences &p) { p.setDisplayName(QStringLiteral("DP-2")); }, QStringLiteral("DP-2")},
+        {"remindersListID", [](Preferences &p) { p.setRemindersListID(std::nullopt); }, QJsonValue::Undefined},
+        {"pickedColors", [](Preferences &p) { p.setPickedColors({QStringLiteral("#FF0000")}); },
+         QJsonArray{QStringLiteral("#FF0000")}},
+        {"countdownDate", [&](Preferences &p) { p.setCountdownDate(when); },
+         QJsonObject{{QStringLiteral("$date"), QStringLiteral("2027-03-01T09:30:00.000Z")}}},
+        {"birthday", [](Preferences &p) { p.setBirthday(std::nullopt); }, QJsonValue::Undefined},
+        {"pinnedApps", [](Preferences &p) { p.setPinnedApps({QUrl::fromLocalFile(QStringLiteral("/opt/a b.desktop"))}); },
+         QJsonArray{QStringLiteral("/opt/a b.desktop")}},
+        {"freeformSize", [](Preferences &p) { p.setFreeformSize(QSizeF(300, 120)); }, QJsonArray{real(300), real(120)}},
+        {"freeAnchor", [](Preferences &p) { p.setFreeAnchor(QPointF(-20, 40.5)); }, QJsonArray{real(-20), real(40.5)}},
+        {"freeAnchor", [](Preferences &p) { p.setFreeAnchor(std::nullopt); }, QJsonValue::Undefined},
+        {"favoriteContact", [](Preferences &p) { p.setFavoriteContact(std::nullopt); }, text(QStringLiteral("null"))},
+        {"enabledWidgets", [](Preferences &p) { p.setEnabledWidgets({WidgetKind::vpn, WidgetKind::clock}); },
+         QJsonArray{QStringLiteral("clock"), QStringLiteral("vpn")}},
+        {"activeProfileID",
+         [](Preferences &p) { p.setActiveProfileID(QUuid::fromString(QStringLiteral("abcdef01-2345-6789-abcd-ef0123456789"))); },
+         QStringLiteral("ABCDEF01-2345-6789-ABCD-EF0123456789")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        c.assign(*prefs);
+        EXPECT_EQ(stored().value(QString::fromLatin1(c.key)), c.expected);
+    }
+}
+
+TEST_F(PreferencesTest, AssigningAnEqualValueStillNotifiesAndWrites)
+{
+    const auto prefs = open();
+    QSignalSpy spy(prefs.get(), &Preferences::cityChanged);
+    prefs->setCity(prefs->city());
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(stored().value(QStringLiteral("city")), QStringLiteral("Milan"));
+}
+
+TEST_F(PreferencesTest, FocusMinutesAreClampedOnAssignmentAfterTheRawValueIsSeen)
+{
+    const auto prefs = open();
+    QList<int> seen;
+    QObject::connect(prefs.get(), &Preferences::focusMinutesChanged, [&] { seen.append(prefs->focusMinutes()); });
+    for (const auto &[assigned, kept] : {std::pair{0, 1}, {601, 600}, {600, 600}, {-5, 1}}) {
+        seen.clear();
+        prefs->setFocusMinutes(assigned);
+        EXPECT_EQ(prefs->focusMinutes(), kept);
+        EXPECT_EQ(stored().value(QStringLiteral("focusMinutes")), kept);
+        EXPECT_EQ(seen, assigned == kept ? QList<int>{kept} : (QList<int>{assigned, kept}));
+    }
+}
+
+TEST_F(PreferencesTest, AnUnencodableRecordIsLeftOutWithoutLosingTheList)
+{
+    const auto prefs = open();
+    ProjectItem good;
+    good.name = QStringLiteral("Good");
+    ProjectItem broken;
+    broken.name = QStringLiteral("Broken");
+    broken.progress = std::nan("");
+    prefs->setProjects({good, broken});
+    EXPECT_EQ(prefs->projects().size(), 2);
+    const QJsonArray stored = storedJson(QStringLiteral("projects")).toArray();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].toObject().value(QStringLiteral("name")), QStringLiteral("Good"));
+}
+
+TEST_F(PreferencesTest, StockPagesFollowTheSymbolCount)
+{
+    const auto prefs = open();
+    prefs->toggleWidget(WidgetKind::stocks);
+    prefs->setStockSymbols(QStringLiteral("A, B, C, D, E"));
+    EXPECT_TRUE(prefs->enabledWidgets().contains(WidgetKind::stocksPage2));
+    QList<WidgetKind> active = prefs->activeWidgets();
+    EXPECT_EQ(active.mid(active.size() - 2), (QList<WidgetKind>{WidgetKind::stocks, WidgetKind::stocksPage2}));
+    const qsizetype pagePlace = prefs->widgetOrder().indexOf(WidgetKind::stocksPage2);
+    EXPECT_EQ(pagePlace, prefs->widgetOrder().indexOf(WidgetKind::stocks) + 1);
+
+    prefs->setStockSymbols(QStringLiteral("A, B, C, D"));
+    EXPECT_FALSE(prefs->enabledWidgets().contains(WidgetKind::stocksPage2));
+    EXPECT_EQ(prefs->widgetOrder().indexOf(WidgetKind::stocksPage2), pagePlace);
+
+    prefs->setStockSymbols(QStringLiteral("A B C D E F G H I J K L M N"));
+    for (WidgetKind page : {WidgetKind::stocksPage2, WidgetKind::stocksPage3, WidgetKind::stocksPage4})
+        EXPECT_TRUE(prefs->enabledWidgets().contains(page));
+    EXPECT_EQ(stored().value(QStringLiteral("enabledWidgets")), names(prefs->enabledWidgets()));
+
+    // Taking the widget off takes its pages off too.
+    prefs->toggleWidget(WidgetKind::stocks);
+    for (WidgetKind page : {WidgetKind::stocksPage2, WidgetKind::stocksPage3, WidgetKind::stocksPage4})
+        EXPECT_FALSE(prefs->enabledWidgets().contains(page));
+}
+
+TEST_F(PreferencesTest, ProjectPagesFollowTheUnfinishedProjects)
+{
+    const auto prefs = open();
+    QList<ProjectItem> projects(3);
+    for (int i = 0; i < 3; ++i)
+        projects[i].name = QStringLiteral("P%1").arg(i);
+    prefs->setProjects(projects);
+    EXPECT_FALSE(prefs->enabledWidgets().contains(WidgetKind::projectsPage2)); // widget is off
+
+    prefs->toggleWidget(WidgetKind::projects);
+    const QList<WidgetKind> order = prefs->widgetOrder();
+    EXPECT_EQ(order.mid(order.indexOf(WidgetKind::projects), 3),
+              (QList<WidgetKind>{WidgetKind::projects, WidgetKind::projectsPage2, WidgetKind::projectsPage3}));
+    EXPECT_FALSE(prefs->enabledWidgets().contains(WidgetKind::projectsPage4));
+
+    projects[2].progress = 100;
+    prefs->setProjects(projects);
+    EXPECT_TRUE(prefs->enabledWidgets().contains(WidgetKind::projectsPage2));
+    EXPECT_FALSE(prefs->enabledWidgets().contains(WidgetKind::projectsPage3));
+}
+
+TEST_F(PreferencesTest, TakingANeededPageOffHasNoLastingEffect)
+{
+    const auto prefs = open();
+    prefs->toggleWidget(WidgetKind::stocks);
+    prefs->setStockSymbols(QStringLiteral("A B C D E"));
+    prefs->toggleWidget(WidgetKind::stocksPage2);
+    EXPECT_TRUE(prefs->enabledWidgets().contains(WidgetKind::stocksPage2));
+}
+
+TEST_F(PreferencesTest, ASyncThatChangesNothingWritesNothing)
+{
+    const auto prefs = open();
+    QSignalSpy order(prefs.get(), &Preferences::widgetOrderChanged);
+    QSignalSpy enabled(prefs.get(), &Preferences::enabledWidgetsChanged);
+    prefs->setStockSymbols(QStringLiteral("A B C D E F"));  // stocks is off
+    prefs->setProjects({ProjectItem{}});
+    EXPECT_EQ(order.count(), 0);
+    EXPECT_EQ(enabled.count(), 0);
+    EXPECT_FALSE(stored().contains(QStringLiteral("widgetOrder")));
+    EXPECT_FALSE(stored().contains(QStringLiteral("enabledWidgets")));
+}
+
+TEST_F(PreferencesTest, StockSymbolsAreNormalisedAddedAndRemoved)
+{
+    const auto prefs = open();
+    prefs->setStockSymbols(QStringLiteral("aapl; msft  aapl,,nvda\t"));
+    EXPECT_EQ(prefs->stockSymbolList(), (QStringList{"AAPL", "MSFT", "NVDA"}));
+    prefs->addStock(QStringLiteral("  tsla\t"));
+    EXPECT_EQ(stored().value(QStringLiteral("stockSymbols")), QStringLiteral("AAPL, MSFT, NVDA, TSLA"));
+    QSignalSpy spy(prefs.get(), &Preferences::stockSymbolsChanged);
+    prefs->addStock(QStringLiteral("msft"));
+    prefs->addStock(QStringLiteral(" "));
+    EXPECT_EQ(spy.count(), 0);
+    prefs->removeStock(QStringLiteral("msft")); // exact comparison: nothing removed, still rewritten
+    EXPECT_EQ(spy.count(), 1);
+    prefs->removeStock(QStringLiteral("MSFT"));
+    EXPECT_EQ(prefs->stockSymbols(), QStringLiteral("AAPL, NVDA, TSLA"));
+}
+
+TEST_F(PreferencesTest, WorldClockZonesKeepTheFirstFourKnownZones)
+{
+    const auto prefs = open();
+    prefs->setWorldClocks(QStringLiteral(" Europe/Rome,Mars/Olympus, Asia/Tokyo,,\tEurope/Paris , "
+                                         "America/Chicago,Europe/Berlin"));
+    EXPECT_EQ(prefs->worldClockZoneIds(),
+              (QStringList{"Europe/Rome", "Asia/Tokyo", "Europe/Paris", "America/Chicago"}));
+}
+
+TEST_F(PreferencesTest, WidgetTintFollowsTheAccentOnlyWhenTinting)
+{
+    const auto prefs = open();
+    prefs->setAccent(AccentChoice::graphite);
+    EXPECT_EQ(prefs->widgetTint(), std::nullopt);
+    EXPECT_FALSE(prefs->widgetTintValue().isValid());
+    QSignalSpy spy(prefs.get(), &Preferences::widgetTintChanged);
+    prefs->setTintWidgets(true);
+    EXPECT_EQ(prefs->widgetTint(), SettingEnums::color(AccentChoice::graphite));
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(PreferencesTest, ActiveWidgetsFollowTheOrderAndNeverShowTheRetiredKind)
+{
+    const auto prefs = open();
+    prefs->setWidgetOrder({WidgetKind::weather, WidgetKind::amazon, WidgetKind::clock});
+    prefs->setEnabledWidgets({WidgetKind::clock, WidgetKind::amazon, WidgetKind::weather, WidgetKind::vpn});
+    EXPECT_EQ(prefs->activeWidgets(), (QList<WidgetKind>{WidgetKind::weather, WidgetKind::clock}));
+    EXPECT_EQ(prefs->activeWidgetKinds(), (QStringList{"weather", "clock"}));
+}
+
+// Orders are written with letters: A B C D stand for the first four kinds of the catalogue.
+TEST_F(PreferencesTest, MoveWidgetTakesTheTargetsPlace)
+{
+    using K = WidgetKind;
+    const K A = K::clock, B = K::worldClock, C = K::weather, D = K::calendar;
+    const struct
+    {
+        K kind, target;
+        QList<K> expected;
+    } cases[] = {
+        {A, C, {B, C, A, D}},   // forwards: just after the target
+        {D, B, {A, D, B, C}},   // backwards: just before it
+        {A, B, {B, A, C, D}},
+        {C, B, {A, C, B, D}},
+    };
+    for (const auto &c : cases) {
+        const auto prefs = open();
+        prefs->setWidgetOrder({A, B, C, D});
+        prefs->moveWidget(c.kind, c.target);
+        EXPECT_EQ(prefs->widgetOrder(), c.expected) << rawValue(c.kind).toStdString() << " onto "
+                                                     << rawValue(c.target).toStdString();
+        EXPECT_EQ(stored().value(QStringLiteral("widgetOrder")), names(c.expected));
+    }
+}
+
+TEST_F(PreferencesTest, MoveWidgetWithEqualOrMissingKindsDoesNothing)
+{
+    const auto prefs = open();
+    prefs->setWidgetOrder({WidgetKind::clock, WidgetKind::weather});
+    UserDefaults::standard().remove(QStringLiteral("widgetOrder"));
+    QSignalSpy spy(prefs.get(), &Preferences::widgetOrderChanged);
+    prefs->moveWidget(WidgetKind::clock, WidgetKind::clock);
+    prefs->moveWidget(WidgetKind::vpn, WidgetKind::clock);
+    prefs->moveWidget(WidgetKind::clock, WidgetKind::vpn);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_FALSE(stored().contains(QStringLiteral("widgetOrder")));
+}
+
+TEST_F(PreferencesTest, ToggleOffKeepsThePlaceAndToggleOnAppendsAtTheEnd)
+{
+    const auto prefs = open();
+    const QList<WidgetKind> order = prefs->widgetOrder();
+    prefs->toggleWidget(WidgetKind::clock);
+    EXPECT_FALSE(prefs->enabledWidgets().contains(WidgetKind::clock));
+    EXPECT_EQ(prefs->widgetOrder(), order);
+
+    QList<QList<WidgetKind>> orders;
+    QObject::connect(prefs.get(), &Preferences::widgetOrderChanged, [&] { orders.append(prefs->widgetOrder()); });
+    prefs->toggleWidget(WidgetKind::clock);
+    EXPECT_EQ(prefs->widgetOrder().last(), WidgetKind::clock);
+    EXPECT_EQ(prefs->activeWidgets().last(), WidgetKind::clock);
+    // Taken out, then appended: two stored assignments.
+    ASSERT_EQ(orders.size(), 2);
+    EXPECT_FALSE(orders[0].contains(WidgetKind::clock));
+    EXPECT_EQ(stored().value(QStringLiteral("widgetOrder")), names(prefs->widgetOrder()));
+    EXPECT_EQ(stored().value(QStringLiteral("enabledWidgets")), names(prefs->enabledWidgets()));
+}
+
+TEST_F(PreferencesTest, ToggleOnOfStocksAlsoEnablesItsNeededPages)
+{
+    const auto prefs = open();
+    prefs->setStockSymbols(QStringLiteral("A B C D E F G H I"));
+    prefs->toggleWidget(WidgetKind::stocks);
+    const QList<WidgetKind> active = prefs->activeWidgets();
+    EXPECT_EQ(active.mid(active.size() - 3),
+              (QList<WidgetKind>{WidgetKind::stocks, WidgetKind::stocksPage2, WidgetKind::stocksPage3}));
+}
