@@ -14,8 +14,8 @@ QString tr(const char *text)
 // One row per page: the view that draws it. A page whose view is not there yet has no file
 // and shows its header only.
 constexpr View views[] = {
-    {SettingsPage::general, "", false},
-    {SettingsPage::appearance, "", false},
+    {SettingsPage::general, "Settings/GeneralSettings.qml", false},
+    {SettingsPage::appearance, "Settings/AppearanceSettings.qml", false},
     {SettingsPage::widgets, "", false},
     {SettingsPage::widgetOptions, "", false},
     {SettingsPage::apps, "", true},

@@ -37,7 +37,7 @@ Rectangle {
                     padding: 0
                     background: Rectangle {
                         radius: 6
-                        color: row.selected ? FormStyle.selectionColor
+                        color: row.selected ? FormStyle.accentColor
                                             : row.hovered ? FormStyle.hoverColor : "transparent"
                     }
                     contentItem: RowLayout {

@@ -9,10 +9,7 @@
 #include <QScreen>
 
 #include "Settings/SettingsNavigation.h"
-#if __has_include("Settings/WidgetEditing.h")
 #include "Settings/WidgetEditing.h"
-#define TAMSEL_HAS_WIDGET_EDITING 1
-#endif
 #include "Support/QmlSupport.h"
 
 namespace {
@@ -21,11 +18,9 @@ constexpr QSize minimumSize(720, 500);
 constexpr QSize initialSize(800, 620);
 
 // The bar is in edit mode while the window shows its Widgets page.
-void setShowsGallery([[maybe_unused]] bool on)
+void setShowsGallery(bool on)
 {
-#ifdef TAMSEL_HAS_WIDGET_EDITING
     WidgetEditing::shared().setSettingsShowsGallery(on);
-#endif
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
@@ -57,4 +58,43 @@ TEST(SettingsWindow, ShowKeepsOneWindowAndThePageLastShown)
     SettingsWindowController::show(SettingsPage::aiUsage);
     EXPECT_EQ(changes.count(), 1);
     controller.releaseWindow();
+}
+
+// The snapshot hook shows each page in turn and writes one image per page, named by its raw
+// value. Without a window nothing is written.
+namespace {
+QStringList qmlWarnings;
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/")))
+        qmlWarnings.append(message);
+}
+} // namespace
+
+TEST(SettingsWindow, SnapshotsWriteOneImagePerPage)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(collectQmlWarnings);
+    QTemporaryDir dir;
+    SettingsWindowController &controller = SettingsWindowController::shared();
+    controller.snapshot(dir.filePath(QStringLiteral("none.png")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none.png"))));
+
+    const QString keep = qEnvironmentVariable("TAMSEL_TEST_KEEP_SNAPSHOTS");
+    const QString folder = keep.isEmpty() ? dir.path() : keep;
+    for (SettingsPage page : allCases<SettingsPage>()) {
+        SettingsWindowController::show(page);
+        QTest::qWait(50);
+        controller.snapshot(folder + QLatin1Char('/') + rawValue(page) + QStringLiteral(".png"));
+    }
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(files.size(), 10) << files.join(QLatin1Char(' ')).toStdString();
+    for (SettingsPage page : allCases<SettingsPage>()) {
+        const QImage image(folder + QLatin1Char('/') + rawValue(page) + QStringLiteral(".png"));
+        EXPECT_EQ(image.size(), QSize(800, 620)) << rawValue(page).toStdString();
+    }
+    ASSERT_TRUE(controller.window());
+    controller.releaseWindow();
+    qInstallMessageHandler(previous);
+    // Every page loads and binds without a QML error.
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString();
 }

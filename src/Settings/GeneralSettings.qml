@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Controls.Fusion
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Tamsel
+
+// Start-up, language, where the bar sits and which screen it uses.
+FormPage {
+    id: page
+
+    GeneralSettingsModel { id: model }
+
+    readonly property bool freelyMovable: Preferences.placement === Enums.DockPlacement.free
+                                          || Preferences.placement === Enums.DockPlacement.freeform
+    readonly property bool vertical: Preferences.placement === Enums.DockPlacement.left
+                                     || Preferences.placement === Enums.DockPlacement.right
+
+    FormSection {
+        title: qsTr("Startup")
+        FormToggle {
+            title: qsTr("Launch Tamsel at login")
+            explanation: qsTr("Tamsel opens in the menu bar and shows the bar when you sign in.")
+            checked: model.launchAtLogin
+            onToggled: (on) => model.launchAtLogin = on
+        }
+        FormToggle {
+            title: qsTr("Show menu bar icon")
+            explanation: qsTr("When it's hidden, right-click the bar to open Settings.")
+            checked: Preferences.showMenuBarIcon
+            onToggled: (on) => Preferences.showMenuBarIcon = on
+        }
+        FormToggle {
+            title: qsTr("Keyboard shortcuts")
+            explanation: qsTr("⌥⌘L show or hide the bar · ⌥⌘M Quick message · ⌥⌘I Ask")
+            checked: Preferences.hotKeysEnabled
+            onToggled: (on) => model.setHotKeysEnabled(on)
+        }
+    }
+
+    FormSection {
+        title: qsTr("Language")
+        FormPicker {
+            title: qsTr("Language")
+            explanation: qsTr("System Default follows macOS, including the language set for Tamsel in System Settings → General → Language & Region.")
+            options: model.languages.map(l => ({ text: l.title, value: l.id }))
+            value: model.language
+            onPicked: (id) => model.chooseLanguage(id)
+        }
+    }
+
+    FormSection {
+        title: qsTr("Position")
+        Repeater {
+            model: model.placements
+            PlacementRow {
+                required property var modelData
+                placement: modelData
+                isSelected: Preferences.placement === modelData.value
+                onClicked: Preferences.placement = modelData.value
+            }
+        }
+        FormToggle {
+            title: qsTr("Take the Dock's place when it hides")
+            explanation: qsTr("When you set the Dock to hide automatically in System Settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.")
+            checked: Preferences.followDockAutoHide
+            onToggled: (on) => Preferences.followDockAutoHide = on
+        }
+    }
+
+    FormSection {
+        title: qsTr("Screen")
+        FormNote {
+            visible: page.freelyMovable
+            Layout.topMargin: 10
+            Layout.bottomMargin: 10
+            font.pixelSize: 13
+            text: qsTr("Drag the bar to any screen.")
+        }
+        FormPicker {
+            visible: !page.freelyMovable
+            title: qsTr("Display")
+            options: [{ text: qsTr("Main display"), value: "" }].concat(
+                         model.screenNames.map(n => ({ text: n, value: n })))
+            value: Preferences.displayName === undefined ? "" : Preferences.displayName
+            onPicked: (name) => Preferences.displayName = (name === "" ? undefined : name)
+        }
+        FormToggle {
+            visible: !page.freelyMovable
+            title: qsTr("Hide automatically")
+            explanation: qsTr("The bar appears when the mouse touches its screen edge.")
+            checked: Preferences.autoHide
+            onToggled: (on) => Preferences.autoHide = on
+        }
+        FormToggle {
+            visible: !page.freelyMovable && page.vertical
+            title: qsTr("Automatic width")
+            checked: Preferences.verticalWidth === undefined
+            onToggled: (on) => model.setAutomaticWidth(on)
+        }
+        FormRow {
+            visible: !page.freelyMovable && page.vertical && Preferences.verticalWidth !== undefined
+            title: qsTr("Bar width")
+            Slider {
+                implicitWidth: 260
+                from: 180
+                to: 900
+                value: Preferences.verticalWidth === undefined ? 180 : Preferences.verticalWidth
+                onMoved: model.setBarWidth(value)
+            }
+        }
+    }
+
+    Dialog {
+        id: restartAlert
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        visible: model.askToRestart
+        title: qsTr("Restart Tamsel to change the language?")
+        Label {
+            text: qsTr("Tamsel switches to the new language the next time it opens.")
+            wrapMode: Text.Wrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: qsTr("Later")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            Button {
+                text: qsTr("Restart Now")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
+        onAccepted: model.restartNow()
+        onClosed: model.askToRestart = false
+    }
+}

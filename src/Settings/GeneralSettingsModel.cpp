@@ -1,0 +1,126 @@
+#include "Settings/GeneralSettingsModel.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "Settings/PlacementDetail.h"
+#include "Platform/LoginItem.h"
+#include "Preferences.h"
+#include "SettingEnums.h"
+#include "Settings/PendingServices.h"
+#include "Settings/SettingsRounding.h"
+
+namespace {
+
+constexpr double minBarWidth = 180;
+constexpr double maxBarWidth = 900;
+// What the side bar adds around its tiles (padding and margin).
+constexpr double barChrome = 28 + 16;
+
+} // namespace
+
+GeneralSettingsModel::GeneralSettingsModel(QObject *parent)
+    : QObject(parent)
+    , m_launchAtLogin(LoginItem::isEnabled())
+    , m_language(PendingServices::currentLanguage())
+{
+    auto *app = qGuiApp;
+    if (app) {
+        connect(app, &QGuiApplication::screenAdded, this, &GeneralSettingsModel::screenNamesChanged);
+        connect(app, &QGuiApplication::screenRemoved, this, &GeneralSettingsModel::screenNamesChanged);
+    }
+}
+
+void GeneralSettingsModel::setLaunchAtLogin(bool on)
+{
+    if (on == m_launchAtLogin)
+        return;
+    m_launchAtLogin = on;
+    if (!LoginItem::setEnabled(on))
+        m_launchAtLogin = LoginItem::isEnabled();
+    emit launchAtLoginChanged();
+}
+
+void GeneralSettingsModel::chooseLanguage(const QString &id)
+{
+    if (id == m_language)
+        return;
+    m_language = id;
+    PendingServices::applyLanguage(id);
+    emit languageChanged();
+    setAskToRestart(true);
+}
+
+void GeneralSettingsModel::restartNow()
+{
+    setAskToRestart(false);
+    PendingServices::relaunch();
+}
+
+void GeneralSettingsModel::setAskToRestart(bool ask)
+{
+    if (ask == m_askToRestart)
+        return;
+    m_askToRestart = ask;
+    emit askToRestartChanged();
+}
+
+QVariantList GeneralSettingsModel::languages() const
+{
+    return PendingServices::languages();
+}
+
+QVariantList GeneralSettingsModel::placements() const
+{
+    QVariantList list;
+    for (DockPlacement placement : allCases<DockPlacement>()) {
+        list.append(QVariantMap{{QStringLiteral("value"), int(placement)},
+                                {QStringLiteral("title"), SettingEnums::title(placement)},
+                                {QStringLiteral("detail"), PlacementDetail::detail(placement)},
+                                {QStringLiteral("symbol"), PlacementDetail::symbol(placement)}});
+    }
+    return list;
+}
+
+QStringList GeneralSettingsModel::screenNames() const
+{
+    QStringList names;
+    for (const QScreen *screen : QGuiApplication::screens())
+        names.append(screen->name());
+    return names;
+}
+
+void GeneralSettingsModel::setHotKeysEnabled(bool on)
+{
+    Preferences::shared().setHotKeysEnabled(on);
+    PendingServices::updateHotKeys(on);
+}
+
+double GeneralSettingsModel::widthWhenAutomaticEnds(double unscaledWidth)
+{
+    return SettingsRounding::wholePoints(std::max(minBarWidth, unscaledWidth - barChrome));
+}
+
+double GeneralSettingsModel::storedBarWidth(double sliderValue)
+{
+    return std::clamp(SettingsRounding::wholePoints(sliderValue), minBarWidth, maxBarWidth);
+}
+
+void GeneralSettingsModel::setAutomaticWidth(bool on)
+{
+    Preferences &prefs = Preferences::shared();
+    if (on) {
+        prefs.setVerticalWidth(std::nullopt);
+        return;
+    }
+    const double width = PendingServices::barUnscaledSize().value_or(QSizeF()).width();
+    prefs.setVerticalWidth(widthWhenAutomaticEnds(width));
+}
+
+void GeneralSettingsModel::setBarWidth(double width)
+{
+    Preferences::shared().setVerticalWidth(storedBarWidth(width));
+}

@@ -1,0 +1,50 @@
+#include "Settings/PlacementDetail.h"
+
+#include <QCoreApplication>
+
+namespace PlacementDetail {
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PlacementDetail", text);
+}
+} // namespace
+
+QString detail(DockPlacement placement)
+{
+    switch (placement) {
+    case DockPlacement::aboveDock:
+        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Sits just above the macOS Dock."));
+    case DockPlacement::bottomEdge:
+        return tr(QT_TRANSLATE_NOOP("PlacementDetail",
+                                    "Takes the Dock's place at the bottom edge — set the Dock to hide automatically."));
+    case DockPlacement::top:
+        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Just below the menu bar at the top of the screen."));
+    case DockPlacement::left:
+        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Along the left edge; widgets arrange themselves in columns."));
+    case DockPlacement::right:
+        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Along the right edge; widgets arrange themselves in columns."));
+    case DockPlacement::free:
+        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Floats freely — drag it anywhere by its grip."));
+    case DockPlacement::freeform:
+        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Floats freely, and you resize it by dragging its edges."));
+    }
+    return {};
+}
+
+QString symbol(DockPlacement placement)
+{
+    switch (placement) {
+    case DockPlacement::aboveDock: return QStringLiteral("dock.rectangle");
+    case DockPlacement::bottomEdge: return QStringLiteral("rectangle.bottomthird.inset.filled");
+    case DockPlacement::top: return QStringLiteral("rectangle.topthird.inset.filled");
+    case DockPlacement::left: return QStringLiteral("rectangle.lefthalf.inset.filled");
+    case DockPlacement::right: return QStringLiteral("rectangle.righthalf.inset.filled");
+    case DockPlacement::free: return QStringLiteral("macwindow.on.rectangle");
+    case DockPlacement::freeform: return QStringLiteral("arrow.up.left.and.arrow.down.right");
+    }
+    return {};
+}
+
+} // namespace PlacementDetail
