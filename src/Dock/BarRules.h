@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QSizeF>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include "Enums.h"
+
+// The bar's sizing, look and chrome rules, kept out of QML so tests reach them. Placements,
+// styles and accents are passed as their enumeration values.
+class BarRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // Tile chrome: the content shrinks to fit the width cap, but never below half its size.
+    Q_INVOKABLE qreal tileScale(qreal naturalWidth, qreal maxWidth, qreal horizontalPadding) const;
+    // The plate behind a tile: the scheme's foreground as a veil.
+    Q_INVOKABLE QColor plateColor(bool darkScheme, bool hovering) const;
+
+    // Look per style.
+    Q_INVOKABLE bool isDarkScheme(int style, bool systemDark) const;
+    Q_INVOKABLE QColor barFill(int style, const QColor &accent, bool tintBar) const;
+    // Drawn over the fill; transparent when there is none.
+    Q_INVOKABLE QColor barTintOverlay(int style, const QColor &accent, bool tintBar) const;
+    Q_INVOKABLE qreal shadowOpacity(int style) const;
+    Q_INVOKABLE QColor accentColor(int accent) const;
+    // A WidgetEnvironment::Edge.
+    Q_INVOKABLE int popoverEdge(int placement) const;
+    Q_INVOKABLE bool isVertical(int placement) const;
+    Q_INVOKABLE bool isFreelyMovable(int placement) const;
+
+    // Sizes.
+    Q_INVOKABLE qreal barScale(int placement, qreal userScale, QSizeF inner, QSizeF available) const;
+    Q_INVOKABLE QSizeF scrollLimit(int placement, qreal userScale, QSizeF available) const;
+    // The free-form box from the stored size (a size, or anything else for none).
+    Q_INVOKABLE QSizeF freeformBox(const QVariant &stored) const;
+    Q_INVOKABLE qreal freeformFactor(QSizeF box, QSizeF natural) const;
+    Q_INVOKABLE QSizeF reportedSize(QSizeF inner, qreal scale) const;
+
+    // The scrolling strip.
+    Q_INVOKABLE qreal stripOverflow(qreal natural, qreal limit, bool isOn) const;
+    Q_INVOKABLE qreal stripOffset(qreal offset, qreal overflow) const;
+    // Whether an end fades: only while content is hidden beyond it.
+    Q_INVOKABLE bool fadesLeading(qreal shownOffset, qreal overflow) const;
+    Q_INVOKABLE bool fadesTrailing(qreal shownOffset, qreal overflow) const;
+
+    // Shared widget pieces.
+    // A widget's own colour, replaced by the tint when widgets are tinted (a valid colour).
+    Q_INVOKABLE QColor accentTinted(const QColor &widgetTint, const QColor &fallback) const;
+    // The extra pages of the stocks and projects widgets cannot be removed on their own.
+    Q_INVOKABLE bool isExtraPage(const QString &kind) const;
+    Q_INVOKABLE QString kindTitle(const QString &kind) const;
+    Q_INVOKABLE QString kindSymbol(const QString &kind) const;
+    Q_INVOKABLE bool systemIsDark() const;
+    Q_INVOKABLE qreal ringEnd(qreal value) const;
+    Q_INVOKABLE QList<QPointF> sparklinePoints(const QList<qreal> &values, qreal width, qreal height) const;
+};

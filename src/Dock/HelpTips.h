@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QtQml/qqmlregistration.h>
+
+// Help texts as real tooltip windows, which may extend past the bar's panel.
+class HelpTips : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void show(QPointF globalPoint, const QString &text);
+    Q_INVOKABLE void hide();
+};
