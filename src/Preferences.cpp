@@ -127,7 +127,14 @@ std::optional<double> numberOf(const QVariant &v)
     }
 }
 
-// Exactly two numbers, else nothing.
+// A stored length or coordinate the bar can be placed with.
+std::optional<double> finiteNumberOf(const QVariant &v)
+{
+    const auto n = numberOf(v);
+    return n && std::isfinite(*n) ? n : std::nullopt;
+}
+
+// Exactly two finite numbers, else nothing.
 std::optional<QList<double>> pairOf(const QVariant &stored)
 {
     if (stored.metaType().id() != QMetaType::QVariantList)
@@ -135,8 +142,8 @@ std::optional<QList<double>> pairOf(const QVariant &stored)
     const QVariantList list = stored.toList();
     if (list.size() != 2)
         return std::nullopt;
-    const auto a = numberOf(list[0]);
-    const auto b = numberOf(list[1]);
+    const auto a = finiteNumberOf(list[0]);
+    const auto b = finiteNumberOf(list[1]);
     if (!a || !b)
         return std::nullopt;
     return QList<double>{*a, *b};
@@ -274,7 +281,7 @@ void Preferences::load()
     // A scale the bar cannot draw with (zero, negative, not a number) would hide it for good.
     const auto scale = real("scale");
     m_scale = scale && std::isfinite(*scale) && *scale > 0 ? *scale : 1.0;
-    m_verticalWidth = real("verticalWidth");
+    m_verticalWidth = finiteNumberOf(d.value(QStringLiteral("verticalWidth")));
 
     m_focusMinutes = std::clamp(integer("focusMinutes", 25), kMinFocusMinutes, kMaxFocusMinutes);
     m_batteryAlertThreshold = integer("batteryAlertThreshold", 50);
