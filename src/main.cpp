@@ -2,17 +2,36 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "Platform/UserDefaults.h"
+#include "Preferences.h"
+#include "TamselApp.h"
 
 Q_IMPORT_QML_PLUGIN(TamselPlugin)
 
+namespace {
+
+// The bar places its own window and keeps it above others, which Wayland does not let a
+// client do: in a Wayland session it runs through XWayland unless told otherwise.
+void preferX11OnWayland()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    if (qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    preferX11OnWayland();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamsel"));
     QApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     UserDefaults::standard();
+    TamselApp tamsel(Preferences::shared());
+    tamsel.launch();
     const int rc = QApplication::exec();
     UserDefaults::flushAll();
     return rc;

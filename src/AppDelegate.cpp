@@ -1,0 +1,37 @@
+#include "AppDelegate.h"
+
+#include "Dock/DockController.h"
+#include "Preferences.h"
+#include "ServiceStandIns.h"
+#include "Support/AppUpdater.h"
+
+AppDelegate::AppDelegate(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    StandIn::keychainMigrateFromEarlierProduct();
+    startTamsel();
+}
+
+void AppDelegate::startTamsel()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    // The order matters: services the bar's widgets read are running before the bar shows.
+    AppUpdater::shared().controller();
+    StandIn::notifierSetUp();
+    StandIn::hotKeysUpdate(Preferences::shared().hotKeysEnabled());
+    StandIn::meetingRemindersStart();
+    StandIn::clipboardMonitorStart();
+    StandIn::nowPlayingStart();
+    StandIn::appUsageTrackerStart();
+    StandIn::tripBatteryAlertsStart();
+    StandIn::waterTrackerStart();
+    StandIn::dockFollowerStart();
+    DockController::shared().start();
+    StandIn::scheduleSnapshotHooks();
+}
