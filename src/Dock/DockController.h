@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QRectF>
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
@@ -22,10 +23,19 @@ class PointerSource;
 class QJSEngine;
 class QQmlEngine;
 class QQuickItem;
-class QQuickWindow;
 class QScreen;
 class QTimer;
 class ResizeBorderView;
+
+// What the bar controller takes from the desktop; the real ones where left empty.
+struct DockControllerEnvironment
+{
+    std::function<QList<DockScreen>()> screens;
+    PointerSource *pointer = nullptr;
+    std::function<QDateTime()> now;
+    // Whether a widget popover is open (the bar must not fade then).
+    std::function<bool()> popoverOpen;
+};
 
 // Owns the bar's panel: hosts the bar view in it, sizes the panel to what the view reports,
 // places it for the chosen placement and screen, publishes the limits the view and the
@@ -54,15 +64,7 @@ class DockController : public QObject, public BarGeometryProvider
     Q_PROPERTY(QQuickWindow *panel READ panelWindow CONSTANT)
 
 public:
-    // What the controller takes from the desktop; the real ones by default.
-    struct Environment
-    {
-        std::function<QList<DockScreen>()> screens;
-        PointerSource *pointer = nullptr;
-        std::function<QDateTime()> now;
-        // Whether a widget popover is open (the bar must not fade then).
-        std::function<bool()> popoverOpen;
-    };
+    using Environment = DockControllerEnvironment;
 
     static DockController &shared();
     static DockController *create(QQmlEngine *, QJSEngine *);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
-class QMessageBox;
+class QJSEngine;
+class QQmlEngine;
 class UserDefaults;
 
 // Updates come with the system's package updates, so the updater only keeps the user's
