@@ -40,14 +40,22 @@ constexpr qreal inputReach = 4;
 
 } // namespace
 
+namespace {
+DockController *sharedInstance = nullptr;
+}
+
 DockController &DockController::shared()
 {
-    static DockController *instance = [] {
-        auto *c = new DockController();
-        Preferences::shared().setBarGeometryProvider(c);
-        return c;
-    }();
-    return *instance;
+    if (!sharedInstance) {
+        sharedInstance = new DockController(Environment());
+        Preferences::shared().setBarGeometryProvider(sharedInstance);
+        // The panel and its QML engine go before the application does.
+        qAddPostRoutine([] {
+            delete sharedInstance;
+            sharedInstance = nullptr;
+        });
+    }
+    return *sharedInstance;
 }
 
 DockController *DockController::create(QQmlEngine *, QJSEngine *)

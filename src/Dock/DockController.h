@@ -69,7 +69,8 @@ public:
     static DockController &shared();
     static DockController *create(QQmlEngine *, QJSEngine *);
 
-    explicit DockController(Environment environment = {}, Preferences *prefs = nullptr,
+    // Not default-constructible on purpose: QML would make its own instance otherwise.
+    explicit DockController(Environment environment, Preferences *prefs = nullptr,
                             QObject *parent = nullptr);
     ~DockController() override;
 

@@ -1,3 +1,5 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -9,6 +11,7 @@
 #include "Dock/ResizeBorderView.h"
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
+#include "Support/QmlSupport.h"
 #include "fakes/FakePointerSource.h"
 #include "support/TempConfig.h"
 
@@ -102,13 +105,13 @@ TEST_F(DockControllerTest, PlacementsOnTheChosenDisplay)
     prefs().setDisplayName(QStringLiteral("Projector"));
     prefs().setPlacement(DockPlacement::left);
     dock->reposition();
-    EXPECT_EQ(frame(), QRect(0, 387, 600, 100)); // 437.5 − 50, rounded
+    EXPECT_EQ(frame(), QRect(0, 388, 600, 100)); // 437.5 − 50, halves away from zero
 }
 
 TEST_F(DockControllerTest, MovedFreeBarComesBackAtItsAnchor)
 {
     prefs().setPlacement(DockPlacement::free);
-    dock->layoutChanged(QSizeF(600, 100), 1);
+    dock->reposition();
     EXPECT_EQ(frame(), QRect(420, 775, 600, 100));
 
     pointer.position = {500, 800};
@@ -123,7 +126,7 @@ TEST_F(DockControllerTest, MovedFreeBarComesBackAtItsAnchor)
 
     // Relaunch: the same bottom-centre point.
     dock = makeController();
-    dock->layoutChanged(QSizeF(600, 100), 1);
+    dock->reposition();
     EXPECT_EQ(frame(), QRect(220, 475, 600, 100));
 
     // Dragged partly off the left side: x comes back inside, y as stored.
@@ -133,7 +136,7 @@ TEST_F(DockControllerTest, MovedFreeBarComesBackAtItsAnchor)
     dock->dragMoved();
     dock->dragEnded();
     dock = makeController();
-    dock->layoutChanged(QSizeF(600, 100), 1);
+    dock->reposition();
     EXPECT_EQ(frame(), QRect(0, 575, 600, 100));
 }
 
@@ -141,7 +144,7 @@ TEST_F(DockControllerTest, OwnPlacementIsNotTakenForAUserMove)
 {
     prefs().setPlacement(DockPlacement::free);
     prefs().setFreeAnchor(QPointF(-200, 500));
-    dock->layoutChanged(QSizeF(600, 100), 1);
+    dock->reposition();
     settle();
     // The controller pulled the panel inside the screen; the stored anchor is unchanged.
     EXPECT_EQ(frame().topLeft(), QPoint(0, 400));
@@ -332,11 +335,29 @@ TEST_F(DockControllerTest, ResizeBorderCatchesEdgesOnly)
     pointer.position = start.topLeft() + QPointF(leftEdge);
     QTest::mousePress(window, Qt::LeftButton, {}, leftEdge);
     EXPECT_EQ(border->dragEdges(), ResizeEdges(ResizeEdge::left));
+    // The controller follows the pointer on screen, from where the first drag step finds it.
+    QTest::mouseMove(window, leftEdge + QPoint(1, 0));
     pointer.position -= QPointF(50, 0);
-    QTest::mouseMove(window, leftEdge - QPoint(50, 0));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, leftEdge - QPoint(50, 0));
+    QTest::mouseMove(window, leftEdge + QPoint(2, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, leftEdge + QPoint(2, 0));
     EXPECT_EQ(counter.presses, 1);
     EXPECT_FALSE(border->dragEdges());
     EXPECT_EQ(frame().width(), 718);
     EXPECT_EQ(frame().right(), start.right());
+}
+
+// QML reaches the one shared controller, never an instance of its own.
+TEST(DockControllerQml, SingletonIsTheSharedInstance)
+{
+    TempConfig config;
+    QQmlEngine engine;
+    setUpQmlEngine(engine);
+    QQmlComponent c(&engine);
+    c.setData("import QtQuick\nimport Tamsel\nItem { property var dock: DockController;"
+              " property size available: DockController.availableSize }",
+              QUrl::fromLocalFile(QStringLiteral("/tmp/dock.qml")));
+    std::unique_ptr<QObject> o(c.create());
+    ASSERT_TRUE(o) << c.errorString().toStdString();
+    EXPECT_EQ(o->property("dock").value<QObject *>(), &DockController::shared());
+    EXPECT_EQ(o->property("available").toSizeF(), DockController::shared().availableSize());
 }

@@ -4,12 +4,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -208,7 +212,7 @@ TEST(DockWindow, PlacedPanelOnARealXServer)
         for (const char *state : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STICKY",
                                   "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
             EXPECT_TRUE(props.contains(QLatin1String(state))) << state;
-        EXPECT_TRUE(props.contains(QLatin1String("accept focus: False"))) << props.toStdString();
+        EXPECT_TRUE(props.contains(QLatin1String("input focus: False"))) << props.toStdString();
         const QString focus = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")},
                                   display);
         EXPECT_NE(focus, window->id);
