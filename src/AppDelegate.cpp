@@ -4,6 +4,8 @@
 #include "Preferences.h"
 #include "ServiceStandIns.h"
 #include "Support/AppUpdater.h"
+#include "Support/HotKeys.h"
+#include "Support/Keychain.h"
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
@@ -12,7 +14,8 @@ AppDelegate::AppDelegate(QObject *parent)
 
 void AppDelegate::applicationDidFinishLaunching()
 {
-    StandIn::keychainMigrateFromEarlierProduct();
+    // The copy runs in the background; nothing at launch waits for the keychain.
+    Keychain::shared().migrateFromTorvi();
     startTamsel();
 }
 
@@ -24,7 +27,7 @@ void AppDelegate::startTamsel()
     // The order matters: services the bar's widgets read are running before the bar shows.
     AppUpdater::shared().controller();
     StandIn::notifierSetUp();
-    StandIn::hotKeysUpdate(Preferences::shared().hotKeysEnabled());
+    HotKeys::shared().update(Preferences::shared().hotKeysEnabled());
     StandIn::meetingRemindersStart();
     StandIn::clipboardMonitorStart();
     StandIn::nowPlayingStart();

@@ -6,6 +6,7 @@
 #include "Dock/DockController.h"
 #include "Preferences.h"
 #include "ServiceStandIns.h"
+#include "Settings/SettingsWindowController.h"
 #include "Support/AppUpdater.h"
 
 TrayMenu::TrayMenu(Preferences &prefs, Actions actions, QObject *parent)
@@ -18,10 +19,10 @@ TrayMenu::TrayMenu(Preferences &prefs, Actions actions, QObject *parent)
     if (!m_actions.showGallery)
         m_actions.showGallery = [] { StandIn::showWidgetGallery(); };
     if (!m_actions.showSettings)
-        m_actions.showSettings = [] { StandIn::showSettingsWindow(std::nullopt); };
+        m_actions.showSettings = [] { SettingsWindowController::show(); };
     if (!m_actions.showProfileSettings)
         m_actions.showProfileSettings
-            = [] { StandIn::showSettingsWindow(QStringLiteral("profiles")); };
+            = [] { SettingsWindowController::show(SettingsPage::profiles); };
     if (!m_actions.checkForUpdates)
         m_actions.checkForUpdates = [] { AppUpdater::shared().checkForUpdates(); };
     if (!m_actions.quit)

@@ -49,6 +49,7 @@ DockController &DockController::shared()
     if (!sharedInstance) {
         sharedInstance = new DockController(Environment());
         Preferences::shared().setBarGeometryProvider(sharedInstance);
+        BarVisibility::setShared(sharedInstance);
         // The panel and its QML engine go before the application does.
         qAddPostRoutine([] {
             delete sharedInstance;
@@ -87,6 +88,8 @@ DockController::~DockController()
         disconnect(c);
     if (m_prefs.barGeometryProvider() == this)
         m_prefs.setBarGeometryProvider(nullptr);
+    if (BarVisibility::shared() == this)
+        BarVisibility::setShared(nullptr);
     // The view's items belong to the panel's scene; the engine outlives neither.
     m_panel.reset();
     m_engine.reset();

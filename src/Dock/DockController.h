@@ -17,6 +17,7 @@
 #include "Dock/DockGeometry.h"
 #include "Dock/ResizeEdges.h"
 #include "Preferences.h"
+#include "Support/BarVisibility.h"
 
 class DockPanel;
 class PointerSource;
@@ -43,7 +44,7 @@ struct DockControllerEnvironment
 // carries out the moves and resizes the view's handles ask for.
 //
 // QML: the singleton `DockController`, the same object as DockController::shared().
-class DockController : public QObject, public BarGeometryProvider
+class DockController : public QObject, public BarGeometryProvider, public BarVisibility
 {
     Q_OBJECT
     QML_ELEMENT
@@ -96,9 +97,9 @@ public:
     // Recomputes the limits and places the panel on its screen.
     Q_INVOKABLE void reposition() override;
     // Hides the bar when it is shown and not faded, otherwise shows it.
-    Q_INVOKABLE void toggle();
+    Q_INVOKABLE void toggle() override;
     // Brings the bar forward and ends an auto-hide fade.
-    Q_INVOKABLE void show();
+    Q_INVOKABLE void show() override;
 
     // Moving the bar by its grip or background (free placements).
     Q_INVOKABLE void dragMoved();
