@@ -31,5 +31,6 @@ signals:
     void openWidget(const QString &kind);
 
 private:
-    using QObject::QObject;
+    // Private, so that QML takes the shared instance from create().
+    explicit AppNotifications(QObject *parent) : QObject(parent) {}
 };

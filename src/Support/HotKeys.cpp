@@ -4,6 +4,7 @@
 #include "Support/BarVisibility.h"
 
 #include <QCoreApplication>
+#include <QJSEngine>
 #include <QPointer>
 #include <QTimer>
 
@@ -14,6 +15,13 @@ HotKeys &HotKeys::shared()
     static HotKeys *instance = new HotKeys(&GlobalKeyGrabber::createDefault, nullptr,
                                            QCoreApplication::instance());
     return *instance;
+}
+
+HotKeys *HotKeys::create(QQmlEngine *, QJSEngine *)
+{
+    HotKeys *instance = &shared();
+    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+    return instance;
 }
 
 HotKeys::HotKeys(GrabberFactory makeGrabber, BarVisibility *bar, QObject *parent)

@@ -6,19 +6,26 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <functional>
 #include <memory>
 
 class BarVisibility;
+class QJSEngine;
+class QQmlEngine;
 
 // The three system-wide keys, each with Alt and Super held: L shows or hides the bar, M opens
 // the quick message and I the assistant. Where the desktop lets no program grab keys (or
 // another program holds one), those keys are simply absent.
+//
+// QML: the singleton `HotKeys`, the same object as HotKeys::shared().
 class HotKeys : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     using GrabberFactory = std::function<std::unique_ptr<GlobalKeyGrabber>()>;
 
@@ -27,15 +34,17 @@ public:
     static constexpr std::chrono::milliseconds openDelay{150};
 
     static HotKeys &shared();
+    static HotKeys *create(QQmlEngine *, QJSEngine *);
 
     // `bar` null: whichever bar is registered as the shared one at the time of the press.
-    explicit HotKeys(GrabberFactory makeGrabber = &GlobalKeyGrabber::createDefault,
-                     BarVisibility *bar = nullptr, QObject *parent = nullptr);
+    // (No default constructor, so that QML takes the shared instance from create().)
+    explicit HotKeys(GrabberFactory makeGrabber, BarVisibility *bar = nullptr,
+                     QObject *parent = nullptr);
     ~HotKeys() override;
 
     // Replaces the registration as a whole: releases every key, then, when enabled, claims
     // the three again. Calling it twice never registers a key twice.
-    void update(bool enabled);
+    Q_INVOKABLE void update(bool enabled);
     // Shows the bar, then asks the kind's tile to open its panel.
     void open(WidgetKind kind);
     // Creates the grabber and listens to it; done once, by the first enabling update().

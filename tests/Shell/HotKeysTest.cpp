@@ -1,11 +1,14 @@
 #include "Support/AppNotifications.h"
 #include "Support/BarVisibility.h"
 #include "Support/HotKeys.h"
+#include "Support/QmlSupport.h"
 
 #include "fakes/FakeBarVisibility.h"
 #include "fakes/FakeGlobalKeyGrabber.h"
 
 #include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -159,4 +162,30 @@ TEST(HotKeys, NoWayToGrabMeansNoKeysAndNoTrouble)
         EXPECT_EQ(keys.registeredCount(), 0);
         EXPECT_TRUE(keys.actionIds().isEmpty());
     }
+}
+
+TEST(HotKeys, TilesHearTheOpenWidgetNotificationInQml)
+{
+    QQmlEngine engine;
+    setUpQmlEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Tamsel\n"
+                      "QtObject {\n"
+                      "  property string heard\n"
+                      "  property bool sameHotKeys: HotKeys !== null\n"
+                      "  property Connections c: Connections {\n"
+                      "    target: AppNotifications\n"
+                      "    function onOpenWidget(kind) { heard = kind }\n"
+                      "  }\n"
+                      "}",
+                      QUrl::fromLocalFile(QStringLiteral("/tmp/listener.qml")));
+    std::unique_ptr<QObject> listener(component.create());
+    ASSERT_TRUE(listener) << component.errorString().toStdString();
+    EXPECT_TRUE(listener->property("sameHotKeys").toBool());
+    EXPECT_EQ(engine.singletonInstance<HotKeys *>(qmlTypeId("Tamsel", 1, 0, "HotKeys")),
+              &HotKeys::shared());
+
+    AppNotifications::shared().postOpenWidget(WidgetKind::ask);
+    EXPECT_EQ(listener->property("heard").toString(), QStringLiteral("ask"));
+    EXPECT_EQ(AppNotifications::openWidgetName, QStringLiteral("TamselOpenWidget"));
 }

@@ -1,0 +1,83 @@
+#include "Support/DockFollower.h"
+
+#include "Platform/UserDefaults.h"
+#include "Preferences.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+DockFollower &DockFollower::shared()
+{
+    static DockFollower *instance =
+        new DockFollower(Preferences::shared(), DockPreferences::createDefault(), defaultInterval,
+                         QCoreApplication::instance());
+    return *instance;
+}
+
+DockFollower::DockFollower(Preferences &prefs, std::unique_ptr<DockPreferences> dock,
+                           std::chrono::milliseconds interval, QObject *parent)
+    : QObject(parent), m_prefs(prefs), m_dock(std::move(dock)), m_interval(interval)
+{
+}
+
+DockFollower::~DockFollower() = default;
+
+void DockFollower::start()
+{
+    check();
+    // A desktop without a readable dock always reads the same; polling it would change nothing.
+    if (m_timer || !m_dock->hasSource())
+        return;
+    m_timer = new QTimer(this);
+    m_timer->setInterval(m_interval);
+    connect(m_timer, &QTimer::timeout, this, &DockFollower::check);
+    m_timer->start();
+}
+
+void DockFollower::check()
+{
+    // A slow reader must not pile up reads behind it.
+    if (m_reading)
+        return;
+    m_reading = true;
+    m_dock->read(this, [this](DockPreferences::State state) {
+        m_reading = false;
+        apply(state);
+    });
+}
+
+bool DockFollower::dockIsAtBottom() const
+{
+    return m_lastState.orientation == QLatin1String("bottom");
+}
+
+void DockFollower::setPreviousPlacement(std::optional<DockPlacement> placement)
+{
+    if (placement)
+        m_prefs.defaults().set(previousPlacementKey, rawValue(*placement));
+    else
+        m_prefs.defaults().remove(previousPlacementKey);
+}
+
+void DockFollower::apply(const DockPreferences::State &state)
+{
+    m_lastState = state;
+    const bool autoHide = state.autoHide;
+    if (m_prefs.followDockAutoHide() && dockIsAtBottom() && m_lastAutoHide
+        && *m_lastAutoHide != autoHide) {
+        if (autoHide) {
+            if (m_prefs.placement() != DockPlacement::bottomEdge) {
+                setPreviousPlacement(m_prefs.placement());
+                m_prefs.setPlacement(DockPlacement::bottomEdge);
+            }
+        } else if (m_prefs.placement() == DockPlacement::bottomEdge) {
+            const std::optional<QString> stored = m_prefs.defaults().string(previousPlacementKey);
+            const std::optional<DockPlacement> previous =
+                stored ? fromRawValue<DockPlacement>(*stored) : std::nullopt;
+            m_prefs.setPlacement(previous.value_or(DockPlacement::aboveDock));
+        }
+    }
+    // Recorded whether or not following is on and wherever the dock is.
+    m_lastAutoHide = autoHide;
+}

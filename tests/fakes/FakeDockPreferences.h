@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/DockPreferences.h"
+
+#include <QPointer>
+
+// A dock whose settings the test sets. Reads answer at once, or, with `holdReads`, only when
+// the test calls answer().
+class FakeDockPreferences : public DockPreferences
+{
+public:
+    State state;
+    bool source = true;
+    bool holdReads = false;
+    int reads = 0;
+
+    bool hasSource() const override { return source; }
+    void read(QObject *context, Callback done) override
+    {
+        ++reads;
+        m_context = context;
+        m_pending = std::move(done);
+        if (!holdReads)
+            answer();
+    }
+    void answer()
+    {
+        Callback done = std::move(m_pending);
+        m_pending = nullptr;
+        if (done && m_context)
+            done(state);
+    }
+
+private:
+    QPointer<QObject> m_context;
+    Callback m_pending;
+};
