@@ -95,7 +95,8 @@ QList<QQuickItem *> FlowLayout::laidOutChildren() const
 {
     QList<QQuickItem *> items;
     for (QQuickItem *child : childItems()) {
-        if (child->isVisible())
+        // A repeater only makes the items; it takes no place of its own.
+        if (child->isVisible() && !child->inherits("QQuickRepeater"))
             items.append(child);
     }
     return items;

@@ -12,6 +12,7 @@
 #include "SettingEnums.h"
 #include "Settings/PendingServices.h"
 #include "Settings/SettingsRounding.h"
+#include "Support/HotKeys.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ QStringList GeneralSettingsModel::screenNames() const
 void GeneralSettingsModel::setHotKeysEnabled(bool on)
 {
     Preferences::shared().setHotKeysEnabled(on);
-    PendingServices::updateHotKeys(on);
+    HotKeys::shared().update(on);
 }
 
 double GeneralSettingsModel::widthWhenAutomaticEnds(double unscaledWidth)

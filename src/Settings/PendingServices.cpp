@@ -14,10 +14,6 @@ double barMaxScale()
     return 1.3;
 }
 
-void updateHotKeys(bool)
-{
-}
-
 QVariantList languages()
 {
     return {QVariantMap{{QStringLiteral("id"), QString()},

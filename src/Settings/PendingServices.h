@@ -18,9 +18,6 @@ namespace PendingServices {
 std::optional<QSizeF> barUnscaledSize();
 double barMaxScale();
 
-// Global hot keys on or off.
-void updateHotKeys(bool enabled);
-
 // Interface language: the offered languages {id, title}, the recorded one, recording a
 // choice for the next start, and starting anew.
 QVariantList languages();

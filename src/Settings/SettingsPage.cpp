@@ -17,7 +17,7 @@ constexpr View views[] = {
     {SettingsPage::general, "Settings/GeneralSettings.qml", false},
     {SettingsPage::appearance, "Settings/AppearanceSettings.qml", false},
     {SettingsPage::widgets, "", false},
-    {SettingsPage::widgetOptions, "", false},
+    {SettingsPage::widgetOptions, "Settings/WidgetOptionsSettings.qml", false},
     {SettingsPage::apps, "", true},
     {SettingsPage::profiles, "", true},
     {SettingsPage::markets, "", false},

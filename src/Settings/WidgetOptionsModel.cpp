@@ -1,0 +1,146 @@
+#include "Settings/WidgetOptionsModel.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QSet>
+#include <QUrl>
+
+#include <algorithm>
+
+#include "Preferences.h"
+#include "Settings/PendingServices.h"
+#include "Settings/ReorderList.h"
+#include "Support/CommandRunner.h"
+#include "WidgetKind.h"
+
+WidgetOptionsModel::WidgetOptionsModel(QObject *parent)
+    : QObject(parent)
+{
+    Preferences &prefs = Preferences::shared();
+    connect(&prefs, &Preferences::activeWidgetsChanged, this, &WidgetOptionsModel::rowsChanged);
+    // A new default length shows on an idle or paused timer at once; a running one is left alone.
+    connect(&prefs, &Preferences::focusMinutesChanged, this, [] {
+        if (!PendingServices::focusTimerRunning())
+            PendingServices::resetFocusTimer();
+    });
+}
+
+QVariantList WidgetOptionsModel::rows() const
+{
+    QVariantList list;
+    for (WidgetKind kind : Preferences::shared().activeWidgets()) {
+        QString caption;
+        if (WidgetKinds::stockPage(kind).value_or(0) >= 1)
+            caption = tr("Follows your stocks");
+        else if (WidgetKinds::projectPage(kind).value_or(0) >= 1)
+            caption = tr("Follows your unfinished projects");
+        list.append(QVariantMap{{QStringLiteral("kind"), rawValue(kind)},
+                                {QStringLiteral("title"), WidgetKinds::title(kind)},
+                                {QStringLiteral("symbol"), WidgetKinds::symbol(kind)},
+                                {QStringLiteral("caption"), caption}});
+    }
+    return list;
+}
+
+double WidgetOptionsModel::listHeightFor(int rows)
+{
+    return std::min(rows * 30.0 + 12, 260.0);
+}
+
+double WidgetOptionsModel::listHeight() const
+{
+    return listHeightFor(int(Preferences::shared().activeWidgets().size()));
+}
+
+QList<WidgetKind> WidgetOptionsModel::orderAfterMove(const QList<WidgetKind> &active,
+                                                     const QList<WidgetKind> &stored,
+                                                     const QList<int> &sources, int destination)
+{
+    QList<WidgetKind> order = reorderedList(active, sources, destination);
+    const QSet<WidgetKind> moved(order.cbegin(), order.cend());
+    for (WidgetKind kind : stored) {
+        if (!moved.contains(kind))
+            order.append(kind);
+    }
+    return order;
+}
+
+void WidgetOptionsModel::move(const QList<int> &sources, int destination)
+{
+    Preferences &prefs = Preferences::shared();
+    prefs.setWidgetOrder(orderAfterMove(prefs.activeWidgets(), prefs.widgetOrder(), sources, destination));
+}
+
+void WidgetOptionsModel::remove(const QString &kind)
+{
+    Preferences::shared().toggleWidgetNamed(kind);
+}
+
+QString WidgetOptionsModel::shortcutStatusFor(const std::optional<QString> &toolOutput,
+                                              const QString &onName, const QString &offName)
+{
+    const QStringList lines = toolOutput.value_or(QString()).split(QLatin1Char('\n'));
+    const QSet<QString> listed(lines.cbegin(), lines.cend());
+    QStringList missing;
+    for (const QString &name : {onName, offName}) {
+        if (!listed.contains(name))
+            missing.append(name);
+    }
+    if (missing.isEmpty())
+        return tr("✓ Both shortcuts found");
+    return tr("Missing: %1").arg(missing.join(QStringLiteral(", ")));
+}
+
+void WidgetOptionsModel::checkShortcuts()
+{
+    CommandRunner::run(QString::fromLatin1(shortcutsTool), {QStringLiteral("list")}, this,
+                       [this](CommandRunner::Result output) {
+                           const Preferences &prefs = Preferences::shared();
+                           m_shortcutStatus = shortcutStatusFor(output, prefs.focusOnShortcut(),
+                                                                prefs.focusOffShortcut());
+                           emit shortcutStatusChanged();
+                       });
+}
+
+bool WidgetOptionsModel::shortcutsAppAvailable() const
+{
+    return QFileInfo::exists(QString::fromLatin1(shortcutsApp));
+}
+
+void WidgetOptionsModel::openShortcuts()
+{
+    if (shortcutsAppAvailable())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLatin1(shortcutsApp)));
+}
+
+bool WidgetOptionsModel::remindersListsAvailable() const
+{
+    return PendingServices::remindersAccessGranted() && !PendingServices::reminderLists().isEmpty();
+}
+
+QVariantList WidgetOptionsModel::reminderLists() const
+{
+    return PendingServices::reminderLists();
+}
+
+QVariantList WidgetOptionsModel::deliverySources() const
+{
+    const auto option = [](const QString &text, int value) {
+        return QVariantMap{{QStringLiteral("text"), text}, {QStringLiteral("value"), value}};
+    };
+    return {option(tr("Not chosen yet"), -1),
+            option(tr("Parcel (Premium)"), int(DeliverySource::parcel)),
+            option(tr("17TRACK"), int(DeliverySource::seventeenTrack)),
+            option(tr("Just tracking numbers"), int(DeliverySource::manual))};
+}
+
+void WidgetOptionsModel::parcelKeyChanged()
+{
+    PendingServices::parcelKeyChanged();
+}
+
+void WidgetOptionsModel::seventeenTrackKeyChanged()
+{
+    PendingServices::seventeenTrackKeyChanged();
+}

@@ -1,0 +1,230 @@
+import QtQuick
+import QtQuick.Controls.Fusion
+import QtQuick.Layouts
+import Tamsel
+
+// The bar's widgets as a list in bar order, and the options several widgets share.
+FormPage {
+    id: page
+
+    WidgetOptionsModel { id: model }
+
+    FormSection {
+        title: qsTr("On your bar — drag to reorder")
+
+        FormNote {
+            visible: model.rows.length === 0
+            Layout.topMargin: 10
+            Layout.bottomMargin: 10
+            font.pixelSize: 13
+            text: qsTr("No widgets yet — add some on the Widgets page.")
+        }
+
+        ListView {
+            id: list
+            property bool topDivider: false
+            visible: model.rows.length > 0
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            Layout.bottomMargin: 6
+            Layout.preferredHeight: model.listHeight - 12
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            model: model.rows
+
+            delegate: Item {
+                id: row
+                required property var modelData
+                required property int index
+                width: list.width
+                height: 30
+
+                Rectangle {
+                    id: face
+                    width: row.width
+                    height: row.height
+                    radius: 6
+                    color: handle.drag.active ? FormStyle.hoverColor : "transparent"
+                    Drag.active: handle.drag.active
+                    Drag.hotSpot.y: height / 2
+
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 4
+                        anchors.rightMargin: 4
+                        spacing: 8
+                        SymbolIcon {
+                            name: "line.3.horizontal"
+                            size: 14
+                            color: FormStyle.tertiaryTextColor
+                            MouseArea {
+                                id: handle
+                                anchors.fill: parent
+                                anchors.margins: -6
+                                cursorShape: Qt.OpenHandCursor
+                                drag.target: face
+                                drag.axis: Drag.YAxis
+                                onReleased: {
+                                    const to = Math.max(0, Math.min(model.rows.length,
+                                        Math.round((row.y + face.y) / row.height + (face.y > 0 ? 0.5 : 0))))
+                                    face.y = 0
+                                    model.moveRow(row.index, to)
+                                }
+                            }
+                        }
+                        SymbolIcon {
+                            name: row.modelData.symbol
+                            size: 15
+                            color: FormStyle.accentColor
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: row.modelData.title
+                            font.pixelSize: 13
+                            color: FormStyle.textColor
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            visible: row.modelData.caption !== ""
+                            text: row.modelData.caption
+                            font.pixelSize: 11
+                            color: FormStyle.secondaryTextColor
+                        }
+                        AbstractButton {
+                            visible: row.modelData.caption === ""
+                            implicitWidth: 18
+                            implicitHeight: 18
+                            hoverEnabled: true
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Remove from the bar")
+                            contentItem: SymbolIcon {
+                                name: "minus.circle.fill"
+                                size: 16
+                                color: Qt.rgba(1, 0.23, 0.19, 0.85)
+                            }
+                            onClicked: model.remove(row.modelData.kind)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FormSection {
+        title: qsTr("Weather and clocks")
+        WeatherCityPicker {}
+        WorldClocksPicker {}
+        FormPicker {
+            visible: model.remindersListsAvailable
+            title: qsTr("Reminders list")
+            options: [{ text: qsTr("All lists"), value: "" }].concat(
+                         model.reminderLists.map(l => ({ text: l.title, value: l.id })))
+            value: Preferences.remindersListID === undefined ? "" : Preferences.remindersListID
+            onPicked: (id) => Preferences.remindersListID = (id === "" ? undefined : id)
+        }
+    }
+
+    FormSection {
+        title: qsTr("Focus timer")
+        FormRow {
+            title: qsTr("Default length")
+            SpinBox {
+                from: 1
+                to: 600
+                editable: true
+                value: Preferences.focusMinutes
+                Accessible.name: qsTr("Minutes")
+                onValueModified: Preferences.focusMinutes = value
+            }
+            Label {
+                text: qsTr("min")
+                font.pixelSize: 13
+                color: FormStyle.textColor
+            }
+        }
+        FormToggle {
+            title: qsTr("Turn on macOS Focus while the timer runs")
+            checked: Preferences.focusModeEnabled
+            onToggled: (on) => Preferences.focusModeEnabled = on
+        }
+        FormRow {
+            visible: Preferences.focusModeEnabled
+            title: qsTr("Shortcut that turns Focus on")
+            TextField {
+                implicitWidth: 220
+                text: Preferences.focusOnShortcut
+                onTextEdited: Preferences.focusOnShortcut = text
+            }
+        }
+        FormRow {
+            visible: Preferences.focusModeEnabled
+            title: qsTr("Shortcut that turns Focus off")
+            TextField {
+                implicitWidth: 220
+                text: Preferences.focusOffShortcut
+                onTextEdited: Preferences.focusOffShortcut = text
+            }
+        }
+        FormNote {
+            visible: Preferences.focusModeEnabled
+            Layout.topMargin: 6
+            text: qsTr("macOS only lets apps change Focus through Shortcuts. In the Shortcuts app, create two shortcuts with these exact names, each with a single “Set Focus” action: Do Not Disturb → On, and Do Not Disturb → Off.")
+        }
+        FormRow {
+            visible: Preferences.focusModeEnabled
+            Button {
+                text: qsTr("Open Shortcuts")
+                enabled: model.shortcutsAppAvailable
+                onClicked: model.openShortcuts()
+            }
+            Button {
+                text: qsTr("Check")
+                onClicked: model.checkShortcuts()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: model.shortcutStatus
+                textFormat: Text.PlainText
+                font.pixelSize: 11
+                color: FormStyle.secondaryTextColor
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    FormSection {
+        title: qsTr("Deliveries")
+        FormPicker {
+            title: qsTr("Track deliveries with")
+            options: model.deliverySources
+            value: Preferences.deliverySource === undefined ? -1 : Preferences.deliverySource
+            onPicked: (v) => Preferences.deliverySource = (v < 0 ? undefined : v)
+        }
+        FormRow {
+            visible: Preferences.deliverySource === Enums.DeliverySource.parcel
+            KeyField {
+                Layout.fillWidth: true
+                account: "parcel"
+                placeholder: qsTr("Parcel API key")
+                onSaved: model.parcelKeyChanged()
+            }
+        }
+        FormRow {
+            visible: Preferences.deliverySource === Enums.DeliverySource.seventeenTrack
+            KeyField {
+                Layout.fillWidth: true
+                account: "17track"
+                placeholder: qsTr("17TRACK API key")
+                onSaved: model.seventeenTrackKeyChanged()
+            }
+        }
+        FormNote {
+            Layout.topMargin: 6
+            text: qsTr("Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier's tracking page.")
+        }
+    }
+
+    Item { Layout.preferredHeight: 8 }
+}
