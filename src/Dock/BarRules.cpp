@@ -227,3 +227,8 @@ bool BarRules::systemIsDark() const
     const QPalette palette = QGuiApplication::palette();
     return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
 }
+
+QColor BarRules::colorOrNone(const QVariant &value) const
+{
+    return value.metaType().id() == QMetaType::QColor ? value.value<QColor>() : QColor();
+}

@@ -61,6 +61,8 @@ public:
     Q_INVOKABLE QString kindTitle(const QString &kind) const;
     Q_INVOKABLE QString kindSymbol(const QString &kind) const;
     Q_INVOKABLE bool systemIsDark() const;
+    // A colour setting that may be none: an invalid colour for anything but a colour.
+    Q_INVOKABLE QColor colorOrNone(const QVariant &value) const;
     Q_INVOKABLE qreal ringEnd(qreal value) const;
     Q_INVOKABLE QList<QPointF> sparklinePoints(const QList<qreal> &values, qreal width, qreal height) const;
 };

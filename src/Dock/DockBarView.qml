@@ -10,26 +10,26 @@ Item {
     id: view
 
     // Settings.
-    property int placement: Enums.DockPlacement.aboveDock
-    property int barStyle: Enums.DockStyle.dark
-    property int accent: Enums.AccentChoice.blue
-    property bool tintBar: false
-    property int barOverflow: Enums.BarOverflow.shrink
-    property real userScale: 1
+    property int placement: Preferences.placement
+    property int barStyle: Preferences.style
+    property int accent: Preferences.accent
+    property bool tintBar: Preferences.tintBar
+    property int barOverflow: Preferences.barOverflow
+    property real userScale: Preferences.scale
     // A number, or undefined for the automatic width.
-    property var verticalWidth: undefined
+    property var verticalWidth: Preferences.verticalWidth
     // A size, or undefined for the default box.
-    property var freeformSize: undefined
-    property list<string> activeWidgets: []
+    property var freeformSize: Preferences.freeformSize
+    property list<string> activeWidgets: Preferences.activeWidgetKinds
     // Invalid unless widgets are tinted.
-    property color widgetTint
+    property color widgetTint: BarRules.colorOrNone(Preferences.widgetTint)
     // The controller's usable screen size.
     property size availableSize: Qt.size(1440, 900)
 
     // Edit state.
-    property bool isEditing: false
-    property string draggedKind: ""
-    property point dragOffset: Qt.point(0, 0)
+    property bool isEditing: WidgetEditing.editMode
+    property string draggedKind: WidgetEditing.dragged
+    property size dragOffset: WidgetEditing.dragOffset
 
     // An extra tile shown before the widgets (the trip battery alert), when set.
     property Component extraTile: null
@@ -41,11 +41,8 @@ Item {
     signal moveEnded()
     signal resizeStep()
     signal resizeEnded()
-    // Arranging widgets.
-    signal tileDragChanged(string kind, point location, point start)
-    signal tileDragEnded()
+    // A tile's remove button was pressed (the edit state takes the kind off the bar).
     signal removeWidget(string kind)
-    signal tileFrameChanged(string kind, rect frame)
 
     readonly property bool vertical: BarRules.isVertical(placement)
     readonly property bool freeform: placement === Enums.DockPlacement.freeform
@@ -88,10 +85,10 @@ Item {
             isEditing: view.isEditing
             dragged: view.draggedKind === kind
             dragOffset: view.dragOffset
-            onDragChanged: (k, location, start) => view.tileDragChanged(k, location, start)
-            onDragEnded: view.tileDragEnded()
-            onRemoveRequested: k => view.removeWidget(k)
-            onFrameChanged: (k, frame) => view.tileFrameChanged(k, frame)
+            onDragChanged: (k, location, start) => WidgetEditing.dragChanged(k, location, start)
+            onDragEnded: WidgetEditing.dragEnded()
+            onRemoveRequested: k => { view.removeWidget(k); WidgetEditing.removeFromBar(k) }
+            onFrameChanged: (k, frame) => WidgetEditing.reportFrame(k, frame)
 
             PlaceholderWidget { kind: tile.kind }
         }

@@ -13,7 +13,7 @@ Item {
     property bool isEditing: false
     // The dragged tile is this one.
     property bool dragged: false
-    property point dragOffset: Qt.point(0, 0)
+    property size dragOffset: Qt.size(0, 0)
 
     default property alias content: holder.data
     readonly property Item contentItem: holder.children.length > 0 ? holder.children[0] : null
@@ -32,8 +32,8 @@ Item {
     readonly property color tint: WidgetEnvironment.tint
 
     transform: Translate {
-        x: editable.dragged ? editable.dragOffset.x : 0
-        y: editable.dragged ? editable.dragOffset.y : 0
+        x: editable.dragged ? editable.dragOffset.width : 0
+        y: editable.dragged ? editable.dragOffset.height : 0
     }
     scale: dragged ? 1.04 : 1
     opacity: dragged ? 0.75 : 1
