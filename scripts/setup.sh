@@ -15,6 +15,8 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qt5compat-graphicaleffects qt6-qpa-plugins
   fonts-material-design-icons-iconfont fonts-dejavu-core
+  # run time: the desktop's default applications (xdg-mime) and launching them (gio)
+  xdg-utils libglib2.0-bin
   # tests
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool dbus gnome-keyring

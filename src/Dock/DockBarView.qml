@@ -90,7 +90,7 @@ Item {
             onRemoveRequested: k => { view.removeWidget(k); WidgetEditing.removeFromBar(k) }
             onFrameChanged: (k, frame) => WidgetEditing.reportFrame(k, frame)
 
-            PlaceholderWidget { kind: tile.kind }
+            WidgetView { kind: tile.kind }
         }
     }
 

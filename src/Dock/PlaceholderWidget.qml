@@ -1,7 +1,8 @@
 import QtQuick
 import Tamsel
 
-// A stand-in tile for a widget kind: its symbol and title in the common chrome.
+// Stands in for a widget kind whose own view is not in this build yet: its symbol and title in
+// the common chrome, marked as not available.
 Tile {
     id: placeholder
 
@@ -16,11 +17,20 @@ Tile {
             size: 18
             color: tint.color
         }
-        Text {
+        Column {
             anchors.verticalCenter: parent.verticalCenter
-            text: BarRules.kindTitle(placeholder.kind)
-            font.pixelSize: 13
-            color: placeholder.WidgetEnvironment.primary
+            spacing: 1
+            Text {
+                text: BarRules.kindTitle(placeholder.kind)
+                font.pixelSize: 13
+                color: placeholder.WidgetEnvironment.primary
+            }
+            Text {
+                text: qsTr("Not available yet")
+                font.pixelSize: 10
+                color: placeholder.WidgetEnvironment.primary
+                opacity: 0.55
+            }
         }
         AccentTinted { id: tint; fallback: placeholder.WidgetEnvironment.primary }
     }

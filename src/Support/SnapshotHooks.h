@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <functional>
+
+#include "Enums.h"
+
+// Developer hooks that render the program's own views into PNG files at fixed times after
+// start-up, switched on by environment variables:
+//   TAMSEL_SNAPSHOT=<file.png>         the bar, 5 s after start
+//   TAMSEL_SETTINGS_SNAPSHOT=<folder>  each settings page: shown at 3 + 1.5 i s, written 1 s later
+//   TAMSEL_WIDGET_SNAPSHOTS=<folder>   every widget kind, <raw value>.png, after the delay
+//   TAMSEL_SNAPSHOT_DELAY=<seconds>    that delay (default 8)
+//   TAMSEL_GALLERY_SNAPSHOT=<file.png> the gallery grid, 6 s after start
+// Folders must exist; a failed rendering or write leaves no file and says nothing.
+namespace SnapshotHooks {
+
+enum class Action { Bar, ShowSettingsPage, WriteSettingsPage, Widgets, Gallery };
+
+struct Step
+{
+    double seconds; // after start-up
+    Action action;
+    QString path;   // the file written (for Widgets: the folder)
+    QString page;   // settings page raw value, for the settings steps
+
+    bool operator==(const Step &) const = default;
+};
+
+// How the settings window takes part; registered by the settings window itself. Without it the
+// settings hook schedules nothing.
+struct SettingsWindow
+{
+    QStringList pages;                                 // raw values, in sidebar order
+    std::function<void(const QString &page)> show;     // open the window on that page
+    std::function<void(const QString &file)> snapshot; // write the window's content as PNG
+};
+void setSettingsWindow(SettingsWindow window);
+
+// What the environment asks for, in the order the hooks are tested.
+QList<Step> plan(const QProcessEnvironment &env, const QStringList &settingsPages = {});
+double widgetDelay(const QProcessEnvironment &env);
+// The kinds the widget hook renders: every kind but the retired one and the extra pages.
+QList<WidgetKind> widgetKinds();
+
+// The one entry point, called last in start-up: schedules the steps of the process environment.
+void scheduleFromEnvironment();
+
+// The renderings themselves; each calls `done` with whether its file(s) were written.
+void renderBar(const QString &file, std::function<void(bool)> done = {});
+void renderWidgets(const QString &folder, const QList<WidgetKind> &kinds,
+                   std::function<void(int written)> done = {});
+void renderGallery(const QString &file, std::function<void(bool)> done = {});
+
+} // namespace SnapshotHooks

@@ -1,0 +1,27 @@
+import QtQuick
+import Tamsel
+
+// Digital time over a short date line.
+Tile {
+    id: tile
+    readonly property color primary: WidgetEnvironment.primary
+    horizontalPadding: 14
+
+    ClockModel { id: clock; style: ClockModel.Clock }
+
+    Column {
+        spacing: 1
+        Text {
+            text: clock.clockTime
+            color: tile.primary
+            font.pixelSize: 26
+            font.weight: Font.DemiBold
+        }
+        Text {
+            text: clock.clockDateLine
+            color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+            font.pixelSize: 11
+            font.weight: Font.Medium
+        }
+    }
+}

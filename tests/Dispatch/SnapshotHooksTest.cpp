@@ -1,0 +1,120 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "Support/SnapshotHooks.h"
+
+namespace {
+
+using SnapshotHooks::Action;
+using SnapshotHooks::Step;
+
+QProcessEnvironment env(std::initializer_list<std::pair<const char *, const char *>> vars)
+{
+    QProcessEnvironment e;
+    for (const auto &[k, v] : vars)
+        e.insert(QString::fromLatin1(k), QString::fromUtf8(v));
+    return e;
+}
+
+TEST(SnapshotHooks, PlanFollowsTheEnvironment)
+{
+    struct Case
+    {
+        QProcessEnvironment env;
+        QList<Step> steps;
+    };
+    const Case cases[] = {
+        {env({}), {}},
+        {env({{"TAMSEL_SNAPSHOT_DELAY", "2"}}), {}},
+        {env({{"TAMSEL_SNAPSHOT", "bar.png"}}), {{5, Action::Bar, "bar.png", {}}}},
+        {env({{"TAMSEL_WIDGET_SNAPSHOTS", "/w"}}), {{8, Action::Widgets, "/w", {}}}},
+        {env({{"TAMSEL_WIDGET_SNAPSHOTS", "/w"}, {"TAMSEL_SNAPSHOT_DELAY", "2.5"}}), {{2.5, Action::Widgets, "/w", {}}}},
+        {env({{"TAMSEL_WIDGET_SNAPSHOTS", "/w"}, {"TAMSEL_SNAPSHOT_DELAY", "soon"}}), {{8, Action::Widgets, "/w", {}}}},
+        {env({{"TAMSEL_WIDGET_SNAPSHOTS", "/w"}, {"TAMSEL_SNAPSHOT_DELAY", "nan"}}), {{8, Action::Widgets, "/w", {}}}},
+        {env({{"TAMSEL_WIDGET_SNAPSHOTS", "/w"}, {"TAMSEL_SNAPSHOT_DELAY", "-3"}}), {{0, Action::Widgets, "/w", {}}}},
+        // No tilde expansion: the value is the path.
+        {env({{"TAMSEL_GALLERY_SNAPSHOT", "~/g.png"}}), {{6, Action::Gallery, "~/g.png", {}}}},
+        // Without a settings window to drive, the settings hook has nothing to do.
+        {env({{"TAMSEL_SETTINGS_SNAPSHOT", "/s"}}), {}},
+        {env({{"TAMSEL_GALLERY_SNAPSHOT", "g.png"}, {"TAMSEL_SNAPSHOT", "b.png"}, {"TAMSEL_WIDGET_SNAPSHOTS", "w"}}),
+         {{5, Action::Bar, "b.png", {}}, {8, Action::Widgets, "w", {}}, {6, Action::Gallery, "g.png", {}}}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SnapshotHooks::plan(c.env), c.steps) << c.env.toStringList().join(' ').toStdString();
+}
+
+TEST(SnapshotHooks, SettingsPagesAreShownThenWrittenInTurn)
+{
+    const QStringList pages = {"general", "appearance", "widgets", "widgetOptions", "apps",
+                               "markets", "aiUsage", "notifications", "profiles", "about"};
+    const QList<Step> steps = SnapshotHooks::plan(env({{"TAMSEL_SETTINGS_SNAPSHOT", "/s"}}), pages);
+    ASSERT_EQ(steps.size(), 20);
+    EXPECT_EQ(steps.first(), (Step{3, Action::ShowSettingsPage, {}, "general"}));
+    EXPECT_EQ(steps.at(1), (Step{4, Action::WriteSettingsPage, "/s/general.png", "general"}));
+    EXPECT_EQ(steps.at(18), (Step{16.5, Action::ShowSettingsPage, {}, "about"}));
+    EXPECT_EQ(steps.last(), (Step{17.5, Action::WriteSettingsPage, "/s/about.png", "about"}));
+}
+
+TEST(SnapshotHooks, WidgetKindsLeaveOutTheRetiredKindAndExtraPages)
+{
+    const QList<WidgetKind> kinds = SnapshotHooks::widgetKinds();
+    EXPECT_EQ(kinds.size(), 85);
+    EXPECT_TRUE(kinds.contains(WidgetKind::stocks));
+    EXPECT_TRUE(kinds.contains(WidgetKind::projects));
+    EXPECT_TRUE(kinds.contains(WidgetKind::stocksCompact));
+    for (WidgetKind k : {WidgetKind::amazon, WidgetKind::stocksPage2, WidgetKind::stocksPage4,
+                         WidgetKind::projectsPage2, WidgetKind::projectsPage6})
+        EXPECT_FALSE(kinds.contains(k)) << rawValue(k).toStdString();
+}
+
+int renderWidgets(const QString &folder, const QList<WidgetKind> &kinds)
+{
+    int written = -1;
+    QEventLoop loop;
+    SnapshotHooks::renderWidgets(folder, kinds, [&](int n) {
+        written = n;
+        loop.quit();
+    });
+    if (written < 0) {
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return written;
+}
+
+// Each kind is drawn at twice its size, padded by 16 points, on the opaque dark background.
+TEST(SnapshotHooks, RendersWidgetsPaddedOnTheBackgroundAtTwiceTheSize)
+{
+    QTemporaryDir dir;
+    const QList<WidgetKind> kinds = {WidgetKind::clock, WidgetKind::analogClockLightSmall, WidgetKind::weather};
+    EXPECT_EQ(renderWidgets(dir.path(), kinds), 3);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+
+    const QImage clock(dir.filePath(QStringLiteral("clock.png")));
+    ASSERT_FALSE(clock.isNull());
+    EXPECT_EQ(clock.height(), (64 + 32) * 2);
+    EXPECT_EQ(clock.pixelColor(2, 2), QColor(28, 28, 28));
+    EXPECT_EQ(clock.pixelColor(clock.width() - 3, clock.height() - 3), QColor(28, 28, 28));
+    // The small analog tile: the 50-point face and 7 points each side.
+    const QImage small(dir.filePath(QStringLiteral("analogClockLightSmall.png")));
+    EXPECT_EQ(small.width(), (50 + 14 + 32) * 2);
+    // The face is white in the light kinds.
+    EXPECT_EQ(small.pixelColor(small.width() / 2, small.height() / 2 + 30), QColor(Qt::white));
+}
+
+TEST(SnapshotHooks, MissingFolderWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("nope"));
+    EXPECT_EQ(renderWidgets(missing, {WidgetKind::clock}), 0);
+    EXPECT_FALSE(QDir(missing).exists());
+}
+
+} // namespace
