@@ -1,8 +1,11 @@
 #include "AppDelegate.h"
 
+#include "Dock/BarActions.h"
 #include "Dock/DockController.h"
+#include "Dock/DockPanel.h"
 #include "Preferences.h"
 #include "ServiceStandIns.h"
+#include "Settings/SettingsWindowController.h"
 #include "Support/AppUpdater.h"
 #include "Support/HotKeys.h"
 #include "Support/Keychain.h"
@@ -35,6 +38,10 @@ void AppDelegate::startTamsel()
     StandIn::tripBatteryAlertsStart();
     StandIn::waterTrackerStart();
     StandIn::dockFollowerStart();
+    // The bar's context menu: the gallery, the settings on their current page, hiding the bar.
+    BarActions::setShowGallery([] { StandIn::showWidgetGallery(); });
+    BarActions::setShowSettings([] { SettingsWindowController::show(); });
+    BarActions::setHideBar([] { DockController::shared().panel()->orderOut(); });
     DockController::shared().start();
     StandIn::scheduleSnapshotHooks();
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "Dock/DockPanel.h"
+#include "Dock/DockScroll.h"
 #include "Dock/ResizeBorderView.h"
 #include "Platform/PointerSource.h"
 #include "SettingEnums.h"
@@ -206,7 +207,7 @@ void DockController::buildContent()
     };
 
     m_glassView = load("DockGlassView");
-    m_barView = load("DockBarView");
+    m_barView = load("DockBarHost");
     if (!m_barView)
         m_barView = load("DockPanelPlaceholder");
     if (m_glassView)
@@ -237,32 +238,20 @@ void DockController::sizeContent()
 
 // Scrolling ------------------------------------------------------------------------------
 
-QObject *DockController::dockScroll() const
-{
-    if (!m_engine)
-        return nullptr;
-    static const int typeId = qmlTypeId("Tamsel", 1, 0, "DockScroll");
-    if (typeId < 0)
-        return nullptr;
-    return m_engine->singletonInstance<QObject *>(typeId);
-}
-
 bool DockController::scroll(QPointF delta, bool precise)
 {
-    QObject *strip = dockScroll();
-    if (!strip)
-        return false;
+    DockScroll &strip = DockScroll::shared();
     DockGeometry::ScrollInput in;
     in.placement = m_prefs.placement();
     in.delta = delta;
     in.precise = precise;
     in.barScale = m_barScale;
-    in.offset = strip->property("offset").toReal();
-    in.maxOffset = strip->property("maxOffset").toReal();
+    in.offset = strip.offset();
+    in.maxOffset = strip.maxOffset();
     const std::optional<qreal> offset = DockGeometry::scrolledOffset(in);
     if (!offset)
         return false;
-    strip->setProperty("offset", *offset);
+    strip.setOffset(*offset);
     return true;
 }
 

@@ -151,7 +151,6 @@ private:
     void buildContent();
     void sizeContent();
     void watchScreen(QScreen *screen);
-    QObject *dockScroll() const;
 
     Environment m_env;
     Preferences &m_prefs;

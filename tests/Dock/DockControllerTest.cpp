@@ -1,6 +1,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -8,6 +9,7 @@
 
 #include "Dock/DockController.h"
 #include "Dock/DockPanel.h"
+#include "Dock/DockScroll.h"
 #include "Dock/ResizeBorderView.h"
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
@@ -212,6 +214,62 @@ TEST_F(DockControllerTest, ToggleAndShow)
     EXPECT_FALSE(dock->panel()->isVisible());
     dock->toggle();
     EXPECT_TRUE(dock->panel()->isVisible());
+}
+
+// Wheel events over the panel move the strip while it has something to scroll, and reach the
+// tiles otherwise.
+TEST_F(DockControllerTest, WheelScrollsTheStrip)
+{
+    dock->start();
+    DockScroll &strip = DockScroll::shared();
+    QWindow *window = dock->panel();
+    auto wheel = [&](QPoint pixels, QPoint angle) {
+        const QPointF pos(20, 20);
+        QWheelEvent event(pos, window->mapToGlobal(pos), pixels, angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &event);
+        return event.isAccepted();
+    };
+
+    strip.setMaxOffset(0);
+    strip.setOffset(0);
+    wheel({}, {0, -120});
+    EXPECT_EQ(strip.offset(), 0);
+
+    strip.setMaxOffset(100);
+    dock->layoutChanged(QSizeF(1200, 200), 2);
+    wheel({}, {0, -120}); // one notch of a wheel mouse: 12 points, halved by the scale
+    EXPECT_DOUBLE_EQ(strip.offset(), 6);
+    wheel({-40, 2}, {}); // a touchpad's pixels, the larger axis
+    EXPECT_DOUBLE_EQ(strip.offset(), 26);
+    wheel({}, {0, -12000});
+    EXPECT_DOUBLE_EQ(strip.offset(), 100);
+    wheel({}, {0, 12000});
+    EXPECT_DOUBLE_EQ(strip.offset(), 0);
+}
+
+// The panel hosts the bar view, which reports its size to the shared controller; the panel
+// takes it and sits where the placement says.
+TEST(DockControllerShared, StartedPanelTakesTheBarViewsSize)
+{
+    TempConfig config;
+    Preferences::shared().setPlacement(DockPlacement::top);
+    DockController &dock = DockController::shared();
+    dock.start();
+    ASSERT_TRUE(dock.barView());
+    EXPECT_TRUE(QString::fromLatin1(dock.barView()->metaObject()->className())
+                    .startsWith(QLatin1String("DockBarHost")));
+    for (int i = 0; i < 100 && dock.contentSize() == QSizeF(600, 100); ++i)
+        QTest::qWait(20);
+    const QSizeF reported = dock.contentSize();
+    ASSERT_NE(reported, QSizeF(600, 100));
+    const QRect frame = dock.panel()->geometry();
+    EXPECT_EQ(QSizeF(frame.size()), reported);
+    const QRect visible = dock.panel()->screen()->availableGeometry();
+    EXPECT_EQ(frame.top(), visible.top());
+    EXPECT_NEAR(frame.center().x(), visible.center().x(), 1);
+    EXPECT_EQ(dock.barView()->size(), reported);
+    EXPECT_EQ(dock.resizeBorder()->size(), reported);
 }
 
 TEST_F(DockControllerTest, AutoHideFadesAndReveals)
