@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <optional>
+
+class QCoreApplication;
+class UserDefaults;
+
+// The interface languages the application offers, in menu order. `system` follows the
+// desktop's own language settings.
+enum class AppLanguage {
+    system,
+    english,
+    italian,
+    german,
+    french,
+    spanish,
+    portugueseBrazil,
+    dutch,
+    swedish,
+    polish,
+    russian,
+    turkish,
+};
+
+// The chosen language is kept as a one-entry list under "AppleLanguages" in the application's
+// own settings (the key earlier versions used) and takes effect at the next start, when
+// installTranslators() loads the translations for it.
+namespace AppLanguages {
+
+QList<AppLanguage> allCases();
+
+// The language identifier ("pt-BR"); empty for `system`.
+QString id(AppLanguage language);
+// The case whose identifier is exactly that text.
+std::optional<AppLanguage> fromId(const QString &id);
+// The name shown in the language menu: the language's own name, or the localized
+// "System Default".
+QString title(AppLanguage language);
+// Every language as {id, title}, in menu order, for views.
+QVariantList menu();
+
+// Records the language for the next start; `system` removes the entry.
+void apply(AppLanguage language, UserDefaults &defaults);
+void apply(AppLanguage language);
+// The recorded language: the first entry of the stored list, matched exactly, else by the
+// first offered identifier that is a prefix of it; anything else (no entry, another shape, an
+// unknown language) is `system`. The desktop's own language settings are not looked at.
+AppLanguage current(const UserDefaults &defaults);
+AppLanguage current();
+// The same rule over a list of identifiers.
+AppLanguage match(const QStringList &identifiers);
+
+// Loads the translations for the recorded language, or the desktop's languages for `system`,
+// into the application: files named tamsel_<language>.qm in `directory` (tamsel_pt_BR.qm,
+// else tamsel_pt.qm, ...), and Qt's own for its standard texts. Call once at start, before any
+// view is built. Returns the path of the application's translation file, empty when there is
+// none for the language (English, the source language, needs none).
+QString installTranslators(QCoreApplication &app, const QString &directory = QStringLiteral(":/i18n"));
+
+// Starts a new instance of this program with the same arguments, then quits this one (also
+// when the new instance could not be started).
+void relaunch();
+
+} // namespace AppLanguages

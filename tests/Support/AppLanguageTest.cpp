@@ -1,0 +1,160 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "Platform/UserDefaults.h"
+#include "Support/AppLanguage.h"
+#include "support/TempConfig.h"
+
+namespace {
+
+const QString key = QStringLiteral("AppleLanguages");
+
+} // namespace
+
+TEST(AppLanguage, ApplyRecordsTheChoiceThatCurrentReadsBack)
+{
+    TempConfig config;
+    UserDefaults &defaults = UserDefaults::standard();
+    const QList<AppLanguage> all = AppLanguages::allCases();
+    ASSERT_EQ(all.size(), 12);
+    EXPECT_EQ(all.first(), AppLanguage::system);
+    EXPECT_EQ(all.last(), AppLanguage::turkish);
+
+    for (AppLanguage language : all) {
+        AppLanguages::apply(language);
+        if (language == AppLanguage::system) {
+            EXPECT_FALSE(defaults.contains(key));
+        } else {
+            EXPECT_EQ(defaults.stringArray(key), QStringList{AppLanguages::id(language)});
+            EXPECT_EQ(AppLanguages::fromId(AppLanguages::id(language)), language);
+        }
+        EXPECT_EQ(AppLanguages::current(), language) << AppLanguages::id(language).toStdString();
+    }
+
+    AppLanguages::apply(AppLanguage::portugueseBrazil);
+    EXPECT_EQ(defaults.stringArray(key), QStringList{QStringLiteral("pt-BR")});
+    // The choice survives a restart: the file is read back from disk.
+    UserDefaults::resetAll();
+    EXPECT_EQ(AppLanguages::current(), AppLanguage::portugueseBrazil);
+
+    const QVariantList menu = AppLanguages::menu();
+    ASSERT_EQ(menu.size(), 12);
+    EXPECT_EQ(menu[0].toMap().value(QStringLiteral("title")).toString(), QStringLiteral("System Default"));
+    EXPECT_EQ(menu[0].toMap().value(QStringLiteral("id")).toString(), QString());
+    EXPECT_EQ(menu[6].toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Português (Brasil)"));
+    EXPECT_EQ(menu[10].toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Русский"));
+}
+
+TEST(AppLanguage, StoredValuesMatchExactlyThenByPrefixElseSystem)
+{
+    TempConfig config;
+    UserDefaults &defaults = UserDefaults::standard();
+    struct Case
+    {
+        QVariant stored; // invalid: key missing
+        AppLanguage expected;
+    };
+    auto list = [](std::initializer_list<const char *> ids) {
+        QVariantList l;
+        for (const char *id : ids)
+            l.append(QString::fromLatin1(id));
+        return QVariant(l);
+    };
+    const Case cases[] = {
+        {QVariant(), AppLanguage::system},
+        {list({"de-CH", "en"}), AppLanguage::german},
+        {list({"en-GB"}), AppLanguage::english},
+        {list({"es-419"}), AppLanguage::spanish},
+        {list({"pt-BR"}), AppLanguage::portugueseBrazil},
+        {list({"pt"}), AppLanguage::system},
+        {list({"pt-PT"}), AppLanguage::system},
+        {list({"zh-Hans", "de"}), AppLanguage::system},
+        {list({"DE"}), AppLanguage::system},
+        {list({}), AppLanguage::system},
+        {QVariant(QStringLiteral("de")), AppLanguage::system},
+        {QVariant(QVariantList{qint64(5), QStringLiteral("de")}), AppLanguage::system},
+    };
+    for (const Case &c : cases) {
+        if (c.stored.isValid())
+            ASSERT_TRUE(defaults.set(key, c.stored));
+        else
+            defaults.remove(key);
+        EXPECT_EQ(AppLanguages::current(), c.expected) << c.stored.toString().toStdString() << " "
+                                                       << c.stored.toStringList().join(',').toStdString();
+    }
+
+    // The desktop's own language settings do not count as a choice.
+    defaults.remove(key);
+    qputenv("LANGUAGE", "de");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    EXPECT_EQ(AppLanguages::current(), AppLanguage::system);
+    qunsetenv("LANGUAGE");
+    qunsetenv("LC_ALL");
+}
+
+TEST(AppLanguage, TranslationsOfTheChosenLanguageAreLoadedAtStart)
+{
+    TempConfig config;
+    QTemporaryDir translations;
+    // An empty but valid translation file: just the file signature.
+    const QByteArray signature("\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd", 16);
+    for (const char *name : {"tamsel_de.qm", "tamsel_pt_BR.qm", "tamsel_pt.qm", "tamsel_it.qm"}) {
+        QFile file(translations.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(signature);
+    }
+    struct Case
+    {
+        AppLanguage chosen;
+        const char *file; // expected, "" for none
+    };
+    const Case cases[] = {
+        {AppLanguage::german, "tamsel_de.qm"},
+        {AppLanguage::portugueseBrazil, "tamsel_pt_BR.qm"},
+        {AppLanguage::italian, "tamsel_it.qm"},
+        {AppLanguage::english, ""},
+        {AppLanguage::french, ""},
+    };
+    for (const Case &c : cases) {
+        AppLanguages::apply(c.chosen);
+        const QString loaded = AppLanguages::installTranslators(*QCoreApplication::instance(), translations.path());
+        EXPECT_EQ(QFileInfo(loaded).fileName(), QLatin1String(c.file)) << AppLanguages::id(c.chosen).toStdString();
+    }
+
+    // A regional variant falls back to the language's own file.
+    UserDefaults::standard().set(key, QVariantList{QStringLiteral("de-AT")});
+    EXPECT_EQ(QFileInfo(AppLanguages::installTranslators(*QCoreApplication::instance(), translations.path())).fileName(),
+              QStringLiteral("tamsel_de.qm"));
+}
+
+TEST(AppLanguage, RelaunchStartsANewInstanceWithTheSameArgumentsAndEndsThisOne)
+{
+    TempConfig config;
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("instances.txt"));
+    QProcess first;
+    first.start(QStringLiteral(TAMSEL_BUILD_DIR "/tests/relaunch_probe"),
+                {log, QStringLiteral("--flag"), QStringLiteral("two words")});
+    ASSERT_TRUE(first.waitForFinished(20000));
+    EXPECT_EQ(first.exitCode(), 7) << "the first instance ends through the relaunch";
+
+    QStringList lines;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile file(log);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            return lines.size() >= 3;
+        },
+        20000));
+    const QString expected = log + QStringLiteral(" --flag two words seen=");
+    EXPECT_EQ(lines, (QStringList{expected + QLatin1Char('0'), expected + QLatin1Char('1'),
+                                  expected + QLatin1Char('2')}));
+}
