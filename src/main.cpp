@@ -3,6 +3,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
+#include "Support/AppLanguage.h"
 #include "TamselApp.h"
 
 Q_IMPORT_QML_PLUGIN(TamselPlugin)
@@ -30,6 +31,9 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     UserDefaults::standard();
+    // Before the settings store and any view exist, so every text (the first profile's name
+    // included) is made in the chosen language.
+    AppLanguages::installTranslators(app);
     TamselApp tamsel(Preferences::shared());
     tamsel.launch();
     const int rc = QApplication::exec();
