@@ -7,8 +7,10 @@
 #include "ServiceStandIns.h"
 #include "Settings/SettingsWindowController.h"
 #include "Support/AppUpdater.h"
+#include "Support/DockFollower.h"
 #include "Support/HotKeys.h"
 #include "Support/Keychain.h"
+#include "Support/SnapshotHooks.h"
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
@@ -37,11 +39,11 @@ void AppDelegate::startTamsel()
     StandIn::appUsageTrackerStart();
     StandIn::tripBatteryAlertsStart();
     StandIn::waterTrackerStart();
-    StandIn::dockFollowerStart();
+    DockFollower::shared().start();
     // The bar's context menu: the gallery, the settings on their current page, hiding the bar.
     BarActions::setShowGallery([] { StandIn::showWidgetGallery(); });
     BarActions::setShowSettings([] { SettingsWindowController::show(); });
     BarActions::setHideBar([] { DockController::shared().panel()->orderOut(); });
     DockController::shared().start();
-    StandIn::scheduleSnapshotHooks();
+    SnapshotHooks::scheduleFromEnvironment();
 }

@@ -12,8 +12,6 @@ inline void nowPlayingStart() {}
 inline void appUsageTrackerStart() {}
 inline void tripBatteryAlertsStart() {}
 inline void waterTrackerStart() {}
-inline void dockFollowerStart() {}
-inline void scheduleSnapshotHooks() {}
 
 inline void showWidgetGallery() {}
 

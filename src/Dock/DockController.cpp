@@ -12,6 +12,7 @@
 
 #include "Dock/DockPanel.h"
 #include "Dock/DockScroll.h"
+#include "Dock/PopoverHost.h"
 #include "Dock/ResizeBorderView.h"
 #include "Platform/PointerSource.h"
 #include "SettingEnums.h"
@@ -405,17 +406,7 @@ void DockController::checkAutoHide()
 
 bool DockController::isPopoverOpen() const
 {
-    if (m_env.popoverOpen)
-        return m_env.popoverOpen();
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    for (QWindow *w : windows) {
-        if (w == m_panel.get() || !w->isVisible())
-            continue;
-        if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Popover"))
-            || w->objectName().contains(QLatin1String("Popover")))
-            return true;
-    }
-    return false;
+    return m_env.popoverOpen ? m_env.popoverOpen() : PopoverHost::isPopoverOpen();
 }
 
 void DockController::setAutoHidden(bool hidden)
