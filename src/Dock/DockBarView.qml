@@ -23,8 +23,11 @@ Item {
     property list<string> activeWidgets: Preferences.activeWidgetKinds
     // Invalid unless widgets are tinted.
     property color widgetTint: BarRules.colorOrNone(Preferences.widgetTint)
+    // Whether the bar controller hosts this view: it then takes the reports and the handles'
+    // drags, and gives the usable screen size. Off for snapshots and previews.
+    property bool hosted: true
     // The controller's usable screen size.
-    property size availableSize: Qt.size(1440, 900)
+    property size availableSize: hosted ? DockController.availableSize : Qt.size(1424, 884)
 
     // Edit state.
     property bool isEditing: WidgetEditing.editMode
@@ -70,6 +73,11 @@ Item {
         layout(s, barScale)
     }
     onReportedSizeChanged: Qt.callLater(report)
+    onLayout: (size, scale) => { if (hosted) DockController.layoutChanged(size, scale) }
+    onMoveStep: if (hosted) DockController.dragMoved()
+    onMoveEnded: if (hosted) DockController.dragEnded()
+    onResizeStep: if (hosted) DockController.resizeMoved()
+    onResizeEnded: if (hosted) DockController.resizeEnded()
     Component.onCompleted: Qt.callLater(report)
 
     KindListModel {

@@ -87,6 +87,8 @@ QQuickItem *PopoverHost::open(QQuickItem *anchor, QQmlComponent *component)
     }
 
     auto *window = new QQuickWindow;
+    // The bar controller keeps the bar shown while a window of this name is open.
+    window->setObjectName(QStringLiteral("Popover"));
     window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     WidgetEnvironment::inheritFrom(content, anchor);
     window->setColor(WidgetEnvironment::of(anchor)->darkScheme() ? QColor(0x26, 0x26, 0x28) : QColor(0xF4, 0xF4, 0xF5));

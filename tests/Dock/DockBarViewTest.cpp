@@ -15,7 +15,7 @@ QRectF sceneRect(QQuickItem *item)
 TEST(DockBarView, HorizontalBarIsOneRowAndReportsItsScaledSize)
 {
     QuickFixture f;
-    QQuickItem *view = f.load(R"(DockBarView { activeWidgets: ["clock", "weather", "date"]; userScale: 1.5 })");
+    QQuickItem *view = f.load(R"(DockBarView { hosted: false; activeWidgets: ["clock", "weather", "date"]; userScale: 1.5 })");
     ASSERT_TRUE(view);
     QSignalSpy spy(view, SIGNAL(layout(QSizeF,double)));
 
@@ -50,7 +50,7 @@ TEST(DockBarView, HorizontalBarIsOneRowAndReportsItsScaledSize)
 TEST(DockBarView, SideBarPacksRowsOfTheChosenWidth)
 {
     QuickFixture f;
-    QQuickItem *view = f.load(R"(DockBarView {
+    QQuickItem *view = f.load(R"(DockBarView { hosted: false;
         placement: Enums.DockPlacement.left; verticalWidth: 420
         activeWidgets: ["clock", "weather", "date", "stopwatch", "timer"] })");
     ASSERT_TRUE(view);
@@ -76,7 +76,7 @@ TEST(DockBarView, SideBarPacksRowsOfTheChosenWidth)
 TEST(DockBarView, FreeformBoxWithoutStoredSize)
 {
     QuickFixture f;
-    QQuickItem *view = f.load(R"(DockBarView { placement: Enums.DockPlacement.freeform; activeWidgets: ["clock", "weather"] })");
+    QQuickItem *view = f.load(R"(DockBarView { hosted: false; placement: Enums.DockPlacement.freeform; activeWidgets: ["clock", "weather"] })");
     ASSERT_TRUE(view);
     EXPECT_EQ(view->property("reportedSize").toSizeF(), QSizeF(668, 198));
     EXPECT_DOUBLE_EQ(view->property("barScale").toDouble(), 1);
@@ -95,7 +95,7 @@ TEST(DockBarView, FreeformBoxWithoutStoredSize)
 TEST(DockBarView, ScrollingStripHoldsToTheLimitAndPullsTheOffsetBack)
 {
     QuickFixture f;
-    QQuickItem *view = f.load(R"(DockBarView {
+    QQuickItem *view = f.load(R"(DockBarView { hosted: false;
         placement: Enums.DockPlacement.bottomEdge; barOverflow: Enums.BarOverflow.scroll; availableSize: Qt.size(400, 900)
         activeWidgets: ["clock", "weather", "date", "stopwatch", "timer", "moonPhase"] })");
     ASSERT_TRUE(view);
@@ -126,7 +126,7 @@ TEST(DockBarView, ScrollingStripHoldsToTheLimitAndPullsTheOffsetBack)
 TEST(DockBarView, EmptyBarShowsTheHintAndEditModeMarksTiles)
 {
     QuickFixture f;
-    QQuickItem *view = f.load(R"(DockBarView { activeWidgets: [] })");
+    QQuickItem *view = f.load(R"(DockBarView { hosted: false; activeWidgets: [] })");
     ASSERT_TRUE(view);
     auto *bar = f.find("bar");
     EXPECT_GT(bar->implicitWidth(), 16 + 24) << "the hint tile gives the empty bar its width";
