@@ -6,7 +6,8 @@
 #include "Preferences.h"
 #include "SettingEnums.h"
 #include "Settings/PendingServices.h"
-#include "Settings/SettingsRounding.h"
+#include "Dock/DockController.h"
+#include "Dock/DockGeometry.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ QVariantList options(std::function<void(E, QVariantMap &)> extra = {}, std::func
 AppearanceSettingsModel::AppearanceSettingsModel(QObject *parent)
     : QObject(parent)
 {
+    // The slider's range follows the bar controller live.
+    connect(&DockController::shared(), &DockController::maxScaleChanged, this,
+            &AppearanceSettingsModel::maxScaleChanged);
 }
 
 bool AppearanceSettingsModel::liquidGlassAvailable()
@@ -64,14 +68,14 @@ QVariantList AppearanceSettingsModel::overflows() const
 
 double AppearanceSettingsModel::maxScale() const
 {
-    return std::max(0.7, PendingServices::barMaxScale());
+    return std::max(0.7, double(DockController::shared().maxScale()));
 }
 
 QSizeF AppearanceSettingsModel::rescaledBox(std::optional<QSizeF> stored, double oldScale, double newScale)
 {
     const double r = newScale / oldScale;
     const QSizeF box = stored.value_or(defaultFreeformBox);
-    return {SettingsRounding::wholePoints(box.width() * r), SettingsRounding::wholePoints(box.height() * r)};
+    return {DockGeometry::roundHalfAwayFromZero(box.width() * r), DockGeometry::roundHalfAwayFromZero(box.height() * r)};
 }
 
 void AppearanceSettingsModel::setScale(double scale)

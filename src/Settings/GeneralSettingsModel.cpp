@@ -11,7 +11,8 @@
 #include "Preferences.h"
 #include "SettingEnums.h"
 #include "Settings/PendingServices.h"
-#include "Settings/SettingsRounding.h"
+#include "Dock/DockController.h"
+#include "Dock/DockGeometry.h"
 #include "Support/HotKeys.h"
 
 namespace {
@@ -102,12 +103,12 @@ void GeneralSettingsModel::setHotKeysEnabled(bool on)
 
 double GeneralSettingsModel::widthWhenAutomaticEnds(double unscaledWidth)
 {
-    return SettingsRounding::wholePoints(std::max(minBarWidth, unscaledWidth - barChrome));
+    return DockGeometry::roundHalfAwayFromZero(std::max(minBarWidth, unscaledWidth - barChrome));
 }
 
 double GeneralSettingsModel::storedBarWidth(double sliderValue)
 {
-    return std::clamp(SettingsRounding::wholePoints(sliderValue), minBarWidth, maxBarWidth);
+    return std::clamp(DockGeometry::roundHalfAwayFromZero(sliderValue), minBarWidth, maxBarWidth);
 }
 
 void GeneralSettingsModel::setAutomaticWidth(bool on)
@@ -117,7 +118,7 @@ void GeneralSettingsModel::setAutomaticWidth(bool on)
         prefs.setVerticalWidth(std::nullopt);
         return;
     }
-    const double width = PendingServices::barUnscaledSize().value_or(QSizeF()).width();
+    const double width = DockController::shared().unscaledSize().width();
     prefs.setVerticalWidth(widthWhenAutomaticEnds(width));
 }
 

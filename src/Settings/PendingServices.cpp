@@ -4,16 +4,6 @@
 
 namespace PendingServices {
 
-std::optional<QSizeF> barUnscaledSize()
-{
-    return std::nullopt;
-}
-
-double barMaxScale()
-{
-    return 1.3;
-}
-
 QVariantList languages()
 {
     return {QVariantMap{{QStringLiteral("id"), QString()},
@@ -73,6 +63,11 @@ QVariantList stockQuotes()
 
 void refreshStocks()
 {
+}
+
+QVariantList appSuggestions(int)
+{
+    return {};
 }
 
 } // namespace PendingServices

@@ -13,11 +13,6 @@
 // lands and the call is pointed at it.
 namespace PendingServices {
 
-// Bar controller: the bar's size at scale 1 (nothing before it was measured) and the largest
-// scale at which it fits its screen.
-std::optional<QSizeF> barUnscaledSize();
-double barMaxScale();
-
 // Interface language: the offered languages {id, title}, the recorded one, recording a
 // choice for the next start, and starting anew.
 QVariantList languages();
@@ -42,5 +37,8 @@ void searchStocks(const QString &text, std::function<void(QVariantList)> done);
 // Live quotes {symbol, priceText, changePercent} of the watched symbols, and their refresh.
 QVariantList stockQuotes();
 void refreshStocks();
+
+// App suggestions: the most-used applications not pinned yet {path, name, detail}, best first.
+QVariantList appSuggestions(int limit);
 
 } // namespace PendingServices

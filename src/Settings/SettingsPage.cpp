@@ -18,7 +18,7 @@ constexpr View views[] = {
     {SettingsPage::appearance, "Settings/AppearanceSettings.qml", false},
     {SettingsPage::widgets, "", false},
     {SettingsPage::widgetOptions, "Settings/WidgetOptionsSettings.qml", false},
-    {SettingsPage::apps, "", true},
+    {SettingsPage::apps, "Settings/AppsSettings.qml", true},
     {SettingsPage::profiles, "", true},
     {SettingsPage::markets, "", false},
     {SettingsPage::aiUsage, "", false},

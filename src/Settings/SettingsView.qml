@@ -107,12 +107,15 @@ Rectangle {
             }
 
             // The page switch: each page comes from the one table of page views.
-            Loader {
-                id: page
+            Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.margins: SettingsNavigation.pagePadded ? 20 : 0
-                source: SettingsNavigation.pageUrl
+                Loader {
+                    id: page
+                    anchors.fill: parent
+                    anchors.margins: SettingsNavigation.pagePadded ? 20 : 0
+                    source: SettingsNavigation.pageUrl
+                }
             }
         }
     }

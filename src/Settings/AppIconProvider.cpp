@@ -1,0 +1,29 @@
+#include "Settings/AppIconProvider.h"
+
+#include <QDir>
+#include <QIcon>
+
+AppIconProvider::AppIconProvider()
+    : QQuickImageProvider(QQuickImageProvider::Pixmap)
+{
+}
+
+QPixmap AppIconProvider::requestPixmap(const QString &name, QSize *size, const QSize &requestedSize)
+{
+    const QSize wanted = requestedSize.isValid() ? requestedSize : QSize(32, 32);
+    QIcon icon;
+    if (QDir::isAbsolutePath(name))
+        icon = QIcon(name);
+    else if (!name.isEmpty())
+        icon = QIcon::fromTheme(name);
+    if (icon.isNull())
+        icon = QIcon::fromTheme(QStringLiteral("application-x-executable"));
+    QPixmap pixmap = icon.pixmap(wanted);
+    if (pixmap.isNull()) {
+        pixmap = QPixmap(wanted);
+        pixmap.fill(Qt::transparent);
+    }
+    if (size)
+        *size = pixmap.size();
+    return pixmap;
+}

@@ -1,0 +1,106 @@
+#include "Settings/AppsSettingsModel.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "Preferences.h"
+#include "Settings/PendingServices.h"
+#include "Settings/ReorderList.h"
+
+AppsSettingsModel::AppsSettingsModel(QObject *parent)
+    : QObject(parent)
+{
+    connect(&Preferences::shared(), &Preferences::pinnedAppsChanged, this, [this] {
+        // Applications that are gone from the list leave the selection too.
+        QSet<QString> paths;
+        for (const QUrl &app : Preferences::shared().pinnedApps())
+            paths.insert(app.toLocalFile());
+        m_selection.intersect(paths);
+        emit appsChanged();
+    });
+}
+
+QString AppsSettingsModel::displayName(const QUrl &app)
+{
+    return QFileInfo(app.path()).completeBaseName();
+}
+
+QString AppsSettingsModel::iconName(const QString &desktopEntryPath)
+{
+    QFile file(desktopEntryPath);
+    if (!desktopEntryPath.endsWith(QLatin1String(".desktop")) || !file.open(QIODevice::ReadOnly))
+        return {};
+    bool inEntry = false;
+    for (int lines = 0; !file.atEnd() && lines < 500; ++lines) {
+        const QByteArray line = file.readLine(4096).trimmed();
+        if (line.startsWith('['))
+            inEntry = line == "[Desktop Entry]";
+        else if (inEntry && line.startsWith("Icon="))
+            return QString::fromUtf8(line.mid(5)).trimmed();
+    }
+    return {};
+}
+
+QVariantList AppsSettingsModel::apps() const
+{
+    QVariantList list;
+    for (const QUrl &app : Preferences::shared().pinnedApps()) {
+        const QString path = app.toLocalFile();
+        const QString icon = iconName(QFileInfo(path).canonicalFilePath());
+        list.append(QVariantMap{{QStringLiteral("path"), path},
+                                {QStringLiteral("name"), displayName(app)},
+                                {QStringLiteral("icon"), icon},
+                                {QStringLiteral("selected"), m_selection.contains(path)}});
+    }
+    return list;
+}
+
+QVariantList AppsSettingsModel::suggestions() const
+{
+    return PendingServices::appSuggestions(5);
+}
+
+void AppsSettingsModel::select(const QString &path, bool extend)
+{
+    if (!extend) {
+        m_selection = {path};
+    } else if (m_selection.contains(path)) {
+        m_selection.remove(path);
+    } else {
+        m_selection.insert(path);
+    }
+    emit appsChanged();
+}
+
+void AppsSettingsModel::removeSelected()
+{
+    Preferences &prefs = Preferences::shared();
+    QList<QUrl> apps = prefs.pinnedApps();
+    apps.removeIf([this](const QUrl &app) { return m_selection.contains(app.toLocalFile()); });
+    m_selection.clear();
+    prefs.setPinnedApps(apps);
+}
+
+void AppsSettingsModel::moveRow(int from, int to)
+{
+    Preferences &prefs = Preferences::shared();
+    prefs.setPinnedApps(reorderedList(prefs.pinnedApps(), {from}, to));
+}
+
+QList<QUrl> AppsSettingsModel::withAdded(const QList<QUrl> &pinned, const QList<QUrl> &chosen)
+{
+    QList<QUrl> apps = pinned;
+    for (const QUrl &app : chosen) {
+        if (app.isLocalFile() && !apps.contains(app))
+            apps.append(app);
+    }
+    return apps;
+}
+
+void AppsSettingsModel::addApps(const QList<QUrl> &chosen)
+{
+    Preferences &prefs = Preferences::shared();
+    const QList<QUrl> apps = withAdded(prefs.pinnedApps(), chosen);
+    if (apps != prefs.pinnedApps())
+        prefs.setPinnedApps(apps);
+}
