@@ -1,0 +1,188 @@
+import QtQuick
+import QtQuick.Controls.Fusion
+import Tamsel
+
+// The catalogue: one section per category, each a grid of live previews. Every cell is built
+// once; the filters only show and hide cells, so typing in the search never rebuilds a widget.
+Item {
+    id: grid
+
+    property string query: ""
+    // A category's raw value; empty for all.
+    property string category: ""
+    property int columns: 3
+    // Colour scheme of the content.
+    property bool dark: true
+
+    readonly property color primary: dark ? "white" : "black"
+    readonly property color secondary: dark ? Qt.rgba(1, 1, 1, 0.55) : Qt.rgba(0, 0, 0, 0.5)
+    readonly property color accent: WidgetGalleryController.accentColor
+    readonly property real cellWidth: Math.max(0, (width - (columns - 1) * 14) / columns)
+    readonly property alias kinds: filter.kinds
+
+    implicitWidth: 600
+    implicitHeight: stack.implicitHeight
+
+    WidgetGalleryFilter {
+        id: filter
+        query: grid.query
+        category: grid.category
+        columns: grid.columns
+    }
+
+    component GalleryCell: Item {
+        id: cell
+        required property string kind
+        required property string title
+        readonly property bool onBar: Preferences.enabledWidgetNames.indexOf(kind) >= 0
+
+        objectName: "cell:" + kind
+        width: grid.cellWidth
+        height: cellStack.implicitHeight + 20
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 18
+            color: Qt.rgba(grid.primary.r, grid.primary.g, grid.primary.b, area.containsMouse ? 0.08 : 0.03)
+            border.width: 1.5
+            border.color: cell.onBar ? Qt.rgba(0.2, 0.78, 0.35, 0.55) : "transparent"
+            antialiasing: true
+            Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
+            Behavior on border.color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
+        }
+
+        Column {
+            id: cellStack
+            x: 10
+            y: 10
+            width: parent.width - 20
+            spacing: 8
+
+            Item {
+                width: parent.width
+                height: 64
+                // The kind's real bar widget; it takes no input here.
+                WidgetGalleryPreview {
+                    id: preview
+                    anchors.centerIn: parent
+                    kind: cell.kind
+                    enabled: false
+                }
+                // The on-bar badge, at the preview's top-trailing corner, 7 points out.
+                Item {
+                    x: preview.x + preview.width - width + 7
+                    y: -7
+                    width: 20
+                    height: 20
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 12
+                        height: 12
+                        radius: 6
+                        color: "white"
+                    }
+                    SymbolIcon {
+                        anchors.centerIn: parent
+                        name: cell.onBar ? "checkmark.circle.fill" : "plus.circle.fill"
+                        size: 20
+                        color: cell.onBar ? "#34C759" : grid.accent
+                        style: Text.Raised
+                        styleColor: Qt.rgba(0, 0, 0, 0.3)
+                        Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
+                    }
+                }
+            }
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: cell.title
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: cell.onBar ? grid.primary : grid.secondary
+            }
+        }
+
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: Preferences.toggleWidgetNamed(cell.kind)
+            ToolTip.visible: containsMouse
+            ToolTip.delay: 600
+            ToolTip.text: cell.onBar ? qsTr("On your bar — click to remove it") : qsTr("Click to add it to your bar")
+        }
+    }
+
+    Column {
+        id: stack
+        width: parent.width
+        spacing: 26
+
+        Repeater {
+            model: filter.catalogue
+            delegate: Column {
+                id: section
+                required property var modelData
+                readonly property var shown: filter.sectionState[modelData.category]
+
+                objectName: "section:" + modelData.category
+                width: stack.width
+                spacing: 12
+                visible: shown !== undefined
+
+                Row {
+                    spacing: 6
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: section.modelData.symbol
+                        size: 14
+                        color: grid.secondary
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: section.modelData.title
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                        color: grid.secondary
+                    }
+                }
+
+                Grid {
+                    columns: grid.columns
+                    columnSpacing: 14
+                    rowSpacing: 16
+
+                    Repeater {
+                        model: section.modelData.cells
+                        delegate: GalleryCell {
+                            required property var modelData
+                            kind: modelData.kind
+                            title: modelData.title
+                            visible: filter.kinds.indexOf(modelData.kind) >= 0
+                        }
+                    }
+                    // Fillers keep every cell of the last row at the full column width.
+                    Repeater {
+                        model: section.shown ? section.shown.fillers : 0
+                        delegate: Item {
+                            width: grid.cellWidth
+                            height: 1
+                        }
+                    }
+                }
+            }
+        }
+
+        Text {
+            objectName: "noMatch"
+            width: stack.width
+            visible: filter.kinds.length === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("No widgets match “%1”.").arg(grid.query)
+            color: grid.secondary
+        }
+    }
+}

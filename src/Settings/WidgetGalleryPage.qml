@@ -1,0 +1,7 @@
+import QtQuick
+import Tamsel
+
+// The settings window's Widgets page: the gallery in its embedded form.
+WidgetGalleryView {
+    embedded: true
+}
