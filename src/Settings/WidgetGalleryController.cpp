@@ -2,17 +2,15 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QQuickView>
-#include <QScreen>
 
 #include "Preferences.h"
 #include "SettingEnums.h"
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetEditing.h"
-#include "Support/QmlSupport.h"
+#include "Support/AppWindows.h"
 
 namespace {
 
@@ -58,33 +56,17 @@ void WidgetGalleryController::show()
 {
     if (!m_window)
         createWindow();
-    m_window->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        m_window->raise();
-    m_window->requestActivate();
+    AppWindows::bringToFront(m_window.get());
     WidgetEditing::shared().setGalleryWindowOpen(true);
 }
 
 void WidgetGalleryController::createWindow()
 {
-    m_window = std::make_unique<QQuickView>();
-    setUpQmlEngine(*m_window->engine());
-    m_window->setTitle(tr("Add Widgets"));
-    m_window->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_window->setMinimumSize(minimumSize);
-    m_window->resize(contentSize);
-    m_window->setColor(windowColor(darkWindow()));
-    m_window->setInitialProperties({{QStringLiteral("embedded"), false}});
-    m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tamsel/Settings/WidgetGalleryView.qml")));
-    if (m_window->status() == QQuickView::Error) {
-        for (const auto &error : m_window->errors())
-            qWarning().noquote() << "Tamsel gallery:" << error.toString();
-    }
     // Centred once; a window closed and shown again comes back where it was.
-    if (QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        m_window->setPosition(area.center() - QPoint(contentSize.width() / 2, contentSize.height() / 2));
-    }
+    m_window = AppWindows::makeView(tr("Add Widgets"),
+                                    QUrl(QStringLiteral("qrc:/qt/qml/Tamsel/Settings/WidgetGalleryView.qml")),
+                                    minimumSize, contentSize, windowColor(darkWindow()),
+                                    {{QStringLiteral("embedded"), false}});
     m_window->installEventFilter(this);
 }
 
