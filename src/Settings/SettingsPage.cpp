@@ -16,7 +16,7 @@ QString tr(const char *text)
 constexpr View views[] = {
     {SettingsPage::general, "Settings/GeneralSettings.qml", false},
     {SettingsPage::appearance, "Settings/AppearanceSettings.qml", false},
-    {SettingsPage::widgets, "", false},
+    {SettingsPage::widgets, "Settings/WidgetGalleryPage.qml", false},
     {SettingsPage::widgetOptions, "Settings/WidgetOptionsSettings.qml", false},
     {SettingsPage::apps, "Settings/AppsSettings.qml", true},
     {SettingsPage::profiles, "", true},

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Preferences.h"
+#include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetEditing.h"
 #include "Settings/WidgetGalleryController.h"
 #include "Support/QmlSupport.h"
@@ -177,4 +178,20 @@ TEST(WidgetGallery, ProfileLabelNamesTheActiveProfile)
     EXPECT_EQ(WidgetGalleryController::profileLabel({home, work}, work.id), QStringLiteral("Work"));
     EXPECT_EQ(WidgetGalleryController::profileLabel({home, work}, QUuid::createUuid()), QStringLiteral("Profile"));
     EXPECT_EQ(WidgetGalleryController::profileLabel({}, QUuid()), QStringLiteral("Profile"));
+}
+
+// The settings window's Widgets page is the embedded gallery and puts the bar in edit mode.
+TEST(WidgetGallery, SettingsWidgetsPageEmbedsTheGallery)
+{
+    SettingsWindowController::show(SettingsPage::widgets);
+    QQuickView *window = SettingsWindowController::shared().window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(WidgetEditing::shared().settingsShowsGallery());
+    QQuickItem *grid = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (grid = find(window->contentItem(), QStringLiteral("grid"))); }));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->property("columns").toInt(), 2);
+    EXPECT_NE(find(window->contentItem(), QStringLiteral("cell:clock")), nullptr);
+    SettingsWindowController::shared().releaseWindow();
 }
