@@ -112,9 +112,6 @@ enum class WidgetKind {
 };
 Q_ENUM_NS(WidgetKind)
 
-enum class WidgetCategory { clocks, calendar, productivity, weather, markets, system, media, tools };
-Q_ENUM_NS(WidgetCategory)
-
 enum class DockPlacement { aboveDock, bottomEdge, top, left, right, free, freeform };
 Q_ENUM_NS(DockPlacement)
 
@@ -135,13 +132,24 @@ Q_ENUM_NS(DeliverySource)
 
 } // namespace Tamsel
 
+// The gallery categories share case names with widget kinds (calendar, weather, system), so
+// they live apart: QML registers a namespace's enum cases unscoped too, and they would clash.
+namespace TamselCategories {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(Categories)
+
+enum class WidgetCategory { clocks, calendar, productivity, weather, markets, system, media, tools };
+Q_ENUM_NS(WidgetCategory)
+
+} // namespace TamselCategories
+
+using TamselCategories::WidgetCategory;
 using Tamsel::AccentChoice;
 using Tamsel::BarOverflow;
 using Tamsel::CryptoRanking;
 using Tamsel::DeliverySource;
 using Tamsel::DockPlacement;
 using Tamsel::DockStyle;
-using Tamsel::WidgetCategory;
 using Tamsel::WidgetKind;
 
 // The case name of any of these enumerations.
