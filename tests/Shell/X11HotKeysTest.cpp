@@ -8,13 +8,13 @@
 #include "fakes/FakeBarVisibility.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "Eventually.h"
+#include "XvfbServer.h"
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -22,49 +22,6 @@
 namespace {
 
 constexpr Qt::KeyboardModifiers altSuper = Qt::AltModifier | Qt::MetaModifier;
-
-// An Xvfb on a display number it picks itself among the free ones.
-class XvfbServer
-{
-public:
-    XvfbServer()
-    {
-        m_process.start(QStringLiteral("/usr/bin/Xvfb"),
-                        {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                         QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                         QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("640x480x24")});
-        if (!m_process.waitForStarted(5000))
-            return;
-        QByteArray number;
-        for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
-            m_process.waitForReadyRead(100);
-            number += m_process.readAllStandardOutput();
-            if (m_process.state() != QProcess::Running)
-                break;
-        }
-        if (number.contains('\n'))
-            m_display = ':' + number.trimmed();
-    }
-    ~XvfbServer() { stop(); }
-
-    QByteArray display() const { return m_display; }
-
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-
-private:
-    QProcess m_process;
-    QByteArray m_display;
-};
 
 struct X11HotKeys : ::testing::Test
 {
@@ -78,13 +35,7 @@ struct X11HotKeys : ::testing::Test
     // Types keys on the server, the way xdotool's "key" names them.
     void type(const QString &keys)
     {
-        QProcess xdotool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
-        xdotool.setProcessEnvironment(env);
-        xdotool.start(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), keys});
-        ASSERT_TRUE(xdotool.waitForFinished(5000));
-        ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().constData();
+        ASSERT_TRUE(server.run(QStringLiteral("/usr/bin/xdotool"), {QStringLiteral("key"), keys}));
     }
 
     std::unique_ptr<HotKeys> makeHotKeys()
