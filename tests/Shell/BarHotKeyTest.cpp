@@ -46,11 +46,13 @@ TEST(BarHotKey, AltSuperLHidesAndShowsTheRunningBar)
             .has_value();
     };
 
+    // Generous limits: a sanitizer build starting among many parallel tests can be slow.
     ASSERT_TRUE(eventually(barVisible, 40000)) << "the bar never showed";
+    eventually([] { return false; }, 1000); // let start-up finish its first layout
     ASSERT_TRUE(typeHotKey());
-    EXPECT_TRUE(eventually([&] { return !barVisible(); }, 10000)) << "the bar did not hide";
+    ASSERT_TRUE(eventually([&] { return !barVisible(); }, 30000)) << "the bar did not hide";
     ASSERT_TRUE(typeHotKey());
-    EXPECT_TRUE(eventually(barVisible, 10000)) << "the bar did not come back";
+    EXPECT_TRUE(eventually(barVisible, 30000)) << "the bar did not come back";
     EXPECT_EQ(tamsel.state(), QProcess::Running);
 
     tamsel.terminate();
