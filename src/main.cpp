@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "Platform/UserDefaults.h"
@@ -20,11 +22,21 @@ void preferX11OnWayland()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// The bar redraws little and small: the software scene graph keeps it at about a third of the
+// memory OpenGL takes, at the same idle CPU time (benchmarks/idle.sh). QT_QUICK_BACKEND still
+// chooses another.
+void preferSoftwareSceneGraph()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     preferX11OnWayland();
+    preferSoftwareSceneGraph();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamsel"));
     QApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));

@@ -187,13 +187,17 @@ void DockController::buildContent()
     setUpQmlEngine(*m_engine);
     QQuickItem *root = m_panel->contentItem();
 
-    auto load = [this, root](const char *type) -> QQuickItem * {
+    auto load = [this, root](const char *type, bool required) -> QQuickItem * {
         QQmlComponent component(m_engine.get());
         component.setData(QByteArray("import Tamsel\n") + type + " {}\n",
                           QUrl(QStringLiteral("qrc:/tamsel/panel/") + QLatin1String(type)
                                + QStringLiteral(".qml")));
-        if (!component.isReady())
+        if (!component.isReady()) {
+            if (required)
+                qWarning("Tamsel: the bar view could not be loaded: %s",
+                         qPrintable(component.errorString()));
             return nullptr;
+        }
         QObject *object = component.beginCreate(m_engine->rootContext());
         auto *item = qobject_cast<QQuickItem *>(object);
         if (!item) {
@@ -207,10 +211,11 @@ void DockController::buildContent()
         return item;
     };
 
-    m_glassView = load("DockGlassView");
-    m_barView = load("DockBarHost");
+    m_glassView = load("DockGlassView", true);
+    m_barView = load("DockBarHost", true);
+    // A bar that says its name beats an empty panel.
     if (!m_barView)
-        m_barView = load("DockPanelPlaceholder");
+        m_barView = load("DockPanelPlaceholder", true);
     if (m_glassView)
         m_glassView->setZ(0);
     if (m_barView)
