@@ -98,7 +98,13 @@ Item {
             onRemoveRequested: k => { view.removeWidget(k); WidgetEditing.removeFromBar(k) }
             onFrameChanged: (k, frame) => WidgetEditing.reportFrame(k, frame)
 
-            WidgetView { kind: tile.kind }
+            // Kinds whose widget is not built yet show their symbol and title.
+            Loader {
+                readonly property bool hasView: ("" + WidgetDispatch.view(tile.kind).source) !== ""
+                sourceComponent: hasView ? widgetView : placeholder
+                Component { id: widgetView; WidgetView { kind: tile.kind } }
+                Component { id: placeholder; PlaceholderWidget { kind: tile.kind } }
+            }
         }
     }
 
