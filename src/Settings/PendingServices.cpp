@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "Platform/NotificationAvailability.h"
+
 namespace PendingServices {
 
 QVariantList languages()
@@ -40,6 +42,21 @@ bool remindersAccessGranted()
 QVariantList reminderLists()
 {
     return {};
+}
+
+void requestNotificationPermission()
+{
+    // Desktops grant notifications to every application; the question is only whether a
+    // notification server is there.
+    NotificationAvailability::check(nullptr, {});
+}
+
+void requestCalendarAccess()
+{
+}
+
+void sendTestTripAlert()
+{
 }
 
 void parcelKeyChanged()

@@ -28,6 +28,12 @@ void resetFocusTimer();
 bool remindersAccessGranted();
 QVariantList reminderLists();
 
+// Notifications: asking for permission to show them (the answer goes to the notifier, not to
+// the caller); calendar access for meeting reminders; a sample trip battery alert.
+void requestNotificationPermission();
+void requestCalendarAccess();
+void sendTestTripAlert();
+
 // Parcel services: a key was stored or removed.
 void parcelKeyChanged();
 void seventeenTrackKeyChanged();

@@ -19,11 +19,11 @@ constexpr View views[] = {
     {SettingsPage::widgets, "Settings/WidgetGalleryPage.qml", false},
     {SettingsPage::widgetOptions, "Settings/WidgetOptionsSettings.qml", false},
     {SettingsPage::apps, "Settings/AppsSettings.qml", true},
-    {SettingsPage::profiles, "", true},
-    {SettingsPage::markets, "", false},
-    {SettingsPage::aiUsage, "", false},
-    {SettingsPage::notifications, "", false},
-    {SettingsPage::about, "", false},
+    {SettingsPage::profiles, "Settings/ProfilesSettings.qml", true},
+    {SettingsPage::markets, "Settings/MarketsSettings.qml", false},
+    {SettingsPage::aiUsage, "Settings/AIUsageSettings.qml", false},
+    {SettingsPage::notifications, "Settings/NotificationsSettings.qml", false},
+    {SettingsPage::about, "Settings/AboutSettings.qml", false},
 };
 
 } // namespace

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls.Fusion
+import QtQuick.Layouts
+import Tamsel
+
+// The application's name and version, update checks, help links and data credits.
+FormPage {
+    id: page
+
+    AboutSettingsModel { id: about }
+
+    FormSection {
+        FormRow {
+            RowLayout {
+                Layout.topMargin: 6
+                Layout.bottomMargin: 6
+                spacing: 16
+                SettingsIcon {
+                    symbol: "square.grid.2x2.fill"
+                    tint: "#007AFF"
+                    size: 72
+                }
+                ColumnLayout {
+                    spacing: 4
+                    Label {
+                        text: qsTr("Tamsel")
+                        font.pixelSize: 22
+                        font.bold: true
+                        color: FormStyle.textColor
+                    }
+                    Label {
+                        text: qsTr("Version %1").arg(about.version)
+                        font.pixelSize: 13
+                        color: FormStyle.secondaryTextColor
+                    }
+                    Label {
+                        text: qsTr("Your Dock, with superpowers.")
+                        font.pixelSize: 12
+                        color: FormStyle.secondaryTextColor
+                    }
+                }
+                Item { Layout.fillWidth: true }
+            }
+        }
+    }
+
+    FormSection {
+        title: qsTr("Updates")
+        FormToggle {
+            title: qsTr("Check for updates automatically")
+            checked: AppUpdater.automaticallyChecks
+            onToggled: (on) => AppUpdater.automaticallyChecks = on
+        }
+        FormRow {
+            Button {
+                text: qsTr("Check for Updates…")
+                onClicked: {
+                    page.Window.window?.requestActivate()
+                    AppUpdater.checkForUpdates()
+                }
+            }
+            Item { Layout.fillWidth: true }
+        }
+    }
+
+    FormSection {
+        title: qsTr("Help")
+        Repeater {
+            model: about.helpLinks
+            FormRow {
+                required property var modelData
+                Label {
+                    text: modelData.label
+                    font.pixelSize: 13
+                    color: FormStyle.accentColor
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: Qt.openUrlExternally(modelData.url)
+                    }
+                }
+                Item { Layout.fillWidth: true }
+            }
+        }
+    }
+
+    FormSection {
+        title: qsTr("Data sources")
+        FormNote {
+            Layout.topMargin: 6
+            text: about.dataSources
+        }
+    }
+}

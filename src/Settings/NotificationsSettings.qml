@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls.Fusion
+import QtQuick.Layouts
+import Tamsel
+
+// Meeting, drink-water and trip battery reminders, and their few numbers.
+FormPage {
+    id: page
+
+    NotificationsSettingsModel { id: reminders }
+
+    FormSection {
+        title: qsTr("Meetings")
+        FormToggle {
+            title: qsTr("Remind me 5 minutes before, with a Join button")
+            checked: Preferences.meetingReminders
+            onToggled: (on) => reminders.setMeetingReminders(on)
+        }
+    }
+
+    FormSection {
+        title: qsTr("Drink Water")
+        FormToggle {
+            title: qsTr("Remind me to drink")
+            checked: Preferences.waterReminders
+            onToggled: (on) => reminders.setWaterReminders(on)
+        }
+        NotificationsStepper {
+            title: qsTr("Every %1 minutes").arg(Preferences.waterInterval)
+            enabled: Preferences.waterReminders
+            opacity: enabled ? 1 : 0.45
+            model: reminders
+            value: Preferences.waterInterval
+            from: 15; to: 240; step: 15
+            onPicked: (v) => Preferences.waterInterval = v
+        }
+        NotificationsStepper {
+            title: qsTr("Daily goal: %1 glasses").arg(Preferences.waterGoal)
+            model: reminders
+            value: Preferences.waterGoal
+            from: 1; to: 20; step: 1
+            onPicked: (v) => Preferences.waterGoal = v
+        }
+        FormNote {
+            text: qsTr("Reminders come between 9:00 and 21:00 while the Drink Water widget is on your bar, and stop once you reach your goal.")
+        }
+    }
+
+    FormSection {
+        title: qsTr("Device batteries")
+        FormToggle {
+            title: qsTr("Remind me to charge my devices before trips")
+            checked: Preferences.batteryAlertsEnabled
+            onToggled: (on) => reminders.setBatteryAlertsEnabled(on)
+        }
+        NotificationsStepper {
+            visible: Preferences.batteryAlertsEnabled
+            title: qsTr("Warn when below %1%").arg(Preferences.batteryAlertThreshold)
+            model: reminders
+            value: Preferences.batteryAlertThreshold
+            from: 10; to: 90; step: 5
+            onPicked: (v) => Preferences.batteryAlertThreshold = v
+        }
+        NotificationsStepper {
+            visible: Preferences.batteryAlertsEnabled
+            title: qsTr("Remind me %1 before I need to leave").arg(reminders.leadText(Preferences.batteryAlertLead))
+            model: reminders
+            value: Preferences.batteryAlertLead
+            from: 30; to: 240; step: 30
+            onPicked: (v) => Preferences.batteryAlertLead = v
+        }
+        FormNote {
+            visible: Preferences.batteryAlertsEnabled
+            text: qsTr("For events with an address 15+ minutes away by car, Tamsel works out when you need to leave and tells you which devices to charge. Uses Calendar, your location and Apple Maps.")
+        }
+        FormRow {
+            visible: Preferences.batteryAlertsEnabled
+            Button {
+                text: qsTr("Send Test Alert")
+                onClicked: reminders.sendTestAlert()
+            }
+            Item { Layout.fillWidth: true }
+        }
+        FormNote {
+            text: qsTr("iPhone, iPad and Apple Watch batteries are read over Wi-Fi from an iPhone this Mac trusts, and AirPods and Magic accessories over Bluetooth. Turn on the Device Batteries widget and click it for setup steps.")
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#include <QDir>
+#include <QImage>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "Preferences.h"
+#include "Settings/SettingsNavigation.h"
+#include "Settings/SettingsPage.h"
+#include "Settings/SettingsWindowController.h"
+#include "Support/Keychain.h"
+#include "fakes/FakeSecretStore.h"
+
+namespace {
+QStringList qmlWarnings;
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/")))
+        qmlWarnings.append(message);
+}
+} // namespace
+
+// Each page shows in the window without a QML error and draws its content. With
+// TAMSEL_TEST_KEEP_SNAPSHOTS set the images stay in that folder for a look.
+TEST(SettingsPages, ProfilesMarketsAIUsageNotificationsAboutRender)
+{
+    FakeSecretStore store;
+    store.put(QString(Keychain::service), QStringLiteral("openai-admin"), "sk-admin-stored");
+    Keychain keychain(store);
+    Keychain::setShared(&keychain);
+    Preferences::shared().addProfile();
+    Preferences::shared().setBatteryAlertsEnabled(true);
+    Preferences::shared().setBatteryAlertLead(90);
+
+    const QtMessageHandler previous = qInstallMessageHandler(collectQmlWarnings);
+    QTemporaryDir dir;
+    const QString keep = qEnvironmentVariable("TAMSEL_TEST_KEEP_SNAPSHOTS");
+    const QString folder = keep.isEmpty() ? dir.path() : keep;
+    SettingsWindowController &controller = SettingsWindowController::shared();
+    const SettingsPage pages[] = {SettingsPage::profiles, SettingsPage::markets, SettingsPage::aiUsage,
+                                  SettingsPage::notifications, SettingsPage::about};
+    for (SettingsPage page : pages) {
+        EXPECT_FALSE(SettingsPages::componentUrl(page).isEmpty()) << rawValue(page).toStdString();
+        SettingsWindowController::show(page);
+        QTest::qWait(150);
+        const QString path = folder + QLatin1Char('/') + rawValue(page) + QStringLiteral(".png");
+        controller.snapshot(path);
+        const QImage image(path);
+        ASSERT_EQ(image.size(), QSize(800, 620)) << rawValue(page).toStdString();
+        // The page area below the header is not blank.
+        const QImage area = image.copy(QRect(230, 90, 540, 300));
+        const QRgb first = area.pixel(0, 0);
+        bool varied = false;
+        for (int y = 0; y < area.height() && !varied; y += 3)
+            for (int x = 0; x < area.width() && !varied; x += 3)
+                varied = area.pixel(x, y) != first;
+        EXPECT_TRUE(varied) << rawValue(page).toStdString();
+    }
+    controller.releaseWindow();
+    qInstallMessageHandler(previous);
+    Keychain::setShared(nullptr);
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString();
+}
