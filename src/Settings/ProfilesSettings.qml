@@ -52,11 +52,27 @@ ColumnLayout {
                     anchors.rightMargin: 8
                     spacing: 6
 
-                    SymbolIcon {
-                        name: row.entry.active ? "checkmark.circle.fill" : "circle"
-                        size: 14
-                        color: row.selected ? "white"
-                             : row.entry.active ? FormStyle.accentColor : FormStyle.secondaryTextColor
+                    Item {
+                        implicitWidth: 14
+                        implicitHeight: 14
+                        SymbolIcon {
+                            anchors.centerIn: parent
+                            visible: row.entry.active === true
+                            name: "checkmark.circle.fill"
+                            size: 14
+                            color: row.selected ? "white" : FormStyle.accentColor
+                        }
+                        // The symbol font has no plain circle; drawn instead.
+                        Rectangle {
+                            anchors.centerIn: parent
+                            visible: row.entry.active !== true
+                            width: 12
+                            height: 12
+                            radius: 6
+                            color: "transparent"
+                            border.width: 1.2
+                            border.color: row.selected ? "white" : FormStyle.secondaryTextColor
+                        }
                     }
                     TextField {
                         Layout.fillWidth: true
