@@ -19,6 +19,8 @@
 #include <memory>
 
 #include "Dock/WidgetDispatch.h"
+#include "Settings/SettingsPage.h"
+#include "Settings/SettingsWindowController.h"
 #include "Support/QmlSupport.h"
 #include "WidgetKind.h"
 
@@ -32,12 +34,6 @@ constexpr double kDefaultWidgetDelay = 8;
 constexpr double kBarScale = 2;
 constexpr double kWidgetScale = 2;
 constexpr double kGalleryScale = 1.5;
-
-SettingsWindow &settingsWindow()
-{
-    static SettingsWindow window;
-    return window;
-}
 
 bool writePng(const QImage &image, const QString &file)
 {
@@ -197,11 +193,6 @@ private:
 
 } // namespace
 
-void setSettingsWindow(SettingsWindow window)
-{
-    settingsWindow() = std::move(window);
-}
-
 double widgetDelay(const QProcessEnvironment &env)
 {
     if (!env.contains(QStringLiteral("TAMSEL_SNAPSHOT_DELAY")))
@@ -227,15 +218,16 @@ QList<WidgetKind> widgetKinds()
     return kinds;
 }
 
-QList<Step> plan(const QProcessEnvironment &env, const QStringList &settingsPages)
+QList<Step> plan(const QProcessEnvironment &env)
 {
     QList<Step> steps;
     if (env.contains(QStringLiteral("TAMSEL_SNAPSHOT")))
         steps.append({kBarSeconds, Action::Bar, env.value(QStringLiteral("TAMSEL_SNAPSHOT")), {}});
     if (env.contains(QStringLiteral("TAMSEL_SETTINGS_SNAPSHOT"))) {
         const QDir folder(env.value(QStringLiteral("TAMSEL_SETTINGS_SNAPSHOT")));
-        for (int i = 0; i < settingsPages.size(); ++i) {
-            const QString &page = settingsPages.at(i);
+        const QList<SettingsPage> pages = allCases<SettingsPage>();
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString page = rawValue(pages.at(i));
             steps.append({3 + 1.5 * i, Action::ShowSettingsPage, {}, page});
             steps.append({4 + 1.5 * i, Action::WriteSettingsPage, folder.filePath(page + QStringLiteral(".png")), page});
         }
@@ -249,7 +241,7 @@ QList<Step> plan(const QProcessEnvironment &env, const QStringList &settingsPage
 
 void scheduleFromEnvironment()
 {
-    const QList<Step> steps = plan(QProcessEnvironment::systemEnvironment(), settingsWindow().pages);
+    const QList<Step> steps = plan(QProcessEnvironment::systemEnvironment());
     for (const Step &step : steps) {
         QTimer::singleShot(int(std::lround(step.seconds * 1000)), qApp, [step] {
             switch (step.action) {
@@ -257,12 +249,10 @@ void scheduleFromEnvironment()
                 renderBar(step.path);
                 break;
             case Action::ShowSettingsPage:
-                if (settingsWindow().show)
-                    settingsWindow().show(step.page);
+                SettingsWindowController::show(SettingsPages::fromRawValue(step.page));
                 break;
             case Action::WriteSettingsPage:
-                if (settingsWindow().snapshot)
-                    settingsWindow().snapshot(step.path);
+                SettingsWindowController::shared().snapshot(step.path);
                 break;
             case Action::Widgets:
                 renderWidgets(step.path, widgetKinds());

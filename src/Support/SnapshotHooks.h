@@ -34,18 +34,8 @@ struct Step
     bool operator==(const Step &) const = default;
 };
 
-// How the settings window takes part; registered by the settings window itself. Without it the
-// settings hook schedules nothing.
-struct SettingsWindow
-{
-    QStringList pages;                                 // raw values, in sidebar order
-    std::function<void(const QString &page)> show;     // open the window on that page
-    std::function<void(const QString &file)> snapshot; // write the window's content as PNG
-};
-void setSettingsWindow(SettingsWindow window);
-
 // What the environment asks for, in the order the hooks are tested.
-QList<Step> plan(const QProcessEnvironment &env, const QStringList &settingsPages = {});
+QList<Step> plan(const QProcessEnvironment &env);
 double widgetDelay(const QProcessEnvironment &env);
 // The kinds the widget hook renders: every kind but the retired one and the extra pages.
 QList<WidgetKind> widgetKinds();

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -40,8 +41,6 @@ TEST(SnapshotHooks, PlanFollowsTheEnvironment)
         {env({{"TAMSEL_WIDGET_SNAPSHOTS", "/w"}, {"TAMSEL_SNAPSHOT_DELAY", "-3"}}), {{0, Action::Widgets, "/w", {}}}},
         // No tilde expansion: the value is the path.
         {env({{"TAMSEL_GALLERY_SNAPSHOT", "~/g.png"}}), {{6, Action::Gallery, "~/g.png", {}}}},
-        // Without a settings window to drive, the settings hook has nothing to do.
-        {env({{"TAMSEL_SETTINGS_SNAPSHOT", "/s"}}), {}},
         {env({{"TAMSEL_GALLERY_SNAPSHOT", "g.png"}, {"TAMSEL_SNAPSHOT", "b.png"}, {"TAMSEL_WIDGET_SNAPSHOTS", "w"}}),
          {{5, Action::Bar, "b.png", {}}, {8, Action::Widgets, "w", {}}, {6, Action::Gallery, "g.png", {}}}},
     };
@@ -51,14 +50,17 @@ TEST(SnapshotHooks, PlanFollowsTheEnvironment)
 
 TEST(SnapshotHooks, SettingsPagesAreShownThenWrittenInTurn)
 {
-    const QStringList pages = {"general", "appearance", "widgets", "widgetOptions", "apps",
-                               "markets", "aiUsage", "notifications", "profiles", "about"};
-    const QList<Step> steps = SnapshotHooks::plan(env({{"TAMSEL_SETTINGS_SNAPSHOT", "/s"}}), pages);
+    const QList<Step> steps = SnapshotHooks::plan(env({{"TAMSEL_SETTINGS_SNAPSHOT", "/s"}}));
     ASSERT_EQ(steps.size(), 20);
     EXPECT_EQ(steps.first(), (Step{3, Action::ShowSettingsPage, {}, "general"}));
     EXPECT_EQ(steps.at(1), (Step{4, Action::WriteSettingsPage, "/s/general.png", "general"}));
     EXPECT_EQ(steps.at(18), (Step{16.5, Action::ShowSettingsPage, {}, "about"}));
     EXPECT_EQ(steps.last(), (Step{17.5, Action::WriteSettingsPage, "/s/about.png", "about"}));
+    QSet<QString> files;
+    for (const Step &s : steps)
+        if (s.action == Action::WriteSettingsPage)
+            files.insert(s.path);
+    EXPECT_EQ(files.size(), 10);
 }
 
 TEST(SnapshotHooks, WidgetKindsLeaveOutTheRetiredKindAndExtraPages)

@@ -1,0 +1,70 @@
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "Support/SnapshotHooks.h"
+
+namespace {
+
+// The real program on the offscreen platform, asked for the bar and every widget kind.
+TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
+{
+    QTemporaryDir dir;
+    const QString widgets = dir.filePath(QStringLiteral("widgets"));
+    ASSERT_TRUE(QDir().mkpath(widgets));
+    const QString bar = dir.filePath(QStringLiteral("bar.png"));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("TAMSEL_SNAPSHOT"), bar);
+    env.insert(QStringLiteral("TAMSEL_WIDGET_SNAPSHOTS"), widgets);
+    env.insert(QStringLiteral("TAMSEL_SNAPSHOT_DELAY"), QStringLiteral("0.5"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.start(QStringLiteral(TAMSEL_BUILD_DIR "/src/tamsel"), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    const qsizetype expected = SnapshotHooks::widgetKinds().size();
+    const auto count = [&] { return QDir(widgets).entryList({QStringLiteral("*.png")}, QDir::Files).size(); };
+    QDeadlineTimer deadline(100000);
+    while (!deadline.hasExpired() && (count() < expected || !QFile::exists(bar))
+           && program.state() == QProcess::Running)
+        QTest::qWait(200);
+    program.terminate();
+    if (!program.waitForFinished(5000))
+        program.kill();
+    program.waitForFinished(5000);
+
+    QSet<QString> files;
+    for (const QString &f : QDir(widgets).entryList(QDir::Files))
+        files.insert(f);
+    QSet<QString> wanted;
+    for (WidgetKind kind : SnapshotHooks::widgetKinds())
+        wanted.insert(rawValue(kind) + QStringLiteral(".png"));
+    EXPECT_EQ(files, wanted);
+    EXPECT_EQ(wanted.size(), 85);
+
+    const QImage barImage(bar);
+    ASSERT_FALSE(barImage.isNull());
+    // The bar keeps its transparent surroundings.
+    EXPECT_TRUE(barImage.hasAlphaChannel());
+    EXPECT_EQ(barImage.pixelColor(0, 0).alpha(), 0);
+}
+
+} // namespace
