@@ -10,9 +10,9 @@
 #include "Platform/LoginItem.h"
 #include "Preferences.h"
 #include "SettingEnums.h"
-#include "Settings/PendingServices.h"
 #include "Dock/DockController.h"
 #include "Dock/DockGeometry.h"
+#include "Support/AppLanguage.h"
 #include "Support/HotKeys.h"
 
 namespace {
@@ -27,7 +27,7 @@ constexpr double barChrome = 28 + 16;
 GeneralSettingsModel::GeneralSettingsModel(QObject *parent)
     : QObject(parent)
     , m_launchAtLogin(LoginItem::isEnabled())
-    , m_language(PendingServices::currentLanguage())
+    , m_language(AppLanguages::id(AppLanguages::current()))
 {
     auto *app = qGuiApp;
     if (app) {
@@ -50,8 +50,11 @@ void GeneralSettingsModel::chooseLanguage(const QString &id)
 {
     if (id == m_language)
         return;
+    const auto language = AppLanguages::fromId(id);
+    if (!language)
+        return;
     m_language = id;
-    PendingServices::applyLanguage(id);
+    AppLanguages::apply(*language);
     emit languageChanged();
     setAskToRestart(true);
 }
@@ -59,7 +62,7 @@ void GeneralSettingsModel::chooseLanguage(const QString &id)
 void GeneralSettingsModel::restartNow()
 {
     setAskToRestart(false);
-    PendingServices::relaunch();
+    AppLanguages::relaunch();
 }
 
 void GeneralSettingsModel::setAskToRestart(bool ask)
@@ -72,7 +75,7 @@ void GeneralSettingsModel::setAskToRestart(bool ask)
 
 QVariantList GeneralSettingsModel::languages() const
 {
-    return PendingServices::languages();
+    return AppLanguages::menu();
 }
 
 QVariantList GeneralSettingsModel::placements() const

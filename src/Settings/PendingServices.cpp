@@ -6,25 +6,6 @@
 
 namespace PendingServices {
 
-QVariantList languages()
-{
-    return {QVariantMap{{QStringLiteral("id"), QString()},
-                        {QStringLiteral("title"), QCoreApplication::translate("AppLanguage", "System Default")}}};
-}
-
-QString currentLanguage()
-{
-    return {};
-}
-
-void applyLanguage(const QString &)
-{
-}
-
-void relaunch()
-{
-}
-
 bool focusTimerRunning()
 {
     return false;

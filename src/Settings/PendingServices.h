@@ -13,13 +13,6 @@
 // lands and the call is pointed at it.
 namespace PendingServices {
 
-// Interface language: the offered languages {id, title}, the recorded one, recording a
-// choice for the next start, and starting anew.
-QVariantList languages();
-QString currentLanguage();
-void applyLanguage(const QString &id);
-void relaunch();
-
 // Focus timer: whether it runs (it has an end date), and its reset to the configured length.
 bool focusTimerRunning();
 void resetFocusTimer();

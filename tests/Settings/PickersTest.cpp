@@ -8,6 +8,7 @@
 #include "Preferences.h"
 #include "Settings/CitySearch.h"
 #include "Settings/KeyFieldModel.h"
+#include "Settings/StockSymbolsModel.h"
 #include "Settings/WorldClocksModel.h"
 #include "Support/Keychain.h"
 #include "fakes/FakeSecretStore.h"
@@ -180,4 +181,36 @@ TEST_F(KeyFieldTest, ClosingRightAfterTypingKeepsTheKey)
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.item(QString(Keychain::service), QStringLiteral("parcel")).has_value(); }, 5000));
     EXPECT_EQ(store.item(QString(Keychain::service), QStringLiteral("parcel")), QByteArray("typed"));
+}
+
+TEST(StockSymbols, PagesChipsAndChangeTexts)
+{
+    const struct
+    {
+        int symbols, pages;
+    } cases[] = {{0, 1}, {1, 1}, {4, 1}, {5, 2}, {16, 4}};
+    for (const auto &c : cases)
+        EXPECT_EQ(StockSymbolsModel::pageCount(c.symbols), c.pages) << c.symbols;
+    EXPECT_EQ(StockSymbolsModel::chipTitle(QStringLiteral("^GSPC")), QStringLiteral("GSPC"));
+    EXPECT_EQ(StockSymbolsModel::changeText(0), QStringLiteral("+0.0%"));
+    EXPECT_EQ(StockSymbolsModel::changeText(-1.26), QStringLiteral("-1.3%"));
+
+    TempConfig config;
+    Preferences &prefs = Preferences::shared();
+    StockSymbolsModel model;
+    prefs.setStockSymbols(QStringLiteral("A, B, C, D, ^E"));
+    const QVariantList pages = model.pages();
+    ASSERT_EQ(pages.size(), 2);
+    const QVariantList second = pages[1].toMap().value(QStringLiteral("slots")).toList();
+    ASSERT_EQ(second.size(), 4);
+    EXPECT_EQ(second[0].toMap().value(QStringLiteral("title")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(second[0].toMap().value(QStringLiteral("price")).toString(), QStringLiteral("—"));
+    EXPECT_TRUE(second[1].toMap().isEmpty());
+    model.remove(QStringLiteral("^E"));
+    EXPECT_EQ(prefs.stockSymbolList(), (QStringList{"A", "B", "C", "D"}));
+
+    model.setQuery(QStringLiteral("tsla "));
+    model.addFromQuery();  // no matches: the text as typed, upper-cased by the store
+    EXPECT_EQ(prefs.stockSymbolList().last(), QStringLiteral("TSLA"));
+    EXPECT_TRUE(model.canAdd());
 }

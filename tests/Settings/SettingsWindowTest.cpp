@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -12,6 +14,7 @@
 #include "Settings/SettingsNavigation.h"
 #include "Settings/SettingsPage.h"
 #include "Settings/SettingsWindowController.h"
+#include "Support/QmlSupport.h"
 
 TEST(SettingsPage, RawValuesRoundTripInSidebarOrder)
 {
@@ -97,4 +100,18 @@ TEST(SettingsWindow, SnapshotsWriteOneImagePerPage)
     qInstallMessageHandler(previous);
     // Every page loads and binds without a QML error.
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// Pickers that other pages embed load on their own.
+TEST(SettingsWindow, PickersLoad)
+{
+    QQmlEngine engine;
+    setUpQmlEngine(engine);
+    for (const char *type : {"StockSymbolsPicker", "WorldClocksPicker", "WeatherCityPicker", "KeyField"}) {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQuick\nimport Tamsel\nItem { width: 500; height: 400; ") + type + " {} }",
+                          QUrl(QStringLiteral("qrc:/picker.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object) << type << ": " << component.errorString().toStdString();
+    }
 }
