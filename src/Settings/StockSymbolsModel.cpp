@@ -67,7 +67,7 @@ QVariantList StockSymbolsModel::pages() const
     const QVariantList quotes = PendingServices::stockQuotes();
     QVariantList pages;
     for (int p = 0; p < pageCount(int(symbols.size())); ++p) {
-        QVariantList slots;
+        QVariantList cells;
         for (int i = 4 * p; i < 4 * p + 4; ++i) {
             QVariantMap slot;
             if (i < symbols.size()) {
@@ -86,9 +86,9 @@ QVariantList StockSymbolsModel::pages() const
                     break;
                 }
             }
-            slots.append(slot);
+            cells.append(slot);
         }
-        pages.append(QVariantMap{{QStringLiteral("number"), p + 1}, {QStringLiteral("slots"), slots}});
+        pages.append(QVariantMap{{QStringLiteral("number"), p + 1}, {QStringLiteral("slots"), cells}});
     }
     return pages;
 }
