@@ -6,6 +6,7 @@
 #include "Preferences.h"
 #include "ServiceStandIns.h"
 #include "Settings/SettingsWindowController.h"
+#include "Settings/WidgetGalleryController.h"
 #include "Support/AppUpdater.h"
 #include "Support/DockFollower.h"
 #include "Support/HotKeys.h"
@@ -41,7 +42,7 @@ void AppDelegate::startTamsel()
     StandIn::waterTrackerStart();
     DockFollower::shared().start();
     // The bar's context menu: the gallery, the settings on their current page, hiding the bar.
-    BarActions::setShowGallery([] { StandIn::showWidgetGallery(); });
+    BarActions::setShowGallery([] { WidgetGalleryController::shared().show(); });
     BarActions::setShowSettings([] { SettingsWindowController::show(); });
     BarActions::setHideBar([] { DockController::shared().panel()->orderOut(); });
     DockController::shared().start();

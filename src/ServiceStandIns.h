@@ -13,6 +13,4 @@ inline void appUsageTrackerStart() {}
 inline void tripBatteryAlertsStart() {}
 inline void waterTrackerStart() {}
 
-inline void showWidgetGallery() {}
-
 } // namespace StandIn

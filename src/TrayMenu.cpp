@@ -5,8 +5,8 @@
 
 #include "Dock/DockController.h"
 #include "Preferences.h"
-#include "ServiceStandIns.h"
 #include "Settings/SettingsWindowController.h"
+#include "Settings/WidgetGalleryController.h"
 #include "Support/AppUpdater.h"
 
 TrayMenu::TrayMenu(Preferences &prefs, Actions actions, QObject *parent)
@@ -17,7 +17,7 @@ TrayMenu::TrayMenu(Preferences &prefs, Actions actions, QObject *parent)
     if (!m_actions.toggleBar)
         m_actions.toggleBar = [] { DockController::shared().toggle(); };
     if (!m_actions.showGallery)
-        m_actions.showGallery = [] { StandIn::showWidgetGallery(); };
+        m_actions.showGallery = [] { WidgetGalleryController::shared().show(); };
     if (!m_actions.showSettings)
         m_actions.showSettings = [] { SettingsWindowController::show(); };
     if (!m_actions.showProfileSettings)

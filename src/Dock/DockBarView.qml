@@ -127,6 +127,14 @@ Item {
                 fadeColor: view.barFill
                 Row {
                     spacing: 8
+                    // Tiles slide into their new places as a drag reorders the bar.
+                    move: Transition {
+                        NumberAnimation {
+                            properties: "x,y"
+                            duration: WidgetEditing.springDuration
+                            easing.type: Easing.BezierSpline; easing.bezierCurve: WidgetEditing.springCurve
+                        }
+                    }
                     HintTile { visible: view.activeWidgets.length === 0 }
                     Loader { active: view.extraTile !== null; visible: active; sourceComponent: view.extraTile }
                     Repeater { model: kinds; delegate: tileDelegate }

@@ -31,9 +31,27 @@ Item {
 
     readonly property color tint: WidgetEnvironment.tint
 
-    transform: Translate {
-        x: editable.dragged ? editable.dragOffset.width : 0
-        y: editable.dragged ? editable.dragOffset.height : 0
+    // Follows the pointer while dragged; on release it springs back into the slot.
+    transform: Translate { id: shift }
+    function follow() {
+        drop.stop()
+        shift.x = dragOffset.width
+        shift.y = dragOffset.height
+    }
+    onDragOffsetChanged: if (dragged) follow()
+    onDraggedChanged: dragged ? follow() : drop.restart()
+    ParallelAnimation {
+        id: drop
+        NumberAnimation {
+            target: shift; property: "x"; to: 0
+            duration: WidgetEditing.springDuration
+            easing.type: Easing.BezierSpline; easing.bezierCurve: WidgetEditing.springCurve
+        }
+        NumberAnimation {
+            target: shift; property: "y"; to: 0
+            duration: WidgetEditing.springDuration
+            easing.type: Easing.BezierSpline; easing.bezierCurve: WidgetEditing.springCurve
+        }
     }
     scale: dragged ? 1.04 : 1
     opacity: dragged ? 0.75 : 1
@@ -140,10 +158,13 @@ Item {
 
     // Frames are only needed while widgets are being arranged.
     function reportFrame() {
-        if (!isEditing || !Window.window)
+        if (!isEditing || !Window.window || !parent)
             return
-        const origin = mapToGlobal(0, 0)
-        frameChanged(kind, Qt.rect(origin.x, origin.y, width, height))
+        // The slot, mapped through the parent: the tile's own lift and displacement are not
+        // part of it, the bar's scale is.
+        const topLeft = parent.mapToGlobal(x, y)
+        const bottomRight = parent.mapToGlobal(x + width, y + height)
+        frameChanged(kind, Qt.rect(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y))
     }
     onXChanged: reportFrame()
     onYChanged: reportFrame()

@@ -23,6 +23,12 @@ Item {
     implicitWidth: 600
     implicitHeight: stack.implicitHeight
 
+    // What the previews read, as on the bar: the tile width cap, the widget tint and the accent.
+    WidgetEnvironment.tileMaxWidth: 340
+    WidgetEnvironment.widgetTint: BarRules.colorOrNone(Preferences.widgetTint)
+    WidgetEnvironment.tint: accent
+    WidgetEnvironment.darkScheme: dark
+
     WidgetGalleryFilter {
         id: filter
         query: grid.query
@@ -66,7 +72,6 @@ Item {
                     id: preview
                     anchors.centerIn: parent
                     kind: cell.kind
-                    enabled: false
                 }
                 // The on-bar badge, at the preview's top-trailing corner, 7 points out.
                 Item {
