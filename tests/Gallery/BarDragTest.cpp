@@ -1,28 +1,12 @@
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include "Dock/BarViewFixture.h"
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
 #include "Settings/WidgetEditing.h"
+#include "StoredOrder.h"
 
 using K = WidgetKind;
 
 namespace {
-
-QStringList storedOrder()
-{
-    UserDefaults::flushAll();
-    QFile file(UserDefaults::standard().filePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList order;
-    for (const QJsonValue &v : QJsonDocument::fromJson(file.readAll()).object().value("widgetOrder").toArray())
-        order.append(v.toString());
-    return order;
-}
 
 bool near(const QRectF &a, const QRectF &b)
 {
@@ -82,7 +66,7 @@ TEST(BarDrag, DraggingATileReordersTheBarAndStoresTheOrder)
     QTest::mouseRelease(window, Qt::LeftButton, {}, past);
     EXPECT_TRUE(editing.draggedRaw().isEmpty());
     EXPECT_EQ(editing.dragOffset(), QSizeF(0, 0));
-    EXPECT_EQ(storedOrder(), (QStringList{"weather", "clock", "date", "crypto"}));
+    EXPECT_EQ(storedWidgetOrder(), (QStringList{"weather", "clock", "date", "crypto"}));
 
     // The tiles settle in their new places, the dropped one back in its slot.
     EXPECT_TRUE(QuickFixture::waitFor([&] {

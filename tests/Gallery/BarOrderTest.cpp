@@ -1,7 +1,3 @@
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -9,6 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
 #include "Settings/WidgetEditing.h"
+#include "StoredOrder.h"
 #include "support/TempConfig.h"
 
 using K = WidgetKind;
@@ -35,18 +32,7 @@ protected:
         prefs->setWidgetOrder(order);
         prefs->setEnabledWidgets(enabled);
     }
-    // The order as the settings file holds it.
-    QStringList storedOrder()
-    {
-        UserDefaults::flushAll();
-        QFile file(UserDefaults::standard().filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList order;
-        for (const QJsonValue &v : QJsonDocument::fromJson(file.readAll()).object().value("widgetOrder").toArray())
-            order.append(v.toString());
-        return order;
-    }
+    static QStringList storedOrder() { return storedWidgetOrder(); }
 };
 
 } // namespace
