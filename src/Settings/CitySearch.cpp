@@ -1,22 +1,8 @@
 #include "Settings/CitySearch.h"
 
+#include "Support/TextTrim.h"
+
 #include <QNetworkReply>
-
-namespace {
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
 
 QString CitySearch::Result::full() const
 {

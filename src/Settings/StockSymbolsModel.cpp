@@ -1,27 +1,13 @@
 #include "Settings/StockSymbolsModel.h"
 
+#include "Support/TextTrim.h"
+
 #include <QPointer>
 
 #include <algorithm>
 
 #include "Preferences.h"
 #include "Settings/PendingServices.h"
-
-namespace {
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
 
 StockSymbolsModel::StockSymbolsModel(QObject *parent)
     : QObject(parent)
