@@ -16,6 +16,7 @@ struct Entry
 
 // One glyph per symbol name; the comment names the icon in the font.
 constexpr Entry kTable[] = {
+    {"airplayvideo", 0xE055}, // airplay
     {"airpodspro", 0xF01F}, // headphones
     {"antenna.radiowaves.left.and.right.circle.fill", 0xE1E2}, // wifi_tethering
     {"app.badge.fill", 0xE7F7}, // notifications_active
@@ -65,6 +66,7 @@ constexpr Entry kTable[] = {
     {"chevron.left", 0xE5CB}, // chevron_left
     {"chevron.right", 0xE5CC}, // chevron_right
     {"chevron.up", 0xE5CE}, // expand_less
+    {"circle", 0xE836}, // radio_button_unchecked
     {"circle.grid.3x3.fill", 0xE5C3}, // apps
     {"circle.hexagongrid.fill", 0xEAA6}, // hive
     {"clock", 0xE8B5}, // schedule
