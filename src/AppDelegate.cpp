@@ -11,6 +11,7 @@
 #include "Support/DockFollower.h"
 #include "Support/HotKeys.h"
 #include "Support/Keychain.h"
+#include "Support/Notifier.h"
 #include "Support/SnapshotHooks.h"
 
 AppDelegate::AppDelegate(QObject *parent)
@@ -32,7 +33,7 @@ void AppDelegate::startTamsel()
     m_started = true;
     // The order matters: services the bar's widgets read are running before the bar shows.
     AppUpdater::shared().controller();
-    StandIn::notifierSetUp();
+    Notifier::shared().setUp();
     HotKeys::shared().update(Preferences::shared().hotKeysEnabled());
     StandIn::meetingRemindersStart();
     StandIn::clipboardMonitorStart();

@@ -5,7 +5,6 @@
 // here goes.
 namespace StandIn {
 
-inline void notifierSetUp() {}
 inline void meetingRemindersStart() {}
 inline void clipboardMonitorStart() {}
 inline void nowPlayingStart() {}

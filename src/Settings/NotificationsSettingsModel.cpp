@@ -1,18 +1,17 @@
 #include "Settings/NotificationsSettingsModel.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 #include "Preferences.h"
 #include "Settings/PendingServices.h"
+#include "Support/Notifier.h"
 
 NotificationsSettingsModel::Services NotificationsSettingsModel::defaultServices()
 {
     return {
         // A program run without the application's identity asks for no notification rights.
-        [] { return !QCoreApplication::organizationDomain().isEmpty(); },
-        &PendingServices::requestNotificationPermission,
+        &Notifier::hasAppIdentity,
+        [] { Notifier::shared().requestPermission(); },
         &PendingServices::requestCalendarAccess,
         &PendingServices::sendTestTripAlert,
     };

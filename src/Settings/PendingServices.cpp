@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "Platform/NotificationAvailability.h"
-
 namespace PendingServices {
 
 bool focusTimerRunning()
@@ -23,13 +21,6 @@ bool remindersAccessGranted()
 QVariantList reminderLists()
 {
     return {};
-}
-
-void requestNotificationPermission()
-{
-    // Desktops grant notifications to every application; the question is only whether a
-    // notification server is there.
-    NotificationAvailability::check(nullptr, {});
 }
 
 void requestCalendarAccess()

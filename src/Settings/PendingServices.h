@@ -21,9 +21,7 @@ void resetFocusTimer();
 bool remindersAccessGranted();
 QVariantList reminderLists();
 
-// Notifications: asking for permission to show them (the answer goes to the notifier, not to
-// the caller); calendar access for meeting reminders; a sample trip battery alert.
-void requestNotificationPermission();
+// Notifications: calendar access for meeting reminders; a sample trip battery alert.
 void requestCalendarAccess();
 void sendTestTripAlert();
 
