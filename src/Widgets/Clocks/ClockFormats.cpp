@@ -8,6 +8,12 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include "Support/DateFormats.h"
+
+using DateFormats::fromIcu;
+using DateFormats::icuLocale;
+using DateFormats::toIcu;
+
 namespace {
 
 struct Skeleton
@@ -23,25 +29,6 @@ constexpr Skeleton kSkeletons[ClockFormats::TextCount] = {
     {"EEE", false, false},    {"d", false, false},       {"MMM", false, false},
     {"EEEE", false, false},   {"MMMd", false, false},
 };
-
-QString toQString(const icu::UnicodeString &s)
-{
-    return QString(reinterpret_cast<const QChar *>(s.getBuffer()), s.length());
-}
-
-icu::UnicodeString toIcu(const QString &s)
-{
-    return icu::UnicodeString(reinterpret_cast<const UChar *>(s.utf16()), int32_t(s.size()));
-}
-
-icu::Locale icuLocale(const QLocale &locale)
-{
-    if (locale.language() == QLocale::C)
-        return icu::Locale("en_US_POSIX");
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale l = icu::Locale::forLanguageTag(locale.bcp47Name().toStdString(), status);
-    return U_SUCCESS(status) ? l : icu::Locale(locale.name().toLatin1().constData());
-}
 
 bool isBlank(QChar c)
 {
@@ -151,7 +138,7 @@ ClockFormats::ClockFormats(const QLocale &locale, const QByteArray &ianaZone)
                 icu::UnicodeString::fromUTF8(sk.fields),
                 sk.exactHourWidth ? UDATPG_MATCH_HOUR_FIELD_LENGTH : UDATPG_MATCH_NO_OPTIONS, st);
             if (U_SUCCESS(st))
-                pattern = toQString(best);
+                pattern = fromIcu(best);
         }
         if (sk.dropDayPeriod)
             pattern = withoutDayPeriod(pattern);
@@ -181,7 +168,7 @@ QString ClockFormats::format(Text text, const QDateTime &when) const
         return {};
     icu::UnicodeString out;
     format->format(UDate(when.toMSecsSinceEpoch()), out);
-    QString s = toQString(out);
+    QString s = fromIcu(out);
     if (text == DateWeekday)
         s = m_locale.toUpper(s);
     return s;

@@ -1,0 +1,169 @@
+#include "Support/DateFormats.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QTimeZone>
+
+#include <memory>
+
+#include <unicode/datefmt.h>
+#include <unicode/dtptngen.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+namespace DateFormats {
+
+namespace {
+
+QMutex g_mutex;
+
+// Formats see wall-clock fields as if they were UTC, so a value is written in its own zone
+// whatever the process's default zone is.
+UDate wallClock(const QDateTime &when)
+{
+    return UDate(QDateTime(when.date(), when.time(), QTimeZone::utc()).toMSecsSinceEpoch());
+}
+
+QDateTime atMidnight(const QDate &date)
+{
+    return QDateTime(date, QTime(0, 0), QTimeZone::utc());
+}
+
+QString cacheKey(const QLocale &locale, const char *what)
+{
+    return locale.bcp47Name() + QLatin1Char('|') + locale.name() + QLatin1Char('|') + QLatin1String(what);
+}
+
+std::unique_ptr<icu::DateFormat> inUtc(icu::DateFormat *format)
+{
+    std::unique_ptr<icu::DateFormat> owned(format);
+    if (owned)
+        owned->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"Etc/UTC")));
+    return owned;
+}
+
+// The cached format for a key, made by `make` the first time. Called with the lock held.
+template <typename Make>
+icu::DateFormat *cached(const QString &key, Make make)
+{
+    static QHash<QString, std::shared_ptr<icu::DateFormat>> cache;
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, std::shared_ptr<icu::DateFormat>(make().release()));
+    return it->get();
+}
+
+QString bestPattern(const char *skeleton, const icu::Locale &locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (!generator || U_FAILURE(status))
+        return QString::fromLatin1(skeleton);
+    const icu::UnicodeString best = generator->getBestPattern(icu::UnicodeString::fromUTF8(skeleton), status);
+    return U_SUCCESS(status) ? fromIcu(best) : QString::fromLatin1(skeleton);
+}
+
+QString format(icu::DateFormat *format, const QDateTime &when)
+{
+    if (!format || !when.isValid())
+        return {};
+    icu::UnicodeString out;
+    format->format(wallClock(when), out);
+    return fromIcu(out);
+}
+
+QString formatPattern(const QString &pattern, const QDateTime &when, const QLocale &locale)
+{
+    QMutexLocker lock(&g_mutex);
+    icu::DateFormat *f = cached(cacheKey(locale, pattern.toUtf8().constData()), [&] {
+        UErrorCode status = U_ZERO_ERROR;
+        auto made = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), icuLocale(locale), status);
+        return inUtc(U_SUCCESS(status) ? made.release() : nullptr);
+    });
+    return format(f, when);
+}
+
+} // namespace
+
+icu::Locale icuLocale(const QLocale &locale)
+{
+    if (locale.language() == QLocale::C)
+        return icu::Locale("en_US_POSIX");
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale l = icu::Locale::forLanguageTag(locale.bcp47Name().toStdString(), status);
+    return U_SUCCESS(status) ? l : icu::Locale(locale.name().toLatin1().constData());
+}
+
+QString fromIcu(const icu::UnicodeString &s)
+{
+    return QString(reinterpret_cast<const QChar *>(s.getBuffer()), s.length());
+}
+
+icu::UnicodeString toIcu(const QString &s)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar *>(s.utf16()), int32_t(s.size()));
+}
+
+QString patternFor(const char *skeleton, const QLocale &locale)
+{
+    return bestPattern(skeleton, icuLocale(locale));
+}
+
+QString withSkeleton(const char *skeleton, const QDateTime &when, const QLocale &locale)
+{
+    QMutexLocker lock(&g_mutex);
+    icu::DateFormat *f = cached(cacheKey(locale, skeleton), [&] {
+        const icu::Locale loc = icuLocale(locale);
+        UErrorCode status = U_ZERO_ERROR;
+        auto made = std::make_unique<icu::SimpleDateFormat>(toIcu(bestPattern(skeleton, loc)), loc, status);
+        return inUtc(U_SUCCESS(status) ? made.release() : nullptr);
+    });
+    return format(f, when);
+}
+
+QString shortTime(const QDateTime &when, const QLocale &locale)
+{
+    QMutexLocker lock(&g_mutex);
+    icu::DateFormat *f = cached(cacheKey(locale, "@short-time"), [&] {
+        return inUtc(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, icuLocale(locale)));
+    });
+    return format(f, when);
+}
+
+QString abbreviatedDate(const QDate &date, const QLocale &locale)
+{
+    QMutexLocker lock(&g_mutex);
+    icu::DateFormat *f = cached(cacheKey(locale, "@medium-date"), [&] {
+        return inUtc(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icuLocale(locale)));
+    });
+    return format(f, atMidnight(date));
+}
+
+QString abbreviatedWeekday(const QDate &date, const QLocale &locale)
+{
+    return withSkeleton("EEE", atMidnight(date), locale);
+}
+
+QString narrowWeekday(const QDate &date, const QLocale &locale)
+{
+    // A pattern, not a skeleton: skeletons have no stand-alone narrow weekday.
+    return formatPattern(QStringLiteral("ccccc"), atMidnight(date), locale);
+}
+
+QString dayOfMonth(const QDate &date, const QLocale &locale)
+{
+    return withSkeleton("d", atMidnight(date), locale);
+}
+
+QString abbreviatedMonth(const QDate &date, const QLocale &locale)
+{
+    return formatPattern(QStringLiteral("LLL"), atMidnight(date), locale);
+}
+
+QString hour(const QDateTime &when, const QLocale &locale)
+{
+    return withSkeleton("j", when, locale);
+}
+
+} // namespace DateFormats
