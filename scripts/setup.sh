@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-5compat-dev qtkeychain-qt6-dev libsecret-1-0 libicu-dev
   libx11-dev libxext-dev libgl-dev
+  # audio (libpulse: PulseAudio or PipeWire's pulse server)
+  libpulse-dev
   # run time: Qt Quick modules the views import
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
@@ -17,9 +19,12 @@ packages=(
   fonts-material-design-icons-iconfont fonts-dejavu-core
   # run time: the desktop's default applications (xdg-mime) and launching them (gio)
   xdg-utils libglib2.0-bin
+  # run time: phone batteries (loaded when present; usbmuxd finds the phones)
+  libimobiledevice6 libplist3 usbmuxd
   # tests
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool dbus gnome-keyring
+  pulseaudio pulseaudio-utils
 )
 
 missing=()
