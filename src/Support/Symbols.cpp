@@ -17,9 +17,13 @@ struct Entry
 // One glyph per symbol name; the comment names the icon in the font.
 constexpr Entry kTable[] = {
     {"airplayvideo", 0xE055}, // airplay
+    {"airplayaudio", 0xE055}, // airplay
+    {"airpods", 0xF003}, // earbuds
+    {"airpodsmax", 0xE310}, // headset
     {"airpodspro", 0xF01F}, // headphones
     {"antenna.radiowaves.left.and.right.circle.fill", 0xE1E2}, // wifi_tethering
     {"app.badge.fill", 0xE7F7}, // notifications_active
+    {"applewatch", 0xE334}, // watch
     {"arrow.clockwise", 0xE5D5}, // refresh
     {"arrow.counterclockwise", 0xE166}, // undo
     {"arrow.down", 0xE5DB}, // arrow_downward
@@ -86,6 +90,7 @@ constexpr Entry kTable[] = {
     {"cpu", 0xE322}, // memory
     {"cup.and.saucer", 0xEFEF}, // coffee
     {"cup.and.saucer.fill", 0xEFEF}, // coffee
+    {"display", 0xE30C}, // desktop_windows
     {"doc", 0xE873}, // description
     {"doc.on.clipboard", 0xE14F}, // content_paste
     {"doc.on.doc", 0xE14D}, // content_copy
@@ -118,9 +123,11 @@ constexpr Entry kTable[] = {
     {"house", 0xE88A}, // home
     {"info.circle.fill", 0xE88E}, // info
     {"internaldrive", 0xE1DB}, // storage
+    {"ipad", 0xE32F}, // tablet
     {"iphone", 0xE32C}, // smartphone
     {"iphone.gen3", 0xE32C}, // smartphone
     {"keyboard", 0xE312}, // keyboard
+    {"laptopcomputer", 0xE31E}, // laptop
     {"largecircle.fill.circle", 0xE837}, // radio_button_checked
     {"line.3.horizontal", 0xE25D}, // drag_handle
     {"link", 0xE157}, // link
@@ -137,6 +144,7 @@ constexpr Entry kTable[] = {
     {"lock.shield", 0xF013}, // gpp_good
     {"lock.shield.fill", 0xF013}, // gpp_good
     {"macwindow.on.rectangle", 0xE069}, // web_asset
+    {"magicmouse", 0xE323}, // mouse
     {"magnifyingglass", 0xE8B6}, // search
     {"mappin.circle.fill", 0xE55F}, // place
     {"memorychip", 0xE623}, // sd_card

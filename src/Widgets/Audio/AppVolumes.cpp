@@ -1,0 +1,170 @@
+#include "Widgets/Audio/AppVolumes.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+#include "Platform/DesktopApps.h"
+#include "Support/CommandRunner.h"
+
+namespace AppVolumes {
+
+namespace {
+
+// What a desktop entry's Exec line starts: its first word, quotes honoured, as a file name.
+QString programOf(const QString &exec)
+{
+    QString word;
+    bool quoted = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec.at(i);
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (c == QLatin1Char('\\') && quoted && i + 1 < exec.size()) {
+            word += exec.at(++i);
+        } else if (c.isSpace() && !quoted) {
+            if (!word.isEmpty())
+                break;
+        } else {
+            word += c;
+        }
+    }
+    return QFileInfo(word).fileName();
+}
+
+QString streamProperty(const PulseAudio::Stream &stream, const char *key)
+{
+    return stream.properties.value(QString::fromLatin1(key));
+}
+
+bool same(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<Player> readEntryFile(const QString &desktopId)
+{
+    if (desktopId.isEmpty())
+        return std::nullopt;
+    const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Desktop entries are small; a huge file is not one.
+    return readDesktopEntry(file.read(256 * 1024));
+}
+
+} // namespace
+
+QList<App> all()
+{
+    return {App::spotify, App::music};
+}
+
+QString rawValue(App app)
+{
+    return app == App::spotify ? QStringLiteral("Spotify") : QStringLiteral("Music");
+}
+
+std::optional<App> fromRawValue(const QString &raw)
+{
+    for (App app : all()) {
+        if (rawValue(app) == raw)
+            return app;
+    }
+    return std::nullopt;
+}
+
+std::optional<Player> readDesktopEntry(const QByteArray &bytes)
+{
+    Player player;
+    bool inEntry = false;
+    for (const QByteArray &rawLine : bytes.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.startsWith('[')) {
+            inEntry = line == "[Desktop Entry]";
+            continue;
+        }
+        if (!inEntry || line.startsWith('#'))
+            continue;
+        const qsizetype eq = line.indexOf('=');
+        if (eq <= 0)
+            continue;
+        const QByteArray key = line.left(eq).trimmed();
+        const QString value = QString::fromUtf8(line.mid(eq + 1).trimmed());
+        if (key == "Name" && player.name.isEmpty())
+            player.name = value;
+        else if (key == "Exec" && player.program.isEmpty())
+            player.program = programOf(value);
+        else if (key == "Icon" && player.icon.isEmpty())
+            player.icon = value;
+    }
+    if (player.name.isEmpty() && player.program.isEmpty())
+        return std::nullopt;
+    return player;
+}
+
+bool isSpotify(const Player &player)
+{
+    return same(player.program, QStringLiteral("spotify")) || same(player.name, QStringLiteral("spotify"));
+}
+
+std::optional<App> appOf(const PulseAudio::Stream &stream, const Players &players)
+{
+    const QString name = streamProperty(stream, "application.name");
+    const QString binary = streamProperty(stream, "application.process.binary");
+    if (same(name, QStringLiteral("spotify")) || same(binary, QStringLiteral("spotify")))
+        return App::spotify;
+    if (players.music && (same(binary, players.music->program) || same(name, players.music->name)))
+        return App::music;
+    return std::nullopt;
+}
+
+QString title(App app, const Players &players)
+{
+    if (app == App::spotify)
+        return QStringLiteral("Spotify");
+    if (players.music && !players.music->name.isEmpty())
+        return players.music->name;
+    return QCoreApplication::translate("AppVolumes", "Music");
+}
+
+QString icon(App app, const Players &players)
+{
+    const std::optional<Player> &player = app == App::spotify ? players.spotify : players.music;
+    return player ? player->icon : QString();
+}
+
+void findPlayers(QObject *context, std::function<void(Players)> done)
+{
+    QPointer<QObject> guard(context);
+    CommandRunner::run(
+        QStringLiteral("/usr/bin/xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("audio/mpeg")},
+        context, [guard, done](CommandRunner::Result output) {
+            const QString musicId = output ? XdgDesktopApps::desktopId(output->toUtf8()) : QString();
+            QThreadPool::globalInstance()->start([guard, done, musicId] {
+                Players players;
+                for (const char *id : {"spotify.desktop", "com.spotify.Client.desktop"}) {
+                    players.spotify = readEntryFile(QString::fromLatin1(id));
+                    if (players.spotify)
+                        break;
+                }
+                players.music = readEntryFile(musicId);
+                if (players.music && isSpotify(*players.music))
+                    players.music.reset();
+                // Back on the main thread, where the caller lives.
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [guard, done, players] {
+                        if (guard)
+                            done(players);
+                    },
+                    Qt::QueuedConnection);
+            });
+        });
+}
+
+} // namespace AppVolumes

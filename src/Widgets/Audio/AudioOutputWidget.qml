@@ -1,0 +1,120 @@
+import QtQuick
+import Tamsel
+
+// The current sound output with the system volume, a button for the volume mixer and one
+// button for each of the first three output devices.
+Item {
+    id: root
+
+    readonly property color primary: WidgetEnvironment.primary
+    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color accent: BarRules.accentColor(Preferences.accent)
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    Component.onCompleted: AudioOutputs.start()
+
+    Tile {
+        id: tile
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        Row {
+            spacing: 10
+
+            Column {
+                width: 118
+                spacing: 4
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    width: parent.width
+                    text: AudioOutputs.currentName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    color: root.primary
+                }
+                Row {
+                    spacing: 4
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "speaker.fill"
+                        size: 9
+                        color: root.secondary
+                    }
+                    VolumeSlider {
+                        width: 90
+                        height: 14
+                        value: AudioOutputs.volume
+                        tint: root.accent
+                        onMoved: (v) => AudioOutputs.setVolume(v)
+                    }
+                }
+            }
+
+            Rectangle {
+                id: mixerButton
+                anchors.verticalCenter: parent.verticalCenter
+                width: 32
+                height: 32
+                radius: 16
+                color: Qt.rgba(root.primary.r, root.primary.g, root.primary.b, 0.09)
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    name: "slider.vertical.3"
+                    size: 13
+                    font.weight: Font.DemiBold
+                    color: root.primary
+                }
+                TapHandler { onTapped: PopoverHost.toggle(tile, mixerPanel) }
+                HelpText { text: qsTr("Volume of Spotify and your music player, separate from the system volume") }
+            }
+
+            Repeater {
+                model: AudioOutputs.devices.slice(0, 3)
+                Column {
+                    id: deviceButton
+                    required property var modelData
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 3
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 32
+                        height: 32
+                        radius: 16
+                        color: deviceButton.modelData.current
+                               ? root.accent
+                               : Qt.rgba(root.primary.r, root.primary.g, root.primary.b, 0.09)
+                        SymbolIcon {
+                            anchors.centerIn: parent
+                            name: deviceButton.modelData.symbol
+                            size: 14
+                            font.weight: Font.DemiBold
+                            color: deviceButton.modelData.current ? "white" : root.primary
+                        }
+                    }
+                    Text {
+                        width: 48
+                        horizontalAlignment: Text.AlignHCenter
+                        text: deviceButton.modelData.shortName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.pixelSize: 9
+                        font.weight: Font.Medium
+                        color: root.secondary
+                    }
+                    TapHandler { onTapped: AudioOutputs.switchTo(deviceButton.modelData.id) }
+                    HelpText { text: qsTr("Play sound on %1").arg(deviceButton.modelData.name) }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: mixerPanel
+        VolumeMixer { }
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QTimer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "Platform/PulseAudio.h"
+#include "Widgets/Audio/AppVolumes.h"
+#include "Widgets/Audio/AudioDevice.h"
+
+class Preferences;
+class QJSEngine;
+class QQmlEngine;
+
+// The sound outputs, the default output and its volume, and the own volume of the music
+// players that are playing. Polls every few seconds while the audio-output widget is on the
+// bar; a change made here shows at once and the next read brings the server's real value.
+class AudioOutputs : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Each {id, name, symbol, shortName, current}.
+    Q_PROPERTY(QVariantList devices READ deviceEntries NOTIFY devicesChanged)
+    // The current device's name, or "Output".
+    Q_PROPERTY(QString currentName READ currentName NOTIFY devicesChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
+    // Each {app, title, icon, volume}, Spotify first; only players that are playing.
+    Q_PROPERTY(QVariantList players READ playerEntries NOTIFY appVolumesChanged)
+
+public:
+    using FindPlayers = std::function<void(QObject *, std::function<void(AppVolumes::Players)>)>;
+    struct Options
+    {
+        PulseAudio *audio = nullptr;   // none: the shared one at each call
+        Preferences *prefs = nullptr;  // none: the shared one
+        std::chrono::milliseconds interval{4000};
+        FindPlayers findPlayers;       // none: AppVolumes::findPlayers
+    };
+
+    AudioOutputs();
+    explicit AudioOutputs(Options options, QObject *parent = nullptr);
+    static AudioOutputs &shared();
+    static AudioOutputs *create(QQmlEngine *, QJSEngine *);
+
+    QList<AudioDevice> devices() const { return m_devices; }
+    std::optional<std::uint32_t> current() const { return m_current; }
+    double volume() const { return m_volume; }
+    QMap<AppVolumes::App, double> appVolumes() const { return m_appVolumes; }
+    bool isPolling() const { return m_timer.isActive(); }
+
+    QVariantList deviceEntries() const;
+    QString currentName() const;
+    QVariantList playerEntries() const;
+
+    // Reads at once and polls while the widget is on the bar.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void setVolume(double percent);
+    Q_INVOKABLE void setAppVolume(const QString &app, double percent);
+    void setVolume(double percent, AppVolumes::App app);
+    // Makes the device the default output.
+    Q_INVOKABLE void switchTo(quint32 id);
+
+signals:
+    void devicesChanged();
+    void volumeChanged();
+    void appVolumesChanged();
+
+private:
+    struct Read;
+    PulseAudio &audio() const;
+    bool enabled() const;
+    void tick();
+    void applySinks(const std::optional<PulseAudio::ServerInfo> &info,
+                    const std::optional<QList<PulseAudio::Device>> &sinks);
+    void applyStreams(const std::optional<QList<PulseAudio::Stream>> &streams);
+
+    PulseAudio *m_audio;
+    Preferences *m_prefs;
+    FindPlayers m_findPlayers;
+    QTimer m_timer;
+    bool m_lookedForPlayers = false;
+    AppVolumes::Players m_players;
+
+    QList<AudioDevice> m_devices;
+    QHash<std::uint32_t, QString> m_sinkNames;
+    std::optional<std::uint32_t> m_current;
+    double m_volume = 50;
+    QMap<AppVolumes::App, double> m_appVolumes;
+    QMap<AppVolumes::App, QList<std::uint32_t>> m_streams;
+};

@@ -1,0 +1,107 @@
+#include "Widgets/Audio/MicControl.h"
+
+#include <QQmlEngine>
+
+#include <algorithm>
+
+#include "Platform/UserDefaults.h"
+#include "Preferences.h"
+
+MicControl::MicControl()
+    : MicControl(Options())
+{
+}
+
+MicControl::MicControl(Options options, QObject *parent)
+    : QObject(parent)
+    , m_audio(options.audio)
+    , m_prefs(options.prefs ? options.prefs : &Preferences::shared())
+    , m_defaults(options.defaults ? options.defaults : &UserDefaults::standard())
+{
+    m_timer.setInterval(options.interval);
+    connect(&m_timer, &QTimer::timeout, this, &MicControl::tick);
+}
+
+MicControl &MicControl::shared()
+{
+    static MicControl instance;
+    return instance;
+}
+
+MicControl *MicControl::create(QQmlEngine *, QJSEngine *)
+{
+    MicControl *mic = &shared();
+    QQmlEngine::setObjectOwnership(mic, QQmlEngine::CppOwnership);
+    return mic;
+}
+
+PulseAudio &MicControl::audio() const
+{
+    return m_audio ? *m_audio : PulseAudio::shared();
+}
+
+bool MicControl::enabled() const
+{
+    return m_prefs->enabledWidgets().contains(WidgetKind::micMute);
+}
+
+int MicControl::restoreVolume(const UserDefaults &defaults)
+{
+    const auto stored = defaults.integer(QString::fromLatin1(restoreKey));
+    if (!stored)
+        return defaultRestoreVolume;
+    // A stored 0 would unmute to silence; anything above the scale means its top.
+    return int(std::clamp<qint64>(*stored, 1, 100));
+}
+
+void MicControl::start()
+{
+    refresh();
+    if (!m_timer.isActive() && enabled())
+        m_timer.start();
+}
+
+void MicControl::tick()
+{
+    if (!enabled()) {
+        m_timer.stop();
+        return;
+    }
+    refresh();
+}
+
+void MicControl::refresh()
+{
+    audio().source(PulseAudio::defaultSource, this, [this](std::optional<PulseAudio::Device> source) {
+        if (!source)
+            return;
+        publish(source->volume, source->muted);
+        if (!source->muted && source->volume >= 1
+            && m_defaults->integer(QString::fromLatin1(restoreKey)) != source->volume)
+            m_defaults->set(QString::fromLatin1(restoreKey), qint64(source->volume));
+    });
+}
+
+void MicControl::toggle()
+{
+    if (!muted()) {
+        publish(m_volume, true);
+        audio().setSourceMute(PulseAudio::defaultSource, true, this);
+    } else {
+        const int target = restoreVolume(*m_defaults);
+        publish(target, false);
+        audio().setSourceMute(PulseAudio::defaultSource, false, this);
+        audio().setSourceVolume(PulseAudio::defaultSource, target, this);
+    }
+    refresh();
+}
+
+void MicControl::publish(int volume, bool muted)
+{
+    volume = std::clamp(volume, 0, 100);
+    if (volume == m_volume && muted == m_muted)
+        return;
+    m_volume = volume;
+    m_muted = muted;
+    emit changed();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <optional>
+
+#include "Platform/PulseAudio.h"
+
+class Preferences;
+class QJSEngine;
+class QQmlEngine;
+class UserDefaults;
+
+// The default microphone: live or muted, and its input volume. Muting sets the device's mute
+// flag, which the desktop's own microphone indicator and mute key follow; unmuting clears it
+// and brings the volume back to the last level seen while it was live.
+class MicControl : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int volume READ volume NOTIFY changed)
+    Q_PROPERTY(bool muted READ muted NOTIFY changed)
+
+public:
+    static constexpr const char *restoreKey = "micRestoreVolume";
+    static constexpr int defaultRestoreVolume = 75;
+
+    struct Options
+    {
+        PulseAudio *audio = nullptr;     // none: the shared one at each call
+        Preferences *prefs = nullptr;    // none: the shared one
+        UserDefaults *defaults = nullptr; // none: the standard domain
+        std::chrono::milliseconds interval{10000};
+    };
+    MicControl();
+    explicit MicControl(Options options, QObject *parent = nullptr);
+    static MicControl &shared();
+    static MicControl *create(QQmlEngine *, QJSEngine *);
+
+    int volume() const { return m_volume; }
+    // Muted by its flag, or live at volume 0.
+    bool muted() const { return m_muted || m_volume == 0; }
+    bool isPolling() const { return m_timer.isActive(); }
+
+    // The level an unmute brings back: the stored whole number, kept within 1...100; 75 when
+    // none is stored or it is not a whole number.
+    static int restoreVolume(const UserDefaults &defaults);
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void toggle();
+
+signals:
+    void changed();
+
+private:
+    PulseAudio &audio() const;
+    bool enabled() const;
+    void tick();
+    void publish(int volume, bool muted);
+
+    PulseAudio *m_audio;
+    Preferences *m_prefs;
+    UserDefaults *m_defaults;
+    QTimer m_timer;
+    int m_volume = 50;
+    bool m_muted = false;
+};

@@ -1,0 +1,54 @@
+import QtQuick
+import Tamsel
+
+// The default microphone: a round button that mutes and unmutes it, and its state.
+Tile {
+    id: tile
+
+    readonly property color primary: WidgetEnvironment.primary
+    readonly property bool muted: MicControl.muted
+    horizontalPadding: 12
+
+    Component.onCompleted: MicControl.start()
+
+    AccentTinted { id: tint; fallback: "#34C759" }
+
+    Row {
+        spacing: 10
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 38
+            height: 38
+            radius: 19
+            color: tile.muted ? "#FF3B30" : Qt.rgba(tint.color.r, tint.color.g, tint.color.b, 0.8)
+            Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
+            SymbolIcon {
+                anchors.centerIn: parent
+                name: tile.muted ? "mic.slash.fill" : "mic.fill"
+                size: 15
+                font.weight: Font.DemiBold
+                color: "white"
+            }
+            TapHandler { onTapped: MicControl.toggle() }
+            HelpText { text: tile.muted ? qsTr("Unmute the microphone") : qsTr("Mute the microphone") }
+        }
+
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 1
+            Text {
+                text: qsTr("Microphone")
+                font.pixelSize: 11
+                font.weight: Font.Medium
+                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+            }
+            Text {
+                text: tile.muted ? qsTr("Muted") : qsTr("On · %1%").arg(MicControl.volume)
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: tile.primary
+            }
+        }
+    }
+}

@@ -1,0 +1,133 @@
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "Platform/UserDefaults.h"
+#include "Preferences.h"
+#include "Widgets/Audio/MicControl.h"
+#include "fakes/FakePulseAudio.h"
+#include "support/TempConfig.h"
+
+namespace {
+
+class MicControlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        prefs.setEnabledWidgets({WidgetKind::micMute});
+        audio.sourceList = {FakePulseAudio::device(1, "mic", "Microphone", {}, 64)};
+        audio.info.defaultSource = QStringLiteral("mic");
+    }
+
+    std::unique_ptr<MicControl> make()
+    {
+        MicControl::Options options;
+        options.audio = &audio;
+        options.prefs = &prefs;
+        options.defaults = &UserDefaults::standard();
+        options.interval = std::chrono::milliseconds(40);
+        return std::make_unique<MicControl>(options);
+    }
+
+    static void settle() { QTest::qWait(20); }
+    std::optional<qint64> stored() const { return UserDefaults::standard().integer(MicControl::restoreKey); }
+
+    TempConfig config;
+    Preferences prefs{UserDefaults::standard()};
+    FakePulseAudio audio;
+};
+
+TEST_F(MicControlTest, RestoreVolumeFromWhatIsStored)
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    const QString key = QString::fromLatin1(MicControl::restoreKey);
+    EXPECT_EQ(MicControl::restoreVolume(defaults), 75);
+    const struct
+    {
+        QVariant stored;
+        int restore;
+    } cases[] = {
+        {QStringLiteral("abc"), 75}, {0.5, 75}, {qint64(0), 1}, {qint64(5000), 100}, {qint64(-3), 1}, {qint64(64), 64},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(defaults.set(key, c.stored));
+        EXPECT_EQ(MicControl::restoreVolume(defaults), c.restore) << c.stored.toString().toStdString();
+    }
+}
+
+TEST_F(MicControlTest, MuteSetsTheFlagAndUnmuteRestoresTheLastLiveLevel)
+{
+    auto mic = make();
+    mic->start();
+    settle();
+    EXPECT_EQ(mic->volume(), 64);
+    EXPECT_FALSE(mic->muted());
+    EXPECT_EQ(stored(), 64);
+
+    audio.calls.clear();
+    mic->toggle();
+    EXPECT_TRUE(mic->muted()) << "shows at once";
+    EXPECT_EQ(audio.calls.first(), QStringLiteral("setSourceMute @DEFAULT_SOURCE@ 1"));
+    settle();
+    EXPECT_TRUE(mic->muted());
+    EXPECT_TRUE(audio.sourceList[0].muted);
+    EXPECT_EQ(audio.sourceList[0].volume, 64) << "the level stays for the unmute";
+
+    // Turned down while muted, elsewhere: a muted read does not become the restore level.
+    audio.sourceList[0].volume = 10;
+    mic->refresh();
+    settle();
+    EXPECT_EQ(stored(), 64);
+
+    audio.calls.clear();
+    mic->toggle();
+    EXPECT_FALSE(mic->muted());
+    EXPECT_EQ(mic->volume(), 64);
+    EXPECT_EQ(audio.calls.mid(0, 2),
+              (QStringList{"setSourceMute @DEFAULT_SOURCE@ 0", "setSourceVolume @DEFAULT_SOURCE@ 64"}));
+    settle();
+    EXPECT_FALSE(audio.sourceList[0].muted);
+    EXPECT_EQ(audio.sourceList[0].volume, 64);
+}
+
+TEST_F(MicControlTest, VolumeZeroCountsAsMutedAndUnmutesToTheDefault)
+{
+    audio.sourceList[0].volume = 0;
+    auto mic = make();
+    mic->start();
+    settle();
+    EXPECT_TRUE(mic->muted());
+    EXPECT_FALSE(stored());
+    mic->toggle();
+    settle();
+    EXPECT_EQ(audio.sourceList[0].volume, 75);
+    EXPECT_FALSE(mic->muted());
+}
+
+TEST_F(MicControlTest, NoMicrophoneKeepsTheLastState)
+{
+    audio.sourceList.clear();
+    auto mic = make();
+    mic->start();
+    settle();
+    EXPECT_EQ(mic->volume(), 50);
+    EXPECT_FALSE(mic->muted());
+    EXPECT_FALSE(stored());
+}
+
+TEST_F(MicControlTest, PollsOnlyWhileTheWidgetIsOnTheBar)
+{
+    auto mic = make();
+    mic->start();
+    QTest::qWait(100);
+    EXPECT_GE(audio.calls.size(), 2);
+    prefs.setEnabledWidgets({});
+    QTest::qWait(60);
+    EXPECT_FALSE(mic->isPolling());
+    const qsizetype reads = audio.calls.size();
+    QTest::qWait(100);
+    EXPECT_EQ(audio.calls.size(), reads);
+}
+
+} // namespace
