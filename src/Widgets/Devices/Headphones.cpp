@@ -1,0 +1,138 @@
+#include "Widgets/Devices/Headphones.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+#include "Preferences.h"
+#include "Support/Demo.h"
+#include "Widgets/Devices/AccessoryBatteries.h"
+
+using AccessoryBatteries::typed;
+
+namespace {
+
+constexpr uint kMajorClassAudio = 4;
+
+} // namespace
+
+Headphones::Headphones()
+    : Headphones(Options())
+{
+}
+
+Headphones::Headphones(Options options, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_prefs(m_options.prefs ? m_options.prefs : &Preferences::shared())
+    , m_demo(m_options.demo.value_or(Demo::isOn()))
+{
+}
+
+Headphones &Headphones::shared()
+{
+    static Headphones instance;
+    return instance;
+}
+
+Headphones *Headphones::create(QQmlEngine *, QJSEngine *)
+{
+    Headphones *headphones = &shared();
+    QQmlEngine::setObjectOwnership(headphones, QQmlEngine::CppOwnership);
+    return headphones;
+}
+
+std::optional<Headphones::Choice> Headphones::choose(const BlueZ::Objects &objects)
+{
+    std::optional<Choice> first;
+    for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
+        const QVariantMap device = it.value().value(QString::fromLatin1(BlueZ::deviceInterface));
+        const auto deviceClass = typed<uint>(device, "Class");
+        if (typed<bool>(device, "Paired") != true || !deviceClass || ((*deviceClass >> 8) & 0x1F) != kMajorClassAudio)
+            continue;
+        Choice choice{typed<QString>(device, "Alias").value_or(QString()),
+                      typed<QString>(device, "Address").value_or(QString()), it.key(),
+                      typed<bool>(device, "Connected").value_or(false)};
+        if (choice.name.contains(QLatin1String("airpods"), Qt::CaseInsensitive))
+            return choice;
+        if (!first)
+            first = choice;
+    }
+    return first;
+}
+
+QString Headphones::statusText(bool working, bool connected, bool hasName)
+{
+    if (working)
+        return connected ? tr("Disconnecting…") : tr("Connecting…");
+    if (!hasName)
+        return tr("No headphones paired");
+    return connected ? tr("Connected") : tr("Not connected");
+}
+
+QString Headphones::symbolFor(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("airpodspro");
+    if (name.contains(QLatin1String("max"), Qt::CaseInsensitive))
+        return QStringLiteral("airpodsmax");
+    if (name.contains(QLatin1String("airpods"), Qt::CaseInsensitive))
+        return QStringLiteral("airpodspro");
+    return QStringLiteral("headphones");
+}
+
+void Headphones::tileShown()
+{
+    if (m_prefs->enabledWidgets().contains(WidgetKind::airpods))
+        refresh();
+}
+
+void Headphones::refresh()
+{
+    if (m_demo) {
+        m_name = QStringLiteral("AirPods Pro");
+        m_connected = true;
+        emit changed();
+        return;
+    }
+    BlueZ::objects(m_options.bus, this, [this](std::optional<BlueZ::Objects> objects) {
+        apply(objects ? choose(*objects) : std::nullopt);
+    });
+}
+
+void Headphones::apply(const std::optional<Choice> &choice)
+{
+    m_name = choice ? choice->name : QString();
+    m_address = choice ? choice->address : QString();
+    m_connected = choice && choice->connected;
+    emit changed();
+}
+
+void Headphones::toggle()
+{
+    if (m_address.isEmpty() || m_working)
+        return;
+    const bool wasConnected = m_connected;
+    const QString address = m_address;
+    m_working = true;
+    emit changed();
+    auto finish = [this](bool) {
+        m_working = false;
+        emit changed();
+        refresh();
+    };
+    // The device is found again by its address: its object may have changed since.
+    BlueZ::objects(m_options.bus, this, [this, wasConnected, address, finish](std::optional<BlueZ::Objects> objects) {
+        QString path;
+        for (auto it = objects.value_or(BlueZ::Objects()).cbegin(); objects && it != objects->cend(); ++it) {
+            if (typed<QString>(it.value().value(QString::fromLatin1(BlueZ::deviceInterface)), "Address") == address)
+                path = it.key();
+        }
+        if (path.isEmpty()) {
+            finish(false);
+            return;
+        }
+        BlueZ::callDevice(m_options.bus, path,
+                          wasConnected ? QStringLiteral("Disconnect") : QStringLiteral("Connect"), this, finish,
+                          m_options.callTimeout);
+    });
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <optional>
+
+#include "Platform/BlueZ.h"
+
+class Preferences;
+class QJSEngine;
+class QQmlEngine;
+
+// The user's paired Bluetooth headphones, AirPods first: their name and connection, and one
+// call to connect or disconnect them. Reads when the tile shows and after each toggle.
+class Headphones : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Empty when no paired audio device exists.
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(bool isConnected READ isConnected NOTIFY changed)
+    Q_PROPERTY(bool isWorking READ isWorking NOTIFY changed)
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
+    Q_PROPERTY(bool canToggle READ canToggle NOTIFY changed)
+
+public:
+    struct Options
+    {
+        QDBusConnection bus = QDBusConnection::systemBus();
+        Preferences *prefs = nullptr; // none: the shared one
+        std::optional<bool> demo;     // none: the sample-data switch
+        std::chrono::milliseconds callTimeout{30000};
+    };
+    Headphones();
+    explicit Headphones(Options options, QObject *parent = nullptr);
+    static Headphones &shared();
+    static Headphones *create(QQmlEngine *, QJSEngine *);
+
+    // The paired audio device to show: the first named like AirPods, else the first.
+    struct Choice
+    {
+        QString name;
+        QString address;
+        QString path;
+        bool connected = false;
+
+        bool operator==(const Choice &) const = default;
+    };
+    static std::optional<Choice> choose(const BlueZ::Objects &objects);
+    static QString statusText(bool working, bool connected, bool hasName);
+    static QString symbolFor(const QString &name);
+
+    QString name() const { return m_name; }
+    bool isConnected() const { return m_connected; }
+    bool isWorking() const { return m_working; }
+    QString status() const { return statusText(m_working, m_connected, !m_name.isEmpty()); }
+    QString symbol() const { return symbolFor(m_name); }
+    bool canToggle() const { return !m_name.isEmpty() && !m_working; }
+
+    Q_INVOKABLE void refresh();
+    // What the tile does when it comes on screen: read, if the headphones widget is on the bar.
+    Q_INVOKABLE void tileShown();
+    Q_INVOKABLE void toggle();
+
+signals:
+    void changed();
+
+private:
+    void apply(const std::optional<Choice> &choice);
+
+    Options m_options;
+    Preferences *m_prefs;
+    bool m_demo;
+    QString m_name;
+    QString m_address;
+    bool m_connected = false;
+    bool m_working = false;
+};
