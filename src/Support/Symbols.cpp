@@ -16,8 +16,8 @@ struct Entry
 
 // One glyph per symbol name; the comment names the icon in the font.
 constexpr Entry kTable[] = {
-    {"airplayvideo", 0xE055}, // airplay
     {"airplayaudio", 0xE055}, // airplay
+    {"airplayvideo", 0xE055}, // airplay
     {"airpods", 0xF003}, // earbuds
     {"airpodsmax", 0xE310}, // headset
     {"airpodspro", 0xF01F}, // headphones

@@ -12,7 +12,7 @@
 #include "Preferences.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
 #include "Widgets/Devices/Headphones.h"
-#include "support/PrivateDBus.h"
+#include "support/PrivateBus.h"
 #include "support/TempConfig.h"
 
 // The Bluetooth daemon and UPower stood in for on a bus of the test's own, with values of
@@ -82,7 +82,7 @@ protected:
 
     TempConfig config;
     Preferences prefs{UserDefaults::standard()};
-    PrivateDBus bus;
+    PrivateBus bus;
     QDBusConnection service{QString()};
     QDBusConnection client{QString()};
     StandIn standIn;

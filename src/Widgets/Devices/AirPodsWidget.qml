@@ -1,0 +1,53 @@
+import QtQuick
+import Tamsel
+
+// The paired headphones: their name and state, and a button that connects or disconnects them.
+Tile {
+    id: tile
+
+    readonly property color primary: WidgetEnvironment.primary
+    readonly property color accent: BarRules.accentColor(Preferences.accent)
+    horizontalPadding: 12
+
+    Component.onCompleted: Headphones.tileShown()
+
+    Row {
+        spacing: 10
+
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: Headphones.symbol
+            size: 20
+            color: Headphones.isConnected ? tile.accent : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 120
+            spacing: 1
+            Text {
+                width: parent.width
+                text: Headphones.name !== "" ? Headphones.name : "AirPods"
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: tile.primary
+            }
+            Text {
+                text: Headphones.status
+                font.pixelSize: 11
+                font.weight: Font.Medium
+                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+            }
+        }
+        RoundButton {
+            anchors.verticalCenter: parent.verticalCenter
+            enabled: Headphones.canToggle
+            symbol: Headphones.isConnected ? "xmark" : "link"
+            fill: Headphones.isConnected ? Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.2) : "#007AFF"
+            help: Headphones.isConnected ? qsTr("Disconnect") : qsTr("Connect")
+            onAction: Headphones.toggle()
+        }
+    }
+}
