@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace CommandRunner {
 
@@ -19,6 +20,7 @@ struct Call
     bool wantsResult = false;
     Callback done;
     QByteArray output;
+    std::optional<QByteArray> input;
     bool timedOut = false;
     bool finished = false;
 };
@@ -54,7 +56,8 @@ void start(const QString &executable, const QStringList &arguments,
     process->setProgram(executable);
     process->setArguments(arguments);
     // A tool that reads standard input must see its end rather than wait for us.
-    process->setStandardInputFile(QProcess::nullDevice());
+    if (!call->input)
+        process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::SeparateChannels);
 
@@ -89,24 +92,25 @@ void start(const QString &executable, const QStringList &arguments,
                          process->deleteLater();
                      });
 
+    if (call->input) {
+        // Written as the pipe takes it, while the output is drained, so neither side stalls.
+        QObject::connect(process, &QProcess::started, process, [process, call] {
+            process->write(*call->input);
+            call->input.reset();
+            process->closeWriteChannel();
+        });
+    }
+
     timer->start(timeLimit);
-    process->start(QIODevice::ReadOnly);
+    process->start(call->input ? QIODevice::ReadWrite : QIODevice::ReadOnly);
 }
 
-} // namespace
-
-void run(const QString &executable, const QStringList &arguments, QObject *context,
-         Callback done, std::chrono::milliseconds timeLimit)
+void dispatch(const QString &executable, const QStringList &arguments,
+              const std::shared_ptr<Call> &call, std::chrono::milliseconds timeLimit)
 {
-    auto call = std::make_shared<Call>();
-    call->context = context;
-    call->wantsResult = context != nullptr;
-    call->done = std::move(done);
-
     QCoreApplication *app = QCoreApplication::instance();
-    if (!app) {
+    if (!app)
         return;
-    }
     if (QThread::currentThread() == app->thread()) {
         start(executable, arguments, call, timeLimit);
         return;
@@ -115,6 +119,32 @@ void run(const QString &executable, const QStringList &arguments, QObject *conte
     QMetaObject::invokeMethod(
         app, [executable, arguments, call, timeLimit] { start(executable, arguments, call, timeLimit); },
         Qt::QueuedConnection);
+}
+
+std::shared_ptr<Call> makeCall(QObject *context, Callback done)
+{
+    auto call = std::make_shared<Call>();
+    call->context = context;
+    call->wantsResult = context != nullptr;
+    call->done = std::move(done);
+    return call;
+}
+
+} // namespace
+
+void run(const QString &executable, const QStringList &arguments, QObject *context,
+         Callback done, std::chrono::milliseconds timeLimit)
+{
+    dispatch(executable, arguments, makeCall(context, std::move(done)), timeLimit);
+}
+
+void runWithInput(const QString &executable, const QStringList &arguments,
+                  const QByteArray &input, QObject *context, Callback done,
+                  std::chrono::milliseconds timeLimit)
+{
+    auto call = makeCall(context, std::move(done));
+    call->input = input;
+    dispatch(executable, arguments, call, timeLimit);
 }
 
 Result resultFrom(const QByteArray &output, bool exitedNormally, int exitCode)

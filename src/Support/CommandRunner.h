@@ -31,6 +31,12 @@ inline constexpr std::chrono::milliseconds defaultTimeLimit{30000};
 void run(const QString &executable, const QStringList &arguments, QObject *context,
          Callback done, std::chrono::milliseconds timeLimit = defaultTimeLimit);
 
+// Like run(), with `input` as the tool's standard input, which ends after it. A tool that exits
+// without reading all of it is not a failure by that alone.
+void runWithInput(const QString &executable, const QStringList &arguments,
+                  const QByteArray &input, QObject *context, Callback done,
+                  std::chrono::milliseconds timeLimit = defaultTimeLimit);
+
 // How the collected output and the exit turn into a result.
 Result resultFrom(const QByteArray &output, bool exitedNormally, int exitCode);
 

@@ -24,7 +24,8 @@ struct Outcome
 };
 
 Outcome runAndWait(const QString &executable, const QStringList &arguments,
-                   std::chrono::milliseconds limit = CommandRunner::defaultTimeLimit)
+                   std::chrono::milliseconds limit = CommandRunner::defaultTimeLimit,
+                   const std::optional<QByteArray> &input = std::nullopt)
 {
     Outcome outcome;
     QObject context;
@@ -32,13 +33,17 @@ Outcome runAndWait(const QString &executable, const QStringList &arguments,
     QElapsedTimer clock;
     clock.start();
     bool returned = false;
-    CommandRunner::run(executable, arguments, &context, [&](CommandRunner::Result result) {
+    auto done = [&](CommandRunner::Result result) {
         EXPECT_TRUE(returned) << "the result must not arrive from inside run()";
         EXPECT_EQ(QThread::currentThread(), context.thread());
         outcome.delivered = true;
         outcome.result = std::move(result);
         loop.quit();
-    }, limit);
+    };
+    if (input)
+        CommandRunner::runWithInput(executable, arguments, *input, &context, done, limit);
+    else
+        CommandRunner::run(executable, arguments, &context, done, limit);
     returned = true;
     QTimer::singleShot(20s, &loop, &QEventLoop::quit);
     if (!outcome.delivered)
@@ -117,6 +122,44 @@ TEST(CommandRunner, LargeOutputArrivesWhole)
     ASSERT_TRUE(outcome.result.has_value());
     EXPECT_EQ(outcome.result->size(), size - 1); // the last line's break is trimmed
     EXPECT_TRUE(outcome.result->startsWith(QStringLiteral("0123456789abcde\n0123")));
+}
+
+TEST(CommandRunner, StandardInputReachesTheToolAndEnds)
+{
+    const QString cat = QStringLiteral("/bin/cat");
+    // More than a pipe holds in each direction: writing all input before reading any output
+    // would stall both sides.
+    QByteArray big;
+    while (big.size() < 6 * 1024 * 1024)
+        big += "0123456789abcdefghijklmnopqrstuvwxyz\n";
+    struct Case
+    {
+        const char *name;
+        QString executable;
+        QStringList arguments;
+        QByteArray input;
+        CommandRunner::Result expected;
+    };
+    const Case cases[] = {
+        {"text comes back", cat, {}, QByteArrayLiteral("Hola, mundo\n"), QStringLiteral("Hola, mundo")},
+        {"UTF-8 and blanks kept inside", cat, {}, QByteArray("  ¿qué\ttal?  "), QStringLiteral(u"¿qué\ttal?")},
+        {"empty input is an immediate end", cat, {}, QByteArray(), QString()},
+        {"counted by the tool", sh, script("wc -c"), big, QString::number(big.size())},
+        {"tool that never reads its input", sh, script("echo done"), big, QStringLiteral("done")},
+        {"tool that reads a little and fails", sh, script("head -c 3; exit 2"), big, std::nullopt},
+        {"arguments stay arguments", sh, script("cat; printf ' %s' \"$1\"", {QStringLiteral("-u")}),
+         QByteArrayLiteral("in"), QStringLiteral("in -u")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = runAndWait(c.executable, c.arguments, 10s, c.input);
+        ASSERT_TRUE(outcome.delivered);
+        EXPECT_EQ(outcome.result, c.expected);
+    }
+
+    const Outcome echoed = runAndWait(cat, {}, 10s, big);
+    ASSERT_TRUE(echoed.result.has_value());
+    EXPECT_EQ(echoed.result->size(), big.size() - 1); // the last line's break is trimmed
 }
 
 TEST(CommandRunner, HungChildIsKilledAtTheTimeLimit)
