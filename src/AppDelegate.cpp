@@ -5,6 +5,7 @@
 #include "Dock/DockPanel.h"
 #include "Preferences.h"
 #include "ServiceStandIns.h"
+#include "Support/TripBatteryAlerts.h"
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryController.h"
 #include "Support/AppUpdater.h"
@@ -39,7 +40,7 @@ void AppDelegate::startTamsel()
     StandIn::clipboardMonitorStart();
     StandIn::nowPlayingStart();
     StandIn::appUsageTrackerStart();
-    StandIn::tripBatteryAlertsStart();
+    TripBatteryAlerts::shared().start();
     StandIn::waterTrackerStart();
     DockFollower::shared().start();
     // The bar's context menu: the gallery, the settings on their current page, hiding the bar.

@@ -9,7 +9,6 @@ inline void meetingRemindersStart() {}
 inline void clipboardMonitorStart() {}
 inline void nowPlayingStart() {}
 inline void appUsageTrackerStart() {}
-inline void tripBatteryAlertsStart() {}
 inline void waterTrackerStart() {}
 
 } // namespace StandIn

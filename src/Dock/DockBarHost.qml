@@ -12,4 +12,11 @@ DockBarView {
     onMoveEnded: DockController.dragEnded()
     onResizeStep: DockController.resizeMoved()
     onResizeEnded: DockController.resizeEnded()
+
+    // The trip battery alert, while there is one, before the widgets.
+    extraTile: TripBatteryAlerts.alert !== undefined ? tripTile : null
+    Component {
+        id: tripTile
+        TripAlertTile { alert: TripBatteryAlerts.alert }
+    }
 }

@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "Settings/PendingServices.h"
 #include "Support/Notifier.h"
+#include "Support/TripBatteryAlerts.h"
 
 NotificationsSettingsModel::Services NotificationsSettingsModel::defaultServices()
 {
@@ -13,7 +14,7 @@ NotificationsSettingsModel::Services NotificationsSettingsModel::defaultServices
         &Notifier::hasAppIdentity,
         [] { Notifier::shared().requestPermission(); },
         &PendingServices::requestCalendarAccess,
-        &PendingServices::sendTestTripAlert,
+        [] { TripBatteryAlerts::shared().sendTest(); },
     };
 }
 

@@ -27,10 +27,6 @@ void requestCalendarAccess()
 {
 }
 
-void sendTestTripAlert()
-{
-}
-
 void parcelKeyChanged()
 {
 }

@@ -21,9 +21,8 @@ void resetFocusTimer();
 bool remindersAccessGranted();
 QVariantList reminderLists();
 
-// Notifications: calendar access for meeting reminders; a sample trip battery alert.
+// Notifications: calendar access for meeting reminders.
 void requestCalendarAccess();
-void sendTestTripAlert();
 
 // Parcel services: a key was stored or removed.
 void parcelKeyChanged();

@@ -299,6 +299,11 @@ Item {
             when: Preferences.widgetTint !== undefined && Preferences.widgetTint !== null
             value: Preferences.widgetTint
         }
+        extraTile: TripBatteryAlerts.alert !== undefined ? tripTile : null
+        Component {
+            id: tripTile
+            TripAlertTile { alert: TripBatteryAlerts.alert }
+        }
     }
 }
 )";

@@ -44,4 +44,24 @@ QList<DeviceBattery> fromUPower(const QList<QVariantMap> &devices, const QDateTi
     return list;
 }
 
+std::optional<HeadphoneChoice> chooseHeadphones(const BlueZ::Objects &objects)
+{
+    constexpr uint majorClassAudio = 4;
+    std::optional<HeadphoneChoice> first;
+    for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
+        const QVariantMap device = it.value().value(QString::fromLatin1(BlueZ::deviceInterface));
+        const auto deviceClass = typed<uint>(device, "Class");
+        if (typed<bool>(device, "Paired") != true || !deviceClass || ((*deviceClass >> 8) & 0x1F) != majorClassAudio)
+            continue;
+        HeadphoneChoice choice{typed<QString>(device, "Alias").value_or(QString()),
+                               typed<QString>(device, "Address").value_or(QString()), it.key(),
+                               typed<bool>(device, "Connected").value_or(false)};
+        if (choice.name.contains(QLatin1String("airpods"), Qt::CaseInsensitive))
+            return choice;
+        if (!first)
+            first = choice;
+    }
+    return first;
+}
+
 } // namespace AccessoryBatteries

@@ -19,6 +19,19 @@ QList<DeviceBattery> fromBlueZ(const BlueZ::Objects &objects, const QDateTime &n
 std::optional<DeviceBattery> fromUPower(const QVariantMap &properties, const QDateTime &now);
 QList<DeviceBattery> fromUPower(const QList<QVariantMap> &devices, const QDateTime &now);
 
+// The paired audio device a headphones tile shows: the first named like AirPods, else the
+// first; audio devices are those of the major device class 4.
+struct HeadphoneChoice
+{
+    QString name;
+    QString address;
+    QString path;
+    bool connected = false;
+
+    bool operator==(const HeadphoneChoice &) const = default;
+};
+std::optional<HeadphoneChoice> chooseHeadphones(const BlueZ::Objects &objects);
+
 // A property of exactly this type, else nothing.
 template <typename T>
 std::optional<T> typed(const QVariantMap &properties, const char *key)

@@ -102,13 +102,14 @@ void DeviceBatteryService::updateTimer()
 
 void DeviceBatteryService::reload()
 {
-    if (!gateOpen())
-        return;
+    // The samples cost no reads, so they show wherever the tile does (gallery, snapshots).
     if (m_demo) {
         m_devices = DeviceBattery::demo();
         emit devicesChanged();
         return;
     }
+    if (!gateOpen())
+        return;
     QList<DeviceBattery> merged;
     QHash<QString, qsizetype> at;
     auto put = [&](const DeviceBattery &reading) {

@@ -9,12 +9,6 @@
 
 using AccessoryBatteries::typed;
 
-namespace {
-
-constexpr uint kMajorClassAudio = 4;
-
-} // namespace
-
 Headphones::Headphones()
     : Headphones(Options())
 {
@@ -41,25 +35,6 @@ Headphones *Headphones::create(QQmlEngine *, QJSEngine *)
     return headphones;
 }
 
-std::optional<Headphones::Choice> Headphones::choose(const BlueZ::Objects &objects)
-{
-    std::optional<Choice> first;
-    for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
-        const QVariantMap device = it.value().value(QString::fromLatin1(BlueZ::deviceInterface));
-        const auto deviceClass = typed<uint>(device, "Class");
-        if (typed<bool>(device, "Paired") != true || !deviceClass || ((*deviceClass >> 8) & 0x1F) != kMajorClassAudio)
-            continue;
-        Choice choice{typed<QString>(device, "Alias").value_or(QString()),
-                      typed<QString>(device, "Address").value_or(QString()), it.key(),
-                      typed<bool>(device, "Connected").value_or(false)};
-        if (choice.name.contains(QLatin1String("airpods"), Qt::CaseInsensitive))
-            return choice;
-        if (!first)
-            first = choice;
-    }
-    return first;
-}
-
 QString Headphones::statusText(bool working, bool connected, bool hasName)
 {
     if (working)
@@ -82,7 +57,7 @@ QString Headphones::symbolFor(const QString &name)
 
 void Headphones::tileShown()
 {
-    if (m_prefs->enabledWidgets().contains(WidgetKind::airpods))
+    if (m_demo || m_prefs->enabledWidgets().contains(WidgetKind::airpods))
         refresh();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Platform/BlueZ.h"
+#include "Widgets/Devices/AccessoryBatteries.h"
 
 class Preferences;
 class QJSEngine;
@@ -42,17 +43,11 @@ public:
     static Headphones &shared();
     static Headphones *create(QQmlEngine *, QJSEngine *);
 
-    // The paired audio device to show: the first named like AirPods, else the first.
-    struct Choice
+    using Choice = AccessoryBatteries::HeadphoneChoice;
+    static std::optional<Choice> choose(const BlueZ::Objects &objects)
     {
-        QString name;
-        QString address;
-        QString path;
-        bool connected = false;
-
-        bool operator==(const Choice &) const = default;
-    };
-    static std::optional<Choice> choose(const BlueZ::Objects &objects);
+        return AccessoryBatteries::chooseHeadphones(objects);
+    }
     static QString statusText(bool working, bool connected, bool hasName);
     static QString symbolFor(const QString &name);
 

@@ -144,7 +144,7 @@ TEST_F(DeviceBatteryServiceTest, AReadThatIsStillRunningHoldsOffUnforcedReads)
 
 TEST_F(DeviceBatteryServiceTest, SampleModeShowsTheSamplesInTheirOrder)
 {
-    prefs.setEnabledWidgets({WidgetKind::devices});
+    prefs.setEnabledWidgets({});
     auto service = make(true);
     service->reload();
     EXPECT_EQ(names(service->devices()), (QStringList{"iPhone", "Apple Watch", "AirPods Pro", "Magic Mouse"}));

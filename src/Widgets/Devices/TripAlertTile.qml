@@ -1,0 +1,105 @@
+import QtQuick
+import Tamsel
+
+// The current trip battery alert: which event is coming, when to leave, the devices to charge
+// with their levels, and a button that dismisses it.
+Tile {
+    id: tile
+
+    required property var alert
+    readonly property color primary: WidgetEnvironment.primary
+    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    // Redrawn once a minute, so the time until the event stays true.
+    property int minute: 0
+    horizontalPadding: 12
+
+    Timer {
+        interval: 60000
+        repeat: true
+        running: true
+        onTriggered: tile.minute++
+    }
+
+    Rectangle {
+        parent: tile
+        anchors.fill: parent
+        radius: 15
+        color: "transparent"
+        border.width: 1.5
+        border.color: Qt.rgba(1, 0.584, 0, 0.7)
+        antialiasing: true
+    }
+
+    Row {
+        spacing: 10
+
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "bolt.batteryblock.fill"
+            size: 20
+            color: "#FF9500"
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(250, Math.max(headingText.implicitWidth, action.implicitWidth, levels.implicitWidth))
+            spacing: 2
+            Text {
+                id: headingText
+                width: parent.width
+                text: (tile.minute, TripBatteryAlerts.heading(tile.alert))
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 10
+                font.weight: Font.Medium
+                color: tile.secondary
+            }
+            Text {
+                id: action
+                width: parent.width
+                text: TripBatteryAlerts.callToAction(tile.alert)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 12
+                font.weight: Font.Bold
+                color: tile.primary
+            }
+            Row {
+                id: levels
+                spacing: 8
+                Repeater {
+                    model: tile.alert ? tile.alert.devices : []
+                    Row {
+                        id: label
+                        required property var modelData
+                        readonly property color tint: modelData.level > 19 ? "#FF9500" : "#FF3B30"
+                        spacing: 2
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: label.modelData.symbol
+                            size: 10
+                            color: label.tint
+                        }
+                        Text {
+                            text: qsTr("%1%").arg(label.modelData.level)
+                            font.pixelSize: 10
+                            font.weight: Font.DemiBold
+                            color: label.tint
+                        }
+                    }
+                }
+            }
+        }
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "xmark.circle.fill"
+            size: 14
+            color: tile.secondary
+            TapHandler { onTapped: TripBatteryAlerts.dismissAlert() }
+            HelpText { text: qsTr("Dismiss") }
+        }
+    }
+
+    HelpText { text: qsTr("Charge these before you leave") }
+}
