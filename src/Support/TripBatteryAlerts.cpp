@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Preferences.h"
+#include "Support/DateFormats.h"
 #include "Support/Notifier.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
 
@@ -329,7 +330,7 @@ QString TripBatteryAlerts::batteryList(const QList<DeviceBattery> &devices)
 
 QString TripBatteryAlerts::shortTime(const QDateTime &time)
 {
-    return QLocale().toString(time.time(), QLocale::ShortFormat);
+    return DateFormats::shortTime(time);
 }
 
 QString TripBatteryAlerts::notificationBody(const QString &title, const QDateTime &departure, const QDateTime &start,
