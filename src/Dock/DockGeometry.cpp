@@ -5,15 +5,9 @@
 #include <cmath>
 
 #include "SettingEnums.h"
+#include "Support/Rounding.h"
 
 namespace DockGeometry {
-
-qreal roundHalfAwayFromZero(qreal value)
-{
-    if (std::isnan(value))
-        return 0;
-    return std::clamp<qreal>(std::round(value), INT_MIN, INT_MAX);
-}
 
 QSizeF availableSize(const std::optional<QRectF> &visibleFrame)
 {

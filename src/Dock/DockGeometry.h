@@ -30,9 +30,6 @@ inline constexpr QSizeF fallbackScreenSize{1440, 900};
 // The margin around the visible frame that the bar's limits keep free.
 inline constexpr qreal limitMargin = 16;
 
-// Halves away from zero; NaN gives 0 and values beyond the int range are held at its ends.
-qreal roundHalfAwayFromZero(qreal value);
-
 // The usable size for the bar: the visible frame less the margin in each dimension.
 QSizeF availableSize(const std::optional<QRectF> &visibleFrame);
 

@@ -200,7 +200,13 @@ QVariant normalized(const QVariant &value)
 UserDefaults::UserDefaults(const QString &name, const QString &fileName)
     : m_name(name), m_fileName(fileName)
 {
-    load();
+    if (!m_fileName.isEmpty())
+        load();
+}
+
+std::unique_ptr<UserDefaults> UserDefaults::makeDetached(const QString &name)
+{
+    return std::unique_ptr<UserDefaults>(new UserDefaults(name, QString()));
 }
 
 UserDefaults::~UserDefaults() = default;
@@ -264,9 +270,8 @@ void UserDefaults::load()
     const QByteArray bytes = file.readAll();
     file.close();
 
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+    const std::optional<QVariantMap> values = parseFile(bytes);
+    if (!values) {
         // Keep what the user had under a new name before anything overwrites it.
         const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         QString aside = directory() + QLatin1Char('/') + m_fileName + QStringLiteral(".unreadable-") + stamp;
@@ -276,16 +281,46 @@ void UserDefaults::load()
         QFile::rename(filePath(), aside + QStringLiteral(".json"));
         return;
     }
+    for (auto it = values->cbegin(); it != values->cend(); ++it)
+        m_values.insert(it.key(), it.value());
+}
+
+std::optional<QVariantMap> UserDefaults::parseFile(QByteArrayView bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    QVariantMap values;
     const QJsonObject object = doc.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QVariant v = decode(it.value());
         if (v.isValid())
-            m_values.insert(it.key(), v);
+            values.insert(it.key(), v);
+    }
+    return values;
+}
+
+void UserDefaults::replaceValues(const QVariantMap &values)
+{
+    const QStringList before = m_values.keys();
+    m_values.clear();
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (isStorable(it.value()))
+            m_values.insert(it.key(), it.value());
+    }
+    for (const QString &key : before)
+        emit valueChanged(key);
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        if (!before.contains(it.key()))
+            emit valueChanged(it.key());
     }
 }
 
 void UserDefaults::scheduleWrite()
 {
+    if (m_fileName.isEmpty())
+        return;
     QJsonObject object;
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         object.insert(it.key(), encode(it.value()));

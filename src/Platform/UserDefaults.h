@@ -68,6 +68,14 @@ public:
     static bool isStorable(const QVariant &value);
     static QJsonValue encode(const QVariant &value);
     static QVariant decode(const QJsonValue &json);
+    // A whole file's values; nothing when the bytes are not a JSON object. Values that cannot
+    // be decoded are left out.
+    static std::optional<QVariantMap> parseFile(QByteArrayView bytes);
+
+    // Tools and fuzzing: a domain of its own that never reads or writes a file.
+    static std::unique_ptr<UserDefaults> makeDetached(const QString &name);
+    // Every value replaced as if the file held `values`; nothing is written.
+    void replaceValues(const QVariantMap &values);
 
     ~UserDefaults() override;
 

@@ -8,6 +8,7 @@
 #include "Settings/PendingServices.h"
 #include "Dock/DockController.h"
 #include "Dock/DockGeometry.h"
+#include "Support/Rounding.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ QSizeF AppearanceSettingsModel::rescaledBox(std::optional<QSizeF> stored, double
 {
     const double r = newScale / oldScale;
     const QSizeF box = stored.value_or(defaultFreeformBox);
-    return {DockGeometry::roundHalfAwayFromZero(box.width() * r), DockGeometry::roundHalfAwayFromZero(box.height() * r)};
+    return {roundHalfAwayFromZero(box.width() * r), roundHalfAwayFromZero(box.height() * r)};
 }
 
 void AppearanceSettingsModel::setScale(double scale)

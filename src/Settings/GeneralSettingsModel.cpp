@@ -14,6 +14,7 @@
 #include "Dock/DockGeometry.h"
 #include "Support/AppLanguage.h"
 #include "Support/HotKeys.h"
+#include "Support/Rounding.h"
 
 namespace {
 
@@ -106,12 +107,12 @@ void GeneralSettingsModel::setHotKeysEnabled(bool on)
 
 double GeneralSettingsModel::widthWhenAutomaticEnds(double unscaledWidth)
 {
-    return DockGeometry::roundHalfAwayFromZero(std::max(minBarWidth, unscaledWidth - barChrome));
+    return roundHalfAwayFromZero(std::max(minBarWidth, unscaledWidth - barChrome));
 }
 
 double GeneralSettingsModel::storedBarWidth(double sliderValue)
 {
-    return std::clamp(DockGeometry::roundHalfAwayFromZero(sliderValue), minBarWidth, maxBarWidth);
+    return std::clamp(roundHalfAwayFromZero(sliderValue), minBarWidth, maxBarWidth);
 }
 
 void GeneralSettingsModel::setAutomaticWidth(bool on)

@@ -1,9 +1,14 @@
 #include "Support/Endpoints.h"
 
 #include <QHash>
+#include <QHostAddress>
+#include <QSet>
 #include <QtGlobal>
 
+#include <cstdio>
+
 #include <cstring>
+#include <optional>
 
 namespace Endpoints {
 
@@ -26,7 +31,59 @@ QHash<QString, QUrl> &overrides()
     return map;
 }
 
+// One line on standard error per row, however often its address is asked for.
+void warnRefused(const QString &id)
+{
+    static QSet<QString> warned;
+    if (warned.contains(id))
+        return;
+    warned.insert(id);
+    std::fprintf(stderr, "tamsel: ignoring the address for %s: only https, or http to this machine, is used\n",
+                 qPrintable(id));
+}
+
+// The override of a row, when there is one that may be used.
+std::optional<QUrl> usableOverride(const char *id)
+{
+    const QString key = QString::fromLatin1(id);
+    if (const auto it = overrides().constFind(key); it != overrides().cend()) {
+        if (isAcceptable(*it))
+            return *it;
+        warnRefused(key);
+        return std::nullopt;
+    }
+    const QByteArray env = qgetenv(("TAMSEL_ENDPOINT_" + key.toUpper()).toLatin1().constData());
+    if (env.isEmpty())
+        return std::nullopt;
+    const QUrl url(QString::fromUtf8(env), QUrl::StrictMode);
+    if (isAcceptable(url))
+        return url;
+    warnRefused(key);
+    return std::nullopt;
+}
+
 } // namespace
+
+bool isAcceptable(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool isOverridden(const char *id)
+{
+    return usableOverride(id).has_value();
+}
 
 QUrl builtIn(const char *id)
 {
@@ -39,15 +96,8 @@ QUrl builtIn(const char *id)
 
 QUrl base(const char *id)
 {
-    const QString key = QString::fromLatin1(id);
-    if (const auto it = overrides().constFind(key); it != overrides().cend())
-        return *it;
-    const QByteArray env = qgetenv(("TAMSEL_ENDPOINT_" + key.toUpper()).toLatin1().constData());
-    if (!env.isEmpty()) {
-        const QUrl url(QString::fromUtf8(env), QUrl::StrictMode);
-        if (url.isValid() && !url.scheme().isEmpty())
-            return url;
-    }
+    if (auto url = usableOverride(id))
+        return *url;
     return builtIn(id);
 }
 

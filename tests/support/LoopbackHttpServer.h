@@ -1,28 +1,74 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
 
-// A tiny HTTP/1.1 server on 127.0.0.1 for tests: every request gets the answer that `respond`
-// returns for its target (path and query). Requests are recorded in order.
+// A tiny HTTP/1.1 server on 127.0.0.1 for tests: every request gets the answer that the
+// responder returns for it. Requests are recorded in order, whole (method, target, headers,
+// body). An answer can be late, never come, or be a closed connection.
 class LoopbackHttpServer : public QObject
 {
 public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+    struct Request
+    {
+        QByteArray method;
+        QUrl target;          // path and query
+        QByteArray rawTarget; // exactly as sent
+        QByteArray rawQuery;  // after "?", exactly as sent
+        Headers headers;      // names in lower case
+        QByteArray body;
+
+        QByteArray header(const QByteArray &name) const
+        {
+            for (const auto &[key, value] : headers) {
+                if (key == name.toLower())
+                    return value;
+            }
+            return {};
+        }
+        bool hasHeader(const QByteArray &name) const
+        {
+            for (const auto &entry : headers) {
+                if (entry.first == name.toLower())
+                    return true;
+            }
+            return false;
+        }
+    };
+
     struct Answer
     {
+        enum class Action { Respond, Hold, Close };
+
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
+        Headers headers = {};
+        int delayMs = 0;
+        Action action = Action::Respond;
     };
     using Responder = std::function<Answer(const QUrl &target)>;
+    using RequestResponder = std::function<Answer(const Request &request)>;
 
     explicit LoopbackHttpServer(Responder respond)
+        : LoopbackHttpServer(RequestResponder(
+              [respond = std::move(respond)](const Request &request) { return respond(request.target); }))
+    {
+    }
+
+    explicit LoopbackHttpServer(RequestResponder respond)
         : m_respond(std::move(respond))
     {
         m_server.listen(QHostAddress::LocalHost);
@@ -32,15 +78,28 @@ public:
         });
     }
 
+    ~LoopbackHttpServer() override
+    {
+        for (const QPointer<QTcpSocket> &socket : std::as_const(m_held)) {
+            if (socket)
+                socket->abort();
+        }
+    }
+
     // The base address of the server plus a path, e.g. url("/v1/search").
-    QUrl url(const QString &path) const
+    QUrl url(const QString &path = {}) const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
     }
-    const QList<QUrl> &requests() const { return m_requests; }
+    quint16 port() const { return m_server.serverPort(); }
+
+    // The targets of the requests so far, in order.
+    const QList<QUrl> &requests() const { return m_targets; }
+    // The requests so far, whole, in order.
+    const QList<Request> &recorded() const { return m_recorded; }
 
     // An address on which nothing listens.
-    static QUrl deadUrl(const QString &path)
+    static QUrl deadUrl(const QString &path = {})
     {
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost);
@@ -56,25 +115,78 @@ private:
         QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
             QByteArray &buffer = m_buffers[socket];
             buffer += socket->readAll();
-            if (!buffer.contains("\r\n\r\n"))
+            const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+            if (headerEnd < 0)
                 return;
-            const QByteArray requestLine = buffer.left(buffer.indexOf("\r\n"));
-            const QList<QByteArray> parts = requestLine.split(' ');
-            const QUrl target = QUrl(QString::fromLatin1(parts.value(1)));
-            m_requests.append(target);
+            Request request;
+            const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+            const QList<QByteArray> parts = lines.value(0).trimmed().split(' ');
+            request.method = parts.value(0);
+            request.rawTarget = parts.value(1);
+            request.target = QUrl::fromEncoded(request.rawTarget);
+            if (const qsizetype mark = request.rawTarget.indexOf('?'); mark >= 0)
+                request.rawQuery = request.rawTarget.mid(mark + 1);
+            qsizetype length = 0;
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const QByteArray line = lines[i].trimmed();
+                const qsizetype colon = line.indexOf(':');
+                if (colon <= 0)
+                    continue;
+                const QByteArray name = line.left(colon).trimmed().toLower();
+                const QByteArray value = line.mid(colon + 1).trimmed();
+                request.headers.append({name, value});
+                if (name == "content-length")
+                    length = value.toLongLong();
+            }
+            const qsizetype bodyStart = headerEnd + 4;
+            if (buffer.size() - bodyStart < length)
+                return;
+            request.body = buffer.mid(bodyStart, length);
             m_buffers.remove(socket);
-            const Answer answer = m_respond(target);
-            QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\n";
-            response += "Content-Type: " + answer.contentType + "\r\n";
-            response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-            response += "Connection: close\r\n\r\n" + answer.body;
-            socket->write(response);
-            socket->disconnectFromHost();
+            m_targets.append(request.target);
+            m_recorded.append(request);
+            const Answer answer = m_respond(request);
+            const bool head = request.method == "HEAD";
+            if (answer.delayMs > 0) {
+                QPointer<QTcpSocket> guarded(socket);
+                QTimer::singleShot(answer.delayMs, this, [this, guarded, answer, head] {
+                    if (guarded)
+                        answerOn(guarded, answer, head);
+                });
+            } else {
+                answerOn(socket, answer, head);
+            }
         });
     }
 
-    Responder m_respond;
+    void answerOn(QTcpSocket *socket, const Answer &answer, bool head)
+    {
+        switch (answer.action) {
+        case Answer::Action::Hold:
+            m_held.append(socket);
+            return;
+        case Answer::Action::Close:
+            socket->abort();
+            return;
+        case Answer::Action::Respond:
+            break;
+        }
+        QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\n";
+        response += "Content-Type: " + answer.contentType + "\r\n";
+        for (const auto &[name, value] : answer.headers)
+            response += name + ": " + value + "\r\n";
+        response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        response += "Connection: close\r\n\r\n";
+        if (!head)
+            response += answer.body;
+        socket->write(response);
+        socket->disconnectFromHost();
+    }
+
+    RequestResponder m_respond;
     QTcpServer m_server;
-    QList<QUrl> m_requests;
+    QList<QUrl> m_targets;
+    QList<Request> m_recorded;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    QList<QPointer<QTcpSocket>> m_held;
 };
