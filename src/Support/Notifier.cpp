@@ -4,11 +4,11 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDesktopServices>
 #include <QPointer>
 #include <QVariantMap>
 
 #include "Platform/NotificationAvailability.h"
+#include "Platform/UrlOpener.h"
 
 namespace {
 
@@ -42,10 +42,7 @@ bool Notifier::hasAppIdentity()
 
 bool Notifier::isOpenableLink(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("https") || scheme == QLatin1String("http");
+    return UrlOpener::isWebLink(url);
 }
 
 DBusNotifier::DBusNotifier()
@@ -58,7 +55,7 @@ DBusNotifier::DBusNotifier(Options options, QObject *parent)
     , m_options(std::move(options))
 {
     if (!m_options.openUrl)
-        m_options.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+        m_options.openUrl = [](const QUrl &url) { UrlOpener::shared().openWebLink(url); };
 }
 
 QString DBusNotifier::escapeMarkup(const QString &text)
