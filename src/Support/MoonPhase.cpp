@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Dock/DockGeometry.h"
+#include "Support/Rounding.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ MoonPhase MoonPhase::at(const QDateTime &when)
 
 int MoonPhase::index() const
 {
-    return int(DockGeometry::roundHalfAwayFromZero(m_phase * 8)) % 8;
+    return int(roundHalfAwayFromZero(m_phase * 8)) % 8;
 }
 
 QString MoonPhase::symbol() const
@@ -59,5 +59,5 @@ QString MoonPhase::name() const
 int MoonPhase::litPercent() const
 {
     const double lit = (1 - std::cos(2 * std::numbers::pi * m_phase)) / 2;
-    return int(DockGeometry::roundHalfAwayFromZero(lit * 100));
+    return int(roundHalfAwayFromZero(lit * 100));
 }
