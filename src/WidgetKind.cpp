@@ -33,7 +33,7 @@ constexpr std::array<KindInfo, WidgetKinds::count> kKinds = {{
     {QT_TRANSLATE_NOOP("WidgetKind", "Reminders"), "list.bullet.circle", WidgetCategory::calendar, true},
     {QT_TRANSLATE_NOOP("WidgetKind", "Quick Note"), "note.text", WidgetCategory::productivity, true},
     {QT_TRANSLATE_NOOP("WidgetKind", "Quick Message / Email"), "paperplane", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Ask (Apple Intelligence)"), "sparkles", WidgetCategory::productivity, true},
+    {QT_TRANSLATE_NOOP("WidgetKind", "Ask (on-device AI)"), "sparkles", WidgetCategory::productivity, true},
     {QT_TRANSLATE_NOOP("WidgetKind", "Amazon Deliveries"), "shippingbox", WidgetCategory::tools, true},
     {QT_TRANSLATE_NOOP("WidgetKind", "Downloads"), "arrow.down.circle", WidgetCategory::tools, true},
     {QT_TRANSLATE_NOOP("WidgetKind", "File Shelf"), "tray", WidgetCategory::tools, true},

@@ -24,7 +24,7 @@ FormPage {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: qsTr("Claude Code — tokens in your current 5-hour session, from its logs on this Mac")
+                    text: qsTr("Claude Code — tokens in your current 5-hour session, from its logs on this computer")
                     wrapMode: Text.Wrap
                     font.pixelSize: 13
                     color: FormStyle.textColor
@@ -42,7 +42,7 @@ FormPage {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: qsTr("Codex — % of your 5-hour and weekly ChatGPT plan limits, from its logs on this Mac")
+                    text: qsTr("Codex — % of your 5-hour and weekly ChatGPT plan limits, from its logs on this computer")
                     wrapMode: Text.Wrap
                     font.pixelSize: 13
                     color: FormStyle.textColor
@@ -50,7 +50,7 @@ FormPage {
             }
         }
         FormNote {
-            text: qsTr("Nothing to set up: they appear once you've used Claude Code or Codex on this Mac. Nothing is sent anywhere.")
+            text: qsTr("Nothing to set up: they appear once you've used Claude Code or Codex on this computer. Nothing is sent anywhere.")
         }
     }
 

@@ -31,7 +31,7 @@ FormPage {
         }
         FormToggle {
             title: qsTr("Keyboard shortcuts")
-            explanation: qsTr("⌥⌘L show or hide the bar · ⌥⌘M Quick message · ⌥⌘I Ask")
+            explanation: qsTr("Alt+Super+L show or hide the bar · Alt+Super+M Quick message · Alt+Super+I Ask")
             checked: Preferences.hotKeysEnabled
             onToggled: (on) => model.setHotKeysEnabled(on)
         }
@@ -41,7 +41,7 @@ FormPage {
         title: qsTr("Language")
         FormPicker {
             title: qsTr("Language")
-            explanation: qsTr("System Default follows macOS, including the language set for Tamsel in System Settings → General → Language & Region.")
+            explanation: qsTr("System Default follows the language set for your desktop in its settings (Region & Language).")
             options: model.languages.map(l => ({ text: l.title, value: l.id }))
             value: model.language
             onPicked: (id) => model.chooseLanguage(id)
@@ -61,7 +61,7 @@ FormPage {
         }
         FormToggle {
             title: qsTr("Take the Dock's place when it hides")
-            explanation: qsTr("When you set the Dock to hide automatically in System Settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.")
+            explanation: qsTr("When you set the dock to hide automatically in your desktop's settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.")
             checked: Preferences.followDockAutoHide
             onToggled: (on) => Preferences.followDockAutoHide = on
         }

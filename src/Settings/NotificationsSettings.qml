@@ -82,7 +82,7 @@ FormPage {
             Item { Layout.fillWidth: true }
         }
         FormNote {
-            text: qsTr("iPhone, iPad and Apple Watch batteries are read over Wi-Fi from an iPhone this Mac trusts, and AirPods and Magic accessories over Bluetooth. Turn on the Device Batteries widget and click it for setup steps.")
+            text: qsTr("iPhone, iPad and Apple Watch batteries are read over Wi-Fi from an iPhone this computer trusts, and headphones and other accessories over Bluetooth. Turn on the Device Batteries widget and click it for setup steps.")
         }
     }
 }

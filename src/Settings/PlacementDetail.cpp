@@ -15,7 +15,7 @@ QString detail(DockPlacement placement)
 {
     switch (placement) {
     case DockPlacement::aboveDock:
-        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Sits just above the macOS Dock."));
+        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Sits just above the desktop's dock."));
     case DockPlacement::bottomEdge:
         return tr(QT_TRANSLATE_NOOP("PlacementDetail",
                                     "Takes the Dock's place at the bottom edge — set the Dock to hide automatically."));
