@@ -27,14 +27,6 @@ void requestCalendarAccess()
 {
 }
 
-void parcelKeyChanged()
-{
-}
-
-void seventeenTrackKeyChanged()
-{
-}
-
 void searchStocks(const QString &, std::function<void(QVariantList)> done)
 {
     if (done)

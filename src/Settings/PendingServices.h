@@ -24,10 +24,6 @@ QVariantList reminderLists();
 // Notifications: calendar access for meeting reminders.
 void requestCalendarAccess();
 
-// Parcel services: a key was stored or removed.
-void parcelKeyChanged();
-void seventeenTrackKeyChanged();
-
 // Stock symbol search: at most 6 matches {symbol, name, exchange}; nothing when unavailable.
 void searchStocks(const QString &text, std::function<void(QVariantList)> done);
 // Live quotes {symbol, priceText, changePercent} of the watched symbols, and their refresh.

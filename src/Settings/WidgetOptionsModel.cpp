@@ -12,6 +12,8 @@
 #include "Settings/PendingServices.h"
 #include "Settings/ReorderList.h"
 #include "Support/CommandRunner.h"
+#include "Widgets/Deliveries/ParcelService.h"
+#include "Widgets/Deliveries/SeventeenTrackService.h"
 #include "WidgetKind.h"
 
 WidgetOptionsModel::WidgetOptionsModel(QObject *parent)
@@ -137,10 +139,10 @@ QVariantList WidgetOptionsModel::deliverySources() const
 
 void WidgetOptionsModel::parcelKeyChanged()
 {
-    PendingServices::parcelKeyChanged();
+    ParcelService::shared().keyChanged();
 }
 
 void WidgetOptionsModel::seventeenTrackKeyChanged()
 {
-    PendingServices::seventeenTrackKeyChanged();
+    SeventeenTrackService::shared().keyChanged();
 }

@@ -23,6 +23,18 @@ struct Row
 // The built-in addresses. Every service's base address lives here and nowhere else.
 constexpr Row table[] = {
     {geocoding, "https://geocoding-api.open-meteo.com/v1/search"},
+    {parcelApi, "https://api.parcel.app"},
+    {parcelWeb, "https://web.parcelapp.net"},
+    {seventeenTrackApi, "https://api.17track.net"},
+    {seventeenTrackSite, "https://api.17track.net"},
+    {trackingPage, "https://t.17track.net"},
+    {carrierAmazon, "https://track.amazon.it"},
+    {carrierDhl, "https://www.dhl.com"},
+    {carrierFedex, "https://www.fedex.com"},
+    {carrierGls, "https://gls-group.com"},
+    {carrierPoste, "https://www.poste.it"},
+    {carrierUps, "https://www.ups.com"},
+    {carrierUsps, "https://tools.usps.com"},
 };
 
 QHash<QString, QUrl> &overrides()

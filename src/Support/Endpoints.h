@@ -13,6 +13,19 @@ namespace Endpoints {
 
 // Row ids. Add a constant here and a row in Endpoints.cpp for a new service.
 inline constexpr const char *geocoding = "geocoding";
+// Parcel tracking: the two services, their key pages, and the carriers' own tracking pages.
+inline constexpr const char *parcelApi = "parcelApi";
+inline constexpr const char *parcelWeb = "parcelWeb";
+inline constexpr const char *seventeenTrackApi = "seventeenTrackApi";
+inline constexpr const char *seventeenTrackSite = "seventeenTrackSite";
+inline constexpr const char *trackingPage = "trackingPage";
+inline constexpr const char *carrierAmazon = "carrierAmazon";
+inline constexpr const char *carrierDhl = "carrierDhl";
+inline constexpr const char *carrierFedex = "carrierFedex";
+inline constexpr const char *carrierGls = "carrierGls";
+inline constexpr const char *carrierPoste = "carrierPoste";
+inline constexpr const char *carrierUps = "carrierUps";
+inline constexpr const char *carrierUsps = "carrierUsps";
 
 // The base address of a service: the override when there is one, else the built-in address.
 // An unknown id gives an empty URL.
