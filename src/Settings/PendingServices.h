@@ -17,13 +17,6 @@ namespace PendingServices {
 bool focusTimerRunning();
 void resetFocusTimer();
 
-// Reminders: whether access is granted, and the reminders lists as {title, id}.
-bool remindersAccessGranted();
-QVariantList reminderLists();
-
-// Notifications: calendar access for meeting reminders.
-void requestCalendarAccess();
-
 // Parcel services: a key was stored or removed.
 void parcelKeyChanged();
 void seventeenTrackKeyChanged();
