@@ -1,0 +1,25 @@
+#include "Widgets/Calendar/CalendarActions.h"
+
+#include <QDesktopServices>
+#include <QJSEngine>
+
+#include "Platform/DesktopApps.h"
+#include "Support/Notifier.h"
+
+CalendarActions *CalendarActions::create(QQmlEngine *, QJSEngine *)
+{
+    static CalendarActions *instance = new CalendarActions(nullptr);
+    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+    return instance;
+}
+
+void CalendarActions::openCalendar()
+{
+    DesktopApps::shared().openDefaultApplication(QStringLiteral("text/calendar"));
+}
+
+void CalendarActions::openLink(const QUrl &url)
+{
+    if (Notifier::isOpenableLink(url))
+        QDesktopServices::openUrl(url);
+}
