@@ -556,12 +556,12 @@ std::optional<QByteArray> completedTask(const QByteArray &ics, const QString &ui
     if (!root)
         return std::nullopt;
     const QList<icalcomponent *> todos = children(root.get(), ICAL_VTODO_COMPONENT);
+    // The open task of that UID; a copy already completed is not the one meant.
     icalcomponent *task = nullptr;
     for (icalcomponent *c : todos) {
-        if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY))
-            continue;
         const std::optional<QString> own = text(icalcomponent_get_uid(c));
-        if (uid.isEmpty() ? !own : own == uid) {
+        const bool matches = uid.isEmpty() ? !own : own == uid;
+        if (matches && openTask(c, uid, {}, QTimeZone::utc())) {
             task = c;
             break;
         }

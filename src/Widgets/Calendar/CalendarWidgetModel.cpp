@@ -17,7 +17,7 @@ CalendarWidgetModel::Summary CalendarWidgetModel::summary(EventKitService::Acces
     case EventKitService::notDetermined:
         return {tr("Calendar"), tr("Click to connect"), false};
     case EventKitService::denied:
-        return {tr("Calendar access off"), tr("Click to open Settings"), false};
+        return {tr("Calendar access off"), tr("Click to open Calendar"), false};
     case EventKitService::granted:
         break;
     }

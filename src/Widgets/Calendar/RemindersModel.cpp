@@ -17,7 +17,7 @@ QString RemindersModel::headlineFor(EventKitService::Access access, const QList<
     case EventKitService::notDetermined:
         return tr("Click to connect");
     case EventKitService::denied:
-        return tr("Access off · open Settings");
+        return tr("Access off · open Calendar");
     case EventKitService::granted:
         break;
     }

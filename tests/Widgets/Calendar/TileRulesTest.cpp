@@ -61,7 +61,7 @@ TEST_F(TileRules, CalendarSummaryAndRelativeTime)
         const char *line1, *line2;
     } cases[] = {
         {A::notDetermined, today, at(10, 10, 30), "Calendar", "Click to connect"},
-        {A::denied, today, at(10, 10, 30), "Calendar access off", "Click to open Settings"},
+        {A::denied, today, at(10, 10, 30), "Calendar access off", "Click to open Calendar"},
         {A::granted, today, at(10, 10, 30), "Review", "Now · until 11:00 AM"},
         {A::granted, today, at(10, 10, 0), "Review", "Now · until 11:00 AM"},
         {A::granted, today, at(10, 9, 47, 20), "Sync", "Now · until 10:00 AM"},
@@ -226,7 +226,7 @@ TEST_F(TileRules, RemindersHeadlineAndDraft)
     Reminder named;
     named.title = QStringLiteral("Buy flowers");
     EXPECT_EQ(RemindersModel::headlineFor(A::notDetermined, {named}), QStringLiteral("Click to connect"));
-    EXPECT_EQ(RemindersModel::headlineFor(A::denied, {named}), QStringLiteral("Access off · open Settings"));
+    EXPECT_EQ(RemindersModel::headlineFor(A::denied, {named}), QStringLiteral("Access off · open Calendar"));
     EXPECT_EQ(RemindersModel::headlineFor(A::granted, {named, untitled}), QStringLiteral("Buy flowers"));
     EXPECT_EQ(RemindersModel::headlineFor(A::granted, {untitled, named}), QStringLiteral("All done"));
     EXPECT_EQ(RemindersModel::headlineFor(A::granted, {}), QStringLiteral("All done"));
