@@ -174,6 +174,14 @@ TEST(IcsCalendar, CompletingKeepsEverythingElse)
     EXPECT_TRUE(IcsCalendar::openTasks(*done, QStringLiteral("f"), work, berlin).isEmpty());
     EXPECT_FALSE(IcsCalendar::completedTask(ics, QStringLiteral("other"), now).has_value());
 
+    // A completed copy of the same UID ahead of the open one: the open one is completed.
+    const QByteArray twice = calendar("BEGIN:VTODO\r\nUID:t2\r\nSTATUS:COMPLETED\r\nEND:VTODO\r\n"
+                                      "BEGIN:VTODO\r\nUID:t2\r\nSUMMARY:Again\r\nEND:VTODO\r\n");
+    ASSERT_EQ(IcsCalendar::openTasks(twice, QStringLiteral("f"), work, berlin).size(), 1);
+    const std::optional<QByteArray> second = IcsCalendar::completedTask(twice, QStringLiteral("t2"), now);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_TRUE(IcsCalendar::openTasks(*second, QStringLiteral("f"), work, berlin).isEmpty());
+
     const QByteArray fresh = IcsCalendar::newTask(QStringLiteral("n1"), QStringLiteral("Buy milk"), now);
     const QList<Reminder> open = IcsCalendar::openTasks(fresh, QStringLiteral("f"), work, berlin);
     ASSERT_EQ(open.size(), 1);
