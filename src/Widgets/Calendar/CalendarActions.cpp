@@ -1,10 +1,9 @@
 #include "Widgets/Calendar/CalendarActions.h"
 
-#include <QDesktopServices>
 #include <QJSEngine>
 
 #include "Platform/DesktopApps.h"
-#include "Support/Notifier.h"
+#include "Platform/UrlOpener.h"
 
 CalendarActions *CalendarActions::create(QQmlEngine *, QJSEngine *)
 {
@@ -20,6 +19,5 @@ void CalendarActions::openCalendar()
 
 void CalendarActions::openLink(const QUrl &url)
 {
-    if (Notifier::isOpenableLink(url))
-        QDesktopServices::openUrl(url);
+    UrlOpener::shared().openWebLink(url);
 }

@@ -2,6 +2,7 @@
 
 #include "Widgets/Calendar/CalendarActions.h"
 #include "Support/DateFormats.h"
+#include "Support/TextTrim.h"
 
 RemindersModel::RemindersModel(EventKitService *service, QObject *parent)
     : QObject(parent)
@@ -27,14 +28,7 @@ QString RemindersModel::headlineFor(EventKitService::Access access, const QList<
 
 QString RemindersModel::trimDraft(const QString &draft)
 {
-    const auto blank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
-    qsizetype start = 0;
-    qsizetype end = draft.size();
-    while (start < end && blank(draft[start]))
-        ++start;
-    while (end > start && blank(draft[end - 1]))
-        --end;
-    return draft.mid(start, end - start);
+    return trimSpaceSeparators(draft);
 }
 
 QVariantList RemindersModel::rows() const
