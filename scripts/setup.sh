@@ -11,6 +11,8 @@ packages=(
   libx11-dev libxext-dev libgl-dev
   # audio (libpulse: PulseAudio or PipeWire's pulse server)
   libpulse-dev
+  # calendars: the desktop's calendar server (libecal) and .ics files (libical)
+  libecal2.0-dev libedataserver1.2-dev libical-dev
   # run time: Qt Quick modules the views import
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
@@ -25,7 +27,7 @@ packages=(
   clang libclang-rt-14-dev
   # tests
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool dbus gnome-keyring
+  xvfb xauth x11-utils xdotool dbus gnome-keyring evolution-data-server
   pulseaudio pulseaudio-utils
 )
 

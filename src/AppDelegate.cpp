@@ -14,6 +14,7 @@
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
 #include "Support/SnapshotHooks.h"
+#include "Widgets/Calendar/MeetingReminders.h"
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
@@ -36,7 +37,7 @@ void AppDelegate::startTamsel()
     AppUpdater::shared().controller();
     Notifier::shared().setUp();
     HotKeys::shared().update(Preferences::shared().hotKeysEnabled());
-    StandIn::meetingRemindersStart();
+    MeetingReminders::shared().start();
     StandIn::clipboardMonitorStart();
     StandIn::nowPlayingStart();
     StandIn::appUsageTrackerStart();

@@ -5,7 +5,6 @@
 // here goes.
 namespace StandIn {
 
-inline void meetingRemindersStart() {}
 inline void clipboardMonitorStart() {}
 inline void nowPlayingStart() {}
 inline void appUsageTrackerStart() {}

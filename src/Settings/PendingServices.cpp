@@ -13,17 +13,6 @@ void resetFocusTimer()
 {
 }
 
-bool remindersAccessGranted()
-{
-    return false;
-}
-
-QVariantList reminderLists()
-{
-    return {};
-}
-
-void requestCalendarAccess()
 {
 }
 

@@ -17,13 +17,6 @@ namespace PendingServices {
 bool focusTimerRunning();
 void resetFocusTimer();
 
-// Reminders: whether access is granted, and the reminders lists as {title, id}.
-bool remindersAccessGranted();
-QVariantList reminderLists();
-
-// Notifications: calendar access for meeting reminders.
-void requestCalendarAccess();
-
 // Stock symbol search: at most 6 matches {symbol, name, exchange}; nothing when unavailable.
 void searchStocks(const QString &text, std::function<void(QVariantList)> done);
 // Live quotes {symbol, priceText, changePercent} of the watched symbols, and their refresh.

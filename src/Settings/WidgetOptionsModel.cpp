@@ -10,6 +10,7 @@
 
 #include "Preferences.h"
 #include "Settings/PendingServices.h"
+#include "Widgets/Calendar/EventKitService.h"
 #include "Settings/ReorderList.h"
 #include "Support/CommandRunner.h"
 #include "Widgets/Deliveries/ParcelService.h"
@@ -21,6 +22,10 @@ WidgetOptionsModel::WidgetOptionsModel(QObject *parent)
 {
     Preferences &prefs = Preferences::shared();
     connect(&prefs, &Preferences::activeWidgetsChanged, this, &WidgetOptionsModel::rowsChanged);
+    // The reminders-list picker follows the calendar service's access and lists.
+    EventKitService &calendars = EventKitService::shared();
+    connect(&calendars, &EventKitService::remindersAccessChanged, this, &WidgetOptionsModel::remindersChanged);
+    connect(&calendars.store(), &CalendarStore::changed, this, &WidgetOptionsModel::remindersChanged);
     // A new default length shows on an idle or paused timer at once; a running one is left alone.
     connect(&prefs, &Preferences::focusMinutesChanged, this, [] {
         if (!PendingServices::focusTimerRunning())
@@ -118,12 +123,13 @@ void WidgetOptionsModel::openShortcuts()
 
 bool WidgetOptionsModel::remindersListsAvailable() const
 {
-    return PendingServices::remindersAccessGranted() && !PendingServices::reminderLists().isEmpty();
+    const EventKitService &service = EventKitService::shared();
+    return service.remindersAccess() == EventKitService::granted && !service.reminderLists().isEmpty();
 }
 
 QVariantList WidgetOptionsModel::reminderLists() const
 {
-    return PendingServices::reminderLists();
+    return EventKitService::shared().reminderLists();
 }
 
 QVariantList WidgetOptionsModel::deliverySources() const

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Support/SnapshotHooks.h"
+#include "support/ChildDefaults.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
     env.insert(QStringLiteral("TAMSEL_SNAPSHOT_DELAY"), QStringLiteral("0.5"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    keepCalendarsLocal(dir.filePath(QStringLiteral("config")));
 
     QProcess program;
     program.setProcessEnvironment(env);

@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+#include "support/ChildDefaults.h"
+
 namespace {
 
 QString run(const QString &program, const QStringList &args, const QString &display)
@@ -87,6 +89,7 @@ public:
         file.open(QIODevice::WriteOnly);
         file.write(defaultsJson.toUtf8());
         file.close();
+        keepCalendarsLocal(m_home.path() + QStringLiteral("/config"));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);

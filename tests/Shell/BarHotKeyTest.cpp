@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ChildDefaults.h"
 #include "Eventually.h"
 #include "XvfbServer.h"
 
@@ -27,6 +28,7 @@ TEST(BarHotKey, AltSuperLHidesAndShowsTheRunningBar)
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+    keepCalendarsLocal(home.filePath(QStringLiteral("config")));
     QProcess tamsel;
     tamsel.setProcessEnvironment(env);
     tamsel.setProcessChannelMode(QProcess::ForwardedErrorChannel);

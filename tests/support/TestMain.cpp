@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "fakes/FakeCalendarStore.h"
+
 Q_IMPORT_QML_PLUGIN(TamselPlugin)
 
 // Sanitizer settings live in the test programs themselves, so a test run by hand behaves as
@@ -40,7 +42,7 @@ extern "C" const char *__lsan_default_suppressions()
 }
 
 // Every test program runs offscreen with a config folder of its own, so no test reads or
-// writes the user's settings.
+// writes the user's settings or calendars.
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -55,6 +57,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamsel"));
     QApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
+    // No test reaches the desktop's calendars unless it makes a store of its own.
+    FakeCalendarStore calendars;
+    CalendarStore::setShared(&calendars);
     const int rc = RUN_ALL_TESTS();
+    CalendarStore::setShared(nullptr);
     return rc;
 }
