@@ -11,6 +11,8 @@ packages=(
   libx11-dev libxext-dev libgl-dev
   # audio (libpulse: PulseAudio or PipeWire's pulse server)
   libpulse-dev
+  # daily tiles: voice memos (Qt Multimedia capture, FFmpeg's AAC), QR codes, theme sounds
+  qt6-multimedia-dev libavcodec-dev libavformat-dev libavutil-dev libqrencode-dev libcanberra-dev
   # run time: Qt Quick modules the views import
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
@@ -23,10 +25,12 @@ packages=(
   libimobiledevice6 libplist3 usbmuxd
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
+  # run time: the end-of-focus sound, Do Not Disturb on GNOME
+  libcanberra-pulse sound-theme-freedesktop gsettings-desktop-schemas
   # tests
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool dbus gnome-keyring
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils zbar-tools
 )
 
 missing=()
