@@ -4,15 +4,6 @@
 
 namespace PendingServices {
 
-bool focusTimerRunning()
-{
-    return false;
-}
-
-void resetFocusTimer()
-{
-}
-
 bool remindersAccessGranted()
 {
     return false;

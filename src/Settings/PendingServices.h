@@ -13,10 +13,6 @@
 // lands and the call is pointed at it.
 namespace PendingServices {
 
-// Focus timer: whether it runs (it has an end date), and its reset to the configured length.
-bool focusTimerRunning();
-void resetFocusTimer();
-
 // Reminders: whether access is granted, and the reminders lists as {title, id}.
 bool remindersAccessGranted();
 QVariantList reminderLists();
