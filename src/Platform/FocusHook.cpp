@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
+#include <algorithm>
+
 #include "Support/CommandRunner.h"
 
 namespace {
@@ -75,6 +77,13 @@ bool DesktopFocusHook::isGnome()
     return desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive);
 }
 
+bool DesktopFocusHook::hasBannerKey(const QString &listKeysOutput)
+{
+    const QStringList keys = listKeysOutput.split(QLatin1Char('\n'));
+    return std::any_of(keys.begin(), keys.end(),
+                       [](const QString &key) { return key.trimmed() == QLatin1String("show-banners"); });
+}
+
 void DesktopFocusHook::run(const QString &name)
 {
     if (!isValidName(name))
@@ -123,7 +132,7 @@ void DesktopFocusHook::list(QObject *context, std::function<void(QStringList)> d
                                    {QStringLiteral("list-keys"), QString::fromLatin1(notificationSchema)},
                                    guard.data(), [files, done](CommandRunner::Result keys) {
                                        QStringList names = files;
-                                       if (keys && keys->split(QLatin1Char('\n')).contains(QStringLiteral("show-banners"))) {
+                                       if (keys && hasBannerKey(*keys)) {
                                            for (const char *builtIn : {defaultOnName, defaultOffName}) {
                                                if (!names.contains(QLatin1String(builtIn)))
                                                    names.append(QString::fromLatin1(builtIn));

@@ -52,6 +52,8 @@ public:
     static bool isValidName(const QString &name);
     // Whether the session is GNOME's (XDG_CURRENT_DESKTOP lists it).
     static bool isGnome();
+    // Whether `gsettings list-keys` output of the notification schema has the banner switch.
+    static bool hasBannerKey(const QString &listKeysOutput);
 
 private:
     QString m_folder;
