@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Dock/DockGeometry.h"
 #include "Platform/FocusHook.h"
 #include "Platform/SoundPlayer.h"
 #include "Preferences.h"
+#include "Support/Rounding.h"
 
 FocusTimer &FocusTimer::shared()
 {
@@ -109,8 +109,10 @@ void FocusTimer::setFocusMode(bool on)
 
 QString FocusTimer::timeText(double seconds)
 {
+    // Far beyond any run, so a broken time can't reach the integer conversion.
+    constexpr qint64 maxTextSeconds = qint64(1) << 40;
     // Rounded first, so 3599.6 s reads 1:00:00 and not 60:00.
-    const qint64 s = std::max<qint64>(qint64(DockGeometry::roundHalfAwayFromZero(seconds)), 0);
+    const qint64 s = roundedToInteger(std::clamp(seconds, 0.0, double(maxTextSeconds))).value_or(0);
     const QChar zero(QLatin1Char('0'));
     if (s >= 3600)
         return QStringLiteral("%1:%2:%3").arg(s / 3600).arg((s / 60) % 60, 2, 10, zero).arg(s % 60, 2, 10, zero);

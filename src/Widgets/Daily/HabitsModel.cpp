@@ -2,22 +2,9 @@
 
 #include "Preferences.h"
 #include "Support/Demo.h"
+#include "Support/TextTrim.h"
 
 namespace {
-
-QString trimSpaceSeparators(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) {
-        return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
-    };
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
 
 // Shown in the sample-data mode while no habit is stored; not stored and not editable.
 QList<Habit> sampleHabits(const QDate &today)

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "Support/Rounding.h"
+
 namespace {
 
 // Far beyond any stopwatch run, and safe to convert to an integer.
@@ -58,8 +60,8 @@ QString Stopwatch::text(double seconds)
 {
     // A clock set back gives a negative time; it reads as nothing elapsed.
     const double t = std::isfinite(seconds) && seconds > 0 ? std::min(seconds, kLongest) : 0.0;
-    const qint64 s = qint64(std::trunc(t));
-    const qint64 d = qint64(std::trunc(t * 10));
+    const qint64 s = clampedToInteger(t, 0, qint64(kLongest));
+    const qint64 d = clampedToInteger(t * 10, 0, qint64(kLongest) * 10);
     const QChar zero(QLatin1Char('0'));
     if (s < 3600)
         return QStringLiteral("%1:%2.%3").arg(s / 60).arg(s % 60, 2, 10, zero).arg(d % 10);

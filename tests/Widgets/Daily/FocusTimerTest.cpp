@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Preferences.h"
 #include "Widgets/Daily/FocusTimer.h"
 #include "fakes/FakeFocusHook.h"
@@ -123,6 +125,7 @@ TEST(FocusTimerText, PatternFollowsTheRoundedTime)
     const Case cases[] = {
         {1500, "25:00"}, {3600, "1:00:00"}, {3599.6, "1:00:00"}, {3599.4, "59:59"}, {36000, "10:00:00"},
         {5400, "1:30:00"}, {3599, "59:59"}, {0.4, "0:00"}, {-3, "0:00"}, {1489.6, "24:50"},
+        {std::nan(""), "0:00"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(FocusTimer::timeText(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
