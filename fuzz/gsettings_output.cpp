@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString text = QString::fromUtf8(fuzzBytes(data, size));
     const QString theme = CanberraSoundPlayer::themeFromGsettings(text);
     // A theme name is one folder name: never a path, never hidden.
     if (theme.contains(QLatin1Char('/')) || theme.startsWith(QLatin1Char('.')) || theme.contains(QLatin1Char(' ')))
