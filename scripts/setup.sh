@@ -13,6 +13,8 @@ packages=(
   libpulse-dev
   # calendars: the desktop's calendar server (libecal) and .ics files (libical)
   libecal2.0-dev libedataserver1.2-dev libical-dev
+  # daily tiles: voice memos (Qt Multimedia capture, FFmpeg's AAC), QR codes, theme sounds
+  qt6-multimedia-dev libavcodec-dev libavformat-dev libavutil-dev libqrencode-dev libcanberra-dev
   # run time: Qt Quick modules the views import
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
@@ -25,10 +27,12 @@ packages=(
   libimobiledevice6 libplist3 usbmuxd
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
+  # run time: the end-of-focus sound, Do Not Disturb on GNOME
+  libcanberra-pulse sound-theme-freedesktop gsettings-desktop-schemas
   # tests
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool dbus gnome-keyring evolution-data-server
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils zbar-tools
 )
 
 missing=()

@@ -4,18 +4,6 @@
 
 namespace PendingServices {
 
-bool focusTimerRunning()
-{
-    return false;
-}
-
-void resetFocusTimer()
-{
-}
-
-{
-}
-
 void searchStocks(const QString &, std::function<void(QVariantList)> done)
 {
     if (done)

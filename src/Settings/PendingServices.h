@@ -13,9 +13,6 @@
 // lands and the call is pointed at it.
 namespace PendingServices {
 
-// Focus timer: whether it runs (it has an end date), and its reset to the configured length.
-bool focusTimerRunning();
-void resetFocusTimer();
 
 // Stock symbol search: at most 6 matches {symbol, name, exchange}; nothing when unavailable.
 void searchStocks(const QString &text, std::function<void(QVariantList)> done);
