@@ -209,10 +209,10 @@ std::optional<double> SystemFiles::uptimeSeconds()
     return text ? CpuInfo::parseUptime(*text) : std::nullopt;
 }
 
-std::optional<DiskUsage> SystemFiles::disk()
+std::optional<DiskUsage> SystemFiles::diskAt(const QByteArray &path)
 {
     struct statvfs s{};
-    if (::statvfs(m_rootBytes.constData(), &s) != 0)
+    if (::statvfs(path.constData(), &s) != 0)
         return std::nullopt;
     return diskUsage(s.f_blocks, s.f_bavail, s.f_frsize);
 }
@@ -244,6 +244,8 @@ QList<ProcessStat> SystemFiles::processes()
                 list.append(std::move(*stat));
     }
     ::closedir(dir);
+    // The kernel lists by pid; a recorded tree may not.
+    std::sort(list.begin(), list.end(), [](const ProcessStat &a, const ProcessStat &b) { return a.pid < b.pid; });
     return list;
 }
 

@@ -49,8 +49,10 @@ public:
     // Physical performance and efficiency cores, only on a hybrid processor.
     std::optional<std::pair<int, int>> hybridCores();
     std::optional<double> uptimeSeconds();
-    std::optional<DiskUsage> disk();
-    // Every process whose stat file reads, in directory order.
+    // The file system of the root folder.
+    std::optional<DiskUsage> disk() const { return diskAt(m_rootBytes); }
+    static std::optional<DiskUsage> diskAt(const QByteArray &path);
+    // Every process whose stat file reads, by pid.
     QList<ProcessStat> processes();
 
     // The 1-, 5- and 15-minute load averages; zeros when the call fails.
