@@ -25,7 +25,7 @@ AppearancePortal::AppearancePortal(const QDBusConnection &bus, QObject *parent)
     // Naming the service makes the bus deliver only what the portal's current owner sends.
     m_bus.connect(QLatin1String(service), QLatin1String(path), QLatin1String(interface),
                   QStringLiteral("SettingChanged"), this,
-                  SLOT(settingChanged(QString, QString, QDBusVariant)));
+                  SLOT(settingChanged(QDBusMessage)));
 }
 
 void AppearancePortal::read(std::function<void(std::optional<bool>)> done)
@@ -56,10 +56,11 @@ std::optional<bool> AppearancePortal::isDark(const QVariant &value)
     return v.toUInt() == 1;
 }
 
-void AppearancePortal::settingChanged(const QString &ns, const QString &key, const QDBusVariant &value)
+void AppearancePortal::settingChanged(const QDBusMessage &message)
 {
-    if (ns != kNamespace || key != kKey)
+    const QVariantList args = message.arguments();
+    if (args.size() != 3 || args[0].toString() != kNamespace || args[1].toString() != kKey)
         return;
-    if (const auto dark = isDark(value.variant()))
+    if (const auto dark = isDark(args[2]))
         emit darkChanged(*dark);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <QVariant>
 
@@ -34,7 +34,7 @@ signals:
     void darkChanged(bool dark);
 
 private slots:
-    void settingChanged(const QString &ns, const QString &key, const QDBusVariant &value);
+    void settingChanged(const QDBusMessage &message);
 
 private:
     QDBusConnection m_bus;

@@ -1,11 +1,11 @@
 #include "Widgets/System/KeepAwake.h"
 
 #include <QJSEngine>
-#include <QLocale>
 
 #include <algorithm>
 
 #include "Platform/DisplaySleepHold.h"
+#include "Support/DateFormats.h"
 
 KeepAwake &KeepAwake::shared()
 {
@@ -80,5 +80,5 @@ QString KeepAwake::status() const
         return tr("Keep Awake: off");
     if (!m_until)
         return tr("Awake until you stop it");
-    return tr("Awake until %1").arg(QLocale().toString(m_until->toLocalTime().time(), QLocale::ShortFormat));
+    return tr("Awake until %1").arg(DateFormats::shortTime(m_until->toLocalTime()));
 }

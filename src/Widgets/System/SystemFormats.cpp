@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 
+#include "Support/DateFormats.h"
 #include "Support/Rounding.h"
 
 const QColor SystemFormats::green(0x34, 0xC7, 0x59);
@@ -29,17 +30,8 @@ const QColor SystemFormats::gray(0x8E, 0x8E, 0x93);
 
 namespace {
 
-QString fromIcu(const icu::UnicodeString &s)
-{
-    return QString(reinterpret_cast<const QChar *>(s.getBuffer()), s.length());
-}
-
-icu::Locale icuLocale(const QLocale &locale)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale l = icu::Locale::forLanguageTag(locale.bcp47Name().toStdString(), status);
-    return U_SUCCESS(status) ? l : icu::Locale(locale.name().toLatin1().constData());
-}
+using DateFormats::fromIcu;
+using DateFormats::icuLocale;
 
 // ICU formatters are costly to build and not safe to share between threads: one per locale,
 // used under a lock.
