@@ -5,6 +5,7 @@
 #include "Dock/BarRules.h"
 #include "Platform/AppearancePortal.h"
 #include "Platform/DisplaySleepHold.h"
+#include "Platform/PulseAudio.h"
 #include "Preferences.h"
 #include "Widgets/System/KindGate.h"
 
@@ -43,6 +44,7 @@ QuickToggles &QuickToggles::shared()
             CommandRunner::run(tool, args, context, std::move(done));
         };
         s.desktop = desktopFrom(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+        s.audio = &PulseAudio::shared();
         return new QuickToggles(std::move(s));
     }();
     return *toggles;
@@ -114,6 +116,15 @@ void QuickToggles::refresh()
 {
     if (!m_gate->isOpen())
         return;
+    // The default output's own mute flag; no answer leaves the switch as it was.
+    if (m_services.audio) {
+        m_services.audio->sink(PulseAudio::defaultSink, this, [this](std::optional<PulseAudio::Device> sink) {
+            if (sink && sink->muted != m_muted) {
+                m_muted = sink->muted;
+                emit mutedChanged();
+            }
+        });
+    }
     // Only Xfce's desktop has icons this program can switch; elsewhere they count as shown.
     if (m_services.desktop == Desktop::Xfce) {
         m_services.run(kXfconf, iconStyleArguments(), this,
@@ -154,6 +165,17 @@ void QuickToggles::toggleDarkMode()
 
 void QuickToggles::toggleMute()
 {
+    PulseAudio *audio = m_services.audio;
+    if (!audio)
+        return;
+    // Flips what the server has now, then reads it back: the switch shows the server's word.
+    audio->sink(PulseAudio::defaultSink, this, [this, audio](std::optional<PulseAudio::Device> sink) {
+        if (!sink) {
+            refresh();
+            return;
+        }
+        audio->setSinkMute(PulseAudio::defaultSink, !sink->muted, this, [this](bool) { refresh(); });
+    });
 }
 
 void QuickToggles::toggleKeepAwake()

@@ -14,6 +14,7 @@
 
 class AppearancePortal;
 class DisplaySleepHold;
+class PulseAudio;
 class KindGate;
 class Preferences;
 class QJSEngine;
@@ -49,6 +50,7 @@ public:
         std::function<bool()> systemIsDark;   // without a portal, asked once
         Runner run;
         Desktop desktop = Desktop::Other;
+        PulseAudio *audio = nullptr;          // the sound server; none: never muted
     };
 
     static QuickToggles &shared();

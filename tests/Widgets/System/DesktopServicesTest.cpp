@@ -12,6 +12,7 @@
 #include "Preferences.h"
 #include "Widgets/System/KeepAwake.h"
 #include "Widgets/System/QuickToggles.h"
+#include "fakes/FakePulseAudio.h"
 #include "support/PrivateBus.h"
 
 namespace {
@@ -168,11 +169,13 @@ protected:
         };
         s.run = run.runner();
         s.desktop = desktop;
+        s.audio = &audio;
         return std::make_unique<QuickToggles>(std::move(s));
     }
 
     std::unique_ptr<Preferences> prefs;
     RecordingRunner run;
+    FakePulseAudio audio;
     int fallbackReads = 0;
 };
 
@@ -262,6 +265,40 @@ TEST_F(QuickTogglesTest, RefreshAndItsTimerOnlyWhileTheTileIsOnTheBar)
     gnome->refresh();
     EXPECT_FALSE(gnome->desktopIconsHidden());
     EXPECT_TRUE(run.calls.isEmpty());
+}
+
+// Mute flips the default output's flag and then shows what the server reads back.
+TEST_F(QuickTogglesTest, MuteTheDefaultOutput)
+{
+    audio.sinkList = {FakePulseAudio::device(0, QStringLiteral("speakers"), QStringLiteral("Speakers"))};
+    audio.info.defaultSink = QStringLiteral("speakers");
+    auto toggles = make(QuickToggles::Desktop::Other, false);
+    QSignalSpy changed(toggles.get(), &QuickToggles::mutedChanged);
+    toggles->toggleMute();
+    EXPECT_FALSE(toggles->muted()); // not before the server says so
+    ASSERT_TRUE(changed.wait(3000));
+    EXPECT_TRUE(toggles->muted());
+    EXPECT_TRUE(audio.sinkList.first().muted);
+
+    // Muted elsewhere (a key on the keyboard): the next refresh shows it.
+    audio.sinkList.first().muted = false;
+    toggles->refresh();
+    ASSERT_TRUE(changed.wait(3000));
+    EXPECT_FALSE(toggles->muted());
+
+    // No server: nothing changes and nothing is shown.
+    audio.online = false;
+    toggles->toggleMute();
+    toggles->refresh();
+    QTest::qWait(100);
+    EXPECT_FALSE(toggles->muted());
+    EXPECT_EQ(audio.calls.filter(QStringLiteral("setSinkMute")).size(), 1);
+
+    // Not on the bar: the refresh asks nothing.
+    prefs->setEnabledWidgets({WidgetKind::clock});
+    audio.calls.clear();
+    toggles->refresh();
+    EXPECT_TRUE(audio.calls.isEmpty());
 }
 
 TEST_F(QuickTogglesTest, KeepAwakeSwitchHoldsItsOwnCookie)
