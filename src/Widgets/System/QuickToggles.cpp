@@ -6,19 +6,9 @@
 #include "Platform/AppearancePortal.h"
 #include "Platform/DisplaySleepHold.h"
 #include "Platform/PulseAudio.h"
+#include "Platform/XfceDesktopIcons.h"
 #include "Preferences.h"
 #include "Widgets/System/KindGate.h"
-
-namespace {
-
-const QString kXfconf = QStringLiteral("/usr/bin/xfconf-query");
-
-QStringList iconStyleArguments()
-{
-    return {QStringLiteral("-c"), QStringLiteral("xfdesktop"), QStringLiteral("-p"), QStringLiteral("/desktop-icons/style")};
-}
-
-} // namespace
 
 QuickToggles::Desktop QuickToggles::desktopFrom(const QString &currentDesktop)
 {
@@ -127,16 +117,11 @@ void QuickToggles::refresh()
     }
     // Only Xfce's desktop has icons this program can switch; elsewhere they count as shown.
     if (m_services.desktop == Desktop::Xfce) {
-        m_services.run(kXfconf, iconStyleArguments(), this,
-                       [this](CommandRunner::Result out) { setDesktopIconsHidden(iconsHiddenFrom(out)); });
+        m_services.run(XfceDesktopIcons::tool, XfceDesktopIcons::readArguments(), this,
+                       [this](CommandRunner::Result out) { setDesktopIconsHidden(XfceDesktopIcons::hiddenFrom(out)); });
     } else {
         setDesktopIconsHidden(false);
     }
-}
-
-bool QuickToggles::iconsHiddenFrom(const CommandRunner::Result &output)
-{
-    return output && output->trimmed() == QLatin1String("0");
 }
 
 std::optional<std::pair<QString, QStringList>> QuickToggles::darkModeCommand(Desktop desktop, bool dark)
@@ -203,8 +188,5 @@ void QuickToggles::toggleDesktopIcons()
     if (m_services.desktop != Desktop::Xfce)
         return;
     // xfdesktop follows the setting live; no process needs ending.
-    QStringList args = iconStyleArguments();
-    args << QStringLiteral("-n") << QStringLiteral("-t") << QStringLiteral("int") << QStringLiteral("-s")
-         << (hide ? QStringLiteral("0") : QStringLiteral("2"));
-    m_services.run(kXfconf, args, this, [](CommandRunner::Result) {});
+    m_services.run(XfceDesktopIcons::tool, XfceDesktopIcons::writeArguments(hide), this, [](CommandRunner::Result) {});
 }

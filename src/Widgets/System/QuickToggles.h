@@ -72,8 +72,6 @@ public:
     Q_INVOKABLE void toggleKeepAwake();
     Q_INVOKABLE void toggleDesktopIcons();
 
-    // xfconf-query's answer for the desktop-icon style: hidden only for style 0.
-    static bool iconsHiddenFrom(const CommandRunner::Result &output);
     // The command that switches the appearance on this desktop, or none.
     static std::optional<std::pair<QString, QStringList>> darkModeCommand(Desktop desktop, bool dark);
 

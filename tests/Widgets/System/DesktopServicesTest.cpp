@@ -8,6 +8,7 @@
 #include "DesktopStandIns.h"
 #include "Platform/AppearancePortal.h"
 #include "Platform/DisplaySleepHold.h"
+#include "Platform/XfceDesktopIcons.h"
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
 #include "Widgets/System/KeepAwake.h"
@@ -245,7 +246,7 @@ TEST_F(QuickTogglesTest, DesktopIconsOnXfce)
     } reads[] = {{QStringLiteral("0"), true}, {QStringLiteral("2"), false}, {QStringLiteral("1"), false},
                  {QString(), false},          {std::nullopt, false},       {QStringLiteral("00"), false}};
     for (const auto &r : reads)
-        EXPECT_EQ(QuickToggles::iconsHiddenFrom(r.output), r.hidden);
+        EXPECT_EQ(XfceDesktopIcons::hiddenFrom(r.output), r.hidden);
 }
 
 TEST_F(QuickTogglesTest, RefreshAndItsTimerOnlyWhileTheTileIsOnTheBar)
