@@ -11,8 +11,14 @@
 
 namespace DisplayMirroring {
 
-DisplayArrangement arrangement(const QList<DisplayOutput> &outputs)
+DisplayArrangement arrangement(const QList<DisplayOutput> &allOutputs)
 {
+    // xrandr addresses outputs by name: one without a name can be neither main nor switched.
+    QList<DisplayOutput> outputs;
+    for (const DisplayOutput &o : allOutputs) {
+        if (!o.name.isEmpty())
+            outputs.append(o);
+    }
     DisplayArrangement a;
     const DisplayOutput *main = nullptr;
     for (const DisplayOutput &o : outputs) {

@@ -162,6 +162,10 @@ TEST(DisplayMirroring, ArrangementSummaryAndSwitch)
           output("DP-2", true, QPoint(0, 0))},
          {"eDP-1", {"DP-1", "DP-2"}, true},
          "Mirroring · 2 displays"},
+        // An output without a name cannot be addressed, so it is left out.
+        {{output("", true, QPoint(0, 0)), output("HDMI-1", true, QPoint(1920, 0))},
+         {"HDMI-1", {}, false},
+         "No display by cable"},
     };
     for (const auto &c : cases) {
         const DisplayArrangement a = DisplayMirroring::arrangement(c.outputs);
