@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config mold
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-5compat-dev qtkeychain-qt6-dev libsecret-1-0 libicu-dev
-  libx11-dev libxext-dev libgl-dev
+  libx11-dev libxext-dev libxrandr-dev libgl-dev
   # audio (libpulse: PulseAudio or PipeWire's pulse server)
   libpulse-dev
   # calendars: the desktop's calendar server (libecal) and .ics files (libical)
@@ -21,8 +21,9 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qt5compat-graphicaleffects qt6-qpa-plugins
   fonts-material-design-icons-iconfont fonts-dejavu-core
-  # run time: the desktop's default applications (xdg-mime) and launching them (gio)
-  xdg-utils libglib2.0-bin
+  # run time: the desktop's default applications (xdg-mime) and launching them (gio);
+  # display arrangement (xrandr)
+  xdg-utils libglib2.0-bin x11-xserver-utils
   # run time: phone batteries (loaded when present; usbmuxd finds the phones)
   libimobiledevice6 libplist3 usbmuxd
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
@@ -33,6 +34,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool dbus gnome-keyring evolution-data-server
   pulseaudio pulseaudio-utils zbar-tools
+  xserver-xorg-core xserver-xorg-video-dummy
 )
 
 missing=()

@@ -47,6 +47,17 @@ QString XdgDesktopApps::desktopId(const QByteArray &xdgMimeOutput)
     return valid.match(line).hasMatch() ? line : QString();
 }
 
+bool XdgDesktopApps::launch(const QString &path, const QString &gio)
+{
+    QProcess launcher;
+    launcher.setProgram(gio);
+    launcher.setArguments({QStringLiteral("launch"), path});
+    launcher.setStandardInputFile(QProcess::nullDevice());
+    launcher.setStandardOutputFile(QProcess::nullDevice());
+    launcher.setStandardErrorFile(QProcess::nullDevice());
+    return launcher.startDetached();
+}
+
 void XdgDesktopApps::openDefaultApplication(const QString &mimeType, Done done)
 {
     auto *query = new QProcess;
@@ -71,13 +82,7 @@ void XdgDesktopApps::openDefaultApplication(const QString &mimeType, Done done)
                 finish(done, Result::NoHandler);
                 return;
             }
-            QProcess launcher;
-            launcher.setProgram(tools.gio);
-            launcher.setArguments({QStringLiteral("launch"), path});
-            launcher.setStandardInputFile(QProcess::nullDevice());
-            launcher.setStandardOutputFile(QProcess::nullDevice());
-            launcher.setStandardErrorFile(QProcess::nullDevice());
-            finish(done, launcher.startDetached() ? Result::Opened : Result::LaunchFailed);
+            finish(done, launch(path, tools.gio) ? Result::Opened : Result::LaunchFailed);
         });
     query->start(m_tools.xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
 }

@@ -40,6 +40,8 @@ public:
 
     // The desktop-entry id in xdg-mime's answer, or empty when it names none we would start.
     static QString desktopId(const QByteArray &xdgMimeOutput);
+    // Starts the desktop entry at `path` detached; whether it could be handed to gio.
+    static bool launch(const QString &path, const QString &gio = QStringLiteral("gio"));
 
 private:
     Tools m_tools;

@@ -8,51 +8,9 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include "Platform/X11ErrorTrap.h"
+
 namespace {
-
-// Xlib reports request errors through one process-wide handler whose default ends the
-// program. While our own requests are in flight we put a handler in place that only notes
-// errors on our connection.
-class ErrorTrap
-{
-public:
-    explicit ErrorTrap(Display *display) : m_display(display)
-    {
-        s_current = this;
-        m_previous = XSetErrorHandler(&ErrorTrap::handle);
-    }
-    ~ErrorTrap()
-    {
-        XSetErrorHandler(m_previous);
-        s_current = nullptr;
-    }
-    ErrorTrap(const ErrorTrap &) = delete;
-    ErrorTrap &operator=(const ErrorTrap &) = delete;
-
-    // Waits for the server to process everything sent so far; true when none of it failed.
-    bool sync()
-    {
-        XSync(m_display, False);
-        const bool ok = !m_failed;
-        m_failed = false;
-        return ok;
-    }
-
-private:
-    static int handle(Display *display, XErrorEvent *event)
-    {
-        if (s_current && display == s_current->m_display) {
-            s_current->m_failed = true;
-            return 0;
-        }
-        return s_current && s_current->m_previous ? s_current->m_previous(display, event) : 0;
-    }
-
-    static inline ErrorTrap *s_current = nullptr;
-    Display *m_display;
-    XErrorHandler m_previous = nullptr;
-    bool m_failed = false;
-};
 
 // A broken connection is reported first to one process-wide handler, whose default ends the
 // program before the connection's own exit handler is asked. Ours lets our connections
@@ -122,7 +80,7 @@ void X11GlobalKeyGrabber::closeConnection()
     // After a lost connection Xlib's state for it is unusable; it is left as it is.
     if (m_display && !m_lost) {
         {
-            ErrorTrap trap(m_display);
+            X11ErrorTrap trap(m_display);
             trap.sync();
         }
         XCloseDisplay(m_display);
@@ -192,7 +150,7 @@ unsigned int X11GlobalKeyGrabber::xModifiers(Qt::KeyboardModifiers modifiers) co
 bool X11GlobalKeyGrabber::grabKey(int keycode, unsigned int modifiers)
 {
     const unsigned int locks[] = {0, LockMask, m_numLockMask, LockMask | m_numLockMask};
-    ErrorTrap trap(m_display);
+    X11ErrorTrap trap(m_display);
     for (unsigned int lock : locks)
         XGrabKey(m_display, keycode, modifiers | lock, m_root, False, GrabModeAsync, GrabModeAsync);
     if (trap.sync())
@@ -207,7 +165,7 @@ bool X11GlobalKeyGrabber::grabKey(int keycode, unsigned int modifiers)
 void X11GlobalKeyGrabber::ungrabKey(int keycode, unsigned int modifiers)
 {
     const unsigned int locks[] = {0, LockMask, m_numLockMask, LockMask | m_numLockMask};
-    ErrorTrap trap(m_display);
+    X11ErrorTrap trap(m_display);
     for (unsigned int lock : locks)
         XUngrabKey(m_display, keycode, modifiers | lock, m_root);
     trap.sync();
