@@ -23,6 +23,11 @@ struct Row
 // The built-in addresses. Every service's base address lives here and nowhere else.
 constexpr Row table[] = {
     {geocoding, "https://geocoding-api.open-meteo.com/v1/search"},
+    {finnhub, "https://finnhub.io"},
+    {coingecko, "https://api.coingecko.com"},
+    {forecast, "https://api.met.no"},
+    // The exchange named by SettingEnums::cryptoExchangeName.
+    {cryptoExchange, "https://api.crypto.com"},
 };
 
 QHash<QString, QUrl> &overrides()
@@ -83,6 +88,14 @@ bool isAcceptable(const QUrl &url)
 bool isOverridden(const char *id)
 {
     return usableOverride(id).has_value();
+}
+
+QList<const char *> ids()
+{
+    QList<const char *> list;
+    for (const Row &row : table)
+        list.append(row.id);
+    return list;
 }
 
 QUrl builtIn(const char *id)

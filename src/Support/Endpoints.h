@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -13,6 +14,10 @@ namespace Endpoints {
 
 // Row ids. Add a constant here and a row in Endpoints.cpp for a new service.
 inline constexpr const char *geocoding = "geocoding";
+inline constexpr const char *finnhub = "finnhub";
+inline constexpr const char *coingecko = "coingecko";
+inline constexpr const char *forecast = "forecast";
+inline constexpr const char *cryptoExchange = "cryptoExchange";
 
 // The base address of a service: the override when there is one, else the built-in address.
 // An unknown id gives an empty URL.
@@ -23,6 +28,9 @@ void setOverride(const char *id, const QUrl &url);
 
 // The built-in address, ignoring every override.
 QUrl builtIn(const char *id);
+
+// Every row id, in table order.
+QList<const char *> ids();
 
 // Whether a usable override replaces the built-in address.
 bool isOverridden(const char *id);

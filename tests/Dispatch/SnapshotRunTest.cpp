@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/Endpoints.h"
 #include "Support/SnapshotHooks.h"
 
 namespace {
@@ -32,6 +33,11 @@ TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
     env.insert(QStringLiteral("TAMSEL_SNAPSHOT_DELAY"), QStringLiteral("0.5"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // Sample data everywhere: the web services show their samples and send nothing, which
+    // they do only while no service address is overridden.
+    env.insert(QStringLiteral("TAMSEL_DEMO"), QStringLiteral("1"));
+    for (const char *id : Endpoints::ids())
+        env.remove(QStringLiteral("TAMSEL_ENDPOINT_") + QString::fromLatin1(id).toUpper());
 
     QProcess program;
     program.setProcessEnvironment(env);
