@@ -35,21 +35,6 @@ void seventeenTrackKeyChanged()
 {
 }
 
-void searchStocks(const QString &, std::function<void(QVariantList)> done)
-{
-    if (done)
-        done({});
-}
-
-QVariantList stockQuotes()
-{
-    return {};
-}
-
-void refreshStocks()
-{
-}
-
 QVariantList appSuggestions(int)
 {
     return {};
