@@ -50,15 +50,7 @@ constexpr Known stocks[] = {
     {"^GSPC", "S&P 500", 5634.61, 0.42},
 };
 
-struct Coin
-{
-    const char *symbol;
-    const char *name;
-    double price;
-    double change;
-};
-
-constexpr Coin sampleCoins[] = {
+constexpr Known sampleCoins[] = {
     {"BTC", "Bitcoin", 64250, 1.8},   {"ETH", "Ethereum", 3420.50, -0.6}, {"SOL", "Solana", 148.20, 4.2},
     {"XRP", "XRP", 0.5230, -1.1},     {"DOGE", "Dogecoin", 0.1240, 0.3},
 };
@@ -93,7 +85,7 @@ MarketQuote stock(const QString &symbol)
 QList<MarketQuote> coins(bool byPair)
 {
     QList<MarketQuote> quotes;
-    for (const Coin &c : sampleCoins) {
+    for (const Known &c : sampleCoins) {
         MarketQuote quote;
         quote.symbol = QLatin1String(c.symbol);
         quote.name = byPair ? quote.symbol + QStringLiteral("/USD") : QString::fromUtf8(c.name);

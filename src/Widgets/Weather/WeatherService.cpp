@@ -168,6 +168,11 @@ void WeatherService::cityChanged()
     m_debounce.start();
 }
 
+bool WeatherService::isRefreshing() const
+{
+    return !m_lookup.isNull() || m_call.isActive();
+}
+
 void WeatherService::refresh()
 {
     refresh(std::nullopt);

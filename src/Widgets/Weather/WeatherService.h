@@ -77,7 +77,7 @@ public:
     QString status() const { return m_status; }
     const std::optional<Located> &located() const { return m_located; }
     // Whether a lookup or a forecast request is under way.
-    bool isRefreshing() const { return m_lookup || m_call.isActive(); }
+    bool isRefreshing() const;
 
     // A new forecast for the configured city.
     Q_INVOKABLE void refresh();
