@@ -14,12 +14,6 @@
 namespace PendingServices {
 
 
-// Stock symbol search: at most 6 matches {symbol, name, exchange}; nothing when unavailable.
-void searchStocks(const QString &text, std::function<void(QVariantList)> done);
-// Live quotes {symbol, priceText, changePercent} of the watched symbols, and their refresh.
-QVariantList stockQuotes();
-void refreshStocks();
-
 // App suggestions: the most-used applications not pinned yet {path, name, detail}, best first.
 QVariantList appSuggestions(int limit);
 

@@ -35,6 +35,11 @@ constexpr Row table[] = {
     {carrierPoste, "https://www.poste.it"},
     {carrierUps, "https://www.ups.com"},
     {carrierUsps, "https://tools.usps.com"},
+    {finnhub, "https://finnhub.io"},
+    {coingecko, "https://api.coingecko.com"},
+    {forecast, "https://api.met.no"},
+    // The exchange named by SettingEnums::cryptoExchangeName.
+    {cryptoExchange, "https://api.crypto.com"},
 };
 
 QHash<QString, QUrl> &overrides()
@@ -95,6 +100,14 @@ bool isAcceptable(const QUrl &url)
 bool isOverridden(const char *id)
 {
     return usableOverride(id).has_value();
+}
+
+QList<const char *> ids()
+{
+    QList<const char *> list;
+    for (const Row &row : table)
+        list.append(row.id);
+    return list;
 }
 
 QUrl builtIn(const char *id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -26,6 +27,10 @@ inline constexpr const char *carrierGls = "carrierGls";
 inline constexpr const char *carrierPoste = "carrierPoste";
 inline constexpr const char *carrierUps = "carrierUps";
 inline constexpr const char *carrierUsps = "carrierUsps";
+inline constexpr const char *finnhub = "finnhub";
+inline constexpr const char *coingecko = "coingecko";
+inline constexpr const char *forecast = "forecast";
+inline constexpr const char *cryptoExchange = "cryptoExchange";
 
 // The base address of a service: the override when there is one, else the built-in address.
 // An unknown id gives an empty URL.
@@ -36,6 +41,9 @@ void setOverride(const char *id, const QUrl &url);
 
 // The built-in address, ignoring every override.
 QUrl builtIn(const char *id);
+
+// Every row id, in table order.
+QList<const char *> ids();
 
 // Whether a usable override replaces the built-in address.
 bool isOverridden(const char *id);

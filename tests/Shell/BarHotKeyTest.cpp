@@ -26,6 +26,7 @@ TEST(BarHotKey, AltSuperLHidesAndShowsTheRunningBar)
         env.insert(QStringLiteral("XDG_%1_HOME").arg(QLatin1String(dir)),
                    home.filePath(QString::fromLatin1(dir).toLower()));
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    env.insert(QStringLiteral("TAMSEL_DEMO"), QStringLiteral("1"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
     keepCalendarsLocal(home.filePath(QStringLiteral("config")));

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fakes/FakeCalendarStore.h"
+#include "Support/Endpoints.h"
 
 Q_IMPORT_QML_PLUGIN(TamselPlugin)
 
@@ -54,6 +55,13 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home->path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home->path() + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_CACHE_HOME", (home->path() + QStringLiteral("/cache")).toUtf8());
+    // No test reaches the network: every web service row points at a closed port on this
+    // machine unless the test points it elsewhere.
+    for (const char *id : Endpoints::ids()) {
+        const QByteArray name = "TAMSEL_ENDPOINT_" + QByteArray(id).toUpper();
+        if (qEnvironmentVariableIsEmpty(name.constData()))
+            qputenv(name.constData(), "http://127.0.0.1:1");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamsel"));
     QApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
