@@ -23,6 +23,10 @@ struct Row
 // The built-in addresses. Every service's base address lives here and nowhere else.
 constexpr Row table[] = {
     {geocoding, "https://geocoding-api.open-meteo.com/v1/search"},
+    {anthropic, "https://api.anthropic.com"},
+    {openai, "https://api.openai.com"},
+    {openrouter, "https://openrouter.ai"},
+    {deepseek, "https://api.deepseek.com"},
 };
 
 QHash<QString, QUrl> &overrides()

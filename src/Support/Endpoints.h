@@ -13,6 +13,10 @@ namespace Endpoints {
 
 // Row ids. Add a constant here and a row in Endpoints.cpp for a new service.
 inline constexpr const char *geocoding = "geocoding";
+inline constexpr const char *anthropic = "anthropic";
+inline constexpr const char *openai = "openai";
+inline constexpr const char *openrouter = "openrouter";
+inline constexpr const char *deepseek = "deepseek";
 
 // The base address of a service: the override when there is one, else the built-in address.
 // An unknown id gives an empty URL.
