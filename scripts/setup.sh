@@ -11,6 +11,8 @@ packages=(
   libx11-dev libxext-dev libgl-dev
   # audio (libpulse: PulseAudio or PipeWire's pulse server)
   libpulse-dev
+  # language guessing for translation (its language models come with the library)
+  libexttextcat-dev libexttextcat-2.0-0 libexttextcat-data
   # run time: Qt Quick modules the views import
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
@@ -27,6 +29,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool dbus gnome-keyring
   pulseaudio pulseaudio-utils
+  # tests: offline translation (the engine and its Spanish-English pair)
+  apertium apertium-eng-spa
 )
 
 missing=()
