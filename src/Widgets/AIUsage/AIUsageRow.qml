@@ -50,7 +50,6 @@ Column {
             color: row.primary
             font.pixelSize: row.textSize
             font.weight: Font.DemiBold
-            font.features: { "tnum": 1 }
         }
     }
 

@@ -238,7 +238,10 @@ TEST_F(ProvidersTest, NoKeyNoRequest)
     EXPECT_TRUE(cards->isEmpty());
     EXPECT_TRUE(allRequests().isEmpty());
 
-    setKey("openrouter", "sk-or");
+    // A key entered on the settings page is used at the next read.
+    QEventLoop saved;
+    keychain.set(QStringLiteral("sk-or"), QStringLiteral("openrouter"), &saved, [&](bool) { saved.quit(); });
+    saved.exec();
     answers[openrouter.get()] = {200, R"({"data":{"usage":0.5}})"};
     cards = all();
     ASSERT_TRUE(cards);
