@@ -15,6 +15,8 @@ packages=(
   libecal2.0-dev libedataserver1.2-dev libical-dev
   # daily tiles: voice memos (Qt Multimedia capture, FFmpeg's AAC), QR codes, theme sounds
   qt6-multimedia-dev libavcodec-dev libavformat-dev libavutil-dev libqrencode-dev libcanberra-dev
+  # language guessing for translation (its language models come with the library)
+  libexttextcat-dev libexttextcat-2.0-0 libexttextcat-data
   # run time: Qt Quick modules the views import
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
@@ -35,6 +37,8 @@ packages=(
   xvfb xauth x11-utils xdotool dbus gnome-keyring evolution-data-server
   pulseaudio pulseaudio-utils zbar-tools
   xserver-xorg-core xserver-xorg-video-dummy
+  # tests: offline translation (the engine and its Spanish-English pair)
+  apertium apertium-eng-spa
 )
 
 missing=()

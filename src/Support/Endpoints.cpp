@@ -40,6 +40,10 @@ constexpr Row table[] = {
     {forecast, "https://api.met.no"},
     // The exchange named by SettingEnums::cryptoExchangeName.
     {cryptoExchange, "https://api.crypto.com"},
+    {anthropic, "https://api.anthropic.com"},
+    {openai, "https://api.openai.com"},
+    {openrouter, "https://openrouter.ai"},
+    {deepseek, "https://api.deepseek.com"},
 };
 
 QHash<QString, QUrl> &overrides()

@@ -31,6 +31,10 @@ inline constexpr const char *finnhub = "finnhub";
 inline constexpr const char *coingecko = "coingecko";
 inline constexpr const char *forecast = "forecast";
 inline constexpr const char *cryptoExchange = "cryptoExchange";
+inline constexpr const char *anthropic = "anthropic";
+inline constexpr const char *openai = "openai";
+inline constexpr const char *openrouter = "openrouter";
+inline constexpr const char *deepseek = "deepseek";
 
 // The base address of a service: the override when there is one, else the built-in address.
 // An unknown id gives an empty URL.

@@ -38,6 +38,7 @@ constexpr Entry kTable[] = {
     {"arrow.up.arrow.down", 0xE8D5}, // swap_vert
     {"arrow.up.circle", 0xF182}, // arrow_circle_up
     {"arrow.up.left.and.arrow.down.right", 0xF1CE}, // open_in_full
+    {"asterisk", 0xE1EB}, // emergency
     {"backward.fill", 0xE020}, // fast_rewind
     {"battery.0", 0xEBDC}, // battery_0_bar
     {"battery.0percent", 0xE19C}, // battery_alert
