@@ -26,8 +26,10 @@ Component parse(const QByteArray &ics)
         return nullptr;
     // Bad input is answered with an error value, never with an abort.
     icalerror_set_errors_are_fatal(0);
-    // The parser reads a C string: it stops at a NUL, as a text file has none.
-    Component root(icalparser_parse_string(ics.constData()));
+    // The parser reads a C string: it stops at a NUL, as a text file has none. A QByteArray over
+    // raw data has no terminator, so the text is copied into one that has.
+    const QByteArray text(ics.constData(), ics.size());
+    Component root(icalparser_parse_string(text.constData()));
     if (root && icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT) {
         // A bare component is kept inside a calendar so that lookups by TZID work alike.
         icalcomponent *calendar = icalcomponent_new_vcalendar();

@@ -135,6 +135,16 @@ TEST(IcsCalendar, BadInputGivesNothing)
     }
 }
 
+TEST(IcsCalendar, TextWithoutATerminatorIsReadWithinItsBytes)
+{
+    // Bytes handed over as a view into a larger buffer, with no NUL after them, are read only up
+    // to their size: the view ends inside the identifier, so "rent" must not be read.
+    const QByteArray whole = calendar("BEGIN:VTODO\r\nUID:rent\r\nSUMMARY:Pay rent\r\nEND:VTODO\r\n");
+    const QByteArray view = QByteArray::fromRawData(whole.constData(), whole.indexOf("UID:rent") + 7);
+    for (const Reminder &task : IcsCalendar::openTasks(view, QStringLiteral("f"), work, berlin))
+        EXPECT_NE(task.identifier, QStringLiteral("rent"));
+}
+
 TEST(IcsCalendar, OpenTasksWithTheirDueDates)
 {
     const QByteArray ics = calendar(
