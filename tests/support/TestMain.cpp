@@ -39,7 +39,12 @@ extern "C" const char *__lsan_default_suppressions()
            "leak:libgallium\n"
            "leak:swrast_dri\n"
            "leak:libLLVM\n"
-           "leak:libicuuc.so\n";
+           "leak:libicuuc.so\n"
+           // Qt Quick's offscreen scene graph keeps image textures it never frees at exit.
+           "leak:QSGTexture::QSGTexture\n"
+           "leak:QPixmap::fromImage\n"
+           "leak:libQt6Quick.so\n"
+           "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n";
 }
 
 // Every test program runs offscreen with a config folder of its own, so no test reads or

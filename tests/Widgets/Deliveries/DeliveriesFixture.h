@@ -17,6 +17,16 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TempConfig.h"
 
+// Carrier and tracking pages are opened in the browser, never fetched: tests see their real
+// addresses rather than the closed local port the test main gives every row.
+inline const bool carrierPagesAsBuiltIn = [] {
+    for (const char *row : {Endpoints::trackingPage, Endpoints::carrierAmazon, Endpoints::carrierDhl,
+                            Endpoints::carrierFedex, Endpoints::carrierGls, Endpoints::carrierPoste,
+                            Endpoints::carrierUps, Endpoints::carrierUsps})
+        Endpoints::setOverride(row, Endpoints::builtIn(row));
+    return true;
+}();
+
 // Settings in a folder of their own, keys in memory, a recording notifier, a fake clock and
 // one loopback server that answers each path with what the test set for it.
 class DeliveriesFixture : public ::testing::Test
