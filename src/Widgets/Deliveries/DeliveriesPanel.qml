@@ -17,6 +17,8 @@ Column {
     spacing: 12
 
     DeliveriesModel { id: deliveries }
+    // Named apart: inside a row's detail, "deliveries" is the detail's own property.
+    readonly property DeliveriesModel deliveriesModel: deliveries
 
     SourceChooser {
         visible: deliveries.content === "chooser"
@@ -150,7 +152,7 @@ Column {
                                 sourceComponent: DeliveryDetail {
                                     width: cardContent.width
                                     item: card.modelData
-                                    deliveries: deliveries
+                                    deliveries: panel.deliveriesModel
                                 }
                             }
                         }

@@ -17,9 +17,9 @@ Column {
     Row {
         spacing: 6
         Text {
-            visible: detail.item.carrierName !== ""
+            visible: (detail.item.carrierName ?? "") !== ""
             anchors.verticalCenter: parent.verticalCenter
-            text: detail.item.carrierName
+            text: detail.item.carrierName ?? ""
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.weight: Font.DemiBold
@@ -28,7 +28,7 @@ Column {
         TextEdit {
             objectName: "number"
             anchors.verticalCenter: parent.verticalCenter
-            text: detail.item.number
+            text: detail.item.number ?? ""
             textFormat: TextEdit.PlainText
             readOnly: true
             selectByMouse: true
