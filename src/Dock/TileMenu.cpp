@@ -44,7 +44,9 @@ void TileMenu::fill(QMenu *menu, const QVariantList &items)
             continue;
         }
         const QString id = item.value(QStringLiteral("id")).toString();
-        menu->addAction(text, this, [this, id] { emit triggered(id); });
+        QAction *action = menu->addAction(text, this, [this, id] { emit triggered(id); });
+        action->setCheckable(item.value(QStringLiteral("checkable")).toBool());
+        action->setChecked(item.value(QStringLiteral("checked")).toBool());
     }
 }
 

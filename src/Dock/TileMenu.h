@@ -21,7 +21,8 @@ class TileMenu : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    // Each item is {text, id}, {text, items: [...]} for a submenu, or {separator: true}.
+    // Each item is {text, id}, {text, items: [...]} for a submenu, or {separator: true}; an
+    // item with checkable: true shows a tick while checked is true.
     Q_PROPERTY(QVariantList items READ items WRITE setItems NOTIFY itemsChanged)
 
 public:
