@@ -15,6 +15,7 @@
 #include "Support/Notifier.h"
 #include "Support/SnapshotHooks.h"
 #include "Widgets/Calendar/MeetingReminders.h"
+#include "Widgets/Water/WaterTracker.h"
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
@@ -42,7 +43,7 @@ void AppDelegate::startTamsel()
     StandIn::nowPlayingStart();
     StandIn::appUsageTrackerStart();
     TripBatteryAlerts::shared().start();
-    StandIn::waterTrackerStart();
+    WaterTracker::shared().start();
     DockFollower::shared().start();
     // The bar's context menu: the gallery, the settings on their current page, hiding the bar.
     BarActions::setShowGallery([] { WidgetGalleryController::shared().show(); });

@@ -8,6 +8,5 @@ namespace StandIn {
 inline void clipboardMonitorStart() {}
 inline void nowPlayingStart() {}
 inline void appUsageTrackerStart() {}
-inline void waterTrackerStart() {}
 
 } // namespace StandIn
