@@ -44,6 +44,8 @@ constexpr Row table[] = {
     {openai, "https://api.openai.com"},
     {openrouter, "https://openrouter.ai"},
     {deepseek, "https://api.deepseek.com"},
+    // The root of the service; the client adds "/v1/latest".
+    {exchangeRates, "https://api.frankfurter.dev"},
 };
 
 QHash<QString, QUrl> &overrides()
