@@ -88,7 +88,7 @@ TEST(AsciiTable, Searches)
     EXPECT_TRUE(a.contains(97));
     EXPECT_TRUE(a.contains(65));
     EXPECT_TRUE(a.contains(64)); // Commercial At
-    EXPECT_FALSE(a.contains(66));
+    EXPECT_FALSE(a.contains(49)); // Digit One
 }
 
 TEST(AsciiTable, CopyPutsTheTextOnTheClipboardAndNamesItInTheFooter)

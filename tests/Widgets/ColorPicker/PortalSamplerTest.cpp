@@ -141,8 +141,9 @@ TEST_F(PortalTest, ResponsesOfThePortal)
         portal->respond(c.code, c.results);
         ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 3000));
         EXPECT_EQ(got->kind, c.kind);
-        if (c.kind == PortalPickResult::Kind::Picked)
+        if (c.kind == PortalPickResult::Kind::Picked) {
             EXPECT_EQ(got->color, (ColorSampler::Rgb{0.2, 0.4, 0.6}));
+        }
         EXPECT_FALSE(sampler->isPicking());
         portal->requestPath.clear();
     }

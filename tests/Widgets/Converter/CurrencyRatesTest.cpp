@@ -83,8 +83,8 @@ TEST_F(CurrencyRatesTest, TheBodyDecidesNotTheStatus)
         const qsizetype before = server.recorded().size();
         rates->load(QStringLiteral("EUR"));
         ASSERT_TRUE(settle(before + 1));
-        QTest::qWaitFor([&] { return !rates->rates().isEmpty() || !rates->hasRequestTime(QStringLiteral("EUR")); },
-                        3000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !rates->rates().isEmpty() || !rates->hasRequestTime(QStringLiteral("EUR")); }, 3000));
         EXPECT_EQ(rates->rates().contains(QStringLiteral("EUR")), c.success);
         // A failure forgets the request time, so the very next load asks again.
         EXPECT_EQ(rates->hasRequestTime(QStringLiteral("EUR")), c.success);

@@ -26,7 +26,7 @@ TEST(Units, ConversionsAndTheirTexts)
         {Category::length, 1, 4, 1, "1.60934 km", "1,60934 km"},
         // Six significant digits at most, never scientific.
         {Category::length, 1, 4, 3, "1,609,340 mm", "1.609.340 mm"},
-        {Category::length, 1e9, 1, 3, "1,000,000,000,000 mm", "1.000.000.000.000 mm"},
+        {Category::length, 1e9, 1, 3, "1,000,000,000,000,000 mm", "1.000.000.000.000.000 mm"},
         {Category::length, 12, 7, 6, "1 ft", "1 ft"},
         {Category::weight, 1, 4, 0, "6.35029 kg", "6,35029 kg"},
         {Category::weight, 1, 2, 3, "16 oz", "16 oz"},
