@@ -19,7 +19,7 @@ TEST(WorldClock, OffsetsFromAFixedLocalZone)
     };
     const Case cases[] = {
         {4 * 3600, "+3h"}, {-12600, "-4:30"}, {3600, "Local"}, {5400, "+0:30"},
-        {0, "-1h"},        {20700, "+4:45"},  {-3600, "-2h"},  {3600 + 59, "Local"},
+        {0, "-1h"},        {20700, "+4:45"},  {-3600, "-2h"},  {3600 + 59, "+0h"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(WorldClockModel::offset(QTimeZone(c.zoneSeconds), at, local), QLatin1String(c.text)) << c.zoneSeconds;
