@@ -9,6 +9,7 @@
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryController.h"
 #include "Support/AppUpdater.h"
+#include "Support/AppUsage.h"
 #include "Support/DockFollower.h"
 #include "Support/HotKeys.h"
 #include "Support/Keychain.h"
@@ -39,7 +40,7 @@ void AppDelegate::startTamsel()
     StandIn::meetingRemindersStart();
     StandIn::clipboardMonitorStart();
     StandIn::nowPlayingStart();
-    StandIn::appUsageTrackerStart();
+    AppUsageTracker::shared().start();
     TripBatteryAlerts::shared().start();
     StandIn::waterTrackerStart();
     DockFollower::shared().start();

@@ -8,7 +8,6 @@ namespace StandIn {
 inline void meetingRemindersStart() {}
 inline void clipboardMonitorStart() {}
 inline void nowPlayingStart() {}
-inline void appUsageTrackerStart() {}
 inline void waterTrackerStart() {}
 
 } // namespace StandIn

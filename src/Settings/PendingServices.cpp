@@ -50,9 +50,4 @@ void refreshStocks()
 {
 }
 
-QVariantList appSuggestions(int)
-{
-    return {};
-}
-
 } // namespace PendingServices

@@ -34,7 +34,4 @@ void searchStocks(const QString &text, std::function<void(QVariantList)> done);
 QVariantList stockQuotes();
 void refreshStocks();
 
-// App suggestions: the most-used applications not pinned yet {path, name, detail}, best first.
-QVariantList appSuggestions(int limit);
-
 } // namespace PendingServices
