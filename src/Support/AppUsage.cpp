@@ -15,48 +15,17 @@
 #include <unicode/measfmt.h>
 #include <unicode/measunit.h>
 #include <unicode/measure.h>
-#include <unicode/reldatefmt.h>
 
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Platform/DesktopWindows.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowAppResolver.h"
 #include "Preferences.h"
-#include "Support/IcuText.h"
+#include "Support/DateFormats.h"
 
 namespace {
 
 constexpr int kMaxSuggestions = 12;
-
-// "2 days ago", in the largest unit that is not zero.
-QString relativeText(const QDateTime &when, const QDateTime &now)
-{
-    const double seconds = double(now.msecsTo(when)) / 1000.0;
-    const double magnitude = std::fabs(seconds);
-    struct Step
-    {
-        double limit;
-        double size;
-        URelativeDateTimeUnit unit;
-    };
-    constexpr double day = 86400;
-    const Step steps[] = {
-        {60, 1, UDAT_REL_UNIT_SECOND},       {3600, 60, UDAT_REL_UNIT_MINUTE}, {day, 3600, UDAT_REL_UNIT_HOUR},
-        {7 * day, day, UDAT_REL_UNIT_DAY},   {30 * day, 7 * day, UDAT_REL_UNIT_WEEK},
-        {365 * day, 30 * day, UDAT_REL_UNIT_MONTH}, {INFINITY, 365 * day, UDAT_REL_UNIT_YEAR},
-    };
-    for (const Step &step : steps) {
-        if (magnitude >= step.limit)
-            continue;
-        const double amount = std::trunc(seconds / step.size);
-        UErrorCode status = U_ZERO_ERROR;
-        icu::RelativeDateTimeFormatter formatter(IcuText::locale(), status);
-        icu::UnicodeString out;
-        formatter.formatNumeric(amount, step.unit, out, status);
-        return U_SUCCESS(status) ? IcuText::toQString(out) : QString();
-    }
-    return {};
-}
 
 } // namespace
 
@@ -178,7 +147,7 @@ QString AppUsageTracker::activeText(double seconds)
     const qint64 hours = whole / 3600;
     const qint64 minutes = whole % 3600 / 60;
     UErrorCode status = U_ZERO_ERROR;
-    icu::MeasureFormat format(IcuText::locale(), UMEASFMT_WIDTH_NARROW, status);
+    icu::MeasureFormat format(DateFormats::icuLocale(QLocale()), UMEASFMT_WIDTH_NARROW, status);
     icu::Measure measures[2] = {
         icu::Measure(icu::Formattable(int64_t(hours)), icu::MeasureUnit::createHour(status), status),
         icu::Measure(icu::Formattable(int64_t(minutes)), icu::MeasureUnit::createMinute(status), status),
@@ -188,7 +157,7 @@ QString AppUsageTracker::activeText(double seconds)
     icu::UnicodeString out;
     icu::FieldPosition position;
     format.formatMeasures(measures + first, count, out, position, status);
-    return U_SUCCESS(status) ? IcuText::toQString(out) : QString();
+    return U_SUCCESS(status) ? DateFormats::fromIcu(out) : QString();
 }
 
 QString AppUsageTracker::activeDetail(double seconds)
@@ -248,7 +217,7 @@ QList<AppSuggestion> AppUsageTracker::rank(const QHash<QString, double> &tracked
             detail = QCoreApplication::translate("AppUsageTracker", "Opened %n times", nullptr,
                                                  int(std::min<qint64>(uses, std::numeric_limits<int>::max())));
         else
-            detail = QCoreApplication::translate("AppUsageTracker", "Last used %1").arg(relativeText(*last, inputs.now));
+            detail = QCoreApplication::translate("AppUsageTracker", "Last used %1").arg(DateFormats::relative(*last, inputs.now));
         out.append({app.path, score, detail});
     }
     std::stable_sort(out.begin(), out.end(), [](const AppSuggestion &a, const AppSuggestion &b) {
