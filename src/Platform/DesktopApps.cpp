@@ -4,7 +4,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -13,6 +12,7 @@
 #include <QThreadPool>
 
 #include "Platform/DesktopEntryCatalogue.h"
+#include "Platform/UrlOpener.h"
 
 namespace {
 
@@ -188,6 +188,6 @@ void XdgDesktopApps::reveal(const QStringList &paths)
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, folder] {
         watcher->deleteLater();
         if (watcher->isError())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+            UrlOpener::shared().open(QUrl::fromLocalFile(folder));
     });
 }

@@ -17,6 +17,7 @@
 #include "Platform/DesktopApps.h"
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Shell/Eventually.h"
+#include "fakes/FakeUrlOpener.h"
 
 namespace {
 
@@ -208,6 +209,12 @@ TEST(DesktopApps, RevealsThroughTheFileManager)
 
     bus.unregisterService("org.freedesktop.FileManager1");
     QDBusConnection::disconnectFromBus("filemanager");
+
+    // Without a file manager on the bus the folder opens instead.
+    FakeUrlOpener opener;
+    apps.reveal({"/tmp/folder/file.txt"});
+    EXPECT_TRUE(eventually([&] { return !opener.opened.isEmpty(); }, 5000));
+    EXPECT_EQ(opener.opened.value(0), QUrl::fromLocalFile("/tmp/folder"));
 }
 
 } // namespace
