@@ -15,6 +15,7 @@
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
 #include "Support/SnapshotHooks.h"
+#include "Widgets/Clipboard/ClipboardMonitor.h"
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
@@ -38,7 +39,7 @@ void AppDelegate::startTamsel()
     Notifier::shared().setUp();
     HotKeys::shared().update(Preferences::shared().hotKeysEnabled());
     StandIn::meetingRemindersStart();
-    StandIn::clipboardMonitorStart();
+    ClipboardMonitor::shared().start();
     StandIn::nowPlayingStart();
     AppUsageTracker::shared().start();
     TripBatteryAlerts::shared().start();
