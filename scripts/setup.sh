@@ -11,12 +11,14 @@ packages=(
   libx11-dev libxext-dev libgl-dev
   # audio (libpulse: PulseAudio or PipeWire's pulse server)
   libpulse-dev
+  # contacts (evolution-data-server's address books and vCard files)
+  libebook1.2-dev evolution-data-server
   # run time: Qt Quick modules the views import
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qt5compat-graphicaleffects qt6-qpa-plugins
-  fonts-material-design-icons-iconfont fonts-dejavu-core
+  fonts-material-design-icons-iconfont fonts-dejavu-core fonts-noto-color-emoji
   # run time: the desktop's default applications (xdg-mime) and launching them (gio)
   xdg-utils libglib2.0-bin
   # run time: phone batteries (loaded when present; usbmuxd finds the phones)
