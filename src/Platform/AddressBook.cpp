@@ -95,6 +95,11 @@ std::optional<QList<AddressCard>> readDataServer(int timeoutSeconds)
 
 QList<AddressCard> parseVCards(const QByteArray &bytes)
 {
+    // Other programs' broken cards are left out quietly, not reported line by line.
+    static const guint quiet = g_log_set_handler(
+        "libebook-contacts", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
+        [](const gchar *, GLogLevelFlags, const gchar *, gpointer) {}, nullptr);
+    Q_UNUSED(quiet);
     QList<AddressCard> cards;
     // EVCard reads one card; a file may hold several, each from BEGIN to END.
     QByteArray current;
