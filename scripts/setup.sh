@@ -8,27 +8,39 @@ packages=(
   cmake ninja-build g++ ccache pkg-config mold
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-5compat-dev qtkeychain-qt6-dev libsecret-1-0 libicu-dev
-  libx11-dev libxext-dev libgl-dev
+  libx11-dev libxext-dev libxrandr-dev libgl-dev
   # audio (libpulse: PulseAudio or PipeWire's pulse server)
   libpulse-dev
   # contacts (evolution-data-server's address books and vCard files)
   libebook1.2-dev evolution-data-server
+  # calendars: the desktop's calendar server (libecal) and .ics files (libical)
+  libecal2.0-dev libedataserver1.2-dev libical-dev
+  # daily tiles: voice memos (Qt Multimedia capture, FFmpeg's AAC), QR codes, theme sounds
+  qt6-multimedia-dev libavcodec-dev libavformat-dev libavutil-dev libqrencode-dev libcanberra-dev
+  # language guessing for translation (its language models come with the library)
+  libexttextcat-dev libexttextcat-2.0-0 libexttextcat-data
   # run time: Qt Quick modules the views import
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qt5compat-graphicaleffects qt6-qpa-plugins
   fonts-material-design-icons-iconfont fonts-dejavu-core fonts-noto-color-emoji
-  # run time: the desktop's default applications (xdg-mime) and launching them (gio)
-  xdg-utils libglib2.0-bin
+  # run time: the desktop's default applications (xdg-mime) and launching them (gio);
+  # display arrangement (xrandr)
+  xdg-utils libglib2.0-bin x11-xserver-utils
   # run time: phone batteries (loaded when present; usbmuxd finds the phones)
   libimobiledevice6 libplist3 usbmuxd
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
+  # run time: the end-of-focus sound, Do Not Disturb on GNOME
+  libcanberra-pulse sound-theme-freedesktop gsettings-desktop-schemas
   # tests
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool dbus gnome-keyring
-  pulseaudio pulseaudio-utils
+  xvfb xauth x11-utils xdotool dbus gnome-keyring evolution-data-server
+  pulseaudio pulseaudio-utils zbar-tools
+  xserver-xorg-core xserver-xorg-video-dummy
+  # tests: offline translation (the engine and its Spanish-English pair)
+  apertium apertium-eng-spa
 )
 
 missing=()

@@ -15,7 +15,9 @@
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
 #include "Support/SnapshotHooks.h"
+#include "Widgets/Calendar/MeetingReminders.h"
 #include "Widgets/Clipboard/ClipboardMonitor.h"
+#include "Widgets/Water/WaterTracker.h"
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
@@ -38,12 +40,12 @@ void AppDelegate::startTamsel()
     AppUpdater::shared().controller();
     Notifier::shared().setUp();
     HotKeys::shared().update(Preferences::shared().hotKeysEnabled());
-    StandIn::meetingRemindersStart();
+    MeetingReminders::shared().start();
     ClipboardMonitor::shared().start();
     StandIn::nowPlayingStart();
     AppUsageTracker::shared().start();
     TripBatteryAlerts::shared().start();
-    StandIn::waterTrackerStart();
+    WaterTracker::shared().start();
     DockFollower::shared().start();
     // The bar's context menu: the gallery, the settings on their current page, hiding the bar.
     BarActions::setShowGallery([] { WidgetGalleryController::shared().show(); });

@@ -5,8 +5,6 @@
 // here goes.
 namespace StandIn {
 
-inline void meetingRemindersStart() {}
 inline void nowPlayingStart() {}
-inline void waterTrackerStart() {}
 
 } // namespace StandIn

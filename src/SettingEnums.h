@@ -19,6 +19,6 @@ QString title(BarOverflow overflow);
 QString title(CryptoRanking ranking);
 
 // The exchange whose market data the crypto service reads; completes "Most traded on".
-inline constexpr const char *cryptoExchangeName = "Binance";
+inline constexpr const char *cryptoExchangeName = "Crypto.com";
 
 } // namespace SettingEnums

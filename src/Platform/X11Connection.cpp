@@ -1,5 +1,7 @@
 #include "Platform/X11Connection.h"
 
+#include "Platform/X11ErrorTrap.h"
+
 #include <QSet>
 #include <QSocketNotifier>
 
@@ -7,16 +9,7 @@
 
 namespace X11Connection {
 
-int trapError(Display *display, void *event);
-
 namespace {
-
-ErrorTrap *s_current = nullptr;
-
-int handleError(Display *display, XErrorEvent *event)
-{
-    return trapError(display, event);
-}
 
 QSet<Display *> s_ourDisplays;
 XIOErrorHandler s_previousIOHandler = nullptr;
@@ -29,37 +22,6 @@ int ioErrorHandler(Display *display)
 }
 
 } // namespace
-
-int trapError(Display *display, void *event)
-{
-    if (s_current && display == s_current->m_display) {
-        s_current->m_failed = true;
-        return 0;
-    }
-    const auto previous = s_current ? reinterpret_cast<XErrorHandler>(s_current->m_previous) : nullptr;
-    return previous ? previous(display, static_cast<XErrorEvent *>(event)) : 0;
-}
-
-ErrorTrap::ErrorTrap(Display *display)
-    : m_display(display)
-{
-    s_current = this;
-    m_previous = reinterpret_cast<void (*)()>(XSetErrorHandler(&handleError));
-}
-
-ErrorTrap::~ErrorTrap()
-{
-    XSetErrorHandler(reinterpret_cast<XErrorHandler>(m_previous));
-    s_current = nullptr;
-}
-
-bool ErrorTrap::sync()
-{
-    XSync(m_display, False);
-    const bool ok = !m_failed;
-    m_failed = false;
-    return ok;
-}
 
 void watch(Display *display)
 {
@@ -74,7 +36,7 @@ void watch(Display *display)
 void close(Display *display)
 {
     {
-        ErrorTrap trap(display);
+        X11ErrorTrap trap(display);
         trap.sync();
     }
     XCloseDisplay(display);

@@ -8,30 +8,9 @@ class QObject;
 class QSocketNotifier;
 struct _XDisplay;
 
-// What every Xlib connection of our own needs so that X errors never end the program.
+// What every Xlib connection of our own needs so that a lost server never ends the program;
+// request errors are caught with X11ErrorTrap.
 namespace X11Connection {
-
-// Xlib reports request errors through one process-wide handler whose default ends the
-// program. While our own requests are in flight a trap is in place that only notes errors on
-// our connection.
-class ErrorTrap
-{
-public:
-    explicit ErrorTrap(_XDisplay *display);
-    ~ErrorTrap();
-    ErrorTrap(const ErrorTrap &) = delete;
-    ErrorTrap &operator=(const ErrorTrap &) = delete;
-
-    // Waits for the server to process everything sent so far; true when none of it failed.
-    bool sync();
-
-private:
-    friend int trapError(_XDisplay *display, void *event);
-
-    _XDisplay *m_display;
-    void (*m_previous)() = nullptr;
-    bool m_failed = false;
-};
 
 // A connection of our own to an X display (an empty name means $DISPLAY), read on the event
 // loop of `owner`: `readable` runs when the server sent something. A server that goes away

@@ -3,12 +3,11 @@
 #include <QTimer>
 
 #include "Platform/X11Connection.h"
+#include "Platform/X11ErrorTrap.h"
 #include "Platform/X11Properties.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-
-using X11Connection::ErrorTrap;
 
 namespace {
 
@@ -65,7 +64,7 @@ std::optional<QByteArray> X11DesktopWindows::bytes(unsigned long window, const c
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char *data = nullptr;
-    ErrorTrap trap(d);
+    X11ErrorTrap trap(d);
     const int status = XGetWindowProperty(d, window, property, 0, 1 << 16, False, type, &actualType,
                                           &format, &count, &after, &data);
     const bool ok = trap.sync() && status == Success && data && format == 8 && actualType == type;
@@ -88,7 +87,7 @@ QList<quint32> X11DesktopWindows::cardinals(unsigned long window, const char *na
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char *data = nullptr;
-    ErrorTrap trap(d);
+    X11ErrorTrap trap(d);
     const int status = XGetWindowProperty(d, window, property, 0, maxItems, False, type, &actualType,
                                           &format, &count, &after, &data);
     if (trap.sync() && status == Success && data && format == 32 && actualType == type) {
@@ -114,7 +113,7 @@ QList<QByteArray> X11DesktopWindows::atomNames(const QList<quint32> &atoms)
         Display *d = display();
         if (!d)
             break;
-        ErrorTrap trap(d);
+        X11ErrorTrap trap(d);
         char *name = XGetAtomName(d, a);
         if (trap.sync() && name) {
             names << QByteArray(name);
@@ -196,7 +195,7 @@ void X11DesktopWindows::activate(quint64 id)
     Display *d = display();
     if (!d || !event.xclient.message_type)
         return;
-    ErrorTrap trap(d);
+    X11ErrorTrap trap(d);
     XSendEvent(d, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     trap.sync();
 }

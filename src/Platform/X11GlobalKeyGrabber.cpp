@@ -3,12 +3,11 @@
 #include <QTimer>
 
 #include "Platform/X11Connection.h"
+#include "Platform/X11ErrorTrap.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
-
-using X11Connection::ErrorTrap;
 
 X11GlobalKeyGrabber::X11GlobalKeyGrabber(const QByteArray &displayName)
     : m_link(displayName, this, [this] { processEvents(); })
@@ -90,7 +89,7 @@ bool X11GlobalKeyGrabber::grabKey(int keycode, unsigned int modifiers)
     // Held for the whole call: a connection lost halfway is seen by the caller afterwards.
     Display *d = display();
     const unsigned int locks[] = {0, LockMask, m_numLockMask, LockMask | m_numLockMask};
-    ErrorTrap trap(d);
+    X11ErrorTrap trap(d);
     for (unsigned int lock : locks)
         XGrabKey(d, keycode, modifiers | lock, m_root, False, GrabModeAsync, GrabModeAsync);
     if (trap.sync())
@@ -106,7 +105,7 @@ void X11GlobalKeyGrabber::ungrabKey(int keycode, unsigned int modifiers)
 {
     Display *d = display();
     const unsigned int locks[] = {0, LockMask, m_numLockMask, LockMask | m_numLockMask};
-    ErrorTrap trap(d);
+    X11ErrorTrap trap(d);
     for (unsigned int lock : locks)
         XUngrabKey(d, keycode, modifiers | lock, m_root);
     trap.sync();

@@ -1,30 +1,28 @@
 #include "Settings/AIUsageSettingsModel.h"
 
+#include "Widgets/AIUsage/AIProvider.h"
+
 namespace {
 
 struct KeyRow
 {
-    const char *provider;
-    const char *account;
+    AIProvider provider;
     const char *link;
 };
 
 constexpr KeyRow rows[] = {
-    {"anthropic", "anthropic-admin", "https://console.anthropic.com/settings/admin-keys"},
-    {"openAI", "openai-admin", "https://platform.openai.com/settings/organization/admin-keys"},
-    {"openRouter", "openrouter", "https://openrouter.ai/settings/keys"},
-    {"deepSeek", "deepseek", "https://platform.deepseek.com/api_keys"},
+    {AIProvider::anthropic, "https://console.anthropic.com/settings/admin-keys"},
+    {AIProvider::openAI, "https://platform.openai.com/settings/organization/admin-keys"},
+    {AIProvider::openRouter, "https://openrouter.ai/settings/keys"},
+    {AIProvider::deepSeek, "https://platform.deepseek.com/api_keys"},
 };
 
 } // namespace
 
 QString AIUsageSettingsModel::account(const QString &provider)
 {
-    for (const KeyRow &row : rows) {
-        if (provider == QLatin1String(row.provider))
-            return QLatin1String(row.account);
-    }
-    return {};
+    const auto known = AIProviders::fromRawValue(provider);
+    return known ? AIProviders::account(*known) : QString();
 }
 
 QVariantList AIUsageSettingsModel::keyFields() const
@@ -38,8 +36,8 @@ QVariantList AIUsageSettingsModel::keyFields() const
     };
     QVariantList fields;
     for (int i = 0; i < int(std::size(rows)); ++i) {
-        fields.append(QVariantMap{{QStringLiteral("provider"), QLatin1String(rows[i].provider)},
-                                  {QStringLiteral("account"), QLatin1String(rows[i].account)},
+        fields.append(QVariantMap{{QStringLiteral("provider"), AIProviders::rawValue(rows[i].provider)},
+                                  {QStringLiteral("account"), AIProviders::account(rows[i].provider)},
                                   {QStringLiteral("placeholder"), placeholders[i]},
                                   {QStringLiteral("link"), QLatin1String(rows[i].link)}});
     }

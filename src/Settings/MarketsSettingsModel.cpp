@@ -4,11 +4,12 @@
 
 #include "Preferences.h"
 #include "SettingEnums.h"
-#include "Settings/PendingServices.h"
 #include "Support/Keychain.h"
+#include "Widgets/Markets/StocksService.h"
 
 MarketsSettingsModel::MarketsSettingsModel(QObject *parent)
-    : MarketsSettingsModel(Preferences::shared(), Keychain::shared(), &PendingServices::refreshStocks, parent)
+    : MarketsSettingsModel(Preferences::shared(), Keychain::shared(), [] { StocksService::shared().refresh(); },
+                           parent)
 {
 }
 

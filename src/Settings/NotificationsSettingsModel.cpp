@@ -6,6 +6,7 @@
 #include "Settings/PendingServices.h"
 #include "Support/Notifier.h"
 #include "Support/TripBatteryAlerts.h"
+#include "Widgets/Calendar/EventKitService.h"
 
 NotificationsSettingsModel::Services NotificationsSettingsModel::defaultServices()
 {
@@ -13,7 +14,7 @@ NotificationsSettingsModel::Services NotificationsSettingsModel::defaultServices
         // A program run without the application's identity asks for no notification rights.
         &Notifier::hasAppIdentity,
         [] { Notifier::shared().requestPermission(); },
-        &PendingServices::requestCalendarAccess,
+        [] { EventKitService::shared().requestEventAccess(); },
         [] { TripBatteryAlerts::shared().sendTest(); },
     };
 }

@@ -4,37 +4,6 @@
 
 namespace PendingServices {
 
-bool focusTimerRunning()
-{
-    return false;
-}
-
-void resetFocusTimer()
-{
-}
-
-bool remindersAccessGranted()
-{
-    return false;
-}
-
-QVariantList reminderLists()
-{
-    return {};
-}
-
-void requestCalendarAccess()
-{
-}
-
-void parcelKeyChanged()
-{
-}
-
-void seventeenTrackKeyChanged()
-{
-}
-
 void searchStocks(const QString &, std::function<void(QVariantList)> done)
 {
     if (done)

@@ -1,22 +1,26 @@
 #include "Settings/StockSymbolsModel.h"
 
-#include "Support/TextTrim.h"
-
-#include <QPointer>
-
 #include <algorithm>
 
 #include "Preferences.h"
-#include "Settings/PendingServices.h"
+#include "Widgets/Markets/MarketQuote.h"
+#include "Widgets/Markets/StocksService.h"
 
 StockSymbolsModel::StockSymbolsModel(QObject *parent)
+    : StockSymbolsModel(nullptr, parent)
+{
+}
+
+StockSymbolsModel::StockSymbolsModel(StocksService *service, QObject *parent)
     : QObject(parent)
+    , m_service(service ? *service : StocksService::shared())
+    , m_search(searchPauseMs, {}, &m_service)
 {
     connect(&Preferences::shared(), &Preferences::stockSymbolsChanged, this, &StockSymbolsModel::symbolsChanged);
-    m_pause.setSingleShot(true);
-    m_pause.setInterval(searchPauseMs);
-    connect(&m_pause, &QTimer::timeout, this, &StockSymbolsModel::search);
-    PendingServices::refreshStocks();
+    // The tiles preview shows the live quotes.
+    connect(&m_service, &StocksService::quotesChanged, this, &StockSymbolsModel::symbolsChanged);
+    connect(&m_search, &StockSearch::matchesChanged, this, &StockSymbolsModel::matchesChanged);
+    m_service.refresh();
 }
 
 int StockSymbolsModel::pageCount(int symbols)
@@ -27,11 +31,6 @@ int StockSymbolsModel::pageCount(int symbols)
 QString StockSymbolsModel::chipTitle(const QString &symbol)
 {
     return QString(symbol).remove(QLatin1Char('^'));
-}
-
-QString StockSymbolsModel::changeText(double percent)
-{
-    return QString::asprintf("%+.1f%%", percent);
 }
 
 QVariantList StockSymbolsModel::chips() const
@@ -50,7 +49,7 @@ bool StockSymbolsModel::canAdd() const
 QVariantList StockSymbolsModel::pages() const
 {
     const QStringList symbols = Preferences::shared().stockSymbolList();
-    const QVariantList quotes = PendingServices::stockQuotes();
+    const QList<MarketQuote> &quotes = m_service.quotes();
     QVariantList pages;
     for (int p = 0; p < pageCount(int(symbols.size())); ++p) {
         QVariantList cells;
@@ -61,14 +60,12 @@ QVariantList StockSymbolsModel::pages() const
                 slot = {{QStringLiteral("symbol"), symbol}, {QStringLiteral("title"), chipTitle(symbol)},
                         {QStringLiteral("price"), QStringLiteral("—")}, {QStringLiteral("change"), QStringLiteral(" ")},
                         {QStringLiteral("gain"), true}};
-                for (const QVariant &q : quotes) {
-                    const QVariantMap quote = q.toMap();
-                    if (quote.value(QStringLiteral("symbol")).toString() != symbol)
+                for (const MarketQuote &quote : quotes) {
+                    if (quote.symbol != symbol)
                         continue;
-                    const double change = quote.value(QStringLiteral("changePercent")).toDouble();
-                    slot.insert(QStringLiteral("price"), quote.value(QStringLiteral("priceText")));
-                    slot.insert(QStringLiteral("change"), changeText(change));
-                    slot.insert(QStringLiteral("gain"), change >= 0);
+                    slot.insert(QStringLiteral("price"), quote.priceText());
+                    slot.insert(QStringLiteral("change"), MarketRules::changeText(quote.changePercent));
+                    slot.insert(QStringLiteral("gain"), MarketRules::isGain(quote.changePercent));
                     break;
                 }
             }
@@ -91,20 +88,17 @@ void StockSymbolsModel::add(const QString &symbol)
 
 void StockSymbolsModel::addFromQuery()
 {
-    if (!m_matches.isEmpty())
-        add(m_matches.first().toMap().value(QStringLiteral("symbol")).toString());
+    if (!m_search.matches().isEmpty())
+        add(m_search.matches().first().symbol);
     else
         add(m_query);
 }
 
 void StockSymbolsModel::resetSearch()
 {
-    m_pause.stop();
-    ++m_generation;
     m_query.clear();
-    m_matches.clear();
     emit queryChanged();
-    emit matchesChanged();
+    m_search.setText(QString());
 }
 
 void StockSymbolsModel::setQuery(const QString &query)
@@ -114,24 +108,5 @@ void StockSymbolsModel::setQuery(const QString &query)
     m_query = query;
     emit queryChanged();
     // Only a query left unchanged for the pause reaches the service; clearing empties at once.
-    m_pause.stop();
-    if (trimBlanks(query).isEmpty()) {
-        ++m_generation;
-        m_matches.clear();
-        emit matchesChanged();
-        return;
-    }
-    m_pause.start();
-}
-
-void StockSymbolsModel::search()
-{
-    const int generation = ++m_generation;
-    QPointer<StockSymbolsModel> self(this);
-    PendingServices::searchStocks(trimBlanks(m_query), [self, generation](QVariantList matches) {
-        if (!self || generation != self->m_generation)
-            return;
-        self->m_matches = matches.mid(0, 6);
-        emit self->matchesChanged();
-    });
+    m_search.setText(query);
 }

@@ -2,9 +2,10 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include "Widgets/Markets/StockSearch.h"
 
 // The stock watch list as chips and as the tiles it makes (four symbols per stocks widget, up
 // to four widgets), and the symbol search of the add popover.
@@ -26,13 +27,15 @@ public:
     static constexpr int searchPauseMs = 300;
 
     explicit StockSymbolsModel(QObject *parent = nullptr);
+    // Tests: another service.
+    explicit StockSymbolsModel(StocksService *service, QObject *parent = nullptr);
 
     QVariantList chips() const;
     bool canAdd() const;
     QVariantList pages() const;
     QString query() const { return m_query; }
     void setQuery(const QString &query);
-    QVariantList matches() const { return m_matches; }
+    QVariantList matches() const { return m_search.matchItems(); }
 
     Q_INVOKABLE void remove(const QString &symbol);
     Q_INVOKABLE void add(const QString &symbol);
@@ -43,7 +46,6 @@ public:
 
     static int pageCount(int symbols);
     static QString chipTitle(const QString &symbol);
-    static QString changeText(double percent);
 
 signals:
     void symbolsChanged();
@@ -51,10 +53,7 @@ signals:
     void matchesChanged();
 
 private:
-    void search();
-
+    StocksService &m_service;
     QString m_query;
-    QVariantList m_matches;
-    QTimer m_pause;
-    int m_generation = 0;
+    StockSearch m_search;
 };

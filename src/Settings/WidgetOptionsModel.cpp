@@ -2,27 +2,36 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QSet>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <algorithm>
 
 #include "Preferences.h"
 #include "Settings/PendingServices.h"
+#include "Widgets/Calendar/EventKitService.h"
 #include "Settings/ReorderList.h"
 #include "Support/CommandRunner.h"
+#include "Widgets/Deliveries/ParcelService.h"
+#include "Widgets/Deliveries/SeventeenTrackService.h"
+#include "Platform/FocusHook.h"
 #include "WidgetKind.h"
+#include "Widgets/Daily/FocusTimer.h"
 
 WidgetOptionsModel::WidgetOptionsModel(QObject *parent)
     : QObject(parent)
 {
     Preferences &prefs = Preferences::shared();
     connect(&prefs, &Preferences::activeWidgetsChanged, this, &WidgetOptionsModel::rowsChanged);
+    // The reminders-list picker follows the calendar service's access and lists.
+    EventKitService &calendars = EventKitService::shared();
+    connect(&calendars, &EventKitService::remindersAccessChanged, this, &WidgetOptionsModel::remindersChanged);
+    connect(&calendars.store(), &CalendarStore::changed, this, &WidgetOptionsModel::remindersChanged);
     // A new default length shows on an idle or paused timer at once; a running one is left alone.
     connect(&prefs, &Preferences::focusMinutesChanged, this, [] {
-        if (!PendingServices::focusTimerRunning())
-            PendingServices::resetFocusTimer();
+        if (!FocusTimer::shared().isRunning())
+            FocusTimer::shared().reset();
     });
 }
 
@@ -77,14 +86,12 @@ void WidgetOptionsModel::remove(const QString &kind)
     Preferences::shared().toggleWidgetNamed(kind);
 }
 
-QString WidgetOptionsModel::shortcutStatusFor(const std::optional<QString> &toolOutput,
-                                              const QString &onName, const QString &offName)
+QString WidgetOptionsModel::shortcutStatusFor(const QStringList &available, const QString &onName,
+                                              const QString &offName)
 {
-    const QStringList lines = toolOutput.value_or(QString()).split(QLatin1Char('\n'));
-    const QSet<QString> listed(lines.cbegin(), lines.cend());
     QStringList missing;
     for (const QString &name : {onName, offName}) {
-        if (!listed.contains(name))
+        if (!available.contains(name))
             missing.append(name);
     }
     if (missing.isEmpty())
@@ -94,34 +101,34 @@ QString WidgetOptionsModel::shortcutStatusFor(const std::optional<QString> &tool
 
 void WidgetOptionsModel::checkShortcuts()
 {
-    CommandRunner::run(QString::fromLatin1(shortcutsTool), {QStringLiteral("list")}, this,
-                       [this](CommandRunner::Result output) {
-                           const Preferences &prefs = Preferences::shared();
-                           m_shortcutStatus = shortcutStatusFor(output, prefs.focusOnShortcut(),
-                                                                prefs.focusOffShortcut());
-                           emit shortcutStatusChanged();
-                       });
+    FocusHook::shared().list(this, [this](const QStringList &available) {
+        const Preferences &prefs = Preferences::shared();
+        m_shortcutStatus = shortcutStatusFor(available, prefs.focusOnShortcut(), prefs.focusOffShortcut());
+        emit shortcutStatusChanged();
+    });
 }
 
-bool WidgetOptionsModel::shortcutsAppAvailable() const
+void WidgetOptionsModel::openHooksFolder()
 {
-    return QFileInfo::exists(QString::fromLatin1(shortcutsApp));
-}
-
-void WidgetOptionsModel::openShortcuts()
-{
-    if (shortcutsAppAvailable())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLatin1(shortcutsApp)));
+    // Made on first use, off the main thread, then shown.
+    QThreadPool::globalInstance()->start([] {
+        const QString folder = DesktopFocusHook().ensureFolder();
+        if (folder.isEmpty())
+            return;
+        QMetaObject::invokeMethod(qApp, [folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); },
+                                  Qt::QueuedConnection);
+    });
 }
 
 bool WidgetOptionsModel::remindersListsAvailable() const
 {
-    return PendingServices::remindersAccessGranted() && !PendingServices::reminderLists().isEmpty();
+    const EventKitService &service = EventKitService::shared();
+    return service.remindersAccess() == EventKitService::granted && !service.reminderLists().isEmpty();
 }
 
 QVariantList WidgetOptionsModel::reminderLists() const
 {
-    return PendingServices::reminderLists();
+    return EventKitService::shared().reminderLists();
 }
 
 QVariantList WidgetOptionsModel::deliverySources() const
@@ -137,10 +144,10 @@ QVariantList WidgetOptionsModel::deliverySources() const
 
 void WidgetOptionsModel::parcelKeyChanged()
 {
-    PendingServices::parcelKeyChanged();
+    ParcelService::shared().keyChanged();
 }
 
 void WidgetOptionsModel::seventeenTrackKeyChanged()
 {
-    PendingServices::seventeenTrackKeyChanged();
+    SeventeenTrackService::shared().keyChanged();
 }

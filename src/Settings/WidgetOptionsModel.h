@@ -9,8 +9,8 @@
 
 #include "Enums.h"
 
-// The Widget Options page: the bar's widgets as a list, the focus timer's Shortcuts check and
-// the choices that come from other services.
+// The Widget Options page: the bar's widgets as a list, the focus timer's hooks check and the
+// choices that come from other services.
 class WidgetOptionsModel : public QObject
 {
     Q_OBJECT
@@ -20,20 +20,15 @@ class WidgetOptionsModel : public QObject
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(double listHeight READ listHeight NOTIFY rowsChanged)
     Q_PROPERTY(QString shortcutStatus READ shortcutStatus NOTIFY shortcutStatusChanged)
-    Q_PROPERTY(bool shortcutsAppAvailable READ shortcutsAppAvailable CONSTANT)
     Q_PROPERTY(bool remindersListsAvailable READ remindersListsAvailable NOTIFY remindersChanged)
     Q_PROPERTY(QVariantList reminderLists READ reminderLists NOTIFY remindersChanged)
     Q_PROPERTY(QVariantList deliverySources READ deliverySources CONSTANT)
 public:
-    static constexpr const char *shortcutsTool = "/usr/bin/shortcuts";
-    static constexpr const char *shortcutsApp = "/System/Applications/Shortcuts.app";
-
     explicit WidgetOptionsModel(QObject *parent = nullptr);
 
     QVariantList rows() const;
     double listHeight() const;
     QString shortcutStatus() const { return m_shortcutStatus; }
-    bool shortcutsAppAvailable() const;
     bool remindersListsAvailable() const;
     QVariantList reminderLists() const;
     // {text, value}: value -1 for none, else the source.
@@ -44,7 +39,8 @@ public:
     Q_INVOKABLE void moveRow(int from, int to) { move({from}, to); }
     Q_INVOKABLE void remove(const QString &kind);
     Q_INVOKABLE void checkShortcuts();
-    Q_INVOKABLE void openShortcuts();
+    // Opens the hooks folder in the file manager, creating it first.
+    Q_INVOKABLE void openHooksFolder();
     Q_INVOKABLE void parcelKeyChanged();
     Q_INVOKABLE void seventeenTrackKeyChanged();
 
@@ -55,9 +51,9 @@ public:
                                             const QList<int> &sources, int destination);
     // The list's height for a number of rows; longer lists scroll inside it.
     static double listHeightFor(int rows);
-    // The check's result from the tool's output (nothing when it failed).
-    static QString shortcutStatusFor(const std::optional<QString> &toolOutput,
-                                     const QString &onName, const QString &offName);
+    // The check's result from the names that would run (exact, case-sensitive).
+    static QString shortcutStatusFor(const QStringList &available, const QString &onName,
+                                     const QString &offName);
 
 signals:
     void rowsChanged();

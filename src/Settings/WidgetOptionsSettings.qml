@@ -145,13 +145,13 @@ FormPage {
             }
         }
         FormToggle {
-            title: qsTr("Turn on macOS Focus while the timer runs")
+            title: qsTr("Turn on Do Not Disturb while the timer runs")
             checked: Preferences.focusModeEnabled
             onToggled: (on) => Preferences.focusModeEnabled = on
         }
         FormRow {
             visible: Preferences.focusModeEnabled
-            title: qsTr("Shortcut that turns Focus on")
+            title: qsTr("Hook that turns Do Not Disturb on")
             TextField {
                 implicitWidth: 220
                 text: Preferences.focusOnShortcut
@@ -160,7 +160,7 @@ FormPage {
         }
         FormRow {
             visible: Preferences.focusModeEnabled
-            title: qsTr("Shortcut that turns Focus off")
+            title: qsTr("Hook that turns Do Not Disturb off")
             TextField {
                 implicitWidth: 220
                 text: Preferences.focusOffShortcut
@@ -170,14 +170,13 @@ FormPage {
         FormNote {
             visible: Preferences.focusModeEnabled
             Layout.topMargin: 6
-            text: qsTr("macOS only lets apps change Focus through Shortcuts. In the Shortcuts app, create two shortcuts with these exact names, each with a single “Set Focus” action: Do Not Disturb → On, and Do Not Disturb → Off.")
+            text: qsTr("On GNOME the two default names switch Do Not Disturb by themselves. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.")
         }
         FormRow {
             visible: Preferences.focusModeEnabled
             Button {
-                text: qsTr("Open Shortcuts")
-                enabled: model.shortcutsAppAvailable
-                onClicked: model.openShortcuts()
+                text: qsTr("Open Hooks Folder")
+                onClicked: model.openHooksFolder()
             }
             Button {
                 text: qsTr("Check")

@@ -1,10 +1,9 @@
 #include "Settings/WorldClocksModel.h"
 
-#include <QLocale>
-#include <QRegularExpression>
 #include <QTimeZone>
 
 #include "Preferences.h"
+#include "Support/DateFormats.h"
 
 WorldClocksModel::WorldClocksModel(QObject *parent)
     : QObject(parent)
@@ -27,31 +26,16 @@ QString WorldClocksModel::chipTitle(const QString &zone)
     return title;
 }
 
-namespace {
-
-// The locale's short time format, without seconds where it has them.
-QString shortTimeFormat(const QLocale &locale)
-{
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
-    format.remove(seconds);
-    return format;
-}
-
-} // namespace
-
 QVariantList WorldClocksModel::chips() const
 {
     const QDateTime now = m_now();
-    const QLocale locale;
-    const QString format = shortTimeFormat(locale);
     QVariantList list;
     for (const QTimeZone &zone : Preferences::shared().worldClockZones()) {
         const QString id = QString::fromUtf8(zone.id());
         list.append(QVariantMap{{QStringLiteral("zone"), id},
                                 {QStringLiteral("title"), chipTitle(id)},
                                 {QStringLiteral("detail"),
-                                 locale.toString(now.toTimeZone(zone).time(), format)}});
+                                 DateFormats::shortTime(now.toTimeZone(zone))}});
     }
     return list;
 }

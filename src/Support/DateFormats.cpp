@@ -13,6 +13,8 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include "Widgets/Clocks/ClockFormats.h"
+
 namespace DateFormats {
 
 namespace {
@@ -162,6 +164,11 @@ QString shortTime(const QDateTime &when, const QLocale &locale)
     return format(f, when);
 }
 
+QString shortTime(const QDateTime &when, const QTimeZone &zone, const QLocale &locale)
+{
+    return shortTime(zone.isValid() ? when.toTimeZone(zone) : when, locale);
+}
+
 QString abbreviatedDate(const QDate &date, const QLocale &locale)
 {
     QMutexLocker lock(&g_mutex);
@@ -195,6 +202,11 @@ QString abbreviatedMonth(const QDate &date, const QLocale &locale)
 QString hour(const QDateTime &when, const QLocale &locale)
 {
     return withSkeleton("j", when, locale);
+}
+
+QString hourWithoutDayPeriod(const QDateTime &when, const QLocale &locale)
+{
+    return formatPattern(ClockFormats::withoutDayPeriod(patternFor("j", locale)), when, locale);
 }
 
 } // namespace DateFormats

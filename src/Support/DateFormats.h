@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QTimeZone>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -15,6 +16,8 @@ namespace DateFormats {
 
 // The locale's short time style: "9:30 AM", "09:30".
 QString shortTime(const QDateTime &when, const QLocale &locale = QLocale());
+// The same for the instant as the clocks of `zone` show it.
+QString shortTime(const QDateTime &when, const QTimeZone &zone, const QLocale &locale = QLocale());
 // The locale's abbreviated date style, without the time: "Dec 15, 2026".
 QString abbreviatedDate(const QDate &date, const QLocale &locale = QLocale());
 // Abbreviated weekday: "Tue".
@@ -27,6 +30,8 @@ QString dayOfMonth(const QDate &date, const QLocale &locale = QLocale());
 QString abbreviatedMonth(const QDate &date, const QLocale &locale = QLocale());
 // The hour alone, with the day period where the locale uses one: "9 AM", "09".
 QString hour(const QDateTime &when, const QLocale &locale = QLocale());
+// The hour alone without any day period: "9" in a 12-hour locale, "21" in a 24-hour one.
+QString hourWithoutDayPeriod(const QDateTime &when, const QLocale &locale = QLocale());
 
 // Formats with the locale's best pattern for an ICU skeleton ("MMMd", "jmm").
 QString withSkeleton(const char *skeleton, const QDateTime &when, const QLocale &locale = QLocale());

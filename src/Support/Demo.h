@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -56,5 +57,9 @@ QList<Reminder> reminders();
 
 // The meeting link carried by the "Design review" event.
 QUrl meetingLink();
+
+// Sample exchange rates: one unit of `base` in each other currency the sample knows (nothing
+// for an unknown base).
+QHash<QString, double> exchangeRates(const QString &base);
 
 } // namespace Demo

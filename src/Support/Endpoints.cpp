@@ -23,6 +23,29 @@ struct Row
 // The built-in addresses. Every service's base address lives here and nowhere else.
 constexpr Row table[] = {
     {geocoding, "https://geocoding-api.open-meteo.com/v1/search"},
+    {parcelApi, "https://api.parcel.app"},
+    {parcelWeb, "https://web.parcelapp.net"},
+    {seventeenTrackApi, "https://api.17track.net"},
+    {seventeenTrackSite, "https://api.17track.net"},
+    {trackingPage, "https://t.17track.net"},
+    {carrierAmazon, "https://track.amazon.it"},
+    {carrierDhl, "https://www.dhl.com"},
+    {carrierFedex, "https://www.fedex.com"},
+    {carrierGls, "https://gls-group.com"},
+    {carrierPoste, "https://www.poste.it"},
+    {carrierUps, "https://www.ups.com"},
+    {carrierUsps, "https://tools.usps.com"},
+    {finnhub, "https://finnhub.io"},
+    {coingecko, "https://api.coingecko.com"},
+    {forecast, "https://api.met.no"},
+    // The exchange named by SettingEnums::cryptoExchangeName.
+    {cryptoExchange, "https://api.crypto.com"},
+    {anthropic, "https://api.anthropic.com"},
+    {openai, "https://api.openai.com"},
+    {openrouter, "https://openrouter.ai"},
+    {deepseek, "https://api.deepseek.com"},
+    // The root of the service; the client adds "/v1/latest".
+    {exchangeRates, "https://api.frankfurter.dev"},
 };
 
 QHash<QString, QUrl> &overrides()
@@ -83,6 +106,14 @@ bool isAcceptable(const QUrl &url)
 bool isOverridden(const char *id)
 {
     return usableOverride(id).has_value();
+}
+
+QList<const char *> ids()
+{
+    QList<const char *> list;
+    for (const Row &row : table)
+        list.append(row.id);
+    return list;
 }
 
 QUrl builtIn(const char *id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -13,6 +14,28 @@ namespace Endpoints {
 
 // Row ids. Add a constant here and a row in Endpoints.cpp for a new service.
 inline constexpr const char *geocoding = "geocoding";
+// Parcel tracking: the two services, their key pages, and the carriers' own tracking pages.
+inline constexpr const char *parcelApi = "parcelApi";
+inline constexpr const char *parcelWeb = "parcelWeb";
+inline constexpr const char *seventeenTrackApi = "seventeenTrackApi";
+inline constexpr const char *seventeenTrackSite = "seventeenTrackSite";
+inline constexpr const char *trackingPage = "trackingPage";
+inline constexpr const char *carrierAmazon = "carrierAmazon";
+inline constexpr const char *carrierDhl = "carrierDhl";
+inline constexpr const char *carrierFedex = "carrierFedex";
+inline constexpr const char *carrierGls = "carrierGls";
+inline constexpr const char *carrierPoste = "carrierPoste";
+inline constexpr const char *carrierUps = "carrierUps";
+inline constexpr const char *carrierUsps = "carrierUsps";
+inline constexpr const char *finnhub = "finnhub";
+inline constexpr const char *coingecko = "coingecko";
+inline constexpr const char *forecast = "forecast";
+inline constexpr const char *cryptoExchange = "cryptoExchange";
+inline constexpr const char *anthropic = "anthropic";
+inline constexpr const char *openai = "openai";
+inline constexpr const char *openrouter = "openrouter";
+inline constexpr const char *deepseek = "deepseek";
+inline constexpr const char *exchangeRates = "exchangeRates";
 
 // The base address of a service: the override when there is one, else the built-in address.
 // An unknown id gives an empty URL.
@@ -23,6 +46,9 @@ void setOverride(const char *id, const QUrl &url);
 
 // The built-in address, ignoring every override.
 QUrl builtIn(const char *id);
+
+// Every row id, in table order.
+QList<const char *> ids();
 
 // Whether a usable override replaces the built-in address.
 bool isOverridden(const char *id);

@@ -38,12 +38,18 @@ constexpr Entry kTable[] = {
     {"arrow.up.arrow.down", 0xE8D5}, // swap_vert
     {"arrow.up.circle", 0xF182}, // arrow_circle_up
     {"arrow.up.left.and.arrow.down.right", 0xF1CE}, // open_in_full
+    {"asterisk", 0xE1EB}, // emergency
     {"backward.fill", 0xE020}, // fast_rewind
+    {"battery.0", 0xEBDC}, // battery_0_bar
     {"battery.0percent", 0xE19C}, // battery_alert
+    {"battery.100", 0xE1A4}, // battery_full
     {"battery.100.bolt", 0xE1A3}, // battery_charging_full
     {"battery.100percent", 0xE1A4}, // battery_full
+    {"battery.25", 0xEBE0}, // battery_2_bar
     {"battery.25percent", 0xEBE0}, // battery_2_bar
+    {"battery.50", 0xEBE2}, // battery_4_bar
     {"battery.50percent", 0xEBE2}, // battery_4_bar
+    {"battery.75", 0xEBD2}, // battery_6_bar
     {"battery.75percent", 0xEBD2}, // battery_6_bar
     {"bell", 0xE7F4}, // notifications
     {"bell.badge.fill", 0xE7F7}, // notifications_active

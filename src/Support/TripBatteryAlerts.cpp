@@ -18,6 +18,7 @@
 #include "Preferences.h"
 #include "Support/DateFormats.h"
 #include "Support/Notifier.h"
+#include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
 
 namespace {
@@ -90,9 +91,13 @@ TripBatteryAlerts::Sources TripBatteryAlerts::systemSources()
     Sources s;
     s.reloadDevices = [] { DeviceBatteryService::shared().reload(); };
     s.devices = [] { return DeviceBatteryService::shared().devices(); };
-    // Events and calendar access come from the calendar service; until it is part of the
-    // program there are no events and nothing to ask.
-    s.events = [] { return QList<TripEvent>(); };
+    s.events = [] {
+        QList<TripEvent> out;
+        for (const CalendarEvent &e : EventKitService::shared().events())
+            out.append(TripEvent{e.identifier, e.title, e.start, e.allDay, e.location});
+        return out;
+    };
+    s.requestCalendarAccess = [] { EventKitService::shared().requestAccess(CalendarStore::EntityType::event); };
     s.requestNotificationPermission = [] { Notifier::shared().requestPermission(); };
     s.post = [](const QString &id, const QString &title, const QString &body) { Notifier::shared().post(id, title, body); };
     s.preview = qEnvironmentVariableIsSet("TAMSEL_TRIP_PREVIEW");

@@ -60,5 +60,5 @@ TEST(SettingEnums, PlacementTraits)
         EXPECT_EQ(SettingEnums::isFreelyMovable(p), p == DockPlacement::free || p == DockPlacement::freeform);
     }
     EXPECT_EQ(allCases<DockPlacement>().size(), 7);
-    EXPECT_EQ(SettingEnums::title(CryptoRanking::mostTraded), QStringLiteral("Most traded on Binance"));
+    EXPECT_EQ(SettingEnums::title(CryptoRanking::mostTraded), QStringLiteral("Most traded on Crypto.com"));
 }

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/Endpoints.h"
 #include "Support/SnapshotHooks.h"
+#include "support/ChildDefaults.h"
 
 namespace {
 
@@ -32,6 +34,12 @@ TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
     env.insert(QStringLiteral("TAMSEL_SNAPSHOT_DELAY"), QStringLiteral("0.5"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    keepCalendarsLocal(dir.filePath(QStringLiteral("config")));
+    // Sample data everywhere: the web services show their samples and send nothing, which
+    // they do only while no service address is overridden.
+    env.insert(QStringLiteral("TAMSEL_DEMO"), QStringLiteral("1"));
+    for (const char *id : Endpoints::ids())
+        env.remove(QStringLiteral("TAMSEL_ENDPOINT_") + QString::fromLatin1(id).toUpper());
 
     QProcess program;
     program.setProcessEnvironment(env);

@@ -38,13 +38,16 @@ TEST(DockBarView, HorizontalBarIsOneRowAndReportsItsScaledSize)
     EXPECT_DOUBLE_EQ(view->property("barScale").toDouble(), 1.5);
     const QSizeF reported = view->property("reportedSize").toSizeF();
     EXPECT_EQ(reported, QSizeF(std::ceil((rowWidth + 16 + 28) * 1.5), std::ceil((80 + 28) * 1.5)));
-    ASSERT_TRUE(QuickFixture::waitFor([&] { return !spy.isEmpty(); }) || !view->property("lastReported").toSizeF().isEmpty());
-    EXPECT_EQ(view->property("lastReported").toSizeF(), reported);
+    // Tiles may settle their width once their data arrives: the last report follows.
+    EXPECT_TRUE(QuickFixture::waitFor([&] {
+        return view->property("lastReported").toSizeF() == view->property("reportedSize").toSizeF();
+    }));
 
     // A bar wider than the screen shrinks until it fits.
     view->setProperty("availableSize", QSizeF(300, 900));
     f.settle();
-    EXPECT_NEAR(view->property("barScale").toDouble(), 300.0 / (rowWidth + 16 + 28), 1e-9);
+    const qreal settledRow = clock->width() + weather->width() + date->width() + 16;
+    EXPECT_NEAR(view->property("barScale").toDouble(), 300.0 / (settledRow + 16 + 28), 1e-9);
 }
 
 TEST(DockBarView, SideBarPacksRowsOfTheChosenWidth)

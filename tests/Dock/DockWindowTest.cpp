@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+#include "support/ChildDefaults.h"
+
 namespace {
 
 QString run(const QString &program, const QStringList &args, const QString &display)
@@ -87,6 +89,7 @@ public:
         file.open(QIODevice::WriteOnly);
         file.write(defaultsJson.toUtf8());
         file.close();
+        keepCalendarsLocal(m_home.path() + QStringLiteral("/config"));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
@@ -95,6 +98,7 @@ public:
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/data"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.path() + QStringLiteral("/cache"));
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        env.insert(QStringLiteral("TAMSEL_DEMO"), QStringLiteral("1"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -108,6 +108,7 @@ TEST(Geocoder, DecodingKeepsOnlyWellTypedPlaces)
 
 TEST(Endpoints, OverridesReplaceTheBuiltInAddress)
 {
+    qunsetenv("TAMSEL_ENDPOINT_GEOCODING"); // the test main's closed port
     EXPECT_EQ(Endpoints::base(Endpoints::geocoding).scheme(), QStringLiteral("https"));
     qputenv("TAMSEL_ENDPOINT_GEOCODING", "http://127.0.0.1:9/geo");
     EXPECT_EQ(Endpoints::base(Endpoints::geocoding), QUrl("http://127.0.0.1:9/geo"));

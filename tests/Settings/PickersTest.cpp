@@ -10,6 +10,7 @@
 #include "Settings/KeyFieldModel.h"
 #include "Settings/StockSymbolsModel.h"
 #include "Settings/WorldClocksModel.h"
+#include "Widgets/Markets/StocksService.h"
 #include "Support/Keychain.h"
 #include "fakes/FakeSecretStore.h"
 #include "support/LoopbackHttpServer.h"
@@ -192,20 +193,33 @@ TEST(StockSymbols, PagesChipsAndChangeTexts)
     for (const auto &c : cases)
         EXPECT_EQ(StockSymbolsModel::pageCount(c.symbols), c.pages) << c.symbols;
     EXPECT_EQ(StockSymbolsModel::chipTitle(QStringLiteral("^GSPC")), QStringLiteral("GSPC"));
-    EXPECT_EQ(StockSymbolsModel::changeText(0), QStringLiteral("+0.0%"));
-    EXPECT_EQ(StockSymbolsModel::changeText(-1.26), QStringLiteral("-1.3%"));
 
     TempConfig config;
     Preferences &prefs = Preferences::shared();
-    StockSymbolsModel model;
+    // Sample quotes stand in for the service's, so the preview has prices without a network.
+    FakeSecretStore store;
+    Keychain keychain(store);
+    StocksService::Setup setup;
+    setup.keychain = &keychain;
+    setup.debounce = std::chrono::milliseconds(10);
+    setup.samples = true;
+    StocksService service(setup);
+    StockSymbolsModel model(&service);
+    QSignalSpy changed(&model, &StockSymbolsModel::symbolsChanged);
     prefs.setStockSymbols(QStringLiteral("A, B, C, D, ^E"));
-    const QVariantList pages = model.pages();
+    QVariantList pages = model.pages();
     ASSERT_EQ(pages.size(), 2);
-    const QVariantList second = pages[1].toMap().value(QStringLiteral("slots")).toList();
+    QVariantList second = pages[1].toMap().value(QStringLiteral("slots")).toList();
     ASSERT_EQ(second.size(), 4);
     EXPECT_EQ(second[0].toMap().value(QStringLiteral("title")).toString(), QStringLiteral("E"));
     EXPECT_EQ(second[0].toMap().value(QStringLiteral("price")).toString(), QStringLiteral("—"));
     EXPECT_TRUE(second[1].toMap().isEmpty());
+    // The preview follows the service's quotes.
+    const int before = changed.count();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.quotes().size() == 5; }, 5000));
+    EXPECT_GT(changed.count(), before);
+    second = model.pages()[1].toMap().value(QStringLiteral("slots")).toList();
+    EXPECT_EQ(second[0].toMap().value(QStringLiteral("price")).toString(), service.quotes()[4].priceText());
     model.remove(QStringLiteral("^E"));
     EXPECT_EQ(prefs.stockSymbolList(), (QStringList{"A", "B", "C", "D"}));
 

@@ -1,3 +1,4 @@
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -5,6 +6,7 @@
 
 #include "Preferences.h"
 #include "Settings/WidgetOptionsModel.h"
+#include "fakes/FakeFocusHook.h"
 #include "support/TempConfig.h"
 
 using K = WidgetKind;
@@ -78,28 +80,31 @@ TEST(WidgetOptions, ShortcutCheckNamesTheMissingShortcuts)
     const QString off = QStringLiteral("Tamsel Focus Off");
     const struct
     {
-        std::optional<QString> output;
+        QStringList available;
         QString status;
     } cases[] = {
-        {QStringLiteral("Tamsel Focus On\nTamsel Focus Off"), QStringLiteral("✓ Both shortcuts found")},
-        {QStringLiteral("Other\nTamsel Focus On"), QStringLiteral("Missing: Tamsel Focus Off")},
-        {QStringLiteral("tamsel focus on\nTamsel Focus Off "), QStringLiteral("Missing: Tamsel Focus On, Tamsel Focus Off")},
-        {std::nullopt, QStringLiteral("Missing: Tamsel Focus On, Tamsel Focus Off")},
-        {QString(), QStringLiteral("Missing: Tamsel Focus On, Tamsel Focus Off")},
+        {{on, off}, QStringLiteral("✓ Both shortcuts found")},
+        {{QStringLiteral("Other"), on}, QStringLiteral("Missing: Tamsel Focus Off")},
+        {{QStringLiteral("tamsel focus on"), off + QLatin1Char(' ')}, QStringLiteral("Missing: Tamsel Focus On, Tamsel Focus Off")},
+        {{}, QStringLiteral("Missing: Tamsel Focus On, Tamsel Focus Off")},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(WidgetOptionsModel::shortcutStatusFor(c.output, on, off), c.status);
+        EXPECT_EQ(WidgetOptionsModel::shortcutStatusFor(c.available, on, off), c.status);
 }
 
-// Without the shortcuts tool on this system, the check reports both names missing.
-TEST(WidgetOptions, CheckWithoutTheToolReportsBothMissing)
+// The check asks the focus hooks which names would run.
+TEST(WidgetOptions, CheckAsksTheFocusHooks)
 {
-    if (QFile::exists(QString::fromLatin1(WidgetOptionsModel::shortcutsTool)))
-        GTEST_SKIP() << "this system has a shortcuts tool";
     TempConfig config;
+    FakeFocusHook hook;
+    FocusHook::setShared(&hook);
+    const auto restore = qScopeGuard([] { FocusHook::setShared(nullptr); });
+    Preferences::shared().setFocusOnShortcut(QStringLiteral("Tamsel Focus On"));
+    Preferences::shared().setFocusOffShortcut(QStringLiteral("Deep Work Off"));
+    hook.available = {QStringLiteral("Tamsel Focus On"), QStringLiteral("Tamsel Focus Off")};
     WidgetOptionsModel model;
     model.checkShortcuts();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !model.shortcutStatus().isEmpty(); }, 10000));
-    EXPECT_EQ(model.shortcutStatus(), QStringLiteral("Missing: Tamsel Focus On, Tamsel Focus Off"));
-    EXPECT_FALSE(model.shortcutsAppAvailable());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !model.shortcutStatus().isEmpty(); }, 5000));
+    EXPECT_EQ(model.shortcutStatus(), QStringLiteral("Missing: Deep Work Off"));
+    Preferences::shared().setFocusOffShortcut(QStringLiteral("Tamsel Focus Off"));
 }

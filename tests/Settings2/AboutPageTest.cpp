@@ -25,7 +25,7 @@ TEST(AboutPage, HelpLinksAndCredits)
         EXPECT_EQ(links.at(i).toMap().value(QStringLiteral("url")).toString(), urls.at(i));
     }
     EXPECT_EQ(AboutSettingsModel::dataSources(),
-              QStringLiteral("Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: Binance Exchange and "
+              QStringLiteral("Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: Crypto.com Exchange and "
                              "CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Maps and "
                              "translation: Apple."));
 }

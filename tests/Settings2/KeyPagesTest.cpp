@@ -89,7 +89,7 @@ TEST_F(MarketsKeyTest, CryptoPickerOffersTwoRankingsInOrder)
     const QVariantList choices = page.cryptoChoices();
     ASSERT_EQ(choices.size(), 2);
     EXPECT_EQ(choices.at(0).toMap().value(QStringLiteral("text")).toString(),
-              QStringLiteral("Most traded on Binance"));
+              QStringLiteral("Most traded on Crypto.com"));
     EXPECT_EQ(choices.at(1).toMap().value(QStringLiteral("text")).toString(), QStringLiteral("Market cap"));
 
     QSignalSpy changed(&page, &MarketsSettingsModel::cryptoRankingChanged);

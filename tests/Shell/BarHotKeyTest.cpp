@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ChildDefaults.h"
 #include "Eventually.h"
 #include "XvfbServer.h"
 
@@ -25,8 +26,10 @@ TEST(BarHotKey, AltSuperLHidesAndShowsTheRunningBar)
         env.insert(QStringLiteral("XDG_%1_HOME").arg(QLatin1String(dir)),
                    home.filePath(QString::fromLatin1(dir).toLower()));
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    env.insert(QStringLiteral("TAMSEL_DEMO"), QStringLiteral("1"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+    keepCalendarsLocal(home.filePath(QStringLiteral("config")));
     QProcess tamsel;
     tamsel.setProcessEnvironment(env);
     tamsel.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 PrivateBus::PrivateBus()
@@ -40,8 +41,12 @@ PrivateBus::PrivateBus(Options options)
     QProcessEnvironment env = options.environment;
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     m_daemon.setProcessEnvironment(env);
-    // Its own process group, so the services it starts go down with it.
-    m_daemon.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // Its own process group, so the services it starts go down with it; and down with this
+    // process too, should a test crash before cleaning up.
+    m_daemon.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     m_daemon.start(QStringLiteral("dbus-daemon"),
                    {QStringLiteral("--config-file=") + conf.fileName(), QStringLiteral("--nofork"),
                     QStringLiteral("--print-address=1")});

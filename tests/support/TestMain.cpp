@@ -6,6 +6,9 @@
 
 #include <memory>
 
+#include "fakes/FakeCalendarStore.h"
+#include "Support/Endpoints.h"
+
 Q_IMPORT_QML_PLUGIN(TamselPlugin)
 
 // Sanitizer settings live in the test programs themselves, so a test run by hand behaves as
@@ -36,11 +39,16 @@ extern "C" const char *__lsan_default_suppressions()
            "leak:libgallium\n"
            "leak:swrast_dri\n"
            "leak:libLLVM\n"
-           "leak:libicuuc.so\n";
+           "leak:libicuuc.so\n"
+           // Qt Quick's offscreen scene graph keeps image textures it never frees at exit.
+           "leak:QSGTexture::QSGTexture\n"
+           "leak:QPixmap::fromImage\n"
+           "leak:libQt6Quick.so\n"
+           "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n";
 }
 
 // Every test program runs offscreen with a config folder of its own, so no test reads or
-// writes the user's settings.
+// writes the user's settings or calendars.
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -52,9 +60,20 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home->path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home->path() + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_CACHE_HOME", (home->path() + QStringLiteral("/cache")).toUtf8());
+    // No test reaches the network: every web service row points at a closed port on this
+    // machine unless the test points it elsewhere.
+    for (const char *id : Endpoints::ids()) {
+        const QByteArray name = "TAMSEL_ENDPOINT_" + QByteArray(id).toUpper();
+        if (qEnvironmentVariableIsEmpty(name.constData()))
+            qputenv(name.constData(), "http://127.0.0.1:1");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamsel"));
     QApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
+    // No test reaches the desktop's calendars unless it makes a store of its own.
+    FakeCalendarStore calendars;
+    CalendarStore::setShared(&calendars);
     const int rc = RUN_ALL_TESTS();
+    CalendarStore::setShared(nullptr);
     return rc;
 }

@@ -42,15 +42,21 @@ Item {
     TapHandler {
         onTapped: button.model.open(button.app.path)
     }
-    TapHandler {
+    // A mouse area takes the right click, so the bar's own menu does not open as well.
+    MouseArea {
+        anchors.fill: parent
         acceptedButtons: Qt.RightButton
-        gesturePolicy: TapHandler.WithinBounds
-        onTapped: TileMenu.popup([qsTr("Show in Folder"), qsTr("Remove from Tamsel")], i => {
-            if (i === 0)
+        onClicked: menu.popup()
+    }
+    TileMenu {
+        id: menu
+        items: [{text: qsTr("Show in Folder"), id: "reveal"}, {text: qsTr("Remove from Tamsel"), id: "remove"}]
+        onTriggered: (id) => {
+            if (id === "reveal")
                 button.model.reveal(button.app.path)
-            else
+            else if (id === "remove")
                 button.model.remove(button.app.path)
-        })
+        }
     }
     HelpText { text: button.app.name }
 }

@@ -109,18 +109,22 @@ Item {
                 PopoverHost.open(tile, picker)
         }
     }
-    TapHandler {
+    // A mouse area takes the right click, so the bar's own menu does not open as well.
+    MouseArea {
+        anchors.fill: parent
         acceptedButtons: Qt.RightButton
-        onTapped: {
-            const items = [qsTr("Choose Contact…")]
-            if (contact.hasContact)
-                items.push(qsTr("Remove Contact"))
-            TileMenu.popup(items, i => {
-                if (i === 0)
-                    PopoverHost.open(tile, picker)
-                else
-                    contact.remove()
-            })
+        onClicked: menu.popup()
+    }
+    TileMenu {
+        id: menu
+        items: contact.hasContact
+               ? [{text: qsTr("Choose Contact…"), id: "choose"}, {text: qsTr("Remove Contact"), id: "remove"}]
+               : [{text: qsTr("Choose Contact…"), id: "choose"}]
+        onTriggered: (id) => {
+            if (id === "choose")
+                PopoverHost.open(tile, picker)
+            else if (id === "remove")
+                contact.remove()
         }
     }
 

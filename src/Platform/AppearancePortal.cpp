@@ -1,0 +1,66 @@
+#include "Platform/AppearancePortal.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QPointer>
+
+namespace {
+
+constexpr int kCallTimeoutMs = 5000;
+const QString kNamespace = QStringLiteral("org.freedesktop.appearance");
+const QString kKey = QStringLiteral("color-scheme");
+
+} // namespace
+
+AppearancePortal::AppearancePortal(QObject *parent)
+    : AppearancePortal(QDBusConnection::sessionBus(), parent)
+{
+}
+
+AppearancePortal::AppearancePortal(const QDBusConnection &bus, QObject *parent)
+    : QObject(parent), m_bus(bus)
+{
+    // Naming the service makes the bus deliver only what the portal's current owner sends.
+    m_bus.connect(QLatin1String(service), QLatin1String(path), QLatin1String(interface),
+                  QStringLiteral("SettingChanged"), this,
+                  SLOT(settingChanged(QDBusMessage)));
+}
+
+void AppearancePortal::read(std::function<void(std::optional<bool>)> done)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(path),
+                                                      QLatin1String(interface), QStringLiteral("Read"));
+    call << kNamespace << kKey;
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [done = std::move(done)](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusMessage reply = w->reply();
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {
+            done(std::nullopt);
+            return;
+        }
+        done(isDark(reply.arguments().constFirst()));
+    });
+}
+
+std::optional<bool> AppearancePortal::isDark(const QVariant &value)
+{
+    QVariant v = value;
+    // Read wraps the value in one more variant than SettingChanged does; allow a few levels.
+    for (int depth = 0; depth < 4 && v.metaType() == QMetaType::fromType<QDBusVariant>(); ++depth)
+        v = v.value<QDBusVariant>().variant();
+    if (v.metaType() != QMetaType::fromType<uint>())
+        return std::nullopt;
+    return v.toUInt() == 1;
+}
+
+void AppearancePortal::settingChanged(const QDBusMessage &message)
+{
+    const QVariantList args = message.arguments();
+    if (args.size() != 3 || args[0].toString() != kNamespace || args[1].toString() != kKey)
+        return;
+    if (const auto dark = isDark(args[2]))
+        emit darkChanged(*dark);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "Widgets/AIUsage/AIUsageCard.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+// Gathers the usage cards: the local logs' cards (read on a low-priority worker) followed by
+// the providers' cards, published together. Started by the tile's first appearance; then
+// refreshes every 120 s while the AI usage tile is on the bar.
+class AIUsageService : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Each card as {id, provider, symbol, color, title, value, hasFraction, fraction, detail}.
+    Q_PROPERTY(QVariantList cards READ cardList NOTIFY cardsChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+
+public:
+    using Cards = QList<AIUsageCard>;
+    // Runs on a worker thread; should return early once `cancelled` is set.
+    using LocalProducer = std::function<Cards(const std::atomic<bool> &cancelled)>;
+    // Runs on this thread; calls back once, unless `context` is gone first.
+    using RemoteProducer = std::function<void(QObject *context, std::function<void(Cards)> done)>;
+
+    struct Dependencies
+    {
+        LocalProducer local;
+        RemoteProducer remote;
+        std::function<bool()> kindEnabled;
+        std::chrono::milliseconds interval{120000};
+    };
+
+    // The real producers: the logs under the user's home, the providers with the stored keys,
+    // the bar's enabled kinds; sample cards in the sample-data mode.
+    static Dependencies defaults();
+
+    explicit AIUsageService(Dependencies dependencies, QObject *parent = nullptr);
+    ~AIUsageService() override;
+
+    static AIUsageService &shared();
+    static AIUsageService *create(QQmlEngine *, QJSEngine *);
+
+    // The first call refreshes at once and starts the timer; later calls do nothing.
+    Q_INVOKABLE void start();
+    // Gathers every card afresh. Refreshes may overlap: only the newest one started publishes.
+    Q_INVOKABLE void refresh();
+
+    const Cards &cards() const { return m_cards; }
+    QVariantList cardList() const;
+    bool isLoading() const { return m_running > 0; }
+    bool isStarted() const { return m_started; }
+    bool isTimerActive() const { return m_timer.isActive(); }
+
+    // The bar of a row: how much of the track is filled (NaN: none) and in which colour.
+    Q_INVOKABLE static double barFill(double fraction);
+    Q_INVOKABLE static QColor barColor(double fraction, const QColor &providerColor);
+
+    // The AI Usage page of the settings window.
+    Q_INVOKABLE void openSettings();
+
+    // What the timer does on each tick.
+    void tick();
+    // The bar's kinds changed: the timer runs only while the tile is on the bar.
+    void enabledKindsChanged();
+
+    // Ends reading at once (at quit); later refreshes publish nothing.
+    void shutDown();
+
+    static Cards sampleCards(const QDateTime &now);
+
+signals:
+    void cardsChanged();
+    void isLoadingChanged();
+
+private:
+    struct Refresh;
+    void finish(const std::shared_ptr<Refresh> &refresh);
+
+    Dependencies m_dependencies;
+    Cards m_cards;
+    QTimer m_timer;
+    QThreadPool m_pool;
+    std::shared_ptr<std::atomic<bool>> m_cancelled = std::make_shared<std::atomic<bool>>(false);
+    quint64 m_generation = 0;
+    int m_running = 0;
+    bool m_started = false;
+};

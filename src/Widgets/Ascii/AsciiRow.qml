@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Tamsel
+
+// One code: glyph, decimal, hex, octal, HTML reference and name.
+Rectangle {
+    id: row
+    required property var character
+    required property bool isCopied
+    required property ToolPanel panel
+    signal copy()
+
+    readonly property bool control: character.control
+
+    implicitHeight: cells.implicitHeight + 8
+    radius: 6
+    antialiasing: true
+    color: isCopied ? Qt.rgba(panel.palette.highlight.r, panel.palette.highlight.g, panel.palette.highlight.b, 0.25)
+                    : panel.veil(hover.hovered ? 0.08 : 0.03)
+
+    component Cell: Text {
+        property real columnWidth: -1
+        Layout.preferredWidth: columnWidth
+        Layout.fillWidth: columnWidth < 0
+        color: row.panel.primary
+        font.family: "monospace"
+        font.pixelSize: 12
+        textFormat: Text.PlainText
+    }
+
+    RowLayout {
+        id: cells
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 0
+        Cell {
+            columnWidth: 52
+            text: row.character.glyph
+            color: row.control ? "#FF9500" : row.panel.primary
+            font.pixelSize: row.control ? 11 : 15
+            font.weight: Font.Bold
+        }
+        Cell { columnWidth: 44; text: row.character.dec }
+        Cell { columnWidth: 50; text: row.character.hex }
+        Cell { columnWidth: 44; text: row.character.oct }
+        Cell { columnWidth: 70; text: row.character.html }
+        Cell {
+            text: row.character.name
+            color: row.panel.secondary
+            font.family: ""
+            font.pixelSize: 11
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+    HoverHandler { id: hover }
+    TapHandler { onTapped: row.copy() }
+}

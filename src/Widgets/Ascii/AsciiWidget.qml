@@ -1,0 +1,53 @@
+import QtQuick
+import Tamsel
+
+// Opens the table of the 128 ASCII codes.
+Item {
+    id: root
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    TapHandler { onTapped: PopoverHost.toggle(root, table) }
+
+    Tile {
+        id: tile
+        readonly property color primary: WidgetEnvironment.primary
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        Row {
+            spacing: 10
+            AccentTinted { id: tint; fallback: "#00C7BE" }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "{~}"
+                color: tint.color
+                font.family: "monospace"
+                font.pixelSize: 17
+                font.weight: Font.Bold
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+                Text {
+                    text: qsTr("ASCII")
+                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+                Text {
+                    text: qsTr("Symbols & codes")
+                    color: tile.primary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+    }
+    HelpText { text: qsTr("Every ASCII character with its decimal, hex, octal and HTML code") }
+
+    Component {
+        id: table
+        AsciiTableView { }
+    }
+}

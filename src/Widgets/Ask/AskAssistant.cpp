@@ -1,0 +1,142 @@
+#include "Widgets/Ask/AskAssistant.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QPointer>
+#include <QUrl>
+
+#include "Platform/UrlOpener.h"
+#include "Widgets/Ask/ChatMarkdown.h"
+
+AskAssistant::AskAssistant(LanguageModel *model, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+{
+    m_lastReason = unavailableText();
+}
+
+AskAssistant::~AskAssistant() = default;
+
+AskAssistant &AskAssistant::shared()
+{
+    static AskAssistant *instance = new AskAssistant(nullptr, QCoreApplication::instance());
+    return *instance;
+}
+
+AskAssistant *AskAssistant::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
+    return &shared();
+}
+
+QString AskAssistant::instructions()
+{
+    return QStringLiteral("You are a concise, helpful assistant inside Tamsel, a desktop dock app. "
+                          "Answer briefly and in the same language as the question.");
+}
+
+LanguageModel &AskAssistant::model() const
+{
+    return m_model ? *m_model : LanguageModel::shared();
+}
+
+std::optional<QString> AskAssistant::unavailableReason() const
+{
+    switch (model().availability()) {
+    case LanguageModel::Availability::available:
+        return std::nullopt;
+    case LanguageModel::Availability::noModel:
+        return tr("Ask needs an on-device language model, and none is installed.");
+    case LanguageModel::Availability::deviceNotEligible:
+        return tr("This computer can't run the on-device language model.");
+    case LanguageModel::Availability::notEnabled:
+        return tr("Turn on the on-device language model in its settings to use Ask.");
+    case LanguageModel::Availability::notReady:
+        return tr("The on-device language model is still getting ready. Try again in a little while.");
+    case LanguageModel::Availability::otherReason:
+        break;
+    }
+    return tr("The on-device language model isn't available right now.");
+}
+
+void AskAssistant::recheck()
+{
+    const QString reason = unavailableText();
+    if (reason != m_lastReason) {
+        m_lastReason = reason;
+        emit unavailableReasonChanged();
+    }
+}
+
+QVariantList AskAssistant::messageList() const
+{
+    QVariantList list;
+    for (const ChatMessage &message : m_messages) {
+        list.append(QVariantMap{{QStringLiteral("id"), message.id.toString(QUuid::WithoutBraces)},
+                                {QStringLiteral("fromUser"), message.fromUser},
+                                {QStringLiteral("text"), message.text},
+                                {QStringLiteral("richText"), ChatMarkdown::toRichText(message.text)}});
+    }
+    return list;
+}
+
+void AskAssistant::append(bool fromUser, const QString &text)
+{
+    m_messages.append(ChatMessage{QUuid::createUuid(), fromUser, text});
+    emit messagesChanged();
+}
+
+void AskAssistant::ask(const QString &question)
+{
+    append(true, question);
+    recheck();
+    if (const auto reason = unavailableReason()) {
+        append(false, *reason);
+        return;
+    }
+    if (!m_session)
+        m_session = model().makeConversation(instructions());
+    if (!m_session) {
+        append(false, tr("Ask isn't available."));
+        return;
+    }
+    if (m_pending++ == 0)
+        emit isThinkingChanged();
+    // The answer belongs to the conversation it was asked in; after "New chat" it is dropped.
+    const std::weak_ptr<LanguageModel::Conversation> askedIn = m_session;
+    m_session->respond(question, this, [this, askedIn](const LanguageModel::Answer &answer) {
+        const auto session = askedIn.lock();
+        if (session && session == m_session) {
+            if (answer.text)
+                append(false, *answer.text);
+            else
+                append(false, tr("Sorry, I couldn't answer that: %1").arg(answer.error));
+        }
+        if (--m_pending == 0)
+            emit isThinkingChanged();
+    });
+}
+
+void AskAssistant::newChat()
+{
+    m_session.reset();
+    if (m_messages.isEmpty())
+        return;
+    m_messages.clear();
+    emit messagesChanged();
+}
+
+bool AskAssistant::send(const QString &prompt)
+{
+    const QString question = prompt.trimmed();
+    if (question.isEmpty())
+        return false;
+    ask(question);
+    return true;
+}
+
+void AskAssistant::openLink(const QString &link)
+{
+    if (ChatMarkdown::isWebLink(link))
+        UrlOpener::shared().openWebLink(QUrl(link));
+}

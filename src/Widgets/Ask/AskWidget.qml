@@ -1,0 +1,58 @@
+import QtQuick
+import Tamsel
+
+// Opens the assistant chat, on a click or when the open-widget request names "ask".
+Item {
+    id: root
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    Tile {
+        id: tile
+        readonly property color primary: WidgetEnvironment.primary
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        Row {
+            spacing: 10
+            GradientSymbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "sparkles"
+                size: 20
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+                Text {
+                    text: qsTr("Ask")
+                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+                Text {
+                    text: qsTr("On-device AI")
+                    color: tile.primary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+    }
+
+    TapHandler { onTapped: PopoverHost.toggle(root, chat) }
+    HelpText { text: qsTr("Ask an on-device AI · nothing leaves this computer") }
+
+    Connections {
+        target: AppNotifications
+        function onOpenWidget(kind) {
+            // Opened, never toggled: a second request leaves the chat open.
+            if (kind === "ask")
+                PopoverHost.open(root, chat)
+        }
+    }
+
+    Component {
+        id: chat
+        AskView { }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import Tamsel
+
+// The chrome of the compact calendar tiles: their content while calendar access is granted,
+// else a prompt whose click asks for it.
+//
+//     CalendarContent { title: qsTr("Week"); content: Component { Row { ... } } }
+Item {
+    id: root
+
+    property string title
+    property Component content
+    readonly property bool granted: EventKitService.calendarAccess === EventKitService.granted
+
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    Tile {
+        id: tile
+        readonly property color primary: WidgetEnvironment.primary
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        Loader {
+            active: root.granted
+            visible: active
+            sourceComponent: root.content
+        }
+        Row {
+            id: prompt
+            visible: !root.granted
+            spacing: 10
+            AccentTinted { id: tint; fallback: "#FF3B30" }
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "calendar"
+                size: 18
+                color: tint.color
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+                Text {
+                    text: root.title
+                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+                Text {
+                    text: qsTr("Click to connect")
+                    color: tile.primary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        visible: !root.granted
+        onClicked: EventKitService.requestEventAccess()
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import Tamsel
+
+// Today's current or next event, with the date badge for the kind "calendar" and a "Join"
+// button shortly before a meeting. A click opens the agenda, or asks for calendar access.
+Item {
+    id: root
+
+    property bool showsDate: true
+
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    CalendarWidgetModel { id: tileModel }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: if (tileModel.click()) PopoverHost.toggle(root, agenda)
+    }
+
+    Tile {
+        id: tile
+        readonly property color primary: WidgetEnvironment.primary
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        Row {
+            spacing: 10
+            DateBadge {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.showsDate
+                weekday: tileModel.badgeWeekday
+                day: tileModel.badgeDay
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 130
+                spacing: 2
+                Text {
+                    width: parent.width
+                    text: tileModel.line1
+                    color: tileModel.showsEvent ? tile.primary : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                    font.pixelSize: tileModel.showsEvent ? 12 : 11
+                    font.weight: tileModel.showsEvent ? Font.DemiBold : Font.Normal
+                    elide: tileModel.showsEvent ? Text.ElideRight : Text.ElideNone
+                    maximumLineCount: tileModel.showsEvent ? 1 : 2
+                }
+                Text {
+                    width: parent.width
+                    text: tileModel.line2
+                    color: tileModel.showsEvent ? Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55) : tile.primary
+                    font.pixelSize: tileModel.showsEvent ? 11 : 12
+                    font.weight: tileModel.showsEvent ? Font.Normal : Font.DemiBold
+                    elide: tileModel.showsEvent ? Text.ElideRight : Text.ElideNone
+                    maximumLineCount: tileModel.showsEvent ? 1 : 2
+                }
+            }
+            JoinButton {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: tileModel.joinLink.toString() !== ""
+                link: tileModel.joinLink
+                help: tileModel.joinHelp
+            }
+        }
+    }
+
+    HelpText { text: qsTr("Today's events · click for the agenda") }
+    Component { id: agenda; AgendaView {} }
+}

@@ -1,0 +1,131 @@
+#include "Widgets/Calendar/CalendarWidgetModel.h"
+
+#include <cmath>
+
+#include "Support/DateFormats.h"
+#include "Widgets/Calendar/MeetingLink.h"
+
+CalendarWidgetModel::CalendarWidgetModel(EventKitService *service, QObject *parent)
+    : CalendarTileModel(30000, service, parent)
+{
+}
+
+CalendarWidgetModel::Summary CalendarWidgetModel::summary(EventKitService::Access access,
+                                                          const QList<CalendarEvent> &events, const QDateTime &at)
+{
+    switch (access) {
+    case EventKitService::notDetermined:
+        return {tr("Calendar"), tr("Click to connect"), false};
+    case EventKitService::denied:
+        return {tr("Calendar access off"), tr("Click to open Calendar"), false};
+    case EventKitService::granted:
+        break;
+    }
+    if (const std::optional<CalendarEvent> next = EventKitService::nextEvent(events, at)) {
+        const QString title = next->title.value_or(QString());
+        return {title.isEmpty() ? tr("Untitled") : title, relativeTime(*next, at), true};
+    }
+    return {tr("No more events"), tr("for today"), false};
+}
+
+QString CalendarWidgetModel::relativeTime(const CalendarEvent &event, const QDateTime &now)
+{
+    if (now < event.start) {
+        const double minutes = double(now.msecsTo(event.start)) / 60000.0;
+        const qint64 whole = qint64(std::trunc(minutes));
+        const QString start = shortTime(event.start);
+        if (whole > 59)
+            return start;
+        return tr("%1 · in %2 min").arg(start).arg(std::max<qint64>(1, whole));
+    }
+    return tr("Now · until %1").arg(shortTime(event.end));
+}
+
+std::optional<QUrl> CalendarWidgetModel::joinLinkAt(const QList<CalendarEvent> &events, const QDateTime &now)
+{
+    const std::optional<CalendarEvent> next = EventKitService::nextEvent(events, now);
+    if (!next)
+        return std::nullopt;
+    const std::optional<QUrl> link = MeetingLink::find(*next);
+    if (!link || now.msecsTo(next->start) >= 900 * 1000)
+        return std::nullopt;
+    return link;
+}
+
+QString CalendarWidgetModel::joinHelpFor(const QUrl &url)
+{
+    return tr("Join on %1").arg(MeetingLink::serviceName(url));
+}
+
+QString CalendarWidgetModel::joinHelp() const
+{
+    const QUrl link = joinLink();
+    return link.isEmpty() ? QString() : joinHelpFor(link);
+}
+
+QString CalendarWidgetModel::badgeWeekday() const
+{
+    return QLocale().toUpper(DateFormats::abbreviatedWeekday(now().date()));
+}
+
+QString CalendarWidgetModel::badgeDay() const
+{
+    return DateFormats::dayOfMonth(now().date());
+}
+
+bool CalendarWidgetModel::click()
+{
+    if (granted())
+        return true;
+    requestAccess();
+    return false;
+}
+
+AgendaModel::AgendaModel(EventKitService *service, QObject *parent)
+    : CalendarTileModel(30000, service, parent)
+{
+}
+
+QList<AgendaModel::Section> AgendaModel::sections(const QList<CalendarEvent> &events, const QDateTime &now)
+{
+    const QDate today = now.date();
+    const QDate tomorrow = today.addDays(1);
+    Section first{tr("Today"), {}};
+    Section second{tr("Tomorrow"), {}};
+    for (const CalendarEvent &e : events) {
+        const QDate day = e.start.toTimeZone(now.timeZone()).date();
+        if (day == today || (e.start < now && e.end > now))
+            first.events.append(e);
+        else if (day == tomorrow)
+            second.events.append(e);
+    }
+    return {first, second};
+}
+
+QString AgendaModel::rowTime(const CalendarEvent &event)
+{
+    if (event.allDay)
+        return tr("All day");
+    return tr("%1 – %2").arg(shortTime(event.start), shortTime(event.end));
+}
+
+QVariantList AgendaModel::sectionRows() const
+{
+    QVariantList out;
+    for (const Section &s : sections(service().events(), now())) {
+        QVariantList rows;
+        for (const CalendarEvent &e : s.events) {
+            const std::optional<QUrl> link = MeetingLink::find(e);
+            const QString title = e.title.value_or(QString());
+            rows.append(QVariantMap{
+                {QStringLiteral("title"), title.isEmpty() ? CalendarWidgetModel::tr("Untitled") : title},
+                {QStringLiteral("time"), rowTime(e)},
+                {QStringLiteral("color"), colorOf(e)},
+                {QStringLiteral("joinLink"), link.value_or(QUrl())},
+                {QStringLiteral("joinHelp"), link ? CalendarWidgetModel::joinHelpFor(*link) : QString()},
+            });
+        }
+        out.append(QVariantMap{{QStringLiteral("title"), s.title}, {QStringLiteral("events"), rows}});
+    }
+    return out;
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Tamsel
+
+// A small calendar sheet: the weekday over the day number.
+Item {
+    id: badge
+
+    property string weekday
+    property string day
+
+    readonly property color primary: WidgetEnvironment.primary
+
+    implicitWidth: 40
+    implicitHeight: 44
+
+    AccentTinted { id: tint; fallback: "#FF3B30" }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: Qt.rgba(badge.primary.r, badge.primary.g, badge.primary.b, 0.08)
+    }
+    Column {
+        anchors.centerIn: parent
+        spacing: 0
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: badge.weekday
+            color: tint.color
+            font.pixelSize: 9
+            font.weight: Font.Bold
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: badge.day
+            color: badge.primary
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+        }
+    }
+}

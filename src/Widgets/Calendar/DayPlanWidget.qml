@@ -1,0 +1,75 @@
+import QtQuick
+import Tamsel
+
+// Today's timed events on an hour track under a line with the next one; a click opens the
+// agenda.
+CalendarContent {
+    id: root
+    title: qsTr("Day Plan")
+    content: Component {
+        Item {
+            id: plan
+            readonly property color primary: WidgetEnvironment.primary
+            implicitWidth: 320
+            implicitHeight: column.implicitHeight
+
+            DayPlanModel { id: tileModel }
+
+            Column {
+                id: column
+                width: 320
+                spacing: 4
+                Item {
+                    width: parent.width
+                    height: Math.max(headline.implicitHeight, count.implicitHeight)
+                    Row {
+                        id: lead
+                        anchors.left: parent.left
+                        anchors.right: count.left
+                        anchors.rightMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+                        Text {
+                            id: time
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: tileModel.hasNext
+                            text: tileModel.nextTime
+                            color: tileModel.nextColor
+                            font.pixelSize: 10
+                            font.weight: Font.Bold
+                        }
+                        Text {
+                            id: headline
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, lead.width - (time.visible ? time.width + 6 : 0))
+                            text: tileModel.hasNext ? tileModel.nextTitle : tileModel.status
+                            color: plan.primary
+                            font.pixelSize: 11
+                            font.weight: Font.DemiBold
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Text {
+                        id: count
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: tileModel.countText
+                        color: Qt.rgba(plan.primary.r, plan.primary.g, plan.primary.b, 0.55)
+                        font.pixelSize: 10
+                    }
+                }
+                DayTimeline {
+                    width: parent.width
+                    height: 32
+                    plan: tileModel
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: PopoverHost.toggle(plan, agenda)
+            }
+            HelpText { text: qsTr("Your day — click for the full agenda") }
+            Component { id: agenda; AgendaView {} }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import Tamsel
+
+// Today's hour track: a block per event, the hour labels below and a red mark at the moment.
+Item {
+    id: timeline
+
+    required property DayPlanModel plan
+    readonly property color primary: WidgetEnvironment.primary
+    // Read again whenever the plan changes.
+    readonly property var track: { plan.now; plan.granted; return plan.trackFor(width) }
+
+    implicitHeight: 32
+
+    Rectangle {
+        width: parent.width
+        height: 18
+        radius: 5
+        color: Qt.rgba(timeline.primary.r, timeline.primary.g, timeline.primary.b, 0.08)
+    }
+    Repeater {
+        model: timeline.track.blocks
+        Rectangle {
+            id: block
+            required property var modelData
+            x: modelData.x
+            width: modelData.width
+            height: 18
+            radius: 4
+            color: modelData.color
+            opacity: modelData.opacity
+            HelpText { text: block.modelData.help }
+        }
+    }
+    Rectangle {
+        visible: timeline.track.marker >= 0
+        x: timeline.track.marker - 1
+        y: -3
+        width: 2
+        height: 24
+        radius: 1
+        color: "#FF3B30"
+    }
+    Repeater {
+        model: timeline.track.labels
+        Text {
+            required property var modelData
+            x: modelData.x - implicitWidth / 2
+            y: 27 - implicitHeight / 2
+            text: modelData.text
+            color: Qt.rgba(timeline.primary.r, timeline.primary.g, timeline.primary.b, 0.55)
+            font.pixelSize: 8
+            font.weight: Font.Medium
+        }
+    }
+}

@@ -1,0 +1,71 @@
+#include "Widgets/Calendar/MeetingLink.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace MeetingLink {
+
+namespace {
+
+// The scheme, a run without white space, angle brackets or quotes, one of the services' meeting
+// paths, and the rest of that run.
+const QRegularExpression &pattern()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(https?://[^\s<>"']*(?:zoom\.us/(?:j|my)/|meet\.google\.com/|teams\.microsoft\.com/l/meetup-join|teams\.live\.com/meet|webex\.com/|facetime\.apple\.com/join)[^\s<>"']*)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return re;
+}
+
+// Whether the text holds a match, and if so the link it makes (none when invalid).
+std::optional<std::optional<QUrl>> match(const QString &text)
+{
+    const QRegularExpressionMatch m = pattern().match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QUrl url(m.captured(0), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return std::optional<QUrl>();
+    return std::optional<QUrl>(url);
+}
+
+} // namespace
+
+std::optional<QUrl> findIn(const QString &text)
+{
+    return match(text).value_or(std::nullopt);
+}
+
+std::optional<QUrl> find(const CalendarEvent &event)
+{
+    QList<QString> candidates;
+    if (!event.url.isEmpty())
+        candidates.append(event.url.toString());
+    if (event.location)
+        candidates.append(*event.location);
+    if (event.notes)
+        candidates.append(*event.notes);
+    for (const QString &text : std::as_const(candidates)) {
+        if (const auto found = match(text))
+            return *found;
+    }
+    return std::nullopt;
+}
+
+QString serviceName(const QUrl &url)
+{
+    const QString host = url.host().toLower();
+    if (host.contains(QLatin1String("zoom")))
+        return QStringLiteral("Zoom");
+    if (host.contains(QLatin1String("meet.google")))
+        return QStringLiteral("Google Meet");
+    if (host.contains(QLatin1String("teams")))
+        return QStringLiteral("Teams");
+    if (host.contains(QLatin1String("webex")))
+        return QStringLiteral("Webex");
+    if (host.contains(QLatin1String("facetime")))
+        return QStringLiteral("FaceTime");
+    return QCoreApplication::translate("MeetingLink", "the meeting link");
+}
+
+} // namespace MeetingLink

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+#include "Platform/CalendarStore.h"
+
+// The video-meeting link of an event, and the name of its service.
+namespace MeetingLink {
+
+// The first meeting link in the event's URL, location or notes, in that order. The search ends
+// at the first of them that holds a match; a match that is no valid URL gives none.
+std::optional<QUrl> find(const CalendarEvent &event);
+// The link searched for in one text.
+std::optional<QUrl> findIn(const QString &text);
+// "Zoom", "Google Meet", "Teams", "Webex", "FaceTime", or "the meeting link".
+QString serviceName(const QUrl &url);
+
+} // namespace MeetingLink

@@ -1,0 +1,106 @@
+#include "Widgets/Calendar/MeetingReminders.h"
+
+#include <QCoreApplication>
+
+#include <charconv>
+
+#include "Preferences.h"
+#include "Support/DateFormats.h"
+#include "Support/Notifier.h"
+#include "Widgets/Calendar/EventKitService.h"
+#include "Widgets/Calendar/MeetingLink.h"
+
+MeetingReminders &MeetingReminders::shared()
+{
+    // Lives for the process; reachable, so never reported as a leak.
+    static MeetingReminders *instance = [] {
+        Options options;
+        options.service = [] { return &EventKitService::shared(); };
+        options.prefs = &Preferences::shared();
+        options.notifier = &Notifier::shared();
+        return new MeetingReminders(options);
+    }();
+    return *instance;
+}
+
+MeetingReminders::MeetingReminders(Options options, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+{
+    m_timer.setInterval(m_options.periodMs);
+    connect(&m_timer, &QTimer::timeout, this, &MeetingReminders::check);
+}
+
+void MeetingReminders::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (m_options.prefs)
+        connect(m_options.prefs, &Preferences::meetingRemindersChanged, this, &MeetingReminders::follow);
+    follow();
+}
+
+void MeetingReminders::follow()
+{
+    const bool on = m_options.prefs && m_options.prefs->meetingReminders();
+    if (on && !m_timer.isActive()) {
+        // Made now, so the events have loaded by the first check.
+        if (m_options.service)
+            m_options.service();
+        m_timer.start();
+    }
+    else if (!on)
+        m_timer.stop();
+}
+
+QString MeetingReminders::secondsText(double seconds)
+{
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed);
+    if (error != std::errc())
+        return QStringLiteral("0.0");
+    QString text = QString::fromLatin1(buffer, end - buffer);
+    if (!text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+QString MeetingReminders::identifier(const CalendarEvent &event)
+{
+    QString name = event.identifier;
+    if (name.isEmpty())
+        name = event.title.value_or(QString());
+    if (name.isEmpty())
+        name = QStringLiteral("event");
+    return QStringLiteral("meeting-") + name + QLatin1Char('-')
+           + secondsText(double(event.start.toMSecsSinceEpoch()) / 1000.0);
+}
+
+void MeetingReminders::check()
+{
+    if (!m_options.prefs || !m_options.prefs->meetingReminders() || !m_options.service || !m_options.notifier)
+        return;
+    EventKitService *service = m_options.service();
+    if (!service)
+        return;
+    const QDateTime now = m_options.now();
+    for (const CalendarEvent &event : service->events()) {
+        if (event.allDay || event.start <= now)
+            continue;
+        if (now.msecsTo(event.start) > qint64(leadSeconds) * 1000)
+            continue;
+        const QString id = identifier(event);
+        if (m_reminded.contains(id))
+            continue;
+        m_reminded.insert(id);
+
+        const QString time = DateFormats::shortTime(event.start);
+        const std::optional<QUrl> link = MeetingLink::find(event);
+        const QString title = event.title.value_or(QString()).isEmpty() ? tr("Upcoming event") : *event.title;
+        const QString body = link ? tr("Starts at %1 · Join on %2").arg(time, MeetingLink::serviceName(*link))
+                                  : tr("Starts at %1").arg(time);
+        m_options.notifier->post(id, title, body, link.value_or(QUrl()),
+                                 link ? Notifier::meetingCategory : QString());
+    }
+}

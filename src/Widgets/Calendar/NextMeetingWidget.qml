@@ -1,0 +1,77 @@
+import QtQuick
+import Tamsel
+
+// Today's running or next meeting with its times, a countdown and a round join button.
+CalendarContent {
+    id: root
+    title: qsTr("Next Meeting")
+    content: Component {
+        Item {
+            id: meeting
+            readonly property color primary: WidgetEnvironment.primary
+            implicitWidth: tileModel.hasNext ? row.implicitWidth : done.implicitWidth
+            implicitHeight: tileModel.hasNext ? row.implicitHeight : done.implicitHeight
+
+            NextMeetingModel { id: tileModel }
+            AccentTinted { id: tint; fallback: tileModel.color }
+
+            Row {
+                id: row
+                visible: tileModel.hasNext
+                spacing: 10
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "calendar"
+                    size: 20
+                    color: tint.color
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 160
+                    spacing: 1
+                    Text {
+                        width: parent.width
+                        text: tileModel.title
+                        color: meeting.primary
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        width: parent.width
+                        text: tileModel.times
+                        color: Qt.rgba(meeting.primary.r, meeting.primary.g, meeting.primary.b, 0.55)
+                        font.pixelSize: 10
+                        elide: Text.ElideRight
+                    }
+                }
+                RoundButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: tileModel.joinLink.toString() !== ""
+                    symbol: "video.fill"
+                    fill: "#0A84FF"
+                    help: tileModel.joinHelp
+                    onAction: CalendarActions.openLink(tileModel.joinLink)
+                }
+            }
+            Row {
+                id: done
+                visible: !tileModel.hasNext
+                spacing: 6
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "checkmark.circle"
+                    size: 14
+                    color: meeting.primary
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("No more meetings today")
+                    color: meeting.primary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The reminders popover: type a new one and press Return, tick them off.
+Item {
+    id: view
+
+    readonly property color primary: WidgetEnvironment.primary
+    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+
+    implicitWidth: 290
+    implicitHeight: column.implicitHeight + 28
+
+    RemindersModel { id: tileModel }
+
+    Column {
+        id: column
+        x: 14
+        y: 14
+        width: 262
+        spacing: 10
+
+        Text {
+            text: qsTr("Reminders")
+            color: view.primary
+            font.pixelSize: 13
+            font.weight: Font.Bold
+        }
+        TextField {
+            id: field
+            objectName: "draft"
+            width: parent.width
+            placeholderText: qsTr("New reminder, press Return")
+            focus: true
+            onAccepted: if (tileModel.submit(text)) text = ""
+        }
+        Text {
+            visible: tileModel.rows.length === 0
+            text: qsTr("Nothing left to do.")
+            color: view.secondary
+            font.pixelSize: 13
+        }
+        Flickable {
+            width: parent.width
+            height: Math.min(260, rows.implicitHeight)
+            contentHeight: rows.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { policy: rows.implicitHeight > 260 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+            Column {
+                id: rows
+                width: parent.width
+                spacing: 7
+                Repeater {
+                    model: tileModel.rows
+                    Row {
+                        id: row
+                        required property var modelData
+                        required property int index
+                        spacing: 8
+                        SymbolIcon {
+                            name: "circle"
+                            size: 15
+                            color: view.secondary
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: tileModel.complete(row.index)
+                            }
+                            HelpText { text: qsTr("Mark as completed") }
+                        }
+                        Column {
+                            spacing: 1
+                            Text {
+                                width: 262 - 30
+                                text: row.modelData.title
+                                color: view.primary
+                                font.pixelSize: 12
+                                wrapMode: Text.Wrap
+                            }
+                            Text {
+                                visible: row.modelData.due !== ""
+                                text: row.modelData.due
+                                color: row.modelData.overdue ? "#FF3B30" : view.secondary
+                                font.pixelSize: 10
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Qt.rgba(view.primary.r, view.primary.g, view.primary.b, 0.15)
+        }
+        Text {
+            text: qsTr("Open Reminders")
+            color: "#0A84FF"
+            font.pixelSize: 13
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: tileModel.openReminders()
+            }
+        }
+    }
+    Component.onCompleted: field.forceActiveFocus()
+}

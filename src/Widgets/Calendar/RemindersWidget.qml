@@ -1,0 +1,77 @@
+import QtQuick
+import Tamsel
+
+// How many reminders are open and the most urgent one; a click opens the list, or asks for
+// access.
+Item {
+    id: root
+
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    RemindersModel { id: tileModel }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: if (tileModel.click()) PopoverHost.toggle(root, list)
+    }
+
+    Tile {
+        id: tile
+        readonly property color primary: WidgetEnvironment.primary
+        readonly property color tint: WidgetEnvironment.widgetTint.valid ? WidgetEnvironment.widgetTint : "#FF9500"
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        Row {
+            spacing: 10
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 34
+                height: 34
+                radius: 17
+                color: Qt.rgba(tile.tint.r, tile.tint.g, tile.tint.b, 0.3)
+                Text {
+                    anchors.centerIn: parent
+                    visible: tileModel.granted
+                    text: Qt.locale().toString(tileModel.count)
+                    color: tile.primary
+                    font.pixelSize: 15
+                    font.weight: Font.Bold
+                }
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    visible: !tileModel.granted
+                    name: "list.bullet"
+                    size: 15
+                    color: tile.primary
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(130, Math.max(title.implicitWidth, headline.implicitWidth))
+                spacing: 1
+                Text {
+                    id: title
+                    text: qsTr("Reminders")
+                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+                Text {
+                    id: headline
+                    width: parent.width
+                    text: tileModel.headline
+                    color: tile.primary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+        }
+    }
+
+    HelpText { text: qsTr("Your reminders · click to see and complete them") }
+    Component { id: list; ReminderListView {} }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls.Fusion
+import QtQuick.Layouts
+import Tamsel
+
+// One colour in six formats, each with a copy button, and its deletion.
+ToolPanel {
+    id: panel
+    required property string hex
+    required property ColorPickerModel picker
+    property string copied: ""
+    readonly property bool valid: ColorPickerModel.isValid(hex)
+
+    contentWidth: 320 - 2 * padding
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 10
+
+        Rectangle {
+            visible: panel.valid
+            Layout.fillWidth: true
+            Layout.preferredHeight: 72
+            radius: 10
+            antialiasing: true
+            color: ColorPickerModel.colorFor(panel.hex)
+            border.width: 1
+            border.color: panel.veil(0.15)
+            Text {
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                anchors.margins: 10
+                text: panel.valid ? ColorPickerModel.formats(panel.hex)[0].value : ""
+                color: ColorPickerModel.wantsDarkText(panel.hex) ? "black" : "white"
+                font.family: "monospace"
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+            }
+        }
+        Repeater {
+            model: ColorPickerModel.formats(panel.hex)
+            RowLayout {
+                id: format
+                required property var modelData
+                Layout.fillWidth: true
+                spacing: 8
+                Label {
+                    Layout.preferredWidth: 58
+                    text: format.modelData.label
+                    color: panel.secondary
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                }
+                TextEdit {
+                    Layout.fillWidth: true
+                    Layout.rightMargin: 4
+                    text: format.modelData.value
+                    readOnly: true
+                    selectByMouse: true
+                    textFormat: TextEdit.PlainText
+                    color: panel.primary
+                    font.family: "monospace"
+                    font.pixelSize: 12
+                }
+                ToolButton {
+                    objectName: "copy-" + format.modelData.label
+                    flat: true
+                    implicitWidth: 22
+                    contentItem: SymbolIcon {
+                        name: panel.copied === format.modelData.label ? "checkmark" : "doc.on.doc"
+                        size: 13
+                        color: panel.secondary
+                    }
+                    onClicked: {
+                        panel.picker.copy(format.modelData.value)
+                        panel.copied = format.modelData.label
+                    }
+                    HelpText { text: qsTr("Copy %1").arg(format.modelData.label) }
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: panel.veil(0.12)
+        }
+        ToolButton {
+            objectName: "deleteColor"
+            flat: true
+            contentItem: Row {
+                spacing: 6
+                SymbolIcon { name: "trash"; size: 13; color: "#FF3B30" }
+                Label { text: qsTr("Delete Color"); color: "#FF3B30"; font.pixelSize: 12 }
+            }
+            onClicked: {
+                const hex = panel.hex
+                panel.picker.selected = ""
+                panel.picker.remove(hex)
+            }
+        }
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import Tamsel
+
+// The eyedropper and the newest picked colours; a swatch opens the colour's details.
+Tile {
+    id: tile
+    readonly property color primary: WidgetEnvironment.primary
+    horizontalPadding: 12
+
+    ColorPickerModel { id: picker }
+
+    Row {
+        spacing: 8
+        Rectangle {
+            id: dropper
+            objectName: "eyedropper"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 34
+            height: 34
+            radius: 17
+            antialiasing: true
+            color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.09)
+            opacity: picker.available ? 1 : 0.4
+            AccentTinted { id: tint; fallback: tile.primary }
+            SymbolIcon {
+                anchors.centerIn: parent
+                name: "eyedropper.halffull"
+                size: 17
+                color: tint.color
+            }
+            TapHandler {
+                enabled: picker.available
+                onTapped: picker.pick(dropper)
+            }
+            HelpText {
+                text: picker.available ? qsTr("Pick a color anywhere on screen; its hex code is copied")
+                                       : qsTr("Color picking isn't available on this desktop")
+            }
+        }
+        Column {
+            visible: picker.history.length === 0
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 1
+            Text {
+                text: qsTr("Color Picker")
+                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                font.pixelSize: 11
+                font.weight: Font.Medium
+            }
+            Text {
+                text: qsTr("Pick a color")
+                color: tile.primary
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+            }
+        }
+        Repeater {
+            model: picker.swatches
+            ColorSwatch {
+                required property string modelData
+                anchors.verticalCenter: parent.verticalCenter
+                hex: modelData
+                picker: picker
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Tamsel
+
+// The rate between the two chosen currencies; a click opens the converter.
+Item {
+    id: root
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    ConverterModel { id: converter }
+    Component.onCompleted: converter.load()
+
+    TapHandler { onTapped: PopoverHost.toggle(root, panel) }
+
+    Tile {
+        id: tile
+        readonly property color primary: WidgetEnvironment.primary
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        Row {
+            spacing: 10
+            AccentTinted { id: tint; fallback: "#30B0C7" }
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "arrow.left.arrow.right.circle.fill"
+                size: 20
+                color: tint.color
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+                Text {
+                    text: qsTr("Convert")
+                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+                Text {
+                    objectName: "rateLine"
+                    text: converter.rateLine
+                    color: tile.primary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+    }
+    HelpText { text: qsTr("Convert currencies and units") }
+
+    Component {
+        id: panel
+        ConverterView { }
+    }
+}

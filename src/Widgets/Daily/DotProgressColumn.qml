@@ -1,0 +1,39 @@
+import QtQuick
+import Tamsel
+
+// Heading and percentage over the dot grid, shared by the progress tiles.
+Column {
+    id: column
+    required property DotProgressModel model
+    readonly property color primary: WidgetEnvironment.primary
+
+    spacing: 5
+
+    Item {
+        width: Math.max(grid.width, title.implicitWidth + 8 + percent.implicitWidth)
+        height: Math.max(title.implicitHeight, percent.implicitHeight)
+        Text {
+            id: title
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: column.model.title
+            color: column.primary
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+        }
+        Text {
+            id: percent
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: column.model.percentText
+            color: Qt.rgba(column.primary.r, column.primary.g, column.primary.b, 0.55)
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+        }
+    }
+    DotGrid {
+        id: grid
+        model: column.model
+    }
+    HelpText { text: column.model.help }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import Tamsel
+
+// A fixed label; a click opens the panel that turns the copied text into a QR code.
+Item {
+    id: root
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    Tile {
+        id: tile
+        readonly property color primary: WidgetEnvironment.primary
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        AccentTinted { id: tint; fallback: tile.primary }
+
+        Row {
+            spacing: 10
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "qrcode"
+                size: 26
+                color: tint.color
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+                Text {
+                    text: qsTr("QR Code")
+                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+                Text {
+                    text: qsTr("From clipboard")
+                    color: tile.primary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+    }
+
+    TapHandler { onTapped: PopoverHost.toggle(root, panel) }
+    HelpText { text: qsTr("Turn the copied link or text into a QR code to scan with your phone") }
+
+    Component {
+        id: panel
+        QRCodePanel { }
+    }
+}

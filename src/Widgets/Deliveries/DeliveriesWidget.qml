@@ -1,0 +1,105 @@
+import QtQuick
+import Tamsel
+
+// The next two deliveries not delivered yet, or a line saying what to do next; a click opens
+// the panel with every delivery.
+Item {
+    id: root
+
+    readonly property color primary: WidgetEnvironment.primary
+    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    DeliveriesModel { id: deliveries }
+    Component.onCompleted: deliveries.start()
+
+    Tile {
+        id: tile
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        AccentTinted { id: tint; fallback: "#A2845E" }
+
+        Loader {
+            sourceComponent: deliveries.tileRows.length > 0 ? rowsView : emptyView
+        }
+    }
+
+    Component {
+        id: rowsView
+        Column {
+            width: 230
+            spacing: 5
+            Repeater {
+                model: deliveries.tileRows
+                DeliveryRow {
+                    required property var modelData
+                    width: 230
+                    item: modelData
+                    compact: true
+                }
+            }
+        }
+    }
+
+    Component {
+        id: emptyView
+        Row {
+            spacing: 10
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "shippingbox.fill"
+                size: 20
+                color: tint.color
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+                Text {
+                    text: qsTr("Deliveries")
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                    color: root.secondary
+                }
+                Text {
+                    objectName: "emptyText"
+                    width: Math.min(implicitWidth, 200)
+                    text: deliveries.emptyText
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: root.primary
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        visible: deliveries.badge !== ""
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 6
+        width: badgeText.implicitWidth + 10
+        height: badgeText.implicitHeight + 4
+        radius: height / 2
+        color: Qt.rgba(root.primary.r, root.primary.g, root.primary.b, 0.15)
+        Text {
+            id: badgeText
+            anchors.centerIn: parent
+            text: deliveries.badge
+            font.pixelSize: 9
+            font.weight: Font.Bold
+            color: root.primary
+        }
+    }
+
+    TapHandler { onTapped: PopoverHost.toggle(tile, panel) }
+    HelpText { text: qsTr("Your deliveries — click to see them all or add one") }
+
+    Component {
+        id: panel
+        DeliveriesPanel { }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Tamsel
+
+// One delivery: its state symbol, title and one-line summary. Compact on the tile.
+Row {
+    id: row
+
+    property var item: ({})
+    property bool compact: false
+    readonly property color primary: WidgetEnvironment.primary
+    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+
+    spacing: 8
+
+    Item {
+        id: icon
+        width: row.compact ? 18 : 24
+        height: texts.height
+        SymbolIcon {
+            anchors.centerIn: parent
+            name: row.item.symbol || "shippingbox.fill"
+            size: row.compact ? 13 : 16
+            font.weight: Font.DemiBold
+            color: row.item.color ? row.item.color : row.secondary
+        }
+    }
+
+    Column {
+        id: texts
+        width: Math.max(0, row.width - icon.width - row.spacing)
+        Text {
+            width: parent.width
+            text: row.item.title || ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.pixelSize: row.compact ? 11 : 13
+            font.weight: Font.DemiBold
+            color: row.primary
+        }
+        Text {
+            width: parent.width
+            text: row.item.summary || ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.pixelSize: row.compact ? 10 : 11
+            color: row.secondary
+        }
+    }
+}

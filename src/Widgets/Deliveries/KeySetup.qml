@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls.Fusion
+import Tamsel
+
+// The chosen service's key: typed here, kept in the keyring, handed to the service.
+Column {
+    id: setup
+
+    property alias source: keys.source
+    readonly property color primary: WidgetEnvironment.primary
+    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+
+    spacing: 8
+
+    KeySetupModel { id: keys }
+
+    Text {
+        text: keys.heading
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        color: setup.primary
+    }
+    TextField {
+        objectName: "keyField"
+        width: setup.width
+        placeholderText: keys.placeholder
+        echoMode: TextInput.Password
+        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+        onTextEdited: keys.key = text
+        onAccepted: keys.save()
+    }
+    Row {
+        spacing: 8
+        Button {
+            text: qsTr("Connect")
+            enabled: keys.canConnect
+            highlighted: true
+            onClicked: keys.save()
+        }
+        DeliveriesLink {
+            anchors.verticalCenter: parent.verticalCenter
+            text: keys.linkTitle
+            onClicked: keys.openLink()
+        }
+    }
+    Text {
+        width: setup.width
+        text: keys.note
+        wrapMode: Text.Wrap
+        font.pixelSize: 10
+        color: setup.secondary
+    }
+}

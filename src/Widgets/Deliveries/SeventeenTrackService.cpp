@@ -1,0 +1,262 @@
+#include "Widgets/Deliveries/SeventeenTrackService.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "Preferences.h"
+#include "RecordCoding.h"
+#include "Support/Endpoints.h"
+#include "Support/HttpClient.h"
+#include "Support/Keychain.h"
+#include "Support/Notifier.h"
+#include "Widgets/Deliveries/SeventeenTrackAnswers.h"
+
+namespace {
+
+constexpr std::chrono::seconds requestDeadline{60};
+
+TrackedEvent trackedEvent(const SeventeenTrackAnswers::Event &e)
+{
+    return {e.description.value_or(QString()), SeventeenTrackService::shortDate(e.timeIso), e.location};
+}
+
+} // namespace
+
+SeventeenTrackService::SeventeenTrackService()
+    : SeventeenTrackService(Options())
+{
+}
+
+SeventeenTrackService::SeventeenTrackService(Options options, QObject *parent)
+    : QObject(parent)
+    , m_prefs(options.prefs)
+    , m_keychain(options.keychain)
+    , m_http(options.http)
+    , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTimeUtc(); })
+{
+    m_timer.setInterval(options.interval);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (gateOpen())
+            refresh(false);
+    });
+    connect(&prefs(), &Preferences::enabledWidgetsChanged, this, &SeventeenTrackService::updateTimer);
+    connect(&prefs(), &Preferences::deliverySourceChanged, this, &SeventeenTrackService::updateTimer);
+
+    m_hasKey = !keychain().cached(account).value_or(QString()).isEmpty();
+    keychain().read(account, this, [this](const std::optional<QString> &key) { setHasKey(key.has_value()); });
+}
+
+SeventeenTrackService &SeventeenTrackService::shared()
+{
+    static SeventeenTrackService instance;
+    return instance;
+}
+
+Preferences &SeventeenTrackService::prefs() const
+{
+    return m_prefs ? *m_prefs : Preferences::shared();
+}
+
+Keychain &SeventeenTrackService::keychain() const
+{
+    return m_keychain ? *m_keychain : Keychain::shared();
+}
+
+HttpClient &SeventeenTrackService::http() const
+{
+    return m_http ? *m_http : HttpClient::shared();
+}
+
+bool SeventeenTrackService::gateOpen() const
+{
+    return prefs().enabledWidgets().contains(WidgetKind::deliveries)
+           && prefs().deliverySource() == DeliverySource::seventeenTrack;
+}
+
+void SeventeenTrackService::updateTimer()
+{
+    if (m_started && gateOpen()) {
+        if (!m_timer.isActive())
+            m_timer.start();
+    } else {
+        m_timer.stop();
+    }
+}
+
+void SeventeenTrackService::setHasKey(bool value)
+{
+    if (value == m_hasKey)
+        return;
+    m_hasKey = value;
+    emit hasKeyChanged();
+}
+
+void SeventeenTrackService::start()
+{
+    refresh(false);
+    m_started = true;
+    updateTimer();
+}
+
+void SeventeenTrackService::keyChanged()
+{
+    // Unlike the Parcel client, the last refresh's time stays: a change within a minute of it
+    // refreshes nothing.
+    refresh(true);
+}
+
+void SeventeenTrackService::post(const QString &operation, const QStringList &numbers, const QString &key,
+                                 std::function<void(const std::optional<QByteArray> &body)> done)
+{
+    QJsonArray body;
+    for (const QString &number : numbers)
+        body.append(QJsonObject{{QStringLiteral("number"), number}});
+    HttpRequest request;
+    request.method = HttpRequest::Method::Post;
+    request.url = HttpClient::buildUrl(Endpoints::base(Endpoints::seventeenTrackApi),
+                                       QStringLiteral("/track/v2.4/") + operation);
+    request.headers = {{"17token", key.toUtf8()}};
+    request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    request.contentType = "application/json";
+    request.deadline = requestDeadline;
+    http().send(request, this, [done](const HttpResponse &response) {
+        done(response.answered() ? std::optional(response.body) : std::nullopt);
+    });
+}
+
+void SeventeenTrackService::refresh(bool force, Done done)
+{
+    keychain().read(account, this, [this, force, done](const std::optional<QString> &key) {
+        if (!key) {
+            setHasKey(false);
+            if (done)
+                done();
+            return;
+        }
+        setHasKey(true);
+        const QDateTime at = m_now();
+        const qint64 window = force ? forcedWindow : periodicWindow;
+        if (m_lastFetch && m_lastFetch->msecsTo(at) < window * 1000) {
+            if (done)
+                done();
+            return;
+        }
+        m_lastFetch = at;
+        QStringList pending;
+        for (const TrackedParcel &parcel : prefs().trackedParcels()) {
+            if (state(parcel.status) != ParcelDelivery::State::delivered)
+                pending.append(parcel.number);
+        }
+        QList<QStringList> chunks;
+        for (qsizetype i = 0; i < pending.size(); i += chunkSize)
+            chunks.append(pending.mid(i, chunkSize));
+        askChunk(++m_run, chunks, *key, done);
+    });
+}
+
+void SeventeenTrackService::askChunk(quint64 run, QList<QStringList> chunks, const QString &key, Done done)
+{
+    if (chunks.isEmpty() || run != m_run) {
+        if (done)
+            done();
+        return;
+    }
+    const QStringList numbers = chunks.takeFirst();
+    post(QStringLiteral("gettrackinfo"), numbers, key,
+         [this, run, chunks, key, done](const std::optional<QByteArray> &body) {
+             if (body && run == m_run)
+                 apply(*body);
+             askChunk(run, chunks, key, done);
+         });
+}
+
+void SeventeenTrackService::apply(const QByteArray &body)
+{
+    const auto answer = SeventeenTrackAnswers::readTrackInfo(body);
+    if (!answer)
+        return;
+    for (const SeventeenTrackAnswers::TrackResult &result : answer->accepted) {
+        QList<TrackedParcel> parcels = prefs().trackedParcels();
+        const auto it = std::find_if(parcels.begin(), parcels.end(),
+                                     [&](const TrackedParcel &p) { return p.number == result.number; });
+        if (it == parcels.end() || !result.trackInfo)
+            continue;
+        const SeventeenTrackAnswers::TrackInfo &info = *result.trackInfo;
+        TrackedParcel p = *it;
+        const std::optional<ParcelDelivery::State> old = state(p.status);
+        p.status = info.status;
+        p.events.clear();
+        for (const SeventeenTrackAnswers::Event &e : info.firstProviderEvents)
+            p.events.append(trackedEvent(e));
+        if (p.events.isEmpty() && info.latestEvent)
+            p.events.append(trackedEvent(*info.latestEvent));
+        p.expected = shortDate(info.estimatedFrom);
+        p.updated = m_now();
+        *it = p;
+        prefs().setTrackedParcels(parcels);
+        notify(p, old);
+    }
+}
+
+void SeventeenTrackService::notify(const TrackedParcel &parcel, std::optional<ParcelDelivery::State> old)
+{
+    using State = ParcelDelivery::State;
+    const std::optional<State> now = state(parcel.status);
+    // A parcel's first recognised status is not news.
+    if (!old || !now || now == old)
+        return;
+    const QString name = parcel.title.isEmpty() ? parcel.number : parcel.title;
+    const QString id = RecordCoding::uuidText(parcel.id);
+    switch (*now) {
+    case State::delivered:
+        Notifier::shared().post(QStringLiteral("17t-done-") + id, tr("Delivered"),
+                                tr("%1 has been delivered.").arg(name));
+        break;
+    case State::readyForPickup:
+        Notifier::shared().post(QStringLiteral("17t-pickup-") + id, tr("Ready for pickup"),
+                                tr("%1 is waiting to be picked up.").arg(name));
+        break;
+    case State::outForDelivery:
+        Notifier::shared().post(QStringLiteral("17t-out-") + id, tr("Out for delivery"),
+                                tr("%1 arrives today.").arg(name));
+        break;
+    default:
+        break;
+    }
+}
+
+void SeventeenTrackService::registerNumber(const QString &number, RegisterDone done)
+{
+    keychain().read(account, this, [this, number, done](const std::optional<QString> &key) {
+        if (!key) {
+            done(tr("Add your 17TRACK key first."));
+            return;
+        }
+        post(QStringLiteral("register"), {number}, *key, [done](const std::optional<QByteArray> &body) {
+            if (!body) {
+                done(tr("17TRACK is unreachable."));
+                return;
+            }
+            const auto answer = SeventeenTrackAnswers::readRegister(*body);
+            if (!answer) {
+                done(tr("Check your 17TRACK key."));
+                return;
+            }
+            if (answer->rejected && !answer->rejected->isEmpty()) {
+                const SeventeenTrackAnswers::Rejected &first = answer->rejected->first();
+                if (!first.hasError)
+                    done(tr("17TRACK didn't accept that number."));
+                else if (first.errorCode == alreadyRegistered)
+                    done(std::nullopt);
+                else
+                    done(first.errorMessage.value_or(tr("17TRACK didn't accept that number.")));
+                return;
+            }
+            if (answer->code == 0)
+                done(std::nullopt);
+            else
+                done(tr("Check your 17TRACK key."));
+        });
+    });
+}

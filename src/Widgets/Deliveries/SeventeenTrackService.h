@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "TrackedParcel.h"
+#include "Widgets/Deliveries/ParcelDelivery.h"
+#include "Widgets/Deliveries/SeventeenTrackAnswers.h"
+
+class HttpClient;
+class Keychain;
+class Preferences;
+
+// Follows the user's own tracking numbers through the tracking service: registers new ones,
+// asks for the numbers not delivered yet and writes what it learns back into the stored list,
+// posting a notification when a parcel becomes delivered, ready for pickup or out for
+// delivery. Fetches nothing until start() or a refresh is asked.
+class SeventeenTrackService : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Done = std::function<void()>;
+    // Nothing on success, else the text to show.
+    using RegisterDone = std::function<void(const std::optional<QString> &error)>;
+
+    static inline const QString account = QStringLiteral("17track");
+    static constexpr qint64 forcedWindow = 60;
+    static constexpr qint64 periodicWindow = 1500;
+    // Numbers per track-information request.
+    static constexpr qsizetype chunkSize = 40;
+    // The service's code for a number that is registered already.
+    static constexpr qint64 alreadyRegistered = -18019901;
+
+    struct Options
+    {
+        Preferences *prefs = nullptr;  // none: the shared store
+        Keychain *keychain = nullptr;  // none: the shared keychain, at each use
+        HttpClient *http = nullptr;    // none: the shared client, at each use
+        std::function<QDateTime()> now; // none: the clock
+        std::chrono::milliseconds interval{1800000};
+    };
+
+    SeventeenTrackService();
+    explicit SeventeenTrackService(Options options, QObject *parent = nullptr);
+    static SeventeenTrackService &shared();
+
+    bool hasKey() const { return m_hasKey; }
+    bool isTimerRunning() const { return m_timer.isActive(); }
+
+    void start();
+    void refresh(bool force, Done done = {});
+    // The key was stored or removed; refreshes unless the last refresh is under a minute old.
+    void keyChanged();
+    // Registers a number with the service; the request runs to its end even when the asker goes.
+    void registerNumber(const QString &number, RegisterDone done);
+
+    // A status word to the common state; none for words the service may add later.
+    static std::optional<ParcelDelivery::State> state(const std::optional<QString> &status)
+    {
+        return SeventeenTrackAnswers::state(status);
+    }
+    // "Fri 3 May, 14:05" for a full internet time; else the text's first ten characters.
+    static std::optional<QString> shortDate(const std::optional<QString> &text,
+                                            const QTimeZone &zone = QTimeZone::systemTimeZone(),
+                                            const QLocale &locale = QLocale())
+    {
+        return SeventeenTrackAnswers::shortDate(text, zone, locale);
+    }
+
+signals:
+    void hasKeyChanged();
+
+private:
+    Preferences &prefs() const;
+    Keychain &keychain() const;
+    HttpClient &http() const;
+    bool gateOpen() const;
+    void updateTimer();
+    void setHasKey(bool value);
+    void post(const QString &operation, const QStringList &numbers, const QString &key,
+              std::function<void(const std::optional<QByteArray> &body)> done);
+    void askChunk(quint64 run, QList<QStringList> chunks, const QString &key, Done done);
+    void apply(const QByteArray &body);
+    void notify(const TrackedParcel &parcel, std::optional<ParcelDelivery::State> old);
+
+    Preferences *m_prefs;
+    Keychain *m_keychain;
+    HttpClient *m_http;
+    std::function<QDateTime()> m_now;
+    bool m_hasKey = false;
+    std::optional<QDateTime> m_lastFetch;
+    bool m_started = false;
+    QTimer m_timer;
+    // The newest refresh; an older one stops asking and drops its answers.
+    quint64 m_run = 0;
+};

@@ -1,0 +1,259 @@
+#include "Widgets/Markets/CryptoService.h"
+
+#include <QJSEngine>
+
+#include "Preferences.h"
+#include "Support/Demo.h"
+#include "Support/Endpoints.h"
+#include "Support/HttpClient.h"
+#include "Support/Keychain.h"
+#include "Widgets/Markets/CryptoAnswers.h"
+#include "Widgets/Markets/MarketSamples.h"
+
+namespace {
+
+CryptoService *s_override = nullptr;
+
+bool formed(const QUrl &url)
+{
+    return url.isValid() && !url.isEmpty();
+}
+
+} // namespace
+
+// The most-traded ranking under construction: one slot per chosen base, filled as its candles
+// come back.
+struct CryptoService::Ranking
+{
+    QList<CryptoAnswers::Candidate> candidates;
+    QList<QList<double>> histories;
+    qsizetype left = 0;
+};
+
+CryptoService::CryptoService(QObject *parent)
+    : CryptoService(Setup(), parent)
+{
+}
+
+CryptoService::CryptoService(Setup setup, QObject *parent)
+    : QObject(parent)
+    , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
+    , m_keychain(setup.keychain ? *setup.keychain : Keychain::shared())
+    , m_http(setup.http ? *setup.http : HttpClient::shared())
+    , m_samples(setup.samples.value_or(sampleMode()))
+    , m_status(tr("Loading…"))
+    , m_lastRanking(m_prefs.cryptoRanking())
+{
+    m_timer.setInterval(setup.interval);
+    connect(&m_prefs, &Preferences::cryptoRankingChanged, this, &CryptoService::rankingChanged);
+    if (m_samples) {
+        publishSamples();
+        return;
+    }
+    connect(&m_timer, &QTimer::timeout, this, &CryptoService::refresh);
+    connect(&m_prefs, &Preferences::enabledWidgetsChanged, this, &CryptoService::updateTimer);
+    updateTimer();
+}
+
+CryptoService::~CryptoService()
+{
+    if (s_override == this)
+        s_override = nullptr;
+}
+
+CryptoService &CryptoService::shared()
+{
+    if (s_override)
+        return *s_override;
+    static CryptoService *service = new CryptoService(nullptr);
+    return *service;
+}
+
+void CryptoService::setShared(CryptoService *service)
+{
+    s_override = service;
+}
+
+CryptoService *CryptoService::create(QQmlEngine *, QJSEngine *)
+{
+    CryptoService *service = &shared();
+    QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
+    return service;
+}
+
+bool CryptoService::sampleMode()
+{
+    return Demo::isOn() && !Endpoints::isOverridden(Endpoints::cryptoExchange)
+           && !Endpoints::isOverridden(Endpoints::coingecko);
+}
+
+QVariantList CryptoService::quoteItems() const
+{
+    QVariantList items;
+    for (const MarketQuote &quote : m_quotes)
+        items.append(quote.item());
+    return items;
+}
+
+QUrl CryptoService::tickersUrl()
+{
+    return HttpClient::buildUrl(Endpoints::base(Endpoints::cryptoExchange),
+                                QStringLiteral("/exchange/v1/public/get-tickers"));
+}
+
+QUrl CryptoService::candlesUrl(const QString &instrument)
+{
+    return HttpClient::buildUrl(Endpoints::base(Endpoints::cryptoExchange),
+                                QStringLiteral("/exchange/v1/public/get-candlestick"),
+                                {{QStringLiteral("instrument_name"), instrument},
+                                 {QStringLiteral("timeframe"), QStringLiteral("1h")},
+                                 {QStringLiteral("count"), QStringLiteral("24")}});
+}
+
+QUrl CryptoService::coinsUrl()
+{
+    return HttpClient::buildUrl(Endpoints::base(Endpoints::coingecko), QStringLiteral("/api/v3/coins/markets"),
+                                {{QStringLiteral("vs_currency"), QStringLiteral("usd")},
+                                 {QStringLiteral("order"), QStringLiteral("market_cap_desc")},
+                                 {QStringLiteral("per_page"), QStringLiteral("12")},
+                                 {QStringLiteral("page"), QStringLiteral("1")},
+                                 {QStringLiteral("sparkline"), QStringLiteral("true")}});
+}
+
+bool CryptoService::isEnabled() const
+{
+    return m_prefs.enabledWidgets().contains(WidgetKind::crypto);
+}
+
+void CryptoService::updateTimer()
+{
+    // Ticks would change nothing while the crypto tile is not on the bar.
+    if (isEnabled() && !m_timer.isActive())
+        m_timer.start();
+    else if (!isEnabled())
+        m_timer.stop();
+}
+
+void CryptoService::rankingChanged()
+{
+    const CryptoRanking ranking = m_prefs.cryptoRanking();
+    if (ranking == m_lastRanking)
+        return;
+    m_lastRanking = ranking;
+    if (m_samples)
+        publishSamples();
+    else
+        refresh();
+}
+
+void CryptoService::refresh()
+{
+    if (m_samples || !isEnabled())
+        return;
+    const quint64 generation = ++m_generation;
+    const CryptoRanking ranking = m_prefs.cryptoRanking();
+    // Only the newest refresh, for the ranking still chosen, may publish.
+    Fetched done = [this, generation, ranking](std::optional<QList<MarketQuote>> quotes) {
+        if (generation != m_generation || ranking != m_prefs.cryptoRanking())
+            return;
+        publish(std::move(quotes));
+    };
+    if (ranking == CryptoRanking::mostTraded)
+        fetchMostTraded(std::move(done));
+    else
+        fetchMarketCap(std::move(done));
+}
+
+void CryptoService::publish(std::optional<QList<MarketQuote>> quotes)
+{
+    if (quotes) {
+        if (*quotes != m_quotes) {
+            m_quotes = *quotes;
+            emit quotesChanged();
+        }
+        if (!m_status.isEmpty()) {
+            m_status.clear();
+            emit statusChanged();
+        }
+        return;
+    }
+    if (m_quotes.isEmpty() && m_status != tr("Offline")) {
+        m_status = tr("Offline");
+        emit statusChanged();
+    }
+}
+
+void CryptoService::fetchMostTraded(Fetched done)
+{
+    const QUrl url = tickersUrl();
+    if (!formed(url)) {
+        QTimer::singleShot(0, this, [done] { done(std::nullopt); });
+        return;
+    }
+    HttpRequest request;
+    request.url = url;
+    m_http.send(request, this, [this, done](const HttpResponse &response) {
+        const auto tickers = response.answered() ? CryptoAnswers::decodeTickers(response.body) : std::nullopt;
+        if (!tickers) {
+            done(std::nullopt);
+            return;
+        }
+        auto ranking = std::make_shared<Ranking>();
+        ranking->candidates = CryptoAnswers::mostTraded(*tickers);
+        ranking->histories.resize(ranking->candidates.size());
+        ranking->left = ranking->candidates.size();
+        const auto finish = [ranking, done] {
+            QList<MarketQuote> quotes;
+            for (qsizetype i = 0; i < ranking->candidates.size(); ++i)
+                quotes.append(CryptoAnswers::quoteFor(ranking->candidates[i], ranking->histories[i]));
+            done(quotes);
+        };
+        if (ranking->left == 0) {
+            finish();
+            return;
+        }
+        for (qsizetype i = 0; i < ranking->candidates.size(); ++i) {
+            // A coin whose candles fail keeps an empty history; the others are unaffected.
+            const auto landed = [ranking, i, finish](const QList<double> &history) {
+                ranking->histories[i] = history;
+                if (--ranking->left == 0)
+                    finish();
+            };
+            const QUrl candles = candlesUrl(ranking->candidates[i].ticker.instrument);
+            if (!formed(candles)) {
+                QTimer::singleShot(0, this, [landed] { landed({}); });
+                continue;
+            }
+            HttpRequest candleRequest;
+            candleRequest.url = candles;
+            m_http.send(candleRequest, this, [landed](const HttpResponse &answer) {
+                const auto decoded = answer.answered() ? CryptoAnswers::decodeCandles(answer.body) : std::nullopt;
+                landed(decoded ? CryptoAnswers::closes(*decoded) : QList<double>());
+            });
+        }
+    });
+}
+
+void CryptoService::fetchMarketCap(Fetched done)
+{
+    m_keychain.read(QLatin1String(account), this, [this, done](const std::optional<QString> &key) {
+        const QUrl url = coinsUrl();
+        if (!formed(url)) {
+            done(std::nullopt);
+            return;
+        }
+        HttpRequest request;
+        request.url = url;
+        if (key)
+            request.headers.append({QByteArray(keyHeader), key->toUtf8()});
+        m_http.send(request, this, [done](const HttpResponse &response) {
+            const auto coins = response.answered() ? CryptoAnswers::decodeCoins(response.body) : std::nullopt;
+            done(coins ? std::optional(CryptoAnswers::marketCapTop(*coins)) : std::nullopt);
+        });
+    });
+}
+
+void CryptoService::publishSamples()
+{
+    publish(MarketSamples::coins(m_prefs.cryptoRanking() == CryptoRanking::mostTraded));
+}

@@ -1,0 +1,53 @@
+#include "Widgets/Markets/CryptoWidgetModel.h"
+
+#include "Preferences.h"
+#include "SettingEnums.h"
+#include "Widgets/Markets/CryptoService.h"
+
+CryptoWidgetModel::CryptoWidgetModel(QObject *parent)
+    : CryptoWidgetModel(nullptr, nullptr, parent)
+{
+}
+
+CryptoWidgetModel::CryptoWidgetModel(Preferences *prefs, CryptoService *service, QObject *parent)
+    : QObject(parent)
+    , m_prefs(prefs ? *prefs : Preferences::shared())
+    , m_service(service ? *service : CryptoService::shared())
+{
+    connect(&m_prefs, &Preferences::cryptoRankingChanged, this, &CryptoWidgetModel::rankingChanged);
+}
+
+QString CryptoWidgetModel::listTitle() const
+{
+    return tr("Crypto Top 5 · %1").arg(SettingEnums::title(m_prefs.cryptoRanking()));
+}
+
+QString CryptoWidgetModel::sourceLine() const
+{
+    if (m_prefs.cryptoRanking() == CryptoRanking::marketCap)
+        return tr("Powered by CoinGecko · USD");
+    return tr("Market data: %1 Exchange · USD").arg(QLatin1String(SettingEnums::cryptoExchangeName));
+}
+
+void CryptoWidgetModel::toggle()
+{
+    setShowingList(!m_showingList);
+}
+
+void CryptoWidgetModel::dismissed()
+{
+    setShowingList(false);
+}
+
+void CryptoWidgetModel::appeared()
+{
+    m_service.refresh();
+}
+
+void CryptoWidgetModel::setShowingList(bool showing)
+{
+    if (showing == m_showingList)
+        return;
+    m_showingList = showing;
+    emit showingListChanged();
+}

@@ -1,0 +1,83 @@
+#include "Widgets/Markets/StocksPanelModel.h"
+
+#include "Preferences.h"
+#include "Widgets/Markets/StocksService.h"
+
+StocksPanelModel::StocksPanelModel(QObject *parent)
+    : StocksPanelModel(nullptr, nullptr, searchPauseMs, parent)
+{
+}
+
+StocksPanelModel::StocksPanelModel(Preferences *prefs, StocksService *service, int pauseMs, QObject *parent)
+    : QObject(parent)
+    , m_prefs(prefs ? *prefs : Preferences::shared())
+    , m_service(service ? *service : StocksService::shared())
+    , m_search(
+          pauseMs,
+          // Asked when the answer comes, so a symbol added meanwhile is not offered.
+          [this](const StockMatch &match) { return !m_prefs.stockSymbolList().contains(match.symbol); },
+          &m_service)
+{
+    connect(&m_prefs, &Preferences::stockSymbolsChanged, this, &StocksPanelModel::rowsChanged);
+    connect(&m_service, &StocksService::quotesChanged, this, &StocksPanelModel::rowsChanged);
+    connect(&m_search, &StockSearch::matchesChanged, this, &StocksPanelModel::matchesChanged);
+}
+
+QVariantList StocksPanelModel::rows() const
+{
+    QVariantList rows;
+    for (const QString &symbol : m_prefs.stockSymbolList()) {
+        QVariantMap row{{QStringLiteral("symbol"), symbol}};
+        for (const MarketQuote &quote : m_service.quotes()) {
+            if (quote.symbol == symbol) {
+                row.insert(QStringLiteral("quote"), quote.item());
+                break;
+            }
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString StocksPanelModel::sourceNote() const
+{
+    return StocksService::sourceNote();
+}
+
+void StocksPanelModel::setQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    emit queryChanged();
+    m_search.setText(query);
+}
+
+void StocksPanelModel::submit()
+{
+    if (!m_search.matches().isEmpty())
+        addAndClear(m_search.matches().first().symbol);
+    else if (!m_query.isEmpty())
+        addAndClear(m_query); // the store trims, upper-cases and ignores blanks and repeats
+}
+
+void StocksPanelModel::choose(const QString &symbol)
+{
+    addAndClear(symbol);
+}
+
+void StocksPanelModel::remove(const QString &symbol)
+{
+    m_prefs.removeStock(symbol);
+}
+
+void StocksPanelModel::addAndClear(const QString &symbol)
+{
+    m_prefs.addStock(symbol);
+    if (!m_query.isEmpty()) {
+        m_query.clear();
+        emit queryChanged();
+    }
+    // An empty text also cancels any lookup still pending.
+    m_search.setText(QString());
+}

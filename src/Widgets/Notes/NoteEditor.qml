@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls.Fusion
+import QtQuick.Layouts
+import Tamsel
+
+// The note itself; every change is stored as it is typed.
+ToolPanel {
+    id: panel
+
+    ColumnLayout {
+        spacing: 8
+
+        Label {
+            text: qsTr("Quick Note")
+            font.pixelSize: 13
+            font.weight: Font.Bold
+        }
+        Rectangle {
+            Layout.preferredWidth: 300
+            Layout.preferredHeight: 220
+            radius: 8
+            antialiasing: true
+            color: panel.veil(0.06)
+            ScrollView {
+                anchors.fill: parent
+                anchors.margins: 6
+                TextArea {
+                    objectName: "noteText"
+                    text: Preferences.quickNote
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    font.pixelSize: 13
+                    background: Item { }
+                    Component.onCompleted: forceActiveFocus()
+                    onTextChanged: if (text !== Preferences.quickNote) Preferences.quickNote = text
+                }
+            }
+        }
+    }
+}

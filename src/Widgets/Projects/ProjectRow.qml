@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Layouts
+import Tamsel
+
+// One project in three lines: name and percentage, its bar, and what comes next.
+ColumnLayout {
+    id: row
+    required property ProjectsTile project
+    readonly property color primary: WidgetEnvironment.primary
+    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+
+    spacing: 4
+
+    RowLayout {
+        spacing: 6
+        Text {
+            objectName: "name"
+            Layout.fillWidth: true
+            text: row.project.name
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: row.primary
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+        }
+        Text {
+            objectName: "percent"
+            Layout.leftMargin: 4
+            text: row.project.percentText
+            color: row.secondary
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+        }
+    }
+    ProgressBar {
+        Layout.fillWidth: true
+        value: row.project.fraction
+        color: row.project.color
+    }
+    RowLayout {
+        spacing: 6
+        Text {
+            objectName: "next"
+            Layout.fillWidth: true
+            text: row.project.nextLine
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: row.secondary
+            font.pixelSize: 10
+        }
+        Text {
+            objectName: "steps"
+            Layout.leftMargin: 4
+            visible: text !== ""
+            text: row.project.stepsText
+            color: row.secondary
+            font.pixelSize: 10
+            font.weight: Font.Medium
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import Tamsel
+
+// One unfinished project per tile (the page-th one), or a prompt when none is left to show;
+// a click opens the editor of all projects.
+Item {
+    id: root
+    property int page: 0
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    ProjectsTile { id: project; page: root.page }
+
+    TapHandler { onTapped: PopoverHost.toggle(root, editor) }
+
+    Tile {
+        id: tile
+        readonly property color primary: WidgetEnvironment.primary
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        ProjectRow {
+            visible: project.hasProject
+            width: 200
+            project: project
+        }
+        Row {
+            visible: !project.hasProject
+            spacing: 10
+            AccentTinted { id: tint; fallback: "#34C759" }
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "flag.checkered"
+                size: 18
+                color: tint.color
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+                Text {
+                    text: qsTr("Projects")
+                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+                Text {
+                    objectName: "fallbackLine"
+                    text: project.fallbackLine
+                    color: tile.primary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+    }
+    HelpText { text: qsTr("Your projects — click to update progress and next steps") }
+
+    Component {
+        id: editor
+        ProjectsEditor { }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Tamsel
+
+// A section of the detail panel: its title in capitals, a headline figure at the right, and
+// what it shows beneath.
+Column {
+    id: section
+    property string title
+    property string value
+    default property alias content: holder.data
+    readonly property color primary: WidgetEnvironment.primary
+
+    spacing: 6
+    Item {
+        width: parent.width
+        height: Math.max(titleText.height, valueText.height)
+        Text {
+            id: titleText
+            anchors.verticalCenter: parent.verticalCenter
+            text: section.title.toLocaleUpperCase()
+            color: Qt.rgba(section.primary.r, section.primary.g, section.primary.b, 0.55)
+            font.pixelSize: 10
+            font.bold: true
+        }
+        Text {
+            id: valueText
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: section.value
+            color: section.primary
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+        }
+    }
+    Column {
+        id: holder
+        width: parent.width
+        spacing: 6
+    }
+}

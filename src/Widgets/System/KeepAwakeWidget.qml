@@ -1,0 +1,59 @@
+import QtQuick
+import Tamsel
+
+// Keeps the display awake for 30 minutes, 1 or 2 hours, or until stopped.
+Tile {
+    id: tile
+    readonly property color primary: WidgetEnvironment.primary
+    horizontalPadding: 12
+
+    AccentTinted { id: tint; fallback: KeepAwake.isOn ? "#FF9500" : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55) }
+
+    Row {
+        spacing: 8
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: KeepAwake.isOn ? "cup.and.saucer.fill" : "cup.and.saucer"
+            size: 18
+            color: tint.color
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Text {
+                text: KeepAwake.status
+                color: tile.primary
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+            }
+            Row {
+                spacing: 4
+                Repeater {
+                    model: [{ label: "30m", minutes: 30 }, { label: "1h", minutes: 60 },
+                            { label: "2h", minutes: 120 }, { label: "∞", minutes: 0 }]
+                    Rectangle {
+                        required property var modelData
+                        readonly property bool selected: KeepAwake.isOn && KeepAwake.minutes === modelData.minutes
+                        width: 30
+                        height: 20
+                        radius: 10
+                        color: selected ? "#FF9500" : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.1)
+                        Text {
+                            anchors.centerIn: parent
+                            text: parent.modelData.label
+                            color: parent.selected ? "white" : tile.primary
+                            font.pixelSize: 10
+                            font.weight: Font.DemiBold
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: KeepAwake.choose(parent.modelData.minutes)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    HelpText { text: qsTr("Keep the display from sleeping for a while") }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Tamsel
+
+// A small labelled figure under the memory bar.
+Column {
+    id: stat
+    property string label
+    property string value
+    readonly property color primary: WidgetEnvironment.primary
+
+    spacing: 1
+    Text {
+        text: stat.label
+        color: Qt.rgba(stat.primary.r, stat.primary.g, stat.primary.b, 0.55)
+        font.pixelSize: 9
+    }
+    Text {
+        text: stat.value
+        color: stat.primary
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+    }
+}

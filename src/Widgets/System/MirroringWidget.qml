@@ -1,0 +1,58 @@
+import QtQuick
+import Tamsel
+
+// The displays connected besides the main one, mirrored or extended, with a button that
+// switches between the two and one for the desktop's display settings.
+Tile {
+    id: tile
+    readonly property color primary: WidgetEnvironment.primary
+    readonly property color widgetTint: WidgetEnvironment.widgetTint
+    horizontalPadding: 12
+
+    MirroringModel { id: displays }
+    AccentTinted { id: tint; fallback: "#007AFF" }
+
+    Row {
+        spacing: 10
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: displays.isMirrored ? "rectangle.on.rectangle.fill" : "rectangle.on.rectangle"
+            size: 18
+            color: tint.color
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 128
+            spacing: 1
+            Text {
+                text: qsTr("Screen Mirroring")
+                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                font.pixelSize: 11
+                font.weight: Font.Medium
+            }
+            Text {
+                width: parent.width
+                text: displays.summary
+                elide: Text.ElideRight
+                color: tile.primary
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+            }
+        }
+        RoundButton {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: displays.isMirrored ? "rectangle.split.2x1" : "rectangle.on.rectangle"
+            fill: displays.externalCount > 0 ? tint.color : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.15)
+            help: displays.isMirrored ? qsTr("Extend the desktop again") : qsTr("Mirror this screen on the connected display")
+            enabled: displays.externalCount > 0
+            onAction: displays.toggle()
+        }
+        RoundButton {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "airplayvideo"
+            fill: tile.widgetTint.valid ? tile.widgetTint : "#5856D6"
+            help: qsTr("Mirror to a wireless display (Wi-Fi) in the display settings")
+            onAction: displays.openDisplaySettings()
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+#include "Support/CommandRunner.h"
+
+class AppearancePortal;
+class DisplaySleepHold;
+class PulseAudio;
+class KindGate;
+class Preferences;
+class QJSEngine;
+class QQmlEngine;
+
+// The four switches of the quick-toggles tile: dark mode, keeping the display awake, muting
+// the sound output and hiding the desktop icons, each through the running desktop's own means.
+// Dark mode follows the desktop's appearance setting at all times; the rest is read again when
+// the tile appears and every 10 s while it is on the bar.
+class QuickToggles : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool darkMode READ darkMode NOTIFY darkModeChanged)
+    Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
+    Q_PROPERTY(bool keepAwake READ keepAwake NOTIFY keepAwakeChanged)
+    Q_PROPERTY(bool desktopIconsHidden READ desktopIconsHidden NOTIFY desktopIconsHiddenChanged)
+
+public:
+    static constexpr int intervalMs = 10000;
+
+    enum class Desktop { Gnome, Kde, Xfce, Other };
+    // From XDG_CURRENT_DESKTOP ("ubuntu:GNOME", "KDE", "XFCE").
+    static Desktop desktopFrom(const QString &currentDesktop);
+
+    using Runner = std::function<void(const QString &, const QStringList &, QObject *, CommandRunner::Callback)>;
+    struct Services
+    {
+        Preferences *preferences = nullptr;
+        DisplaySleepHold *hold = nullptr;     // taken as a child
+        AppearancePortal *portal = nullptr;   // taken as a child; none: the fallback below
+        std::function<bool()> systemIsDark;   // without a portal, asked once
+        Runner run;
+        Desktop desktop = Desktop::Other;
+        PulseAudio *audio = nullptr;          // the sound server; none: never muted
+    };
+
+    static QuickToggles &shared();
+    static QuickToggles *create(QQmlEngine *, QJSEngine *);
+
+    explicit QuickToggles(Services services, QObject *parent = nullptr);
+    ~QuickToggles() override;
+
+    bool darkMode() const { return m_darkMode; }
+    bool muted() const { return m_muted; }
+    bool keepAwake() const { return m_keepAwake; }
+    bool desktopIconsHidden() const { return m_desktopIconsHidden; }
+    bool isTicking() const { return m_timer.isActive(); }
+
+    // Nothing while the tile is not on the bar.
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void toggleDarkMode();
+    Q_INVOKABLE void toggleMute();
+    Q_INVOKABLE void toggleKeepAwake();
+    Q_INVOKABLE void toggleDesktopIcons();
+
+    // The command that switches the appearance on this desktop, or none.
+    static std::optional<std::pair<QString, QStringList>> darkModeCommand(Desktop desktop, bool dark);
+
+signals:
+    void darkModeChanged();
+    void mutedChanged();
+    void keepAwakeChanged();
+    void desktopIconsHiddenChanged();
+
+private:
+    void setDarkMode(bool dark);
+    void setDesktopIconsHidden(bool hidden);
+    void updateTimer();
+
+    Services m_services;
+    KindGate *m_gate = nullptr;
+    QTimer m_timer;
+    bool m_darkMode = false;
+    bool m_muted = false;
+    bool m_keepAwake = false;
+    bool m_desktopIconsHidden = false;
+};

@@ -1,0 +1,26 @@
+import QtQuick
+import Tamsel
+
+// One small figure of the system tile: a symbol and its value.
+Row {
+    id: row
+    property string symbol
+    property string value
+    readonly property color primary: WidgetEnvironment.primary
+
+    spacing: 5
+    SymbolIcon {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 16
+        name: row.symbol
+        size: 10
+        color: Qt.rgba(row.primary.r, row.primary.g, row.primary.b, 0.55)
+    }
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.value
+        color: row.primary
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Tamsel
+
+// One round switch of the quick toggles: its own colour (or the widget tint) while on, a faint
+// plate while off.
+Item {
+    id: toggle
+    property string symbol
+    property bool isOn: false
+    property color tint
+    property string help
+    signal action()
+
+    readonly property color widgetTint: WidgetEnvironment.widgetTint
+    readonly property color primary: WidgetEnvironment.primary
+
+    implicitWidth: 38
+    implicitHeight: 38
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        antialiasing: true
+        color: toggle.isOn ? (toggle.widgetTint.valid ? toggle.widgetTint : toggle.tint)
+                           : Qt.rgba(toggle.primary.r, toggle.primary.g, toggle.primary.b, 0.09)
+        Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutCubic } }
+    }
+    SymbolIcon {
+        anchors.centerIn: parent
+        name: toggle.symbol
+        size: 16
+        color: "white"
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: toggle.action()
+    }
+    HelpText { text: toggle.help }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Tamsel
+
+// A thin bar filled to `value` (clamped to 0...1) in `tint` over a faint track.
+Item {
+    id: bar
+    property real value: 0
+    property color tint: "#007AFF"
+    readonly property color primary: WidgetEnvironment.primary
+
+    implicitHeight: 6
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: Qt.rgba(bar.primary.r, bar.primary.g, bar.primary.b, 0.1)
+    }
+    Rectangle {
+        height: parent.height
+        radius: height / 2
+        color: bar.tint
+        width: SystemFormats.usageWidth(bar.value, bar.width)
+        visible: width > 0
+        Behavior on width { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+    }
+}

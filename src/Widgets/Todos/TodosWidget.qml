@@ -1,0 +1,68 @@
+import QtQuick
+import Tamsel
+
+// The open count and the first open to-do; a click opens the list.
+Item {
+    id: root
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    TodoList { id: todos }
+
+    TapHandler { onTapped: PopoverHost.toggle(root, list) }
+
+    Tile {
+        id: tile
+        readonly property color primary: WidgetEnvironment.primary
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        Row {
+            spacing: 10
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 34
+                height: 34
+                radius: 17
+                antialiasing: true
+                color: Qt.rgba(todos.accent.r, todos.accent.g, todos.accent.b, 0.3)
+                Text {
+                    objectName: "openCount"
+                    anchors.centerIn: parent
+                    text: todos.openCount
+                    color: tile.primary
+                    font.pixelSize: 15
+                    font.weight: Font.Bold
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+                width: Math.min(120, Math.max(caption.implicitWidth, line.implicitWidth))
+                Text {
+                    id: caption
+                    text: qsTr("Todos")
+                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+                Text {
+                    id: line
+                    objectName: "tileLine"
+                    width: parent.width
+                    text: todos.tileLine
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: tile.primary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+    }
+    Component {
+        id: list
+        TodoListView { model: todos }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls.Fusion
+import Tamsel
+
+// The body of a personal tool's popover (to-dos, projects, converter, colours, note, ASCII):
+// the popover window's own colour behind it, controls in the bar's colour scheme.
+Pane {
+    id: panel
+    readonly property bool dark: WidgetEnvironment.darkScheme
+    readonly property color primary: WidgetEnvironment.primary
+    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color tertiary: Qt.rgba(primary.r, primary.g, primary.b, 0.3)
+
+    function veil(opacity) { return Qt.rgba(primary.r, primary.g, primary.b, opacity) }
+
+    padding: 14
+    background: Item { }
+    palette.window: dark ? "#262628" : "#F4F4F5"
+    palette.windowText: primary
+    palette.text: primary
+    palette.buttonText: primary
+    palette.base: dark ? "#1C1C1E" : "white"
+    palette.button: dark ? "#3A3A3C" : "#E8E8EA"
+    palette.mid: dark ? "#48484A" : "#C7C7CC"
+    palette.placeholderText: secondary
+    palette.highlight: WidgetEnvironment.tint
+}

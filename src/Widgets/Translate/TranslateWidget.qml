@@ -1,0 +1,52 @@
+import QtQuick
+import Tamsel
+
+// Opens the translation panel on the copied text.
+Item {
+    id: root
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    Tile {
+        id: tile
+        readonly property color primary: WidgetEnvironment.primary
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        AccentTinted { id: tint; fallback: "#007AFF" }
+
+        Row {
+            spacing: 10
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "translate"
+                size: 20
+                color: tint.color
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+                Text {
+                    text: qsTr("Translate")
+                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+                Text {
+                    text: qsTr("Copied text")
+                    color: tile.primary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+    }
+
+    TapHandler { onTapped: PopoverHost.toggle(root, panel) }
+    HelpText { text: qsTr("Translate the copied text on this computer, offline") }
+
+    Component {
+        id: panel
+        TranslatePanel { }
+    }
+}

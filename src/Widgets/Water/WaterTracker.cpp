@@ -1,0 +1,172 @@
+#include "Widgets/Water/WaterTracker.h"
+
+#include <QJSEngine>
+#include <QTimer>
+
+#include <climits>
+
+#include "Preferences.h"
+#include "Support/DateFormats.h"
+#include "Support/Notifier.h"
+#include "Support/Rounding.h"
+
+WaterTracker::WaterTracker(Options options, QObject *parent)
+    : QObject(parent), m_options(std::move(options))
+{
+    if (!m_options.now)
+        m_options.now = [] { return QDateTime::currentDateTimeUtc(); };
+    m_lastEvent = now();
+    Preferences &p = prefs();
+    for (auto signal : {&Preferences::waterCountChanged, &Preferences::waterGoalChanged,
+                        &Preferences::waterIntervalChanged, &Preferences::waterRemindersChanged,
+                        &Preferences::enabledWidgetsChanged})
+        connect(&p, signal, this, &WaterTracker::changed);
+}
+
+WaterTracker::~WaterTracker() = default;
+
+WaterTracker &WaterTracker::shared()
+{
+    static WaterTracker *tracker = new WaterTracker(Options{});
+    return *tracker;
+}
+
+WaterTracker *WaterTracker::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
+    return &shared();
+}
+
+Preferences &WaterTracker::prefs() const
+{
+    return m_options.prefs ? *m_options.prefs : Preferences::shared();
+}
+
+Notifier &WaterTracker::notifier() const
+{
+    return m_options.notifier ? *m_options.notifier : Notifier::shared();
+}
+
+QDateTime WaterTracker::now() const
+{
+    return m_options.now();
+}
+
+QString WaterTracker::dayKey(const QDateTime &at) const
+{
+    return at.toTimeZone(m_options.zone).date().toString(Qt::ISODate);
+}
+
+bool WaterTracker::isActive() const
+{
+    return prefs().enabledWidgets().contains(WidgetKind::water) && prefs().waterReminders();
+}
+
+bool WaterTracker::isTicking() const
+{
+    return m_timer && m_timer->isActive();
+}
+
+void WaterTracker::start()
+{
+    rollOverIfNewDay();
+    if (isActive())
+        notifier().requestPermission();
+    if (m_timer)
+        return;
+    m_timer = new QTimer(this);
+    m_timer->setInterval(m_options.tickMs);
+    connect(m_timer, &QTimer::timeout, this, &WaterTracker::tick);
+    m_timer->start();
+}
+
+void WaterTracker::rollOverIfNewDay()
+{
+    const QString today = dayKey(now());
+    Preferences &p = prefs();
+    if (today == p.waterDay())
+        return;
+    p.setWaterDay(today);
+    p.setWaterCount(0);
+}
+
+void WaterTracker::drink()
+{
+    rollOverIfNewDay();
+    Preferences &p = prefs();
+    // A hand-edited count at the top of the range stays there instead of wrapping.
+    if (const auto count = roundedToInteger(double(qint64(p.waterCount()) + 1), INT_MIN, INT_MAX))
+        p.setWaterCount(int(*count));
+    m_lastEvent = now();
+    emit changed();
+}
+
+void WaterTracker::removeGlass()
+{
+    Preferences &p = prefs();
+    p.setWaterCount(std::max(p.waterCount(), 1) - 1);
+}
+
+void WaterTracker::startOver()
+{
+    prefs().setWaterCount(0);
+}
+
+std::optional<QDateTime> WaterTracker::nextReminder() const
+{
+    if (!isActive() || prefs().waterCount() >= prefs().waterGoal())
+        return std::nullopt;
+    return next(m_lastEvent, prefs().waterInterval(), m_options.zone);
+}
+
+QDateTime WaterTracker::next(const QDateTime &after, qint64 minutes, const QTimeZone &zone)
+{
+    const qint64 interval = std::max<qint64>(minutes, 5);
+    const QDateTime candidate = after.addSecs(interval * 60);
+    const QDateTime local = candidate.toTimeZone(zone);
+    const int hour = local.time().hour();
+    if (hour >= 9 && hour <= 20)
+        return candidate;
+    const QDate day = hour < 9 ? local.date() : local.date().addDays(1);
+    const QDateTime nine(day, QTime(9, 0), zone);
+    return nine.isValid() ? nine.toUTC() : candidate;
+}
+
+void WaterTracker::tick()
+{
+    rollOverIfNewDay();
+    const auto due = nextReminder();
+    if (!due)
+        return;
+    const QDateTime at = now();
+    if (at < *due)
+        return;
+    m_lastEvent = at;
+    emit changed();
+    Preferences &p = prefs();
+    const qint64 glass = qint64(p.waterCount()) + 1;
+    notifier().post(QStringLiteral("water-") + QString::number(m_lastEvent.toSecsSinceEpoch()),
+                    tr("Time for some water"),
+                    tr("Glass %1 of %2 today. Tap + on the Drink Water widget when you've had it.")
+                        .arg(glass)
+                        .arg(p.waterGoal()));
+}
+
+QString WaterTracker::countLine() const
+{
+    return tr("%1 of %2 glasses").arg(prefs().waterCount()).arg(prefs().waterGoal());
+}
+
+QString WaterTracker::status() const
+{
+    if (prefs().waterCount() >= prefs().waterGoal())
+        return tr("Goal reached today");
+    if (const auto due = nextReminder())
+        return tr("Next reminder %1").arg(DateFormats::shortTime(due->toTimeZone(m_options.zone), m_options.locale));
+    return tr("Reminders off");
+}
+
+double WaterTracker::level() const
+{
+    return double(prefs().waterCount()) / double(std::max(prefs().waterGoal(), 1));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTimeZone>
+#include <QTimer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+class Preferences;
+
+// The world-clock tile: up to four zones with their city, time and offset from local time,
+// redrawn every 30 seconds by a timer of the tile's own.
+class WorldClockModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // {zone, city, time, offset}
+    Q_PROPERTY(QVariantList clocks READ clocks NOTIFY clocksChanged)
+
+public:
+    static constexpr int tickMs = 30000;
+
+    explicit WorldClockModel(QObject *parent = nullptr);
+    // Tests: the clock, the local zone and the locale.
+    WorldClockModel(Preferences &prefs, std::function<QDateTime()> now, QTimeZone local, QLocale locale,
+                    QObject *parent = nullptr);
+
+    QVariantList clocks() const { return m_clocks; }
+    bool isTicking() const { return m_tick.isActive(); }
+
+    // The zone's offset from `local` at that moment: "Local", "+3h", "-4:30", "+0:30".
+    static QString offset(const QTimeZone &zone, const QDateTime &at, const QTimeZone &local);
+
+    // Recomputes from now (what each tick does).
+    void refresh();
+
+signals:
+    void clocksChanged();
+
+private:
+    Preferences &m_prefs;
+    std::function<QDateTime()> m_now;
+    QTimeZone m_local;
+    QLocale m_locale;
+    QVariantList m_clocks;
+    QTimer m_tick;
+};

@@ -1,0 +1,203 @@
+#include <QElapsedTimer>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include "Platform/IcsCalendar.h"
+
+namespace {
+
+const QTimeZone berlin("Europe/Berlin");
+const CalendarInfo work{QStringLiteral("work"), QStringLiteral("Work"), QColor("#3366ff")};
+
+QByteArray calendar(const QByteArray &body)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n" + body + "END:VCALENDAR\r\n";
+}
+
+QDateTime at(int y, int m, int d, int h, int min, const QTimeZone &zone = berlin)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min), zone);
+}
+
+QList<CalendarEvent> eventsIn(const QByteArray &ics, const QDateTime &from, const QDateTime &to)
+{
+    return IcsCalendar::events(ics, from, to, QStringLiteral("file-name"), work, berlin);
+}
+
+TEST(IcsCalendar, TimesOfEveryKind)
+{
+    const QByteArray ics = calendar(
+        "BEGIN:VTIMEZONE\r\nTZID:Custom Eastern\r\n"
+        "BEGIN:STANDARD\r\nDTSTART:19701101T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\n"
+        "TZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nEND:STANDARD\r\n"
+        "BEGIN:DAYLIGHT\r\nDTSTART:19700308T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\n"
+        "TZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n"
+        "BEGIN:VEVENT\r\nUID:allday\r\nSUMMARY:Holiday\r\nDTSTART;VALUE=DATE:20260610\r\n"
+        "DTEND;VALUE=DATE:20260612\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:floating\r\nSUMMARY:Lunch\r\nDTSTART:20260610T120000\r\nDTEND:20260610T130000\r\n"
+        "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:utc\r\nDTSTART:20260610T080000Z\r\nDURATION:PT30M\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:defined\r\nDTSTART;TZID=Custom Eastern:20260610T090000\r\n"
+        "DTEND;TZID=Custom Eastern:20260610T100000\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:named\r\nDTSTART;TZID=Asia/Tokyo:20260610T180000\r\n"
+        "DTEND;TZID=Asia/Tokyo:20260610T190000\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nSUMMARY:No UID\r\nDTSTART:20260610T150000Z\r\n"
+        "URL:https://example.org/x\r\nLOCATION:Room 4\r\nDESCRIPTION:Bring slides\r\nGEO:52.52;13.40\r\n"
+        "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:nostart\r\nSUMMARY:Broken\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:cancelled\r\nSTATUS:CANCELLED\r\nDTSTART:20260610T100000Z\r\nEND:VEVENT\r\n");
+    const QList<CalendarEvent> list = eventsIn(ics, at(2026, 6, 10, 0, 0), at(2026, 6, 18, 0, 0));
+    QHash<QString, CalendarEvent> byId;
+    for (const CalendarEvent &e : list)
+        byId.insert(e.identifier, e);
+    ASSERT_EQ(byId.size(), 6) << "no start and cancelled are left out";
+
+    const CalendarEvent &day = byId[QStringLiteral("allday")];
+    EXPECT_TRUE(day.allDay);
+    EXPECT_EQ(day.start, at(2026, 6, 10, 0, 0));
+    EXPECT_EQ(day.end, at(2026, 6, 12, 0, 0));
+    EXPECT_EQ(day.title, QStringLiteral("Holiday"));
+    EXPECT_EQ(day.calendar, work);
+
+    EXPECT_EQ(byId[QStringLiteral("floating")].start, at(2026, 6, 10, 12, 0));
+    EXPECT_EQ(byId[QStringLiteral("utc")].start, at(2026, 6, 10, 10, 0));
+    EXPECT_EQ(byId[QStringLiteral("utc")].end, at(2026, 6, 10, 10, 30));
+    EXPECT_FALSE(byId[QStringLiteral("utc")].title.has_value());
+    // Eastern daylight time, UTC-4, from the file's own definition.
+    EXPECT_EQ(byId[QStringLiteral("defined")].start, at(2026, 6, 10, 13, 0, QTimeZone::utc()));
+    EXPECT_EQ(byId[QStringLiteral("named")].start, at(2026, 6, 10, 9, 0, QTimeZone::utc()));
+
+    const CalendarEvent &loose = byId[QStringLiteral("file-name")];
+    EXPECT_EQ(loose.url, QUrl(QStringLiteral("https://example.org/x")));
+    EXPECT_EQ(loose.location, QStringLiteral("Room 4"));
+    EXPECT_EQ(loose.notes, QStringLiteral("Bring slides"));
+    ASSERT_TRUE(loose.geo.has_value());
+    EXPECT_DOUBLE_EQ(loose.geo->latitude, 52.52);
+    EXPECT_EQ(loose.start, loose.end) << "no end and no duration: no length";
+}
+
+TEST(IcsCalendar, RepetitionsWithExceptionsAndAMovedOccurrence)
+{
+    // Daily standup at 09:00 Berlin time across the change to summer time on 29 March.
+    const QByteArray ics = calendar(
+        "BEGIN:VEVENT\r\nUID:standup\r\nSUMMARY:Standup\r\nDTSTART;TZID=Europe/Berlin:20260320T090000\r\n"
+        "DTEND;TZID=Europe/Berlin:20260320T091500\r\nRRULE:FREQ=DAILY\r\n"
+        "EXDATE;TZID=Europe/Berlin:20260328T090000\r\nRDATE;TZID=Europe/Berlin:20260329T170000\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:standup\r\nRECURRENCE-ID;TZID=Europe/Berlin:20260330T090000\r\n"
+        "SUMMARY:Standup (moved)\r\nDTSTART;TZID=Europe/Berlin:20260330T113000\r\n"
+        "DTEND;TZID=Europe/Berlin:20260330T114500\r\nEND:VEVENT\r\n");
+    QList<CalendarEvent> list = eventsIn(ics, at(2026, 3, 27, 0, 0), at(2026, 3, 31, 0, 0));
+    std::sort(list.begin(), list.end(), [](const auto &a, const auto &b) { return a.start < b.start; });
+    QStringList got;
+    for (const CalendarEvent &e : list)
+        got << e.start.toString(QStringLiteral("dd HH:mm ")) + e.title.value_or(QString());
+    EXPECT_EQ(got, (QStringList{QStringLiteral("27 09:00 Standup"), QStringLiteral("29 09:00 Standup"),
+                                QStringLiteral("29 17:00 Standup"), QStringLiteral("30 11:30 Standup (moved)")}));
+    for (const CalendarEvent &e : list)
+        EXPECT_EQ(e.start.secsTo(e.end), 900);
+}
+
+TEST(IcsCalendar, AnOccurrenceStartedBeforeTheWindowIsKept)
+{
+    const QByteArray ics = calendar("BEGIN:VEVENT\r\nUID:trip\r\nDTSTART;VALUE=DATE:20260301\r\n"
+                                    "DTEND;VALUE=DATE:20260304\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\nEND:VEVENT\r\n");
+    const QList<CalendarEvent> list = eventsIn(ics, at(2026, 3, 9, 0, 0), at(2026, 3, 17, 0, 0));
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].start.date(), QDate(2026, 3, 8));
+    EXPECT_EQ(list[1].start.date(), QDate(2026, 3, 15));
+}
+
+TEST(IcsCalendar, RunawayRepetitionsAreCut)
+{
+    const QByteArray secondly = calendar("BEGIN:VEVENT\r\nUID:tick\r\nDTSTART:20260610T080000Z\r\n"
+                                         "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\n");
+    EXPECT_EQ(eventsIn(secondly, at(2026, 6, 10, 0, 0), at(2026, 6, 18, 0, 0)).size(), IcsCalendar::maxOccurrences);
+    // Counted repetitions from long ago cannot skip ahead; they give up instead of spinning.
+    const QByteArray ancient = calendar("BEGIN:VEVENT\r\nUID:old\r\nDTSTART:19800101T000000Z\r\n"
+                                        "RRULE:FREQ=MINUTELY;COUNT=100000000\r\nEND:VEVENT\r\n");
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(eventsIn(ancient, at(2026, 6, 10, 0, 0), at(2026, 6, 18, 0, 0)).isEmpty());
+    EXPECT_LT(timer.elapsed(), 5000);
+}
+
+TEST(IcsCalendar, BadInputGivesNothing)
+{
+    const QDateTime from = at(2026, 6, 10, 0, 0);
+    const QDateTime to = at(2026, 6, 18, 0, 0);
+    const QByteArray whole = calendar("BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260610T080000Z\r\nEND:VEVENT\r\n");
+    for (const QByteArray &bad : {QByteArray(), QByteArray("garbage\x01\x02"), whole.left(whole.size() / 2),
+                                  QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:2026-06-10\r\n"),
+                                  QByteArray(IcsCalendar::maxFileSize + 1, 'x')}) {
+        EXPECT_TRUE(eventsIn(bad, from, to).isEmpty());
+        EXPECT_TRUE(IcsCalendar::openTasks(bad, QStringLiteral("f"), work, berlin).isEmpty());
+    }
+}
+
+TEST(IcsCalendar, TextWithoutATerminatorIsReadWithinItsBytes)
+{
+    // Bytes handed over as a view into a larger buffer, with no NUL after them, are read only up
+    // to their size: the view ends inside the identifier, so "rent" must not be read.
+    const QByteArray whole = calendar("BEGIN:VTODO\r\nUID:rent\r\nSUMMARY:Pay rent\r\nEND:VTODO\r\n");
+    const QByteArray view = QByteArray::fromRawData(whole.constData(), whole.indexOf("UID:rent") + 7);
+    for (const Reminder &task : IcsCalendar::openTasks(view, QStringLiteral("f"), work, berlin))
+        EXPECT_NE(task.identifier, QStringLiteral("rent"));
+}
+
+TEST(IcsCalendar, OpenTasksWithTheirDueDates)
+{
+    const QByteArray ics = calendar(
+        "BEGIN:VTODO\r\nUID:day\r\nSUMMARY:Pay rent\r\nDUE;VALUE=DATE:20260701\r\nCREATED:20260601T100000Z\r\n"
+        "END:VTODO\r\n"
+        "BEGIN:VTODO\r\nUID:time\r\nSUMMARY:Call\r\nDUE:20260701T143000Z\r\nEND:VTODO\r\n"
+        "BEGIN:VTODO\r\nUID:undated\r\nEND:VTODO\r\n"
+        "BEGIN:VTODO\r\nUID:done\r\nSTATUS:COMPLETED\r\nEND:VTODO\r\n"
+        "BEGIN:VTODO\r\nUID:done2\r\nCOMPLETED:20260601T100000Z\r\nEND:VTODO\r\n"
+        "BEGIN:VTODO\r\nUID:dropped\r\nSTATUS:CANCELLED\r\nEND:VTODO\r\n");
+    const QList<Reminder> tasks = IcsCalendar::openTasks(ics, QStringLiteral("f"), work, berlin);
+    ASSERT_EQ(tasks.size(), 3);
+    EXPECT_EQ(tasks[0].identifier, QStringLiteral("day"));
+    EXPECT_EQ(tasks[0].dueDate, QDate(2026, 7, 1));
+    EXPECT_FALSE(tasks[0].dueTime.has_value());
+    EXPECT_EQ(tasks[0].creationDate, at(2026, 6, 1, 12, 0));
+    EXPECT_EQ(tasks[1].dueDate, QDate(2026, 7, 1));
+    EXPECT_EQ(tasks[1].dueTime, QTime(16, 30));
+    EXPECT_FALSE(tasks[2].title.has_value());
+    EXPECT_FALSE(tasks[2].dueDate.has_value());
+}
+
+TEST(IcsCalendar, CompletingKeepsEverythingElse)
+{
+    const QByteArray ics = calendar("BEGIN:VTODO\r\nUID:t1\r\nSUMMARY:Water plants\r\nDESCRIPTION:Balcony too\r\n"
+                                    "CATEGORIES:Home\r\nX-CUSTOM-FIELD:kept\r\nSTATUS:NEEDS-ACTION\r\n"
+                                    "PERCENT-COMPLETE:20\r\nEND:VTODO\r\n");
+    const QDateTime now(QDate(2026, 6, 10), QTime(8, 0), QTimeZone::utc());
+    const std::optional<QByteArray> done = IcsCalendar::completedTask(ics, QStringLiteral("t1"), now);
+    ASSERT_TRUE(done.has_value());
+    for (const char *kept : {"SUMMARY:Water plants", "DESCRIPTION:Balcony too", "CATEGORIES:Home",
+                             "X-CUSTOM-FIELD:kept", "STATUS:COMPLETED", "COMPLETED:20260610T080000Z",
+                             "PERCENT-COMPLETE:100"})
+        EXPECT_TRUE(done->contains(kept)) << kept << "\n" << done->constData();
+    EXPECT_FALSE(done->contains("NEEDS-ACTION"));
+    EXPECT_FALSE(done->contains("PERCENT-COMPLETE:20"));
+    EXPECT_TRUE(IcsCalendar::openTasks(*done, QStringLiteral("f"), work, berlin).isEmpty());
+    EXPECT_FALSE(IcsCalendar::completedTask(ics, QStringLiteral("other"), now).has_value());
+
+    // A completed copy of the same UID ahead of the open one: the open one is completed.
+    const QByteArray twice = calendar("BEGIN:VTODO\r\nUID:t2\r\nSTATUS:COMPLETED\r\nEND:VTODO\r\n"
+                                      "BEGIN:VTODO\r\nUID:t2\r\nSUMMARY:Again\r\nEND:VTODO\r\n");
+    ASSERT_EQ(IcsCalendar::openTasks(twice, QStringLiteral("f"), work, berlin).size(), 1);
+    const std::optional<QByteArray> second = IcsCalendar::completedTask(twice, QStringLiteral("t2"), now);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_TRUE(IcsCalendar::openTasks(*second, QStringLiteral("f"), work, berlin).isEmpty());
+
+    const QByteArray fresh = IcsCalendar::newTask(QStringLiteral("n1"), QStringLiteral("Buy milk"), now);
+    const QList<Reminder> open = IcsCalendar::openTasks(fresh, QStringLiteral("f"), work, berlin);
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open[0].identifier, QStringLiteral("n1"));
+    EXPECT_EQ(open[0].title, QStringLiteral("Buy milk"));
+    EXPECT_EQ(open[0].creationDate, now);
+}
+
+} // namespace

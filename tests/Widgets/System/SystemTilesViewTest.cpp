@@ -1,0 +1,106 @@
+#include <QMouseEvent>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include "Dock/BarViewFixture.h"
+#include "Dock/PopoverHost.h"
+#include "Platform/SettingsPanes.h"
+#include "Widgets/System/SystemDetailMonitor.h"
+#include "Widgets/System/SystemMonitor.h"
+
+namespace {
+
+// Collects the QML warnings printed while it lives.
+class QmlWarnings
+{
+public:
+    QmlWarnings() { s_current = this, m_previous = qInstallMessageHandler(&QmlWarnings::handle); }
+    ~QmlWarnings() { qInstallMessageHandler(m_previous), s_current = nullptr; }
+    QStringList messages;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type >= QtWarningMsg && s_current)
+            s_current->messages.append(message);
+    }
+    static inline QmlWarnings *s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+};
+
+void click(QQuickWindow *window, QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+} // namespace
+
+TEST(SystemTiles, EveryKindShowsItsOwnViewWithoutWarnings)
+{
+    const char *kinds[] = {"system", "cpuChart", "ramChart", "networkChart", "network", "download",
+                           "upload", "toggles", "batteryHealth", "keepAwake", "storage"};
+    for (const char *kind : kinds) {
+        QmlWarnings warnings;
+        QuickFixture f;
+        QQuickItem *root = f.load(QByteArray("WidgetView { kind: \"") + kind + "\" }");
+        ASSERT_TRUE(root) << kind;
+        auto *view = qobject_cast<QQuickItem *>(root->property("item").value<QObject *>());
+        ASSERT_TRUE(view) << kind;
+        EXPECT_FALSE(QString::fromLatin1(view->metaObject()->className()).startsWith(QLatin1String("PlaceholderWidget")))
+            << kind;
+        EXPECT_GT(view->implicitWidth(), 40) << kind;
+        EXPECT_EQ(view->implicitHeight(), 64) << kind;
+        EXPECT_TRUE(warnings.messages.isEmpty()) << kind << ": " << warnings.messages.join('\n').toStdString();
+    }
+}
+
+// The detail panel opens from the tile, samples while it is open and holds the system monitor
+// awake; closing it stops both.
+TEST(SystemTiles, DetailPanelSamplesWhileOpen)
+{
+    QmlWarnings warnings;
+    QuickFixture f;
+    QQuickItem *root = f.load("Item { WidgetEnvironment.dockPopoverEdge: WidgetEnvironment.Top\n"
+                              "       SystemWidget { x: 300; y: 600 } }");
+    ASSERT_TRUE(root);
+    QQuickItem *tile = root->childItems().first();
+    const bool sampledBefore = SystemMonitor::shared().isSampling();
+    click(f.window.get(), tile);
+    ASSERT_TRUE(PopoverHost::isPopoverOpen());
+    QQuickWindow *popover = PopoverHost::shared().windowFor(tile->childItems().first());
+    ASSERT_TRUE(popover);
+    SystemDetailMonitor *monitor = nullptr;
+    for (QQuickItem *content : popover->contentItem()->childItems())
+        if (!monitor)
+            monitor = content->findChild<SystemDetailMonitor *>();
+    ASSERT_TRUE(monitor);
+    EXPECT_TRUE(monitor->isSampling());
+    EXPECT_TRUE(SystemMonitor::shared().isSampling());
+    EXPECT_TRUE(QuickFixture::waitFor([&] { return monitor->memoryUsed() > 0; }, 3000));
+    EXPECT_EQ(popover->width(), 340);
+
+    QPointer<SystemDetailMonitor> gone(monitor);
+    PopoverHost::shared().closeAll();
+    EXPECT_TRUE(QuickFixture::waitFor([&] { return gone.isNull(); }, 2000));
+    EXPECT_EQ(SystemMonitor::shared().isSampling(), sampledBefore);
+    EXPECT_TRUE(warnings.messages.isEmpty()) << warnings.messages.join('\n').toStdString();
+}
+
+TEST(SystemTiles, StatusTilesOpenTheDesktopsPanes)
+{
+    QList<SettingsPanes::Pane> opened;
+    SettingsPanes::setOpener([&](SettingsPanes::Pane pane) {
+        opened.append(pane);
+        return true;
+    });
+    QuickFixture f;
+    QQuickItem *root = f.load("Row { StorageWidget { } BatteryHealthWidget { } }");
+    ASSERT_TRUE(root);
+    f.settle();
+    click(f.window.get(), root->childItems().at(0));
+    click(f.window.get(), root->childItems().at(1));
+    EXPECT_EQ(opened, (QList<SettingsPanes::Pane>{SettingsPanes::Pane::Storage, SettingsPanes::Pane::Power}));
+    SettingsPanes::setOpener({});
+}
