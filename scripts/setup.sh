@@ -11,6 +11,8 @@ packages=(
   libx11-dev libxext-dev libxrandr-dev libgl-dev
   # audio (libpulse: PulseAudio or PipeWire's pulse server)
   libpulse-dev
+  # contacts (evolution-data-server's address books and vCard files)
+  libebook1.2-dev evolution-data-server
   # calendars: the desktop's calendar server (libecal) and .ics files (libical)
   libecal2.0-dev libedataserver1.2-dev libical-dev
   # daily tiles: voice memos (Qt Multimedia capture, FFmpeg's AAC), QR codes, theme sounds
@@ -22,7 +24,7 @@ packages=(
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qt5compat-graphicaleffects qt6-qpa-plugins
-  fonts-material-design-icons-iconfont fonts-dejavu-core
+  fonts-material-design-icons-iconfont fonts-dejavu-core fonts-noto-color-emoji
   # run time: the desktop's default applications (xdg-mime) and launching them (gio);
   # display arrangement (xrandr)
   xdg-utils libglib2.0-bin x11-xserver-utils

@@ -9,12 +9,14 @@
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryController.h"
 #include "Support/AppUpdater.h"
+#include "Support/AppUsage.h"
 #include "Support/DockFollower.h"
 #include "Support/HotKeys.h"
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
 #include "Support/SnapshotHooks.h"
 #include "Widgets/Calendar/MeetingReminders.h"
+#include "Widgets/Clipboard/ClipboardMonitor.h"
 #include "Widgets/Water/WaterTracker.h"
 
 AppDelegate::AppDelegate(QObject *parent)
@@ -39,9 +41,9 @@ void AppDelegate::startTamsel()
     Notifier::shared().setUp();
     HotKeys::shared().update(Preferences::shared().hotKeysEnabled());
     MeetingReminders::shared().start();
-    StandIn::clipboardMonitorStart();
+    ClipboardMonitor::shared().start();
     StandIn::nowPlayingStart();
-    StandIn::appUsageTrackerStart();
+    AppUsageTracker::shared().start();
     TripBatteryAlerts::shared().start();
     WaterTracker::shared().start();
     DockFollower::shared().start();

@@ -5,8 +5,6 @@
 // here goes.
 namespace StandIn {
 
-inline void clipboardMonitorStart() {}
 inline void nowPlayingStart() {}
-inline void appUsageTrackerStart() {}
 
 } // namespace StandIn

@@ -3,6 +3,7 @@
 #include <QSGRendererInterface>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "Platform/QuitSignals.h"
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
 #include "Support/AppLanguage.h"
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tamsel"));
     QApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
     QApplication::setQuitOnLastWindowClosed(false);
+    QuitSignals::install();
 
     UserDefaults::standard();
     // Before the settings store and any view exist, so every text (the first profile's name

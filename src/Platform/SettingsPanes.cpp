@@ -62,7 +62,8 @@ bool open(Pane pane)
     const QString path = entryFor(pane, qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
     if (path.isEmpty())
         return false;
-    return XdgDesktopApps::launch(path);
+    DesktopApps::shared().launch(path);
+    return true;
 }
 
 void setOpener(std::function<bool(Pane)> f)

@@ -18,7 +18,7 @@ QStringList candidates(Pane pane, const QString &currentDesktop);
 // The path of the entry that would start, or empty.
 QString entryFor(Pane pane, const QString &currentDesktop);
 
-// Starts the pane with `gio launch`; whether an entry was found and handed over.
+// Starts the pane through the desktop's launcher; whether an entry was found and handed over.
 bool open(Pane pane);
 
 // Tests see what would open instead; an empty function restores the real opener.

@@ -1,98 +1,35 @@
 #include "Platform/X11GlobalKeyGrabber.h"
 
-#include <QSet>
-#include <QSocketNotifier>
 #include <QTimer>
+
+#include "Platform/X11Connection.h"
+#include "Platform/X11ErrorTrap.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-#include "Platform/X11ErrorTrap.h"
-
-namespace {
-
-// A broken connection is reported first to one process-wide handler, whose default ends the
-// program before the connection's own exit handler is asked. Ours lets our connections
-// through to theirs and leaves every other connection to the handler that was there.
-QSet<Display *> s_ourDisplays;
-XIOErrorHandler s_previousIOHandler = nullptr;
-
-int ioErrorHandler(Display *display)
-{
-    if (s_ourDisplays.contains(display))
-        return 0;
-    return s_previousIOHandler ? s_previousIOHandler(display) : 0;
-}
-
-void watchConnection(Display *display)
-{
-    static const bool installed = [] {
-        s_previousIOHandler = XSetIOErrorHandler(&ioErrorHandler);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    s_ourDisplays.insert(display);
-}
-
-} // namespace
-
 X11GlobalKeyGrabber::X11GlobalKeyGrabber(const QByteArray &displayName)
+    : m_link(displayName, this, [this] { processEvents(); })
 {
-    Display *display = XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData());
+    Display *display = m_link.display();
     if (!display)
         return;
-    m_display = display;
-    // A server that goes away must not end the program, which Xlib does by default.
-    watchConnection(display);
-    XSetIOErrorExitHandler(display, &X11GlobalKeyGrabber::connectionLost, this);
     m_root = DefaultRootWindow(display);
     // Held keys then repeat as presses without releases, which lets us report one press.
     Bool supported = False;
     XkbSetDetectableAutoRepeat(display, True, &supported);
     readModifierMap();
-
-    m_notifier = new QSocketNotifier(ConnectionNumber(display), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &X11GlobalKeyGrabber::processEvents);
 }
 
 X11GlobalKeyGrabber::~X11GlobalKeyGrabber()
 {
-    if (!m_display)
-        return;
     for (const Registration &r : std::as_const(m_registrations)) {
-        if (m_lost)
+        if (!display())
             break;
         if (r.keycode)
             ungrabKey(r.keycode, r.modifiers);
     }
-    closeConnection();
-}
-
-void X11GlobalKeyGrabber::closeConnection()
-{
-    if (m_notifier) {
-        // This may run inside the notifier's own signal.
-        m_notifier->setEnabled(false);
-        m_notifier->deleteLater();
-        m_notifier = nullptr;
-    }
-    // After a lost connection Xlib's state for it is unusable; it is left as it is.
-    if (m_display && !m_lost) {
-        {
-            X11ErrorTrap trap(m_display);
-            trap.sync();
-        }
-        XCloseDisplay(m_display);
-        s_ourDisplays.remove(m_display);
-    }
-    m_display = nullptr;
-}
-
-void X11GlobalKeyGrabber::connectionLost(_XDisplay *, void *self)
-{
-    // Called from inside an Xlib call; the connection is dropped once that call has returned.
-    static_cast<X11GlobalKeyGrabber *>(self)->m_lost = true;
 }
 
 void X11GlobalKeyGrabber::readModifierMap()
@@ -101,15 +38,15 @@ void X11GlobalKeyGrabber::readModifierMap()
     m_altMask = Mod1Mask;
     m_superMask = Mod4Mask;
     m_numLockMask = Mod2Mask;
-    XModifierKeymap *map = XGetModifierMapping(m_display);
+    XModifierKeymap *map = XGetModifierMapping(display());
     if (!map)
         return;
     unsigned int alt = 0, super = 0, numLock = 0;
-    const KeyCode altL = XKeysymToKeycode(m_display, XK_Alt_L);
-    const KeyCode altR = XKeysymToKeycode(m_display, XK_Alt_R);
-    const KeyCode superL = XKeysymToKeycode(m_display, XK_Super_L);
-    const KeyCode superR = XKeysymToKeycode(m_display, XK_Super_R);
-    const KeyCode numLockKey = XKeysymToKeycode(m_display, XK_Num_Lock);
+    const KeyCode altL = XKeysymToKeycode(display(), XK_Alt_L);
+    const KeyCode altR = XKeysymToKeycode(display(), XK_Alt_R);
+    const KeyCode superL = XKeysymToKeycode(display(), XK_Super_L);
+    const KeyCode superR = XKeysymToKeycode(display(), XK_Super_R);
+    const KeyCode numLockKey = XKeysymToKeycode(display(), XK_Num_Lock);
     for (int mod = Mod1MapIndex; mod <= Mod5MapIndex; ++mod) {
         for (int k = 0; k < map->max_keypermod; ++k) {
             const KeyCode code = map->modifiermap[mod * map->max_keypermod + k];
@@ -149,32 +86,35 @@ unsigned int X11GlobalKeyGrabber::xModifiers(Qt::KeyboardModifiers modifiers) co
 
 bool X11GlobalKeyGrabber::grabKey(int keycode, unsigned int modifiers)
 {
+    // Held for the whole call: a connection lost halfway is seen by the caller afterwards.
+    Display *d = display();
     const unsigned int locks[] = {0, LockMask, m_numLockMask, LockMask | m_numLockMask};
-    X11ErrorTrap trap(m_display);
+    X11ErrorTrap trap(d);
     for (unsigned int lock : locks)
-        XGrabKey(m_display, keycode, modifiers | lock, m_root, False, GrabModeAsync, GrabModeAsync);
+        XGrabKey(d, keycode, modifiers | lock, m_root, False, GrabModeAsync, GrabModeAsync);
     if (trap.sync())
         return true;
     // Another client holds at least one lock state: give back the ones we did get.
     for (unsigned int lock : locks)
-        XUngrabKey(m_display, keycode, modifiers | lock, m_root);
+        XUngrabKey(d, keycode, modifiers | lock, m_root);
     trap.sync();
     return false;
 }
 
 void X11GlobalKeyGrabber::ungrabKey(int keycode, unsigned int modifiers)
 {
+    Display *d = display();
     const unsigned int locks[] = {0, LockMask, m_numLockMask, LockMask | m_numLockMask};
-    X11ErrorTrap trap(m_display);
+    X11ErrorTrap trap(d);
     for (unsigned int lock : locks)
-        XUngrabKey(m_display, keycode, modifiers | lock, m_root);
+        XUngrabKey(d, keycode, modifiers | lock, m_root);
     trap.sync();
 }
 
 std::optional<GlobalKeyGrabber::Handle> X11GlobalKeyGrabber::grab(quint32 id, QChar letter,
                                                                    Qt::KeyboardModifiers modifiers)
 {
-    if (!m_display || m_lost || !letter.isLetterOrNumber() || letter.unicode() > 0x7e)
+    if (!display() || !letter.isLetterOrNumber() || letter.unicode() > 0x7e)
         return std::nullopt;
     // Latin letters and digits have keysyms equal to their (lower-case) character codes.
     Registration r;
@@ -182,10 +122,8 @@ std::optional<GlobalKeyGrabber::Handle> X11GlobalKeyGrabber::grab(quint32 id, QC
     r.qtModifiers = modifiers;
     r.keysym = letter.toLower().unicode();
     r.modifiers = xModifiers(modifiers);
-    r.keycode = XKeysymToKeycode(m_display, r.keysym);
+    r.keycode = XKeysymToKeycode(display(), r.keysym);
     if (!r.keycode || !grabKey(r.keycode, r.modifiers)) {
-        if (m_lost)
-            closeConnection();
         return std::nullopt;
     }
     r.handle = m_nextHandle++;
@@ -201,7 +139,7 @@ void X11GlobalKeyGrabber::release(Handle handle)
         if (m_registrations[i].handle != handle)
             continue;
         const Registration r = m_registrations.takeAt(i);
-        if (m_display && !m_lost && r.keycode)
+        if (display() && r.keycode)
             ungrabKey(r.keycode, r.modifiers);
         return;
     }
@@ -219,7 +157,7 @@ void X11GlobalKeyGrabber::regrabAll()
     readModifierMap();
     for (Registration &r : m_registrations) {
         r.modifiers = xModifiers(r.qtModifiers);
-        const int keycode = XKeysymToKeycode(m_display, r.keysym);
+        const int keycode = XKeysymToKeycode(display(), r.keysym);
         if (keycode && grabKey(keycode, r.modifiers))
             r.keycode = keycode;
     }
@@ -229,9 +167,9 @@ void X11GlobalKeyGrabber::processEvents()
 {
     QList<quint32> presses;
     bool remap = false;
-    while (m_display && !m_lost && XPending(m_display) > 0) {
+    while (display() && XPending(display()) > 0) {
         XEvent event;
-        XNextEvent(m_display, &event);
+        XNextEvent(display(), &event);
         if (event.type == MappingNotify) {
             XRefreshKeyboardMapping(&event.xmapping);
             remap = true;
@@ -252,9 +190,9 @@ void X11GlobalKeyGrabber::processEvents()
             }
         }
     }
-    if (m_lost) {
+    if (m_link.isLost()) {
         m_registrations.clear();
-        closeConnection();
+        m_link.close();
         return;
     }
     if (remap)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Platform/GlobalKeyGrabber.h"
+#include "Platform/X11Connection.h"
 
 #include <QByteArray>
 #include <QList>
 
-class QSocketNotifier;
-struct _XDisplay;
 
 // Passive key grabs on the root window of an X display, through a connection of our own, so
 // it works whatever Qt itself renders to. Each combination is grabbed once for every state of
@@ -20,7 +19,7 @@ public:
     ~X11GlobalKeyGrabber() override;
 
     // Whether the display could be opened (and has not gone away since).
-    bool isConnected() const { return m_display != nullptr; }
+    bool isConnected() const { return m_link.display() != nullptr; }
 
     std::optional<Handle> grab(quint32 id, QChar letter, Qt::KeyboardModifiers modifiers) override;
     void release(Handle handle) override;
@@ -43,16 +42,14 @@ private:
     void ungrabKey(int keycode, unsigned int modifiers);
     void regrabAll();
     void processEvents();
-    void closeConnection();
-    static void connectionLost(_XDisplay *display, void *self);
 
-    _XDisplay *m_display = nullptr;
+    _XDisplay *display() const { return m_link.display(); }
+
+    X11Connection::Link m_link;
     unsigned long m_root = 0;
-    QSocketNotifier *m_notifier = nullptr;
     unsigned int m_altMask = 0;
     unsigned int m_superMask = 0;
     unsigned int m_numLockMask = 0;
-    bool m_lost = false;
     Handle m_nextHandle = 1;
     QList<Registration> m_registrations;
 };

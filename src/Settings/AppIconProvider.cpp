@@ -16,9 +16,13 @@ QPixmap AppIconProvider::requestPixmap(const QString &name, QSize *size, const Q
         icon = QIcon(name);
     else if (!name.isEmpty())
         icon = QIcon::fromTheme(name);
-    if (icon.isNull())
-        icon = QIcon::fromTheme(QStringLiteral("application-x-executable"));
-    QPixmap pixmap = icon.pixmap(wanted);
+    return orGeneric(icon.isNull() ? QPixmap() : icon.pixmap(wanted), wanted, size);
+}
+
+QPixmap AppIconProvider::orGeneric(QPixmap pixmap, QSize wanted, QSize *size)
+{
+    if (pixmap.isNull())
+        pixmap = QIcon::fromTheme(QStringLiteral("application-x-executable")).pixmap(wanted);
     if (pixmap.isNull()) {
         pixmap = QPixmap(wanted);
         pixmap.fill(Qt::transparent);

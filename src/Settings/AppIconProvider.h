@@ -11,4 +11,7 @@ public:
 
     AppIconProvider();
     QPixmap requestPixmap(const QString &name, QSize *size, const QSize &requestedSize) override;
+
+    // `pixmap`, else the generic application icon, else a transparent square; reports its size.
+    static QPixmap orGeneric(QPixmap pixmap, QSize wanted, QSize *size);
 };

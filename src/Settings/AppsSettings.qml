@@ -108,39 +108,10 @@ ColumnLayout {
         padding: 4
         topPadding: implicitLabelHeight + 8
 
-        ColumnLayout {
+        SuggestedAppsView {
             width: parent.width
-            Label {
-                visible: model.suggestions.length === 0
-                text: qsTr("No suggestions yet — Tamsel learns as you use your Mac.")
-                color: FormStyle.secondaryTextColor
-                font.pixelSize: 12
-                wrapMode: Text.Wrap
-                Layout.fillWidth: true
-            }
-            Repeater {
-                model: model.suggestions
-                RowLayout {
-                    required property var modelData
-                    Layout.fillWidth: true
-                    Label {
-                        text: modelData.name
-                        textFormat: Text.PlainText
-                        font.pixelSize: 13
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: modelData.detail
-                        textFormat: Text.PlainText
-                        font.pixelSize: 11
-                        color: FormStyle.secondaryTextColor
-                    }
-                    Button {
-                        text: qsTr("Add")
-                        onClicked: model.addAppPath(modelData.path)
-                    }
-                }
-            }
+            limit: 5
+            textColor: FormStyle.textColor
         }
     }
 

@@ -1,10 +1,7 @@
 #include "Settings/AppsSettingsModel.h"
 
-#include <QFile>
-#include <QFileInfo>
-
+#include "Platform/DesktopEntryCatalogue.h"
 #include "Preferences.h"
-#include "Settings/PendingServices.h"
 #include "Settings/ReorderList.h"
 
 AppsSettingsModel::AppsSettingsModel(QObject *parent)
@@ -18,46 +15,22 @@ AppsSettingsModel::AppsSettingsModel(QObject *parent)
         m_selection.intersect(paths);
         emit appsChanged();
     });
-}
-
-QString AppsSettingsModel::displayName(const QUrl &app)
-{
-    return QFileInfo(app.path()).completeBaseName();
-}
-
-QString AppsSettingsModel::iconName(const QString &desktopEntryPath)
-{
-    QFile file(desktopEntryPath);
-    if (!desktopEntryPath.endsWith(QLatin1String(".desktop")) || !file.open(QIODevice::ReadOnly))
-        return {};
-    bool inEntry = false;
-    for (int lines = 0; !file.atEnd() && lines < 500; ++lines) {
-        const QByteArray line = file.readLine(4096).trimmed();
-        if (line.startsWith('['))
-            inEntry = line == "[Desktop Entry]";
-        else if (inEntry && line.startsWith("Icon="))
-            return QString::fromUtf8(line.mid(5)).trimmed();
-    }
-    return {};
+    // Names and icons come in as the entries are read.
+    connect(&DesktopEntryCatalogue::shared(), &DesktopEntryCatalogue::changed, this, &AppsSettingsModel::appsChanged);
 }
 
 QVariantList AppsSettingsModel::apps() const
 {
     QVariantList list;
+    DesktopEntryCatalogue &catalogue = DesktopEntryCatalogue::shared();
     for (const QUrl &app : Preferences::shared().pinnedApps()) {
         const QString path = app.toLocalFile();
-        const QString icon = iconName(QFileInfo(path).canonicalFilePath());
         list.append(QVariantMap{{QStringLiteral("path"), path},
-                                {QStringLiteral("name"), displayName(app)},
-                                {QStringLiteral("icon"), icon},
+                                {QStringLiteral("name"), catalogue.nameOf(path)},
+                                {QStringLiteral("icon"), catalogue.iconOf(path)},
                                 {QStringLiteral("selected"), m_selection.contains(path)}});
     }
     return list;
-}
-
-QVariantList AppsSettingsModel::suggestions() const
-{
-    return PendingServices::appSuggestions(5);
 }
 
 void AppsSettingsModel::select(const QString &path, bool extend)

@@ -9,7 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The Favorite Apps page: the pinned applications in order, a selection to remove, and the
-// additions from the file dialog.
+// additions from the file dialog. Suggestions come from SuggestedAppsView.
 class AppsSettingsModel : public QObject
 {
     Q_OBJECT
@@ -17,14 +17,11 @@ class AppsSettingsModel : public QObject
     // {path, name, icon, selected}
     Q_PROPERTY(QVariantList apps READ apps NOTIFY appsChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY appsChanged)
-    // {path, name, detail}: the most-used applications, best first.
-    Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY appsChanged)
 public:
     explicit AppsSettingsModel(QObject *parent = nullptr);
 
     QVariantList apps() const;
     bool hasSelection() const { return !m_selection.isEmpty(); }
-    QVariantList suggestions() const;
 
     // A click on a row: alone it selects only that row; `extend` adds or removes it.
     Q_INVOKABLE void select(const QString &path, bool extend);
@@ -35,10 +32,6 @@ public:
     Q_INVOKABLE void addAppPath(const QString &path) { addApps({QUrl::fromLocalFile(path)}); }
 
     static QList<QUrl> withAdded(const QList<QUrl> &pinned, const QList<QUrl> &chosen);
-    // "/usr/share/applications/org.gnome.Calculator.desktop" shows as "org.gnome.Calculator".
-    static QString displayName(const QUrl &app);
-    // The icon a desktop entry names (a theme icon name or a file path), or nothing.
-    static QString iconName(const QString &desktopEntryPath);
 
 signals:
     void appsChanged();

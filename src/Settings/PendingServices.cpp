@@ -19,9 +19,4 @@ void refreshStocks()
 {
 }
 
-QVariantList appSuggestions(int)
-{
-    return {};
-}
-
 } // namespace PendingServices

@@ -14,7 +14,4 @@
 namespace PendingServices {
 
 
-// App suggestions: the most-used applications not pinned yet {path, name, detail}, best first.
-QVariantList appSuggestions(int limit);
-
 } // namespace PendingServices

@@ -8,7 +8,6 @@
 #include <QQuickView>
 #include <QScreen>
 
-#include "Settings/AppIconProvider.h"
 #include "Settings/SettingsNavigation.h"
 #include "Settings/WidgetEditing.h"
 #include "Support/QmlSupport.h"
@@ -83,7 +82,6 @@ void SettingsWindowController::createWindow()
 {
     m_window = std::make_unique<QQuickView>();
     setUpQmlEngine(*m_window->engine());
-    m_window->engine()->addImageProvider(QLatin1String(AppIconProvider::id), new AppIconProvider());
     m_window->setTitle(tr("Tamsel Settings"));
     m_window->setResizeMode(QQuickView::SizeRootObjectToView);
     m_window->setMinimumSize(minimumSize);

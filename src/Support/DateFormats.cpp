@@ -4,10 +4,12 @@
 #include <QMutex>
 #include <QTimeZone>
 
+#include <cmath>
 #include <memory>
 
 #include <unicode/datefmt.h>
 #include <unicode/dtptngen.h>
+#include <unicode/reldatefmt.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
@@ -105,6 +107,35 @@ QString fromIcu(const icu::UnicodeString &s)
 icu::UnicodeString toIcu(const QString &s)
 {
     return icu::UnicodeString(reinterpret_cast<const UChar *>(s.utf16()), int32_t(s.size()));
+}
+
+QString relative(const QDateTime &when, const QDateTime &now, const QLocale &locale)
+{
+    const double seconds = double(now.msecsTo(when)) / 1000.0;
+    const double magnitude = std::fabs(seconds);
+    struct Step
+    {
+        double below;
+        double size;
+        URelativeDateTimeUnit unit;
+    };
+    constexpr double day = 86400;
+    const Step steps[] = {
+        {60, 1, UDAT_REL_UNIT_SECOND},           {3600, 60, UDAT_REL_UNIT_MINUTE},
+        {day, 3600, UDAT_REL_UNIT_HOUR},         {7 * day, day, UDAT_REL_UNIT_DAY},
+        {30 * day, 7 * day, UDAT_REL_UNIT_WEEK}, {365 * day, 30 * day, UDAT_REL_UNIT_MONTH},
+        {INFINITY, 365 * day, UDAT_REL_UNIT_YEAR},
+    };
+    for (const Step &step : steps) {
+        if (!(magnitude < step.below))
+            continue;
+        UErrorCode status = U_ZERO_ERROR;
+        icu::RelativeDateTimeFormatter formatter(icuLocale(locale), status);
+        icu::UnicodeString out;
+        formatter.formatNumeric(std::trunc(seconds / step.size), step.unit, out, status);
+        return U_SUCCESS(status) ? fromIcu(out) : QString();
+    }
+    return {};
 }
 
 QString patternFor(const char *skeleton, const QLocale &locale)

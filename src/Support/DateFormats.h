@@ -38,6 +38,9 @@ QString withSkeleton(const char *skeleton, const QDateTime &when, const QLocale 
 // The pattern the locale gives a skeleton, for checks of the field choice.
 QString patternFor(const char *skeleton, const QLocale &locale = QLocale());
 
+// `when` as seen from `now`, in the largest unit that is not zero: "2 days ago", "in 3 hours".
+QString relative(const QDateTime &when, const QDateTime &now, const QLocale &locale = QLocale());
+
 // Conversions between Qt and ICU.
 icu::Locale icuLocale(const QLocale &locale);
 QString fromIcu(const icu::UnicodeString &s);

@@ -2,7 +2,12 @@
 
 #include <QQmlEngine>
 
+#include "Settings/AppIconProvider.h"
+#include "Widgets/Apps/WindowIconProvider.h"
+
 void setUpQmlEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(QLatin1String(AppIconProvider::id), new AppIconProvider());
+    engine.addImageProvider(QLatin1String(WindowIconProvider::id), new WindowIconProvider());
 }

@@ -23,7 +23,7 @@ TEST(SettingsPanes, TheRunningDesktopsEntriesComeFirst)
               QStringLiteral("org.kde.plasma-systemmonitor.desktop"));
 }
 
-// Desktop entries in a data folder of the test's own: the installed one starts, through gio,
+// Desktop entries in a data folder of the test's own: the installed one starts
 // and leaves a mark; a pane with nothing installed starts nothing.
 TEST(SettingsPanes, TheFirstInstalledEntryStarts)
 {

@@ -6,6 +6,7 @@
 
 #include "Preferences.h"
 #include "Settings/AppsSettingsModel.h"
+#include "Shell/Eventually.h"
 #include "support/TempConfig.h"
 
 namespace {
@@ -22,8 +23,6 @@ TEST(AppsSettings, AddsOnlyAppsNotPinnedYetInTheOrderChosen)
               (QList<QUrl>{app("/a/One.desktop"), app("/a/Two.desktop"), app("/a/Three.desktop")}));
     EXPECT_EQ(AppsSettingsModel::withAdded(pinned, {}), pinned);
     EXPECT_EQ(AppsSettingsModel::withAdded(pinned, {QUrl("https://example.com/x.desktop")}), pinned);
-    EXPECT_EQ(AppsSettingsModel::displayName(app("/usr/share/applications/org.gnome.Calculator.desktop")),
-              QStringLiteral("org.gnome.Calculator"));
 }
 
 TEST(AppsSettings, RemovesTheSelectionAndReorders)
@@ -45,14 +44,21 @@ TEST(AppsSettings, RemovesTheSelectionAndReorders)
     EXPECT_FALSE(model.hasSelection());
 }
 
-TEST(AppsSettings, ReadsTheIconADesktopEntryNames)
+TEST(AppsSettings, RowsShowTheEntrysNameAndIconOnceRead)
 {
+    TempConfig config;
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("x.desktop"));
+    const QString path = dir.filePath(QStringLiteral("org.example.X.desktop"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Desktop Action New]\nIcon=wrong\n[Desktop Entry]\nName=X\nIcon=org.example.X\n");
+    file.write("[Desktop Action New]\nIcon=wrong\n[Desktop Entry]\nName=Example\nIcon=org.example.X\n");
     file.close();
-    EXPECT_EQ(AppsSettingsModel::iconName(path), QStringLiteral("org.example.X"));
-    EXPECT_EQ(AppsSettingsModel::iconName(dir.filePath(QStringLiteral("missing.desktop"))), QString());
+    Preferences::shared().setPinnedApps({QUrl::fromLocalFile(path), app("/nowhere/Missing.desktop")});
+    AppsSettingsModel model;
+    const auto row = [&](int i) { return model.apps().at(i).toMap(); };
+    // The file's base name until the entry is read.
+    EXPECT_EQ(row(1).value("name"), QStringLiteral("Missing"));
+    EXPECT_TRUE(eventually([&] { return row(0).value("name") == QStringLiteral("Example"); }, 5000));
+    EXPECT_EQ(row(0).value("icon"), QStringLiteral("org.example.X"));
+    EXPECT_EQ(row(1).value("name"), QStringLiteral("Missing"));
 }

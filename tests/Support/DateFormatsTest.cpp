@@ -55,3 +55,20 @@ TEST(DateFormats, WallClockOfTheValuesOwnZone)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DateFormats, RelativeInTheLargestUnitThatIsNotZero)
+{
+    const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), QTimeZone::utc());
+    const std::pair<qint64, const char *> cases[] = {
+        {-30, "30 seconds ago"}, {-90, "1 minute ago"},     {-3 * 3600, "3 hours ago"},
+        {-3 * 86400, "3 days ago"}, {-10 * 86400, "1 week ago"}, {-45 * 86400, "1 month ago"},
+        {-800 * 86400, "2 years ago"}, {2 * 3600, "in 2 hours"},
+    };
+    for (const auto &[seconds, text] : cases)
+        EXPECT_EQ(plain(DateFormats::relative(now.addSecs(seconds), now, us)), text) << seconds;
+    EXPECT_EQ(plain(DateFormats::relative(now.addSecs(-3 * 86400), now, de)), "vor 3 Tagen");
+}
+
+} // namespace

@@ -6,12 +6,12 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 #include <utility>
 
 #include "Platform/ColorSampler.h"
 #include "Widgets/ColorPicker/ColorInfo.h"
+#include "ProbeOutput.h"
 
 namespace {
 
@@ -29,12 +29,6 @@ protected:
             std::exchange(onExposed, {})();
     }
 };
-
-void say(const QString &line)
-{
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
 
 } // namespace
 

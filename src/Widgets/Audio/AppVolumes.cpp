@@ -8,32 +8,12 @@
 #include <QThreadPool>
 
 #include "Platform/DesktopApps.h"
+#include "Platform/DesktopEntry.h"
 #include "Support/CommandRunner.h"
 
 namespace AppVolumes {
 
 namespace {
-
-// What a desktop entry's Exec line starts: its first word, quotes honoured, as a file name.
-QString programOf(const QString &exec)
-{
-    QString word;
-    bool quoted = false;
-    for (qsizetype i = 0; i < exec.size(); ++i) {
-        const QChar c = exec.at(i);
-        if (c == QLatin1Char('"')) {
-            quoted = !quoted;
-        } else if (c == QLatin1Char('\\') && quoted && i + 1 < exec.size()) {
-            word += exec.at(++i);
-        } else if (c.isSpace() && !quoted) {
-            if (!word.isEmpty())
-                break;
-        } else {
-            word += c;
-        }
-    }
-    return QFileInfo(word).fileName();
-}
 
 QString streamProperty(const PulseAudio::Stream &stream, const char *key)
 {
@@ -80,28 +60,13 @@ std::optional<App> fromRawValue(const QString &raw)
 
 std::optional<Player> readDesktopEntry(const QByteArray &bytes)
 {
-    Player player;
-    bool inEntry = false;
-    for (const QByteArray &rawLine : bytes.split('\n')) {
-        const QByteArray line = rawLine.trimmed();
-        if (line.startsWith('[')) {
-            inEntry = line == "[Desktop Entry]";
-            continue;
-        }
-        if (!inEntry || line.startsWith('#'))
-            continue;
-        const qsizetype eq = line.indexOf('=');
-        if (eq <= 0)
-            continue;
-        const QByteArray key = line.left(eq).trimmed();
-        const QString value = QString::fromUtf8(line.mid(eq + 1).trimmed());
-        if (key == "Name" && player.name.isEmpty())
-            player.name = value;
-        else if (key == "Exec" && player.program.isEmpty())
-            player.program = programOf(value);
-        else if (key == "Icon" && player.icon.isEmpty())
-            player.icon = value;
-    }
+    const std::optional<DesktopEntry> entry = DesktopEntry::parse(bytes);
+    if (!entry)
+        return std::nullopt;
+    Player player{entry->name, {}, entry->icon};
+    // Matched against stream binaries, so only the program's file name counts.
+    if (const std::optional<QStringList> arguments = ExecLine::split(entry->exec))
+        player.program = QFileInfo(arguments->first()).fileName();
     if (player.name.isEmpty() && player.program.isEmpty())
         return std::nullopt;
     return player;

@@ -16,55 +16,27 @@
 #pragma pop_macro("signals")
 
 #include "Platform/EdsCalendarStore.h"
-#include "support/PrivateBus.h"
+#include "support/DataServerBus.h"
 
 namespace {
 
 using Authorization = CalendarStore::Authorization;
 using EntityType = CalendarStore::EntityType;
 
-// A real calendar server on a bus of its own, started by activation with a throwaway home:
-// services the bus starts inherit its environment, so the shared test bus must not be used.
+// A real calendar server on a bus of its own (see DataServerBus).
 class EdsStoreTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        home = new QTemporaryDir;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QString root = home->path();
-        for (const char *dir : {"home", "config", "data", "cache", "run"})
-            QDir(root).mkpath(QLatin1String(dir));
-        QFile::setPermissions(root + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QList<std::pair<const char *, QString>> vars = {
-            {"HOME", root + QStringLiteral("/home")},
-            {"XDG_CONFIG_HOME", root + QStringLiteral("/config")},
-            {"XDG_DATA_HOME", root + QStringLiteral("/data")},
-            {"XDG_CACHE_HOME", root + QStringLiteral("/cache")},
-            {"XDG_RUNTIME_DIR", root + QStringLiteral("/run")},
-            {"GSETTINGS_BACKEND", QStringLiteral("memory")},
-        };
-        for (const auto &[name, value] : vars) {
-            env.insert(QLatin1String(name), value);
-            qputenv(name, value.toUtf8());
-        }
-        env.remove(QStringLiteral("DISPLAY"));
-        PrivateBus::Options options;
-        options.serviceDirs = {QStringLiteral("/usr/share/dbus-1/services")};
-        options.environment = env;
-        bus = new PrivateBus(options);
-        // This process's GLib finds the server on that bus too.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus->address().toUtf8());
-    }
+    static void SetUpTestSuite() { server = new DataServerBus; }
     static void TearDownTestSuite()
     {
-        delete bus;
-        delete home;
+        delete server;
+        server = nullptr;
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(bus->isUp()) << bus->error().toStdString();
+        ASSERT_TRUE(server->bus().isUp()) << server->bus().error().toStdString();
         ASSERT_TRUE(QFile::exists(QStringLiteral("/usr/share/dbus-1/services/org.gnome.evolution.dataserver.Sources5.service")))
             << "evolution-data-server is not installed (scripts/setup.sh installs it)";
     }
@@ -140,12 +112,10 @@ protected:
 
     static QByteArray utc(const QDateTime &t) { return t.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1(); }
 
-    static QTemporaryDir *home;
-    static PrivateBus *bus;
+    static DataServerBus *server;
 };
 
-QTemporaryDir *EdsStoreTest::home = nullptr;
-PrivateBus *EdsStoreTest::bus = nullptr;
+DataServerBus *EdsStoreTest::server = nullptr;
 
 TEST_F(EdsStoreTest, ReadsAddsCompletesAndFollowsTheServer)
 {

@@ -1,0 +1,23 @@
+#include "Widgets/Apps/WindowIconProvider.h"
+
+#include "Platform/DesktopWindows.h"
+#include "Settings/AppIconProvider.h"
+
+WindowIconProvider::WindowIconProvider()
+    : QQuickImageProvider(QQuickImageProvider::Pixmap)
+{
+}
+
+QPixmap WindowIconProvider::requestPixmap(const QString &name, QSize *size, const QSize &requestedSize)
+{
+    const QSize wanted = requestedSize.isValid() ? requestedSize : QSize(36, 36);
+    bool ok = false;
+    const quint64 window = name.section(QLatin1Char('/'), 0, 0).toULongLong(&ok);
+    QPixmap pixmap;
+    if (ok) {
+        const QImage image = DesktopWindows::shared().icon(window, std::max(wanted.width(), wanted.height()));
+        if (!image.isNull())
+            pixmap = QPixmap::fromImage(image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    return AppIconProvider::orGeneric(pixmap, wanted, size);
+}

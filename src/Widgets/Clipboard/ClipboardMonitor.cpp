@@ -1,0 +1,127 @@
+#include "Widgets/Clipboard/ClipboardMonitor.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QQmlEngine>
+#include <QRegularExpression>
+
+#include "Platform/ClipboardWriter.h"
+#include "Preferences.h"
+#include "Support/Demo.h"
+#include "Support/TextTrim.h"
+
+ClipboardMonitor &ClipboardMonitor::shared()
+{
+    static ClipboardMonitor *monitor = new ClipboardMonitor(Source{
+        [] { return QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard); },
+        [] { return Preferences::shared().enabledWidgets().contains(Tamsel::WidgetKind::clipboard); },
+    });
+    static const bool filled = [] {
+        if (Demo::isOn()) {
+            monitor->m_items = {QStringLiteral("Meeting moved to 3:30 in room 4B"),
+                                QStringLiteral("https://example.com/quarterly-report"),
+                                QStringLiteral("+1 (555) 012-3456"),
+                                QStringLiteral("Thanks, that works for me!")};
+        }
+        return true;
+    }();
+    Q_UNUSED(filled);
+    return *monitor;
+}
+
+ClipboardMonitor *ClipboardMonitor::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(&shared(), QQmlEngine::CppOwnership);
+    return &shared();
+}
+
+ClipboardMonitor::ClipboardMonitor(Source source, int checkDelayMs, QObject *parent)
+    : QObject(parent)
+    , m_source(std::move(source))
+{
+    m_check.setSingleShot(true);
+    m_check.setInterval(checkDelayMs);
+    connect(&m_check, &QTimer::timeout, this, &ClipboardMonitor::check);
+}
+
+void ClipboardMonitor::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (QGuiApplication::clipboard()) {
+        connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard)
+                noteChange();
+        });
+    }
+}
+
+void ClipboardMonitor::clear()
+{
+    if (m_items.isEmpty())
+        return;
+    m_items.clear();
+    emit itemsChanged();
+}
+
+void ClipboardMonitor::copy(const QString &text)
+{
+    ClipboardWriter::shared().setText(text);
+}
+
+void ClipboardMonitor::noteChange()
+{
+    ++m_changeCount;
+    // One check per burst: a running wait is not restarted, so copies arriving during it are
+    // judged together by their last.
+    if (!m_check.isActive())
+        m_check.start();
+}
+
+void ClipboardMonitor::check()
+{
+    if (m_changeCount == m_lastChangeCount)
+        return;
+    m_lastChangeCount = m_changeCount;
+    if (!m_source.enabled())
+        return;
+    const QMimeData *data = m_source.content();
+    if (!data || isConcealed(*data) || !data->hasText())
+        return;
+    const QString text = data->text();
+    if (text.size() > maxLength || text.trimmed().isEmpty())
+        return;
+    m_items = recorded(m_items, text);
+    emit itemsChanged();
+}
+
+bool ClipboardMonitor::isConcealed(const QMimeData &data)
+{
+    if (data.hasFormat(QStringLiteral("org.nspasteboard.ConcealedType")))
+        return true;
+    // Password managers on KDE mark secrets this way.
+    static const QString kdeHint = QStringLiteral("x-kde-passwordManagerHint");
+    return data.hasFormat(kdeHint) && data.data(kdeHint).trimmed() == "secret";
+}
+
+QStringList ClipboardMonitor::recorded(const QStringList &items, const QString &text)
+{
+    // Canonically equivalent texts (a precomposed é and e with its accent) are one entry.
+    const QString key = text.normalized(QString::NormalizationForm_C);
+    QStringList out{text};
+    for (const QString &item : items) {
+        if (out.size() == limit)
+            break;
+        if (item.normalized(QString::NormalizationForm_C) != key)
+            out.append(item);
+    }
+    return out;
+}
+
+QString ClipboardMonitor::displayForm(const QString &text)
+{
+    static const QRegularExpression lineBreaks(QStringLiteral("\r\n|[\n\r\v\f\u0085\u2028\u2029]"));
+    return trimBlanks(text.split(lineBreaks, Qt::SkipEmptyParts).join(QLatin1Char(' ')));
+}

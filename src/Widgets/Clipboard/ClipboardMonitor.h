@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+class QJSEngine;
+class QMimeData;
+class QQmlEngine;
+
+// The last copied plain texts, newest first, in memory only. Watches the clipboard (not the
+// primary selection) from launch; what is on it at launch counts as seen. A burst of copies
+// within one check interval records only the last; secrets that their source marks, and huge
+// texts, are never recorded.
+class ClipboardMonitor : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QStringList items READ items NOTIFY itemsChanged)
+
+public:
+    static constexpr int limit = 20;
+    static constexpr qsizetype maxLength = 100'000;
+
+    // What the monitor reads: the clipboard's content, whether recording is on (the clipboard
+    // tile is enabled). Tests pass their own.
+    struct Source
+    {
+        std::function<const QMimeData *()> content;
+        std::function<bool()> enabled;
+    };
+
+    static ClipboardMonitor &shared();
+    static ClipboardMonitor *create(QQmlEngine *, QJSEngine *);
+    explicit ClipboardMonitor(Source source, int checkDelayMs = 800, QObject *parent = nullptr);
+
+    // Follows the clipboard from now on.
+    void start();
+
+    QStringList items() const { return m_items; }
+    Q_INVOKABLE void clear();
+    // Puts an entry back on the clipboard, whole; the next check moves it to the front.
+    Q_INVOKABLE void copy(const QString &text);
+    Q_INVOKABLE static QString display(const QString &text) { return displayForm(text); }
+
+    // A change of the clipboard; the check comes `checkDelayMs` later.
+    void noteChange();
+
+    // Rules over one copy, pure.
+    static bool isConcealed(const QMimeData &data);
+    static QStringList recorded(const QStringList &items, const QString &text);
+    // One line: the non-empty lines joined by single spaces, trimmed of spaces and tabs.
+    static QString displayForm(const QString &text);
+
+signals:
+    void itemsChanged();
+
+private:
+    void check();
+
+    Source m_source;
+    QStringList m_items;
+    quint64 m_changeCount = 0;
+    quint64 m_lastChangeCount = 0;
+    QTimer m_check;
+    bool m_started = false;
+};

@@ -1,0 +1,62 @@
+import QtQuick
+import Tamsel
+
+// The newest copied text; a click lists the recent ones, and a click on one copies it again.
+Item {
+    id: root
+
+    readonly property color primary: WidgetEnvironment.primary
+    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property var items: ClipboardMonitor.items
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    Tile {
+        id: tile
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        AccentTinted { id: tint; fallback: "#30B0C7" }
+
+        Row {
+            spacing: 10
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "doc.on.clipboard"
+                size: 18
+                color: tint.color
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(120, Math.max(caption.implicitWidth, latest.implicitWidth))
+                spacing: 1
+                Text {
+                    id: caption
+                    text: qsTr("Clipboard")
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                    color: root.secondary
+                }
+                Text {
+                    id: latest
+                    width: parent.width
+                    text: root.items.length > 0 ? ClipboardMonitor.display(root.items[0]) : qsTr("Nothing copied yet")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: root.primary
+                }
+            }
+        }
+    }
+
+    TapHandler { onTapped: PopoverHost.toggle(tile, history) }
+    HelpText { text: qsTr("Click to see recent copies · click an item to copy it again") }
+
+    Component {
+        id: history
+        ClipboardHistoryView { onCopied: PopoverHost.close(tile) }
+    }
+}

@@ -1,0 +1,105 @@
+#include "Widgets/Mail/MailCounter.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+
+#include "Platform/DesktopApps.h"
+#include "Preferences.h"
+#include "Support/Demo.h"
+#include "Support/StrictNumber.h"
+
+namespace {
+
+// Sample mode answers a steady count, so the tile shows its badge.
+class SampleMailBridge : public MailBridge
+{
+public:
+    void unreadCount(Done done) override { done(QStringLiteral("7")); }
+};
+
+} // namespace
+
+MailCounter &MailCounter::shared()
+{
+    static MailCounter *counter = new MailCounter(
+        Demo::isOn() ? std::unique_ptr<MailBridge>(new SampleMailBridge) : std::make_unique<SilentMailBridge>(),
+        [] { return Preferences::shared().enabledWidgets().contains(Tamsel::WidgetKind::mail); });
+    return *counter;
+}
+
+MailCounter *MailCounter::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(&shared(), QQmlEngine::CppOwnership);
+    return &shared();
+}
+
+MailCounter::MailCounter(std::unique_ptr<MailBridge> bridge, std::function<bool()> enabled, int intervalMs,
+                         QObject *parent)
+    : QObject(parent)
+    , m_bridge(std::move(bridge))
+    , m_enabled(std::move(enabled))
+{
+    m_timer.setInterval(intervalMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (m_enabled())
+            refresh();
+    });
+}
+
+void MailCounter::start()
+{
+    refresh();
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void MailCounter::openMail()
+{
+    DesktopApps::shared().openDefaultApplication(QStringLiteral("x-scheme-handler/mailto"));
+}
+
+void MailCounter::refresh()
+{
+    QPointer<MailCounter> self(this);
+    m_bridge->unreadCount([self](std::optional<QString> answer) {
+        if (!self)
+            return;
+        const std::optional<qint64> next = applied(self->m_unread, answer);
+        if (next != self->m_unread) {
+            self->m_unread = next;
+            emit self->unreadChanged();
+        }
+    });
+}
+
+std::optional<qint64> MailCounter::applied(std::optional<qint64> current, const std::optional<QString> &answer)
+{
+    if (!answer)
+        return current;
+    QStringView text(*answer);
+    // A leading plus is a sign too; a second sign is not.
+    if (text.startsWith(QLatin1Char('+')) && text.size() > 1 && text[1].isDigit())
+        text = text.mid(1);
+    const std::optional<qint64> number = StrictNumber::parseInteger(text);
+    if (!number)
+        return current;
+    if (*number < 0)
+        return std::nullopt;
+    return number;
+}
+
+QString MailCounter::summary() const
+{
+    if (!m_unread)
+        return tr("Mail is closed");
+    if (*m_unread == 0)
+        return tr("Inbox zero");
+    return tr("%1 unread").arg(*m_unread);
+}
+
+QString MailCounter::badge() const
+{
+    if (!m_unread || *m_unread < 1)
+        return {};
+    return *m_unread > 99 ? QStringLiteral("99+") : QString::number(*m_unread);
+}

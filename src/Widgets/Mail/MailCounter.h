@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QJSEngine;
+class QQmlEngine;
+
+// Asks the mail program how many messages wait unread in its inbox. The answer is a count,
+// a negative number when the program is not running, or nothing usable.
+class MailBridge
+{
+public:
+    using Done = std::function<void(std::optional<QString>)>;
+    virtual ~MailBridge() = default;
+    // `done` runs later on the calling thread; nothing when there was no answer.
+    virtual void unreadCount(Done done) = 0;
+};
+
+// No mail program on Linux reports an unread count, so there is nobody to ask: no answer,
+// and no process is started.
+class SilentMailBridge : public MailBridge
+{
+public:
+    void unreadCount(Done) override {}
+};
+
+// The unread count of the mail tile, refreshed each time a tile is shown and every minute
+// while the mail kind is enabled.
+class MailCounter : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QVariant unread READ unreadValue NOTIFY unreadChanged)
+    Q_PROPERTY(QString summary READ summary NOTIFY unreadChanged)
+    Q_PROPERTY(QString badge READ badge NOTIFY unreadChanged)
+
+public:
+    static MailCounter &shared();
+    static MailCounter *create(QQmlEngine *, QJSEngine *);
+
+    MailCounter(std::unique_ptr<MailBridge> bridge, std::function<bool()> enabled, int intervalMs = 60'000,
+                QObject *parent = nullptr);
+
+    // Refreshes at once; the first call also starts the minute timer.
+    Q_INVOKABLE void start();
+    // Opens the desktop's mail program.
+    Q_INVOKABLE void openMail();
+
+    std::optional<qint64> unread() const { return m_unread; }
+    QString summary() const;
+    // Empty when no badge is shown.
+    QString badge() const;
+
+    // The new count after an answer; `current` when the answer is no number.
+    static std::optional<qint64> applied(std::optional<qint64> current, const std::optional<QString> &answer);
+
+signals:
+    void unreadChanged();
+
+private:
+    QVariant unreadValue() const { return m_unread ? QVariant(*m_unread) : QVariant(); }
+    void refresh();
+
+    std::unique_ptr<MailBridge> m_bridge;
+    std::function<bool()> m_enabled;
+    std::optional<qint64> m_unread;
+    QTimer m_timer;
+};

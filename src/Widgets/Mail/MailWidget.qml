@@ -1,0 +1,70 @@
+import QtQuick
+import Tamsel
+
+// An envelope with the unread count as a red badge; a click opens the mail program.
+Item {
+    id: root
+
+    readonly property color primary: WidgetEnvironment.primary
+    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    Component.onCompleted: MailCounter.start()
+
+    Tile {
+        id: tile
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        AccentTinted { id: tint; fallback: "#0A84FF" }
+
+        Row {
+            spacing: 10
+            SymbolIcon {
+                id: envelope
+                anchors.verticalCenter: parent.verticalCenter
+                name: "envelope.fill"
+                size: 20
+                color: tint.color
+                Rectangle {
+                    visible: MailCounter.badge !== ""
+                    x: parent.width - width / 2 + 10
+                    y: -height / 2 - 8 + 4
+                    width: Math.max(height, count.implicitWidth + 8)
+                    height: count.implicitHeight + 2
+                    radius: height / 2
+                    color: "#FF3B30"
+                    Text {
+                        id: count
+                        anchors.centerIn: parent
+                        text: MailCounter.badge
+                        font.pixelSize: 9
+                        font.weight: Font.Bold
+                        color: "white"
+                    }
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 110
+                spacing: 1
+                Text {
+                    text: qsTr("Mail")
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                    color: root.secondary
+                }
+                Text {
+                    text: MailCounter.summary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: root.primary
+                }
+            }
+        }
+    }
+
+    TapHandler { onTapped: MailCounter.openMail() }
+    HelpText { text: qsTr("Unread messages in your mail program's inbox. Click to open it.") }
+}
