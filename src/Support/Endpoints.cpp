@@ -46,6 +46,8 @@ constexpr Row table[] = {
     {deepseek, "https://api.deepseek.com"},
     // The root of the service; the client adds "/v1/latest".
     {exchangeRates, "https://api.frankfurter.dev"},
+    // The root of the service; the client adds "/api/v3/NextPublicHolidays/<region>".
+    {publicHolidays, "https://date.nager.at"},
 };
 
 QHash<QString, QUrl> &overrides()

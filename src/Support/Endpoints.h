@@ -36,6 +36,7 @@ inline constexpr const char *openai = "openai";
 inline constexpr const char *openrouter = "openrouter";
 inline constexpr const char *deepseek = "deepseek";
 inline constexpr const char *exchangeRates = "exchangeRates";
+inline constexpr const char *publicHolidays = "publicHolidays";
 
 // The base address of a service: the override when there is one, else the built-in address.
 // An unknown id gives an empty URL.

@@ -40,6 +40,8 @@ TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
     env.insert(QStringLiteral("TAMSEL_DEMO"), QStringLiteral("1"));
     for (const char *id : Endpoints::ids())
         env.remove(QStringLiteral("TAMSEL_ENDPOINT_") + QString::fromLatin1(id).toUpper());
+    // The holidays have no sample: they go to a closed port on this machine.
+    env.insert(QStringLiteral("TAMSEL_ENDPOINT_PUBLICHOLIDAYS"), QStringLiteral("http://127.0.0.1:1"));
 
     QProcess program;
     program.setProcessEnvironment(env);

@@ -1,0 +1,70 @@
+import QtQuick
+import Tamsel
+
+// The next public holiday where the user lives; a click lists the next ones.
+Item {
+    id: root
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    // Every showing asks; the service decides whether to download.
+    Component.onCompleted: HolidayService.refresh()
+    onVisibleChanged: if (visible) HolidayService.refresh()
+
+    TapHandler { onTapped: PopoverHost.toggle(root, panel) }
+
+    Tile {
+        id: tile
+        readonly property color primary: WidgetEnvironment.primary
+        readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        Row {
+            spacing: 10
+            AccentTinted { id: tint; fallback: "#FF9500" }
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "party.popper"
+                size: 22
+                color: tint.color
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+                Text {
+                    objectName: "name"
+                    visible: HolidayService.hasNext
+                    width: Math.min(implicitWidth, 160)
+                    text: HolidayService.nextName
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: tile.primary
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                }
+                Text {
+                    objectName: "when"
+                    visible: HolidayService.hasNext
+                    text: HolidayService.nextWhen
+                    color: tile.secondary
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+                Text {
+                    objectName: "status"
+                    visible: !HolidayService.hasNext
+                    text: HolidayService.status
+                    color: tile.secondary
+                    font.pixelSize: 12
+                }
+            }
+        }
+    }
+    HelpText { text: qsTr("The next public holiday where you live · click for the next ones") }
+
+    Component {
+        id: panel
+        HolidayPanel { }
+    }
+}
