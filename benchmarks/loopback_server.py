@@ -47,7 +47,10 @@ def shifted_forecast(body):
     now = datetime.datetime.utcnow().replace(minute=0, second=0, microsecond=0)
     delta = now - first
     for entry in series:
-        entry["time"] = (datetime.datetime.strptime(entry["time"], fmt) + delta).strftime(fmt)
+        try:
+            entry["time"] = (datetime.datetime.strptime(entry["time"], fmt) + delta).strftime(fmt)
+        except ValueError:
+            pass  # an offset form the recording keeps on purpose; left as it is
     meta = doc["properties"].get("meta", {})
     if "updated_at" in meta:
         meta["updated_at"] = now.strftime(fmt)
