@@ -24,7 +24,10 @@ build_bar() {
       cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMSEL_TESTS=OFF
     cmake --build "$build" -j "${JOBS:-$(nproc)}" --target tamsel >/dev/null
   fi
-  bar_binary="$PWD/$build/src/tamsel"
+  case $build in
+    /*) bar_binary="$build/src/tamsel" ;;
+    *) bar_binary="$PWD/$build/src/tamsel" ;;
+  esac
 }
 
 # A private X server on a display number it picks itself; sets $x_display.
