@@ -46,6 +46,7 @@ constexpr Row table[] = {
     {deepseek, "https://api.deepseek.com"},
     // The root of the service; the client adds "/v1/latest".
     {exchangeRates, "https://api.frankfurter.dev"},
+    {networkTrace, "https://www.cloudflare.com"},
 };
 
 QHash<QString, QUrl> &overrides()
