@@ -33,10 +33,7 @@ NetworkInfoService::NetworkInfoService(Options options, QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, &NetworkInfoService::refresh);
 }
 
-NetworkInfoService::~NetworkInfoService()
-{
-    m_call.cancel();
-}
+NetworkInfoService::~NetworkInfoService() = default;
 
 NetworkInfoService &NetworkInfoService::shared()
 {
@@ -91,8 +88,8 @@ void NetworkInfoService::onPathReport(bool satisfied)
 
 void NetworkInfoService::refresh()
 {
+    // Earlier lookups still in flight run on, but only this one may publish.
     const quint64 generation = ++m_generation;
-    m_call.cancel();
     if (m_samples) {
         m_publicIP = QStringLiteral("203.0.113.42");
         m_countryCode = QStringLiteral("IT");
@@ -114,7 +111,7 @@ void NetworkInfoService::refresh()
     request.maxBodySize = maxBody;
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    m_call = m_http.send(request, this, [this, generation, clock](const HttpResponse &response) {
+    m_http.send(request, this, [this, generation, clock](const HttpResponse &response) {
         if (generation != m_generation)
             return;
         // Any status will do: what matters is the body that came with it.

@@ -115,5 +115,4 @@ private:
 
     QTimer m_timer;
     quint64 m_generation = 0;
-    HttpCall m_call;
 };

@@ -186,7 +186,10 @@ TEST_F(NetworkInfoServiceTest, LateAndMissingAnswersClearTheLookup)
     QTest::qWait(300);
     EXPECT_FALSE(service->publicIP());
     EXPECT_EQ(service->headline(), QStringLiteral("Checking…"));
-    monitor.set(false);
+    // An unsatisfied path, and no answer: offline.
+    monitor.satisfied = false;
+    service->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service->isOnline(); }, 2000));
     EXPECT_EQ(service->headline(), QStringLiteral("Offline"));
 }
 

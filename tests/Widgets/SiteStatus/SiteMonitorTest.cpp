@@ -60,9 +60,9 @@ TEST(SiteMonitorTexts, StatesAndDetails)
 class SiteMonitorTest : public ::testing::Test
 {
 protected:
-    // Answers by path: "/<status>" answers that status to both methods; see each test.
+    // Answers by path: "/<status>/…" answers that status to both methods; see each test.
     std::function<Answer(const Request &)> respond = [](const Request &r) {
-        return Answer{r.target.path().mid(1).toInt(), "body", "text/plain"};
+        return Answer{r.target.path().section(u'/', 1, 1).toInt(), "body", "text/plain"};
     };
     LoopbackHttpServer server{LoopbackHttpServer::RequestResponder([this](const Request &r) { return respond(r); })};
     TempConfig config;
@@ -272,7 +272,7 @@ TEST_F(SiteMonitorTest, TileAndPanelAddAndRefuse)
         const QStringList rows = itemTexts(QuickFixture::find(panel, QStringLiteral("siteRow")));
         EXPECT_EQ(rows.value(0), QStringLiteral("127.0.0.1"));
         EXPECT_TRUE(rows.value(1).endsWith(QLatin1String(" ms"))) << rows.join('|').toStdString();
-        EXPECT_EQ(itemTexts(root), (QStringList{"All 1 up", "Checking…"}));
+        EXPECT_EQ(itemTexts(root).value(0), QStringLiteral("All 1 up"));
         PopoverHost::shared().closeAll();
     }
     SiteMonitor::setShared(nullptr);

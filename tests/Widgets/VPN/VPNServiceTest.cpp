@@ -206,13 +206,13 @@ TEST_F(VPNServiceTest, TogglingActivatesAndDeactivates)
     make();
     nm.active = {{kBase + "/ActiveConnection/5", "wg-uuid", 2u}};
     look();
+    QSignalSpy refreshed(service.get(), &VPNService::refreshed);
     service->toggle(QStringLiteral("vpn-uuid"));
     service->toggle(QStringLiteral("wg-uuid"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return nm.calls.size() == 2; }, 3000));
     EXPECT_EQ(nm.calls, (QStringList{"ActivateConnection " + kBase + "/Settings/2 / /",
                                      "DeactivateConnection " + kBase + "/ActiveConnection/5"}));
     // Each toggle looks again shortly after.
-    QSignalSpy refreshed(service.get(), &VPNService::refreshed);
     ASSERT_TRUE(QTest::qWaitFor([&] { return refreshed.size() >= 2; }, 3000));
 }
 
@@ -232,10 +232,11 @@ TEST_F(VPNServiceTest, PublishesChangesOnlyAndAsksForTheAddressWhenThePrimaryFli
     look();
     EXPECT_EQ(changed.size(), 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return addressRefreshes == 1; }, 2000));
-    // Connecting keeps it unconnected: no new address to look for.
+    // Connected to connecting is a change too.
     nm.active = {{kBase + "/ActiveConnection/5", "vpn-uuid", 1u}};
     look();
     ASSERT_TRUE(QTest::qWaitFor([&] { return addressRefreshes == 2; }, 2000));
+    // Unconnected to unconnected is not.
     nm.active = {{kBase + "/ActiveConnection/5", "wg-uuid", 1u}};
     look();
     QTest::qWait(100);
