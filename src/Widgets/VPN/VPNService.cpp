@@ -57,7 +57,7 @@ QString VPNService::Connection::statusText() const
 VPNService::VPNService(Options options, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
-    , m_bus(m_options.bus.value_or(QDBusConnection::systemBus()))
+    , m_bus(m_options.bus ? *m_options.bus : QDBusConnection::systemBus())
     , m_samples(m_options.samples.value_or(Demo::isOn()))
 {
     if (!m_options.refreshAddress)

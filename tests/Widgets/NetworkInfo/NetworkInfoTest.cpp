@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Dock/BarViewFixture.h"
+#include "Dock/PopoverHost.h"
 #include "fakes/FakeClipboardWriter.h"
 #include "fakes/FakePathMonitor.h"
 #include "support/ItemTexts.h"

@@ -49,7 +49,8 @@ TEST(SiteAddress, NormalisedOrRefused)
 
 TEST(SiteMonitorTexts, StatesAndDetails)
 {
-    for (const auto &[status, up] : {std::pair{199, false}, {200, true}, {399, true}, {400, false}})
+    const std::pair<int, bool> statuses[] = {{199, false}, {200, true}, {399, true}, {400, false}};
+    for (const auto &[status, up] : statuses)
         EXPECT_EQ(SiteMonitor::answered(status, 5).isUp, up) << status;
     EXPECT_EQ(SiteMonitor::detail(std::nullopt), QStringLiteral("Checking…"));
     EXPECT_EQ(SiteMonitor::detail(Result{true, 200, 142}), QStringLiteral("142 ms"));
