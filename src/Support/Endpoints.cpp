@@ -48,6 +48,7 @@ constexpr Row table[] = {
     {exchangeRates, "https://api.frankfurter.dev"},
     // The root of the service; the client adds "/api/v3/NextPublicHolidays/<region>".
     {publicHolidays, "https://date.nager.at"},
+    {networkTrace, "https://www.cloudflare.com"},
 };
 
 QHash<QString, QUrl> &overrides()

@@ -1,0 +1,296 @@
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "support/PrivateBus.h"
+#include "Widgets/VPN/VPNService.h"
+
+namespace {
+
+using Settings = QMap<QString, QVariantMap>;
+
+// NetworkManager as far as the VPN service asks it: the settings of each connection, the active
+// connections with their states, and activation and deactivation, which it records.
+class StandInNetworkManager : public QDBusVirtualObject
+{
+public:
+    struct Profile
+    {
+        QString path;
+        Settings settings;
+    };
+    struct ActiveConnection
+    {
+        QString path;
+        QVariant uuid;
+        QVariant state;
+    };
+
+    QList<Profile> profiles;
+    QList<ActiveConnection> active;
+    QStringList calls;
+    QHash<QString, int> settingsReads;
+
+    QString introspect(const QString &) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        const QString member = message.member();
+        const QString path = message.path();
+        QVariantList reply;
+        if (member == QLatin1String("ListConnections")) {
+            QList<QDBusObjectPath> paths;
+            for (const Profile &p : std::as_const(profiles))
+                paths.append(QDBusObjectPath(p.path));
+            reply.append(QVariant::fromValue(paths));
+        } else if (member == QLatin1String("GetSettings")) {
+            ++settingsReads[path];
+            for (const Profile &p : std::as_const(profiles)) {
+                if (p.path == path)
+                    reply.append(QVariant::fromValue(p.settings));
+            }
+        } else if (member == QLatin1String("Get")) {
+            QList<QDBusObjectPath> paths;
+            for (const ActiveConnection &a : std::as_const(active))
+                paths.append(QDBusObjectPath(a.path));
+            reply.append(QVariant::fromValue(QDBusVariant(QVariant::fromValue(paths))));
+        } else if (member == QLatin1String("GetAll")) {
+            for (const ActiveConnection &a : std::as_const(active)) {
+                if (a.path == path)
+                    reply.append(QVariantMap{{"Uuid", a.uuid}, {"State", a.state}, {"Id", "ignored"}});
+            }
+        } else if (member == QLatin1String("ActivateConnection") || member == QLatin1String("DeactivateConnection")) {
+            QStringList arguments;
+            for (const QVariant &argument : message.arguments())
+                arguments.append(argument.value<QDBusObjectPath>().path());
+            calls.append(member + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
+            if (member == QLatin1String("ActivateConnection"))
+                reply.append(QVariant::fromValue(QDBusObjectPath("/org/freedesktop/NetworkManager/ActiveConnection/9")));
+        }
+        if (reply.isEmpty() && member != QLatin1String("DeactivateConnection")) {
+            connection.send(message.createErrorReply(QDBusError::UnknownMethod, member));
+            return true;
+        }
+        connection.send(message.createReply(reply));
+        return true;
+    }
+
+    static Settings profile(const QVariant &type, const QVariant &uuid, const QVariant &id)
+    {
+        return {{"connection", QVariantMap{{"type", type}, {"uuid", uuid}, {"id", id}}},
+                {"ipv4", QVariantMap{{"method", "auto"}}}};
+    }
+};
+
+const QString kBase = QStringLiteral("/org/freedesktop/NetworkManager");
+
+class VPNServiceTest : public ::testing::Test
+{
+protected:
+    PrivateBus bus;
+    StandInNetworkManager nm;
+    std::optional<QDBusConnection> server;
+    std::unique_ptr<VPNService> service;
+    int addressRefreshes = 0;
+    std::optional<QString> country;
+
+    VPNServiceTest()
+    {
+        qDBusRegisterMetaType<Settings>();
+        nm.profiles = {
+            {kBase + "/Settings/1", StandInNetworkManager::profile("802-11-wireless", "wifi-uuid", "Home Wi-Fi")},
+            {kBase + "/Settings/2", StandInNetworkManager::profile("vpn", "vpn-uuid", "Office")},
+            {kBase + "/Settings/3", StandInNetworkManager::profile("wireguard", "wg-uuid", "Tunnel")},
+            // A value of the wrong type skips the connection.
+            {kBase + "/Settings/4", StandInNetworkManager::profile("vpn", "odd-uuid", 7)},
+        };
+    }
+    ~VPNServiceTest() override
+    {
+        service.reset();
+        if (server)
+            server->unregisterObject(kBase, QDBusConnection::UnregisterTree);
+    }
+
+    void serve()
+    {
+        ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
+        server = bus.connect(QStringLiteral("nm"));
+        ASSERT_TRUE(server->registerVirtualObject(kBase, &nm, QDBusConnection::SubPath));
+        ASSERT_TRUE(server->registerService(QStringLiteral("org.freedesktop.NetworkManager")));
+    }
+
+    void make(std::chrono::milliseconds timeout = VPNService::callTimeout)
+    {
+        ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
+        VPNService::Options options;
+        options.bus = bus.connect(QStringLiteral("client"));
+        options.samples = false;
+        options.callTimeout = timeout;
+        options.toggleDelay = std::chrono::milliseconds(20);
+        options.addressDelay = std::chrono::milliseconds(20);
+        options.refreshAddress = [this] { ++addressRefreshes; };
+        options.countryName = [this] { return country; };
+        options.flag = [] { return QStringLiteral("🇩🇪"); };
+        service = std::make_unique<VPNService>(options);
+    }
+
+    // One refresh, waited for to its end.
+    void look()
+    {
+        QSignalSpy refreshed(service.get(), &VPNService::refreshed);
+        service->refresh();
+        ASSERT_TRUE(refreshed.wait(5000));
+    }
+
+    QStringList statuses() const
+    {
+        QStringList list;
+        for (const VPNService::Connection &c : service->connections())
+            list.append(c.name + ':' + c.status);
+        return list;
+    }
+};
+
+TEST_F(VPNServiceTest, ListsVpnAndWireGuardWithTheirStates)
+{
+    serve();
+    make();
+    EXPECT_EQ(service->subtitle(service->primary()), QStringLiteral("Checking…"));
+    const std::pair<uint, const char *> states[] = {
+        {0, "Disconnected"}, {1, "Connecting"}, {2, "Connected"}, {3, "Disconnecting"}, {4, "Disconnected"}};
+    for (const auto &[state, word] : states) {
+        nm.active = {{kBase + "/ActiveConnection/5", "wg-uuid", state},
+                     // A state of the wrong type is no state.
+                     {kBase + "/ActiveConnection/6", "vpn-uuid", QStringLiteral("2")}};
+        look();
+        EXPECT_EQ(statuses(), (QStringList{"Office:Disconnected", QStringLiteral("Tunnel:") + word})) << state;
+    }
+    // Each connection's settings were read once.
+    EXPECT_EQ(nm.settingsReads.value(kBase + "/Settings/2"), 1);
+
+    nm.active = {{kBase + "/ActiveConnection/5", "wg-uuid", 2u}};
+    look();
+    ASSERT_TRUE(service->primary());
+    EXPECT_EQ(service->primary()->name, QStringLiteral("Tunnel"));
+    EXPECT_EQ(service->subtitle(service->primary()), QStringLiteral("Connected"));
+    country = QStringLiteral("Germany");
+    EXPECT_EQ(service->subtitle(service->primary()), QStringLiteral("Connected · 🇩🇪 Germany"));
+    nm.active = {{kBase + "/ActiveConnection/5", "wg-uuid", 1u}};
+    look();
+    EXPECT_EQ(service->primary()->name, QStringLiteral("Office"));
+    EXPECT_EQ(service->subtitle(service->primary()), QStringLiteral("Not connected"));
+    EXPECT_EQ(service->subtitle(service->connections()[1]), QStringLiteral("Connecting…"));
+
+    // A changed connection is read again.
+    QDBusMessage updated = QDBusMessage::createSignal(kBase + "/Settings/2",
+                                                      QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection"),
+                                                      QStringLiteral("Updated"));
+    nm.profiles[1].settings = StandInNetworkManager::profile("vpn", "vpn-uuid", "Office (new)");
+    ASSERT_TRUE(server->send(updated));
+    QTest::qWait(100);
+    look();
+    EXPECT_EQ(nm.settingsReads.value(kBase + "/Settings/2"), 2);
+    EXPECT_EQ(service->connections()[0].name, QStringLiteral("Office (new)"));
+}
+
+TEST_F(VPNServiceTest, TogglingActivatesAndDeactivates)
+{
+    serve();
+    make();
+    nm.active = {{kBase + "/ActiveConnection/5", "wg-uuid", 2u}};
+    look();
+    QSignalSpy refreshed(service.get(), &VPNService::refreshed);
+    service->toggle(QStringLiteral("vpn-uuid"));
+    service->toggle(QStringLiteral("wg-uuid"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nm.calls.size() == 2; }, 3000));
+    EXPECT_EQ(nm.calls, (QStringList{"ActivateConnection " + kBase + "/Settings/2 / /",
+                                     "DeactivateConnection " + kBase + "/ActiveConnection/5"}));
+    // Each toggle looks again shortly after.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshed.size() >= 2; }, 3000));
+}
+
+TEST_F(VPNServiceTest, PublishesChangesOnlyAndAsksForTheAddressWhenThePrimaryFlips)
+{
+    serve();
+    make();
+    QSignalSpy changed(service.get(), &VPNService::changed);
+    look();
+    look();
+    EXPECT_EQ(changed.size(), 1);
+    QTest::qWait(100);
+    // The first look had no primary before it: nothing to tell.
+    EXPECT_EQ(addressRefreshes, 0);
+
+    nm.active = {{kBase + "/ActiveConnection/5", "vpn-uuid", 2u}};
+    look();
+    EXPECT_EQ(changed.size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return addressRefreshes == 1; }, 2000));
+    // Connected to connecting is a change too.
+    nm.active = {{kBase + "/ActiveConnection/5", "vpn-uuid", 1u}};
+    look();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return addressRefreshes == 2; }, 2000));
+    // Unconnected to unconnected is not.
+    nm.active = {{kBase + "/ActiveConnection/5", "wg-uuid", 1u}};
+    look();
+    QTest::qWait(100);
+    EXPECT_EQ(addressRefreshes, 2);
+    // The last connection going away flips it too.
+    nm.profiles.clear();
+    look();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return addressRefreshes == 3; }, 2000));
+    EXPECT_EQ(service->subtitle(service->primary()), QStringLiteral("No VPN set up"));
+}
+
+TEST_F(VPNServiceTest, WithoutNetworkManagerTheListIsEmpty)
+{
+    make(std::chrono::milliseconds(500));
+    QElapsedTimer clock;
+    clock.start();
+    service->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service->isLoaded(); }, 3000));
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_TRUE(service->connections().isEmpty());
+    EXPECT_EQ(service->subtitle(service->primary()), QStringLiteral("No VPN set up"));
+}
+
+TEST(VPNSettingsCommand, TheDesktopsOwnToolFirst)
+{
+    const auto onPath = [](QStringList present) {
+        return [present](const QString &name) { return present.contains(name) ? "/usr/bin/" + name : QString(); };
+    };
+    const QStringList all = {"gnome-control-center", "systemsettings", "nm-connection-editor"};
+    EXPECT_EQ(VPNService::settingsCommand("ubuntu:GNOME", onPath(all)),
+              (QStringList{"/usr/bin/gnome-control-center", "network"}));
+    EXPECT_EQ(VPNService::settingsCommand("KDE", onPath(all)),
+              (QStringList{"/usr/bin/systemsettings", "kcm_networkmanagement"}));
+    EXPECT_EQ(VPNService::settingsCommand("XFCE", onPath(all)), QStringList{"/usr/bin/nm-connection-editor"});
+    EXPECT_EQ(VPNService::settingsCommand("GNOME", onPath({"nm-connection-editor"})),
+              QStringList{"/usr/bin/nm-connection-editor"});
+    EXPECT_FALSE(VPNService::settingsCommand("GNOME", onPath({})));
+}
+
+TEST(VPNSamples, OneConnectedSampleAndNoCalls)
+{
+    VPNService::Options options;
+    options.samples = true;
+    options.countryName = [] { return std::optional<QString>(QStringLiteral("Italy")); };
+    options.flag = [] { return QStringLiteral("🇮🇹"); };
+    options.refreshAddress = [] {};
+    VPNService service(options);
+    service.refresh();
+    ASSERT_TRUE(service.primary());
+    EXPECT_EQ(service.primary()->name, QStringLiteral("Work VPN"));
+    EXPECT_EQ(service.subtitle(service.primary()), QStringLiteral("Connected · 🇮🇹 Italy"));
+    service.toggle(QStringLiteral("demo"));
+    EXPECT_EQ(service.primary()->status, QStringLiteral("Connected"));
+}
+
+} // namespace
