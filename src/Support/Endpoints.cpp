@@ -46,6 +46,8 @@ constexpr Row table[] = {
     {deepseek, "https://api.deepseek.com"},
     // The root of the service; the client adds "/v1/latest".
     {exchangeRates, "https://api.frankfurter.dev"},
+    // Its results page is "/search?q=".
+    {webSearch, "https://www.google.com"},
 };
 
 QHash<QString, QUrl> &overrides()

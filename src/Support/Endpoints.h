@@ -36,6 +36,8 @@ inline constexpr const char *openai = "openai";
 inline constexpr const char *openrouter = "openrouter";
 inline constexpr const char *deepseek = "deepseek";
 inline constexpr const char *exchangeRates = "exchangeRates";
+// The web search engine whose results page the search tile opens in the browser.
+inline constexpr const char *webSearch = "webSearch";
 
 // The base address of a service: the override when there is one, else the built-in address.
 // An unknown id gives an empty URL.
