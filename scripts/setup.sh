@@ -43,6 +43,8 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy
   # tests: offline translation (the engine and its Spanish-English pair)
   apertium apertium-eng-spa
+  # files: file icons (Adwaita when no theme is named), WebP and TIFF photos, the file-name index
+  adwaita-icon-theme qt6-image-formats-plugins plocate
 )
 
 missing=()

@@ -47,6 +47,7 @@ void TileMenu::fill(QMenu *menu, const QVariantList &items)
         QAction *action = menu->addAction(text, this, [this, id] { emit triggered(id); });
         action->setCheckable(item.value(QStringLiteral("checkable")).toBool());
         action->setChecked(item.value(QStringLiteral("checked")).toBool());
+        action->setEnabled(item.value(QStringLiteral("enabled"), true).toBool());
     }
 }
 

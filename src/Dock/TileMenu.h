@@ -22,7 +22,7 @@ class TileMenu : public QObject
     Q_OBJECT
     QML_ELEMENT
     // Each item is {text, id}, {text, items: [...]} for a submenu, or {separator: true}; an
-    // item with checkable: true shows a tick while checked is true.
+    // item with checkable: true shows a tick while checked is true; enabled: false greys it out.
     Q_PROPERTY(QVariantList items READ items WRITE setItems NOTIFY itemsChanged)
 
 public:

@@ -49,6 +49,8 @@ constexpr Row table[] = {
     // The root of the service; the client adds "/api/v3/NextPublicHolidays/<region>".
     {publicHolidays, "https://date.nager.at"},
     {networkTrace, "https://www.cloudflare.com"},
+    // Its results page is "/search?q=".
+    {webSearch, "https://www.google.com"},
 };
 
 QHash<QString, QUrl> &overrides()

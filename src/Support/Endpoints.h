@@ -39,6 +39,8 @@ inline constexpr const char *exchangeRates = "exchangeRates";
 inline constexpr const char *publicHolidays = "publicHolidays";
 // The trace page that tells a caller its public address; the client adds "/cdn-cgi/trace".
 inline constexpr const char *networkTrace = "networkTrace";
+// The web search engine whose results page the search tile opens in the browser.
+inline constexpr const char *webSearch = "webSearch";
 
 // The base address of a service: the override when there is one, else the built-in address.
 // An unknown id gives an empty URL.

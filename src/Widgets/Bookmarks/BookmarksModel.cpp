@@ -1,0 +1,129 @@
+#include "Widgets/Bookmarks/BookmarksModel.h"
+
+#include <QTextBoundaryFinder>
+
+#include "Bookmark.h"
+#include "Platform/UrlOpener.h"
+#include "Preferences.h"
+#include "Support/TextTrim.h"
+
+namespace {
+
+// Blue, purple, pink, orange, green, teal, indigo.
+constexpr QRgb palette[] = {0x007AFF, 0xAF52DE, 0xFF2D55, 0xFF9500, 0x34C759, 0x30B0C7, 0x5856D6};
+
+} // namespace
+
+BookmarksModel::BookmarksModel(QObject *parent)
+    : BookmarksModel(Preferences::shared(), parent)
+{
+}
+
+BookmarksModel::BookmarksModel(Preferences &prefs, QObject *parent)
+    : QObject(parent)
+    , m_prefs(prefs)
+{
+    connect(&m_prefs, &Preferences::bookmarksChanged, this, &BookmarksModel::changed);
+}
+
+std::optional<QUrl> BookmarksModel::url(const QString &text)
+{
+    QString address = trimSpaceSeparators(text);
+    if (!address.contains(QLatin1String("://")))
+        address.prepend(QLatin1String("https://"));
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty())
+        return std::nullopt;
+    const QString scheme = url.scheme().toLower();
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && url.host().isEmpty())
+        return std::nullopt;
+    return url;
+}
+
+QString BookmarksModel::letter(const QString &title)
+{
+    if (title.isEmpty())
+        return QStringLiteral("?");
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, title);
+    const qsizetype end = graphemes.toNextBoundary();
+    return title.left(end > 0 ? end : 1).toUpper();
+}
+
+int BookmarksModel::colorIndex(const QString &title)
+{
+    quint64 sum = 0;
+    for (const char32_t scalar : title.toUcs4())
+        sum += scalar;
+    return int(sum % std::size(palette));
+}
+
+QColor BookmarksModel::color(const QString &title)
+{
+    return QColor::fromRgb(palette[colorIndex(title)]);
+}
+
+QVariantList BookmarksModel::badges() const
+{
+    QVariantList list;
+    for (const Bookmark &b : m_prefs.bookmarks().mid(0, shownCount)) {
+        list.append(QVariantMap{
+            {QStringLiteral("id"), b.id.toString(QUuid::WithoutBraces)},
+            {QStringLiteral("title"), b.title},
+            {QStringLiteral("url"), b.url},
+            {QStringLiteral("letter"), letter(b.title)},
+            {QStringLiteral("color"), color(b.title)},
+            {QStringLiteral("help"), tr("%1 — %2").arg(b.title, b.url)},
+        });
+    }
+    return list;
+}
+
+QVariantList BookmarksModel::rows() const
+{
+    QVariantList list;
+    for (const Bookmark &b : m_prefs.bookmarks()) {
+        list.append(QVariantMap{
+            {QStringLiteral("id"), b.id.toString(QUuid::WithoutBraces)},
+            {QStringLiteral("title"), b.title},
+            {QStringLiteral("url"), b.url},
+        });
+    }
+    return list;
+}
+
+bool BookmarksModel::empty() const
+{
+    return m_prefs.bookmarks().isEmpty();
+}
+
+bool BookmarksModel::canAdd(const QString &title, const QString &link)
+{
+    return !trimSpaceSeparators(title).isEmpty() && !link.isEmpty() && url(link).has_value();
+}
+
+bool BookmarksModel::add(const QString &title, const QString &link)
+{
+    if (!canAdd(title, link))
+        return false;
+    Bookmark bookmark;
+    bookmark.title = trimSpaceSeparators(title);
+    bookmark.url = trimSpaceSeparators(link);
+    QList<Bookmark> list = m_prefs.bookmarks();
+    list.append(bookmark);
+    m_prefs.setBookmarks(list);
+    return true;
+}
+
+void BookmarksModel::remove(const QString &id)
+{
+    const QUuid uuid(id);
+    QList<Bookmark> list = m_prefs.bookmarks();
+    list.removeIf([&](const Bookmark &b) { return b.id == uuid; });
+    m_prefs.setBookmarks(list);
+}
+
+void BookmarksModel::open(const QString &text)
+{
+    if (const auto address = url(text))
+        UrlOpener::shared().open(*address);
+}

@@ -1,0 +1,123 @@
+#include "Widgets/Downloads/DownloadsWatcher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QJSEngine>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+#include "Platform/UrlOpener.h"
+#include "Support/Demo.h"
+
+DownloadsWatcher::DownloadsWatcher(Options options, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    // Resolved once: the XDG user-dirs entry, as the desktop's own tools use it.
+    , m_folder(m_options.folder.isEmpty()
+                   ? QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
+                   : m_options.folder)
+{
+}
+
+DownloadsWatcher::~DownloadsWatcher() = default;
+
+DownloadsWatcher &DownloadsWatcher::shared()
+{
+    static DownloadsWatcher *watcher = new DownloadsWatcher(Options{});
+    return *watcher;
+}
+
+DownloadsWatcher *DownloadsWatcher::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
+    return &shared();
+}
+
+void DownloadsWatcher::start()
+{
+    if (m_watcher)
+        return;
+    if (m_options.demo.value_or(Demo::isOn()))
+        return;
+    reload();
+    if (!QFileInfo(m_folder).isDir())
+        return;
+    auto *watcher = new QFileSystemWatcher(this);
+    if (!watcher->addPath(m_folder)) {
+        delete watcher;
+        return;
+    }
+    // Entries added, removed or renamed; changes inside a file are not signalled.
+    connect(watcher, &QFileSystemWatcher::directoryChanged, this, &DownloadsWatcher::reload);
+    m_watcher = watcher;
+}
+
+void DownloadsWatcher::openFolder() const
+{
+    UrlOpener::shared().open(folder());
+}
+
+void DownloadsWatcher::reload()
+{
+    const int generation = ++m_generation;
+    QPointer<DownloadsWatcher> self(this);
+    const QString folder = m_folder;
+    QThreadPool::globalInstance()->start([self, folder, generation] {
+        const QList<QUrl> urls = newest(list(folder));
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, urls, generation] {
+            // A later listing has started: only the newest one publishes.
+            if (!self || generation != self->m_generation)
+                return;
+            self->m_recent = urls;
+            emit self->recentChanged();
+        }, Qt::QueuedConnection);
+    });
+}
+
+bool DownloadsWatcher::isPartial(const QString &name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == QLatin1String("download") || suffix == QLatin1String("crdownload")
+           || suffix == QLatin1String("part");
+}
+
+QList<DownloadsWatcher::Entry> DownloadsWatcher::list(const QString &folder)
+{
+    QList<Entry> entries;
+    if (folder.isEmpty())
+        return entries;
+    const QDir dir(folder);
+    const QFileInfoList infos = dir.entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &info : infos) {
+        if (isPartial(info.fileName()))
+            continue;
+        entries.append({info.absoluteFilePath(), info.metadataChangeTime(), info.lastModified()});
+    }
+    return entries;
+}
+
+QList<QUrl> DownloadsWatcher::newest(QList<Entry> entries)
+{
+    const auto dateOf = [](const Entry &e) {
+        if (e.added.isValid())
+            return e.added;
+        if (e.modified.isValid())
+            return e.modified;
+        return QDateTime();
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+        const QDateTime da = dateOf(a);
+        const QDateTime db = dateOf(b);
+        if (!db.isValid())
+            return da.isValid();
+        return da.isValid() && da > db;
+    });
+    QList<QUrl> urls;
+    for (qsizetype i = 0; i < entries.size() && i < keptCount; ++i)
+        urls.append(QUrl::fromLocalFile(entries[i].path));
+    return urls;
+}

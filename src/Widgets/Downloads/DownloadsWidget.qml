@@ -1,0 +1,48 @@
+import QtQuick
+import Tamsel
+
+// A button that opens the Downloads folder and the four newest files in it.
+Item {
+    id: root
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    Component.onCompleted: DownloadsWatcher.start()
+    onVisibleChanged: if (visible) DownloadsWatcher.start()
+
+    Tile {
+        id: tile
+        readonly property color primary: WidgetEnvironment.primary
+        anchors.fill: parent
+        horizontalPadding: 10
+
+        Row {
+            spacing: 8
+            AccentTinted { id: tint; fallback: "#007AFF" }
+            SymbolIcon {
+                id: folderButton
+                anchors.verticalCenter: parent.verticalCenter
+                name: "arrow.down.circle.fill"
+                size: 24
+                color: tint.color
+                TapHandler { onTapped: DownloadsWatcher.openFolder() }
+                HelpText { text: qsTr("Open Downloads") }
+            }
+            Text {
+                visible: DownloadsWatcher.recent.length === 0
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("No downloads")
+                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                font.pixelSize: 12
+            }
+            Repeater {
+                model: DownloadsWatcher.shown
+                FileIconButton {
+                    required property url modelData
+                    anchors.verticalCenter: parent.verticalCenter
+                    url: modelData
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import Tamsel
+
+// The newest photos one at a time, moving on every four seconds; a prompt while there are none
+// or the folder cannot be read.
+Item {
+    id: root
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    property int index: RecentPhotos.indexNow()
+    readonly property var item: RecentPhotos.count > 0 ? RecentPhotos.items[Math.min(root.index, RecentPhotos.count - 1)] : null
+
+    Component.onCompleted: RecentPhotos.start()
+    onVisibleChanged: if (visible) RecentPhotos.start()
+
+    Connections {
+        target: RecentPhotos
+        function onItemsChanged() { root.index = RecentPhotos.indexNow() }
+    }
+    Timer {
+        interval: 4000
+        repeat: true
+        running: RecentPhotos.count > 1
+        onTriggered: root.index = RecentPhotos.indexNow()
+    }
+
+    Tile {
+        id: tile
+        readonly property color primary: WidgetEnvironment.primary
+        readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+        anchors.fill: parent
+        horizontalPadding: 8
+
+        // The prompt: no access, or nothing to show yet.
+        Row {
+            visible: root.item === null
+            spacing: 10
+            AccentTinted { id: tint; fallback: "#FF2D55" }
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "photo.on.rectangle"
+                size: 20
+                color: tint.color
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+                Text {
+                    text: RecentPhotos.access === RecentPhotos.Denied ? qsTr("No access to Photos") : qsTr("Recent Photos")
+                    color: tile.secondary
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+                Text {
+                    readonly property bool hasAction: RecentPhotos.access !== RecentPhotos.Granted
+                    text: RecentPhotos.access === RecentPhotos.Denied ? qsTr("Open Settings")
+                          : RecentPhotos.access === RecentPhotos.Unknown ? qsTr("Show my photos")
+                          : qsTr("No photos yet")
+                    color: hasAction ? WidgetEnvironment.tint : tile.primary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    TapHandler {
+                        enabled: parent.hasAction
+                        onTapped: RecentPhotos.access === RecentPhotos.Denied ? RecentPhotos.openSettings()
+                                                                              : RecentPhotos.requestAccess()
+                    }
+                }
+            }
+        }
+
+        // The carousel.
+        Row {
+            visible: root.item !== null
+            spacing: 10
+            PhotoThumbnail {
+                id: thumb
+                anchors.verticalCenter: parent.verticalCenter
+                width: 76
+                height: 52
+                radius: 9
+                image: root.item ? root.item.image : null
+                Behavior on image {
+                    SequentialAnimation {
+                        NumberAnimation { target: thumb; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutQuad }
+                        PropertyAction { }
+                        NumberAnimation { target: thumb; property: "opacity"; to: 1; duration: 250; easing.type: Easing.InOutQuad }
+                    }
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+                Text {
+                    text: qsTr("Recent Photos")
+                    color: tile.secondary
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+                Text {
+                    visible: root.item !== null && root.item.date !== ""
+                    text: root.item ? root.item.date : ""
+                    color: tile.primary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+                Text {
+                    objectName: "counter"
+                    text: qsTr("%1 of %2").arg(Math.min(root.index, RecentPhotos.count - 1) + 1).arg(RecentPhotos.count)
+                    color: tile.secondary
+                    font.pixelSize: 10
+                }
+            }
+        }
+    }
+    TapHandler {
+        enabled: root.item !== null
+        onTapped: RecentPhotos.openLibrary()
+    }
+    HelpText { text: root.item !== null ? qsTr("Your latest photos — click to open the Pictures folder") : "" }
+}

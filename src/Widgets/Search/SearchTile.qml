@@ -1,0 +1,50 @@
+import QtQuick
+import Tamsel
+
+// A symbol, a placeholder and an arrow; a click opens the search panel.
+Item {
+    id: root
+    required property string symbol
+    required property string placeholder
+    required property string help
+    required property Component panel
+
+    implicitWidth: tile.implicitWidth
+    implicitHeight: tile.implicitHeight
+
+    TapHandler { onTapped: PopoverHost.toggle(root, root.panel) }
+
+    Tile {
+        id: tile
+        readonly property color secondary: Qt.rgba(WidgetEnvironment.primary.r, WidgetEnvironment.primary.g,
+                                                   WidgetEnvironment.primary.b, 0.55)
+        anchors.fill: parent
+        horizontalPadding: 12
+
+        Row {
+            spacing: 8
+            AccentTinted { id: tint; fallback: tile.secondary }
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: root.symbol
+                size: 14
+                color: tint.color
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 130
+                text: root.placeholder
+                color: tile.secondary
+                font.pixelSize: 13
+                elide: Text.ElideRight
+            }
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "arrow.right.circle.fill"
+                size: 17
+                color: tile.secondary
+            }
+        }
+    }
+    HelpText { text: root.help }
+}
