@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QJSEngine>
 
+#include "Platform/DesktopApps.h"
 #include "Platform/UrlOpener.h"
 #include "Widgets/Shelf/FileIconProvider.h"
 
@@ -29,7 +30,7 @@ void FileActions::reveal(const QUrl &url) const
 {
     if (!url.isLocalFile())
         return;
-    UrlOpener::shared().open(QUrl::fromLocalFile(QFileInfo(url.toLocalFile()).absolutePath()));
+    DesktopApps::shared().reveal({url.toLocalFile()});
 }
 
 QString FileActions::fileName(const QUrl &url)
