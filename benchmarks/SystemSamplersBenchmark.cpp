@@ -1,11 +1,15 @@
 // What one tick of the system and network samplers costs: read, parse and publish, on this
-// machine's own files and on a recorded laptop. The budget is 0.1 ms of CPU per system tick and
+// machine's own files and on a recorded laptop; and each /proc and /sys reader alone. The budget is 0.1 ms of CPU per system tick and
 // 0.05 ms per network tick.
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include "Platform/CpuInfo.h"
+#include "Platform/PowerSupply.h"
+#include "Platform/ProcPidStat.h"
 #include "Platform/SystemFiles.h"
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
@@ -71,6 +75,45 @@ void ParseNetDev(benchmark::State &state)
         benchmark::DoNotOptimize(NetDev::parse(text));
 }
 BENCHMARK(ParseNetDev);
+
+QByteArray recorded(const char *path)
+{
+    QFile file(recordedLaptop + QLatin1Char('/') + QLatin1String(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The /sys readers, on a recorded laptop's files: a battery's uevent and its figures, a hybrid
+// CPU's core list, a graphics card's busy percent.
+void ParsePowerSupply(benchmark::State &state)
+{
+    const QByteArray text = recorded("sys/class/power_supply/BAT0/uevent");
+    for (auto _ : state) {
+        const PowerSupply battery{QStringLiteral("BAT0"), PowerSupplies::parseUevent(text)};
+        benchmark::DoNotOptimize(PowerSupplies::level(battery));
+        benchmark::DoNotOptimize(PowerSupplies::isCharging(battery));
+    }
+}
+BENCHMARK(ParsePowerSupply);
+
+void ParseCpuSysFiles(benchmark::State &state)
+{
+    const QByteArray cpus = recorded("sys/devices/cpu_core/cpus");
+    const QByteArray busy = recorded("sys/class/drm/card0/device/gpu_busy_percent");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CpuInfo::parseCpuList(cpus));
+        benchmark::DoNotOptimize(CpuInfo::parseBusyPercent(busy));
+    }
+}
+BENCHMARK(ParseCpuSysFiles);
+
+// One process's /proc/<pid>/stat, read for every process on each detail-panel sample.
+void ParseProcPidStat(benchmark::State &state)
+{
+    const QByteArray text = SystemFiles().read("proc/self/stat")->toByteArray();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProcPidStat::parse(text));
+}
+BENCHMARK(ParseProcPidStat);
 
 // One detail-panel sample on the worker: every process and the rest.
 void DetailSample(benchmark::State &state)

@@ -1,166 +1,83 @@
 #!/usr/bin/env bash
 # What the bar costs while it sits idle on screen, next to polybar doing a comparable job.
 #
-# Runs each program on its own Xvfb display with a fresh configuration (the bar with its
-# default widgets; polybar with a clock, CPU, memory and network module), lets it settle for
-# SETTLE seconds, then measures for DURATION seconds: resident memory at the end, CPU time
-# (user + system) and context switches (voluntary + involuntary, all threads) in the window.
+#   bash benchmarks/idle.sh                  # the default bar and polybar
+#   bash benchmarks/idle.sh default all      # the default bar, a bar with every kind, polybar
+#   bash benchmarks/idle.sh "clock,weather"  # a bar with these kinds, polybar
 #
-#   bash benchmarks/idle.sh                   # the bar with the default backend, and polybar
-#   BACKENDS="software opengl" bash benchmarks/idle.sh   # compare Qt Quick scene-graph backends
+# All programs run at the same time, each on its own Xvfb display: the bar on a fresh
+# configuration holding the set of kinds, with sample data (TAMSEL_DEMO=1) and every web service
+# pointed at a loopback server answering with recorded data (benchmarks/loopback_server.py), so
+# nothing leaves the machine; polybar with a clock, CPU, memory and network module at 1-2 s.
+# After SETTLE seconds they are measured for DURATION seconds: resident memory and the program's
+# own anonymous memory (RssAnon) at the end, CPU time (user + system) and context switches
+# (voluntary + involuntary, all threads) per minute. Ratios are each bar over polybar.
 #
-# polybar is installed here from Debian's packages when missing; the bar is built in release
-# mode into build/release (as scripts/run.sh does).
+# BACKEND=opengl measures the OpenGL scene graph instead of the software one. polybar is
+# installed from Debian's packages when missing; the bar is built in release mode into
+# build/release (JOBS limits the build, SKIP_BUILD=1 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source benchmarks/common.sh
 
-SETTLE=${SETTLE:-5}
+SETTLE=${SETTLE:-20}
 DURATION=${DURATION:-60}
-BACKENDS=${BACKENDS:-default}
+sets=("$@")
+[ ${#sets[@]} -eq 0 ] && sets=(default)
 
-need() { command -v "$1" >/dev/null 2>&1; }
-sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+build_bar
+start_server
 
-bash scripts/setup.sh
-if ! need polybar; then
-  echo "idle: installing polybar" >&2
-  export DEBIAN_FRONTEND=noninteractive
-  sudo_if_needed apt-get -o DPkg::Lock::Timeout=300 update -qq
-  sudo_if_needed apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends polybar >/dev/null
-fi
-
-build=${TAMSEL_BUILD_DIR:-build/release}
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMSEL_TESTS=OFF >/dev/null 2>&1 ||
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMSEL_TESTS=OFF
-cmake --build "$build" -j "$(nproc)" --target tamsel >/dev/null
-bar_binary="$PWD/$build/src/tamsel"
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A private X server on a display number it picks itself; sets $x_display.
-start_x() {
-  local fifo="$work/displayfd.$1"
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  pids+=($!)
-  local number
-  read -r -t 10 number <"$fifo"
-  x_display=":$number"
-}
-
-# Sums a field over every thread of a process.
-thread_sum() {
-  local pid=$1 field=$2 total=0 v
-  for status in /proc/"$pid"/task/*/status; do
-    v=$(awk -v f="$field:" '$1 == f { print $2 }' "$status" 2>/dev/null || echo 0)
-    total=$((total + ${v:-0}))
-  done
-  echo "$total"
-}
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-switches() {
-  echo $(($(thread_sum "$1" voluntary_ctxt_switches) + $(thread_sum "$1" nonvoluntary_ctxt_switches)))
-}
-rss_kb() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$1/status"; }
-
-ticks_per_second=$(getconf CLK_TCK)
-results=()
-
-# measure NAME PID: settles, measures, appends a result line.
-measure() {
-  local name=$1 pid=$2
-  sleep "$SETTLE"
-  if ! kill -0 "$pid" 2>/dev/null; then
-    echo "idle: $name exited before it could be measured" >&2
-    return 1
-  fi
-  local t0 s0 t1 s1
-  t0=$(cpu_ticks "$pid"); s0=$(switches "$pid")
-  sleep "$DURATION"
-  t1=$(cpu_ticks "$pid"); s1=$(switches "$pid")
-  local rss cpu_ms per_min_cpu per_min_switches
-  rss=$(rss_kb "$pid")
-  cpu_ms=$(( (t1 - t0) * 1000 / ticks_per_second ))
-  per_min_cpu=$(( cpu_ms * 60 / DURATION ))
-  per_min_switches=$(( (s1 - s0) * 60 / DURATION ))
-  results+=("$(awk -v n="$name" -v r="$rss" -v c="$per_min_cpu" -v s="$per_min_switches" \
-    'BEGIN { printf "%-22s %8.1f MB %10d ms %10d", n, r / 1024, c, s }')")
-}
-
-run_bar() {
-  local backend=$1 display home
-  start_x "bar-$backend"
-  display=$x_display
-  home="$work/bar-$backend"
-  mkdir -p "$home/config" "$home/data" "$home/cache"
-  (
-    export DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$home/config" \
-      XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
-    unset WAYLAND_DISPLAY
-    case $backend in
-      software) export QT_QUICK_BACKEND=software ;;
-      opengl) export QT_QUICK_BACKEND=opengl ;;
-    esac
-    exec "$bar_binary"
-  ) >"$work/bar-$backend.log" 2>&1 &
-  local pid=$!
-  pids+=("$pid")
-  measure "tamsel ($backend)" "$pid"
-  kill "$pid" 2>/dev/null || true
-}
-
-run_polybar() {
-  local display iface
-  start_x polybar
-  display=$x_display
-  iface=$(ip -o link show 2>/dev/null | awk -F': ' '$2 != "lo" { print $2; exit }' | cut -d@ -f1)
-  iface=${iface:-lo}
-  cat >"$work/polybar.ini" <<EOF
-[bar/idle]
-width = 100%
-height = 28
-modules-right = date cpu memory network
-font-0 = DejaVu Sans:size=10
-
-[module/date]
-type = internal/date
-interval = 1
-date = %H:%M:%S
-
-[module/cpu]
-type = internal/cpu
-interval = 2
-
-[module/memory]
-type = internal/memory
-interval = 2
-
-[module/network]
-type = internal/network
-interface = $iface
-interval = 2
-EOF
-  DISPLAY="$display" polybar --config="$work/polybar.ini" idle >"$work/polybar.log" 2>&1 &
-  local pid=$!
-  pids+=("$pid")
-  measure "polybar" "$pid"
-  kill "$pid" 2>/dev/null || true
-}
-
-for backend in $BACKENDS; do
-  run_bar "$backend"
+names=() pids=()
+for set in "${sets[@]}"; do
+  start_x "bar-${#names[@]}"
+  extra=()
+  [ -n "${BACKEND:-}" ] && extra+=(QT_QUICK_BACKEND="$BACKEND")
+  start_bar "bar-${#names[@]}" "$set" "${extra[@]}"
+  names+=("tamsel $set ($(kinds_count "$set"))")
+  pids+=("$bar_pid")
 done
-run_polybar
+start_x polybar
+start_polybar
+names+=(polybar)
+pids+=("$polybar_pid")
 
+sleep "$SETTLE"
+t0=() s0=()
+for i in "${!pids[@]}"; do
+  if ! kill -0 "${pids[$i]}" 2>/dev/null; then
+    echo "idle: ${names[$i]} exited before it could be measured" >&2
+    exit 1
+  fi
+  t0+=("$(cpu_ticks "${pids[$i]}")")
+  s0+=("$(switches "${pids[$i]}")")
+done
+requests0=$(wc -l <"$server_log")
+sleep "$DURATION"
+
+rss=() anon=() cpu=() sw=()
+for i in "${!pids[@]}"; do
+  pid=${pids[$i]}
+  rss+=("$(status_kb "$pid" VmRSS)")
+  anon+=("$(status_kb "$pid" RssAnon)")
+  cpu+=($(( ($(cpu_ticks "$pid") - t0[i]) * 1000 * 60 / ticks_per_second / DURATION )))
+  sw+=($(( ($(switches "$pid") - s0[i]) * 60 / DURATION )))
+done
+requests=$(( $(wc -l <"$server_log") - requests0 ))
+
+last=$(( ${#pids[@]} - 1 ))
 echo
-echo "Idle for ${DURATION}s after ${SETTLE}s to settle (per minute):"
-printf '%-22s %11s %13s %10s\n' "program" "RSS" "CPU time" "switches"
-for line in "${results[@]}"; do echo "$line"; done
+echo "Idle for ${DURATION}s after ${SETTLE}s to settle; CPU time and switches per minute:"
+printf '%-28s %10s %10s %12s %10s\n' program RSS RssAnon "CPU time" switches
+for i in "${!pids[@]}"; do
+  awk -v n="${names[$i]}" -v r="${rss[$i]}" -v a="${anon[$i]}" -v c="${cpu[$i]}" -v s="${sw[$i]}" \
+    'BEGIN { printf "%-28s %7.1f MB %7.1f MB %9d ms %10d\n", n, r / 1024, a / 1024, c, s }'
+done
+for ((i = 0; i < last; i++)); do
+  awk -v n="${names[$i]} / polybar" -v r="${rss[$i]}" -v a="${anon[$i]}" -v c="${cpu[$i]}" -v s="${sw[$i]}" \
+    -v pr="${rss[$last]}" -v pa="${anon[$last]}" -v pc="${cpu[$last]}" -v ps="${sw[$last]}" '
+    function ratio(x, y) { return y > 0 ? sprintf("%.2f", x / y) : "-" }
+    BEGIN { printf "%-28s %10s %10s %12s %10s\n", n, ratio(r, pr), ratio(a, pa), ratio(c, pc), ratio(s, ps) }'
+done
+echo "loopback server: $requests requests in the window, $(wc -l <"$server_log") in all" \
+  "($(awk '{ print $1 " " $2 }' "$server_log" | sort | uniq -c | awk '{ printf "%s%s %s: %d", (n++ ? ", " : ""), $2, $3, $1 }'))"

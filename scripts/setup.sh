@@ -34,6 +34,8 @@ packages=(
   clang libclang-rt-14-dev
   # run time: the end-of-focus sound, Do Not Disturb on GNOME
   libcanberra-pulse sound-theme-freedesktop gsettings-desktop-schemas
+  # benchmarks: the loopback web server
+  python3
   # tests
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool dbus gnome-keyring evolution-data-server

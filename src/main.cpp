@@ -7,6 +7,7 @@
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
 #include "Support/AppLanguage.h"
+#include "Support/SnapshotHooks.h"
 #include "TamselApp.h"
 
 Q_IMPORT_QML_PLUGIN(TamselPlugin)
@@ -39,6 +40,8 @@ int main(int argc, char *argv[])
     preferX11OnWayland();
     preferSoftwareSceneGraph();
     QApplication app(argc, argv);
+    if (SnapshotHooks::listKindsIfAsked())
+        return 0;
     QApplication::setApplicationName(QStringLiteral("Tamsel"));
     QApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
     QApplication::setQuitOnLastWindowClosed(false);

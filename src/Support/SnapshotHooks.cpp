@@ -14,13 +14,17 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 
+#include "Dock/DockController.h"
 #include "Dock/WidgetDispatch.h"
 #include "Settings/SettingsPage.h"
 #include "Settings/SettingsWindowController.h"
+#include "Settings/WidgetGalleryFilter.h"
 #include "Support/QmlSupport.h"
 #include "WidgetKind.h"
 
@@ -190,8 +194,40 @@ private:
 
 } // namespace
 
+void onFirstFrame(QQuickWindow *window, std::function<void(qint64)> report)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    // Direct: a threaded render loop swaps on its own thread, and the moment is what counts.
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [connection, report = std::move(report)] {
+            if (!*connection)
+                return;
+            QObject::disconnect(*connection);
+            *connection = {};
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            report(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+        },
+        Qt::DirectConnection);
+}
+
+bool listKindsIfAsked()
+{
+    if (!qEnvironmentVariableIsSet("TAMSEL_LIST_KINDS"))
+        return false;
+    for (WidgetKind kind : WidgetGalleryFilter::offeredKinds())
+        std::printf("%s\n", qPrintable(rawValue(kind)));
+    std::fflush(stdout);
+    return true;
+}
+
 void scheduleFromEnvironment()
 {
+    if (qEnvironmentVariableIsSet("TAMSEL_FIRST_FRAME")) {
+        onFirstFrame(DockController::shared().panelWindow(), [](qint64 at) {
+            std::fprintf(stderr, "tamsel: first frame %lld.%06lld\n", at / 1000000, at % 1000000);
+        });
+    }
     const QList<Step> steps = plan(QProcessEnvironment::systemEnvironment());
     for (const Step &step : steps) {
         QTimer::singleShot(int(std::lround(step.seconds * 1000)), qApp, [step] {

@@ -12,6 +12,8 @@
 
 #include "Enums.h"
 
+class QQuickWindow;
+
 // Developer hooks that render the program's own views into PNG files at fixed times after
 // start-up, switched on by environment variables:
 //   TAMSEL_SNAPSHOT=<file.png>         the bar, 5 s after start
@@ -19,6 +21,10 @@
 //   TAMSEL_WIDGET_SNAPSHOTS=<folder>   every widget kind, <raw value>.png, after the delay
 //   TAMSEL_SNAPSHOT_DELAY=<seconds>    that delay (default 8)
 //   TAMSEL_GALLERY_SNAPSHOT=<file.png> the gallery grid, 6 s after start
+//   TAMSEL_FIRST_FRAME=1               one line on standard error when the bar's first frame
+//                                      is on screen: "tamsel: first frame <seconds since epoch>"
+//   TAMSEL_LIST_KINDS=1                prints the raw value of every kind the gallery offers,
+//                                      one a line, and quits (for the benchmark scripts)
 // Folders must exist; a failed rendering or write leaves no file and says nothing.
 namespace SnapshotHooks {
 
@@ -42,6 +48,12 @@ QList<WidgetKind> widgetKinds();
 
 // The one entry point, called last in start-up: schedules the steps of the process environment.
 void scheduleFromEnvironment();
+
+// Calls `report` once, with the wall-clock time in microseconds, after the window's first frame.
+void onFirstFrame(QQuickWindow *window, std::function<void(qint64 epochMicroseconds)> report);
+
+// With TAMSEL_LIST_KINDS set: writes the gallery's kinds to standard output and returns true.
+bool listKindsIfAsked();
 
 // The renderings themselves; each calls `done` with whether its file(s) were written.
 void renderBar(const QString &file, std::function<void(bool)> done = {});

@@ -1,0 +1,167 @@
+# Pieces the benchmark scripts share; sourced, not run. Each script cds to the repository root
+# first. JOBS limits the build (default: every core); SKIP_BUILD=1 uses the release tree as it is.
+
+need() { command -v "$1" >/dev/null 2>&1; }
+sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+bench_work=$(mktemp -d)
+bench_pids=()
+bench_cleanup() {
+  local p
+  for p in "${bench_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$bench_work"
+}
+trap bench_cleanup EXIT
+
+# Builds the program in release mode (as scripts/run.sh does); sets $bar_binary.
+build_bar() {
+  bash scripts/setup.sh
+  local build=${TAMSEL_BUILD_DIR:-build/release}
+  if [ "${SKIP_BUILD:-0}" != 1 ]; then
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMSEL_TESTS=OFF >/dev/null 2>&1 ||
+      cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMSEL_TESTS=OFF
+    cmake --build "$build" -j "${JOBS:-$(nproc)}" --target tamsel >/dev/null
+  fi
+  case $build in
+    /*) bar_binary="$build/src/tamsel" ;;
+    *) bar_binary="$PWD/$build/src/tamsel" ;;
+  esac
+}
+
+# A private X server on a display number it picks itself; sets $x_display.
+start_x() {
+  local fifo="$bench_work/displayfd.$1"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  bench_pids+=($!)
+  local number
+  read -r -t 10 number <"$fifo"
+  x_display=":$number"
+}
+
+# The loopback server with the recorded web answers; sets $server_port and $server_log.
+start_server() {
+  server_log="$bench_work/requests.log"
+  : >"$server_log"
+  python3 benchmarks/loopback_server.py --port-file "$bench_work/port" --log "$server_log" &
+  bench_pids+=($!)
+  local i
+  for i in $(seq 100); do [ -s "$bench_work/port" ] && break; sleep 0.05; done
+  server_port=$(cat "$bench_work/port")
+}
+
+# The kinds of a set: "default" (none written: the program's own defaults), "all" (every kind
+# the gallery offers), or kinds separated by commas or blanks. Prints a JSON array, or nothing.
+kinds_json() {
+  local set=$1 kinds
+  case $set in
+    default) return 0 ;;
+    all) kinds=$(TAMSEL_LIST_KINDS=1 QT_QPA_PLATFORM=offscreen "$bar_binary" 2>/dev/null) ;;
+    *) kinds=$(tr ', ' '\n\n' <<<"$set" | sed '/^$/d') ;;
+  esac
+  printf '%s\n' "$kinds" | awk 'BEGIN { printf "[" } NF { printf "%s\"%s\"", (n++ ? ", " : ""), $1 } END { printf "]" }'
+}
+
+# The number of kinds a set puts on the bar.
+kinds_count() {
+  local json
+  json=$(kinds_json "$1")
+  if [ -z "$json" ]; then echo 6; else grep -o '"[^"]*"' <<<"$json" | wc -l; fi
+}
+
+# Starts the bar on the display $x_display with a fresh configuration holding the set of kinds,
+# sample data, and every web service pointed at the loopback server; sets $bar_pid and
+# $bar_started (the wall-clock time, in seconds, just before the program itself was started).
+# $bar_cache, when set, is the cache folder to use (kept between runs).
+# start_bar NAME SET [extra environment assignments...]
+start_bar() {
+  local name=$1 set=$2
+  shift 2
+  local home="$bench_work/$name" kinds
+  local cache=${bar_cache:-$home/cache}
+  mkdir -p "$home/config/tamsel" "$home/data" "$cache" "$home/runtime"
+  chmod 700 "$home/runtime"
+  kinds=$(kinds_json "$set")
+  # The calendar reads its own empty folder: the desktop's calendar server would otherwise be
+  # started on the private bus, and its processes would run beside the measurement.
+  {
+    echo '{'
+    [ -n "$kinds" ] && echo "  \"enabledWidgets\": $kinds,"
+    echo '  "city": "Milan, Lombardy, Italy",'
+    echo '  "calendarBackend": "folder"'
+    echo '}'
+  } >"$home/config/tamsel/defaults.json"
+  local endpoints=() id
+  for id in $(sed -n 's/^inline constexpr const char \*[A-Za-z0-9_]* = "\([A-Za-z0-9_]*\)";.*/\1/p' src/Support/Endpoints.h); do
+    endpoints+=("TAMSEL_ENDPOINT_${id^^}=http://127.0.0.1:$server_port/$id")
+  done
+  # A private session bus, so nothing reaches the user's own; the pid file names the bar itself.
+  env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS HOME="$home" DISPLAY="$x_display" QT_QPA_PLATFORM=xcb \
+    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$cache" \
+    XDG_RUNTIME_DIR="$home/runtime" TAMSEL_DEMO=1 "${endpoints[@]}" "$@" \
+    dbus-run-session -- bash -c 'echo $$ $EPOCHREALTIME >"$0"; exec "$1"' "$home/pid" "$bar_binary" \
+    >"$bench_work/$name.log" 2>&1 &
+  bench_pids+=($!)
+  local i
+  for i in $(seq 200); do [ -s "$home/pid" ] && break; sleep 0.01; done
+  read -r bar_pid bar_started <"$home/pid"
+  bar_log="$bench_work/$name.log"
+}
+
+# polybar with a clock, CPU, memory and network module at 1-2 s, on $x_display; sets $polybar_pid.
+start_polybar() {
+  if ! need polybar; then
+    echo "bench: installing polybar" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    sudo_if_needed apt-get -o DPkg::Lock::Timeout=300 update -qq
+    sudo_if_needed apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends polybar >/dev/null
+  fi
+  local iface
+  iface=$(ip -o link show 2>/dev/null | awk -F': ' '$2 != "lo" { print $2; exit }' | cut -d@ -f1)
+  iface=${iface:-lo}
+  cat >"$bench_work/polybar.ini" <<EOF
+[bar/idle]
+width = 100%
+height = 28
+modules-right = date cpu memory network
+font-0 = DejaVu Sans:size=10
+
+[module/date]
+type = internal/date
+interval = 1
+date = %H:%M:%S
+
+[module/cpu]
+type = internal/cpu
+interval = 2
+
+[module/memory]
+type = internal/memory
+interval = 2
+
+[module/network]
+type = internal/network
+interface = $iface
+interval = 2
+EOF
+  DISPLAY="$x_display" polybar --config="$bench_work/polybar.ini" idle >"$bench_work/polybar.log" 2>&1 &
+  polybar_pid=$!
+  bench_pids+=("$polybar_pid")
+}
+
+# Readings of one process ------------------------------------------------------------------
+
+# Sums a field over every thread of a process.
+thread_sum() {
+  local pid=$1 field=$2
+  cat /proc/"$pid"/task/*/status 2>/dev/null | awk -v f="$field:" '$1 == f { t += $2 } END { print t + 0 }'
+}
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+switches() {
+  echo $(($(thread_sum "$1" voluntary_ctxt_switches) + $(thread_sum "$1" nonvoluntary_ctxt_switches)))
+}
+status_kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
+open_fds() { find "/proc/$1/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l; }
+ticks_per_second=$(getconf CLK_TCK)
