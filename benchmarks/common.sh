@@ -153,14 +153,20 @@ EOF
 
 # Readings of one process ------------------------------------------------------------------
 
-# Sums a field over every thread of a process.
-thread_sum() {
-  local pid=$1 field=$2
-  cat /proc/"$pid"/task/*/status 2>/dev/null | awk -v f="$field:" '$1 == f { t += $2 } END { print t + 0 }'
-}
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-switches() {
-  echo $(($(thread_sum "$1" voluntary_ctxt_switches) + $(thread_sum "$1" nonvoluntary_ctxt_switches)))
+# Context switches of each thread, "tid count" a line.
+thread_switches() {
+  local status
+  for status in /proc/"$1"/task/*/status; do
+    awk -v t="${status%/status}" '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { sub(/.*\//, "", t); print t, n + 0 }' "$status" 2>/dev/null
+  done
+}
+# Switches since a thread_switches reading: threads that ended in between are left out (their
+# counts went with them), threads started since count whole.
+switches_since() {
+  local pid=$1 before=$2
+  thread_switches "$pid" | awk -v before="$before" 'BEGIN { n = split(before, b, "\n"); for (i = 1; i <= n; i++) { split(b[i], f, " "); base[f[1]] = f[2] } }
+    { total += $2 - ($1 in base ? base[$1] : 0) } END { print total + 0 }'
 }
 status_kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 open_fds() { find "/proc/$1/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l; }

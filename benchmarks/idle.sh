@@ -11,7 +11,7 @@
 # nothing leaves the machine; polybar with a clock, CPU, memory and network module at 1-2 s.
 # After SETTLE seconds they are measured for DURATION seconds: resident memory and the program's
 # own anonymous memory (RssAnon) at the end, CPU time (user + system) and context switches
-# (voluntary + involuntary, all threads) per minute. Ratios are each bar over polybar.
+# (voluntary + involuntary, all threads; a thread that ends within the window is left out) per minute. Ratios are each bar over polybar.
 #
 # BACKEND=opengl measures the OpenGL scene graph instead of the software one. polybar is
 # installed from Debian's packages when missing; the bar is built in release mode into
@@ -50,7 +50,7 @@ for i in "${!pids[@]}"; do
     exit 1
   fi
   t0+=("$(cpu_ticks "${pids[$i]}")")
-  s0+=("$(switches "${pids[$i]}")")
+  s0+=("$(thread_switches "${pids[$i]}")")
 done
 requests0=$(wc -l <"$server_log")
 sleep "$DURATION"
@@ -61,7 +61,7 @@ for i in "${!pids[@]}"; do
   rss+=("$(status_kb "$pid" VmRSS)")
   anon+=("$(status_kb "$pid" RssAnon)")
   cpu+=($(( ($(cpu_ticks "$pid") - t0[i]) * 1000 * 60 / ticks_per_second / DURATION )))
-  sw+=($(( ($(switches "$pid") - s0[i]) * 60 / DURATION )))
+  sw+=($(( $(switches_since "$pid" "${s0[$i]}") * 60 / DURATION )))
 done
 requests=$(( $(wc -l <"$server_log") - requests0 ))
 

@@ -33,7 +33,9 @@ QUrl tel(const QString &number)
 
 QUrl faceTime(const QString &number)
 {
-    return build("facetime://" + encoded(number, "+"));
+    // Not "facetime://": QUrl would read the digits as a host and rewrite them as an IPv4
+    // address.
+    return build("facetime:" + encoded(number, "+"));
 }
 
 QUrl sms(const QString &number, const QString &body)

@@ -177,7 +177,7 @@ TEST(ContactUrls, EverythingIsPercentEncoded)
         {ContactUrls::mailto("a?cc=x@evil.org&b#c@example.org"), "mailto:a%3Fcc%3Dx@evil.org%26b%23c@example.org"},
         {ContactUrls::mailto("a@b.c", "Hi\r\nBcc: x@y.z", "line 1\nline 2 é"),
          "mailto:a@b.c?subject=Hi%20Bcc%3A%20x%40y.z&body=line%201%0D%0Aline%202%20%C3%A9"},
-        {ContactUrls::faceTime("+4179"), "facetime://+4179"},
+        {ContactUrls::faceTime("+4179"), "facetime:+4179"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.url.toEncoded(), QByteArray(c.encoded));
@@ -215,7 +215,7 @@ TEST(ContactTile, ButtonsOpenTheirAddresses)
     tile.faceTime();
     tile.message();
     tile.email();
-    EXPECT_EQ(opener.opened, (QList<QUrl>{QUrl("tel:+417900011"), QUrl("facetime://+417900011"),
+    EXPECT_EQ(opener.opened, (QList<QUrl>{QUrl("tel:+417900011"), QUrl::fromEncoded("facetime:+417900011"),
                                           QUrl("sms:+417900011"), QUrl::fromEncoded("mailto:a%26b@c.d")}));
 
     Preferences::shared().setFavoriteContact(FavoriteContact{"Ann", {}, QString("a@c.d")});

@@ -38,8 +38,9 @@ struct X11Clipboard : ::testing::Test
         p.start(QStringLiteral(TAMSEL_BUILD_DIR "/tests/clipboard_probe"), args);
         return p;
     }
-    // The probe's next line of output, or empty after the wait.
-    static QString line(QProcess &p, int timeoutMs = 5000)
+    // The probe's next line of output, or empty after the wait. The first start of a probe
+    // on a busy machine takes seconds.
+    static QString line(QProcess &p, int timeoutMs = 30000)
     {
         QDeadlineTimer deadline(timeoutMs);
         while (!p.canReadLine() && !deadline.hasExpired()) {
@@ -64,12 +65,12 @@ TEST_F(X11Clipboard, RecordsOtherProgramsCopiesButNotTheirSecrets)
     ASSERT_EQ(line(watcher), QStringLiteral("watching"));
 
     own({QStringLiteral("hello from another program")});
-    EXPECT_EQ(line(watcher, 3000), QStringLiteral("item:hello from another program"));
+    EXPECT_EQ(line(watcher), QStringLiteral("item:hello from another program"));
 
     own({QStringLiteral("hunter2"), QStringLiteral("secret")});
     EXPECT_EQ(line(watcher, 600), QString());
     own({QStringLiteral("after")});
-    EXPECT_EQ(line(watcher, 3000), QStringLiteral("item:after"));
+    EXPECT_EQ(line(watcher), QStringLiteral("item:after"));
 }
 
 } // namespace
