@@ -15,6 +15,7 @@
 #include "Support/Notifier.h"
 #include "Support/SnapshotHooks.h"
 #include "Widgets/Calendar/MeetingReminders.h"
+#include "Widgets/NowPlaying/NowPlayingService.h"
 #include "Widgets/Water/WaterTracker.h"
 
 AppDelegate::AppDelegate(QObject *parent)
@@ -40,7 +41,7 @@ void AppDelegate::startTamsel()
     HotKeys::shared().update(Preferences::shared().hotKeysEnabled());
     MeetingReminders::shared().start();
     StandIn::clipboardMonitorStart();
-    StandIn::nowPlayingStart();
+    NowPlayingService::shared().start();
     StandIn::appUsageTrackerStart();
     TripBatteryAlerts::shared().start();
     WaterTracker::shared().start();

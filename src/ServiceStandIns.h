@@ -6,7 +6,6 @@
 namespace StandIn {
 
 inline void clipboardMonitorStart() {}
-inline void nowPlayingStart() {}
 inline void appUsageTrackerStart() {}
 
 } // namespace StandIn
