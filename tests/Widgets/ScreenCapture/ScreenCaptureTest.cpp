@@ -1,3 +1,4 @@
+#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
@@ -150,8 +151,7 @@ struct CaptureTest : ::testing::Test
         const QString tool = dir.filePath(QStringLiteral("bin/gnome-screenshot"));
         QFile script(tool);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/calls\"; done\n"
-                     "echo --- >> \"$(dirname \"$0\")/calls\"\n"
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" --- >> \"$(dirname \"$0\")/calls\"\n"
                      "while [ $# -gt 1 ]; do [ \"$1\" = -f ] && printf png > \"$2\"; shift; done\n");
         script.close();
         QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -171,7 +171,8 @@ struct CaptureTest : ::testing::Test
     QStringList calls() const
     {
         QFile file(dir.filePath(QStringLiteral("bin/calls")));
-        file.open(QIODevice::ReadOnly);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     QString shot(const char *name) const { return dir.filePath(QStringLiteral("shots/") + QLatin1String(name)); }
@@ -194,12 +195,11 @@ TEST_F(CaptureTest, ToolOnThePathTwiceInOneSecond)
     EXPECT_EQ(written, (QStringList{second, first}));
     EXPECT_TRUE(QFile::exists(first));
     EXPECT_TRUE(QFile::exists(second));
-    QStringList expected = {"-a", "-f", first, "---", "-f", second, "---"};
-    QStringList got = calls();
-    // The two may finish in either order.
-    if (got.value(0) == QLatin1String("-f"))
-        expected = {"-f", second, "---", "-a", "-f", first, "---"};
-    EXPECT_EQ(got, expected);
+    // The two may run in either order.
+    QStringList got = calls().join(QLatin1Char('\n')).split(QStringLiteral("---"), Qt::SkipEmptyParts);
+    got.sort();
+    EXPECT_EQ(got, (QStringList{QStringLiteral("\n-f\n") + second + QStringLiteral("\n"),
+                                QStringLiteral("-a\n-f\n") + first + QStringLiteral("\n")}));
 
     // An existing file is never replaced.
     capturer->run(Mode::window, [&](const QString &path) { written.append(path); });
