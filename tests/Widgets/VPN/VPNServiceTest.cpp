@@ -213,8 +213,8 @@ TEST_F(VPNServiceTest, TogglingActivatesAndDeactivates)
     ASSERT_TRUE(QTest::qWaitFor([&] { return nm.calls.size() == 2; }, 3000));
     EXPECT_EQ(nm.calls, (QStringList{"ActivateConnection " + kBase + "/Settings/2 / /",
                                      "DeactivateConnection " + kBase + "/ActiveConnection/5"}));
-    // Each toggle looks again shortly after.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshed.size() >= 2; }, 3000));
+    // Each toggle looks again shortly after; the later look replaces the earlier one.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshed.size() >= 1; }, 3000));
 }
 
 TEST_F(VPNServiceTest, PublishesChangesOnlyAndAsksForTheAddressWhenThePrimaryFlips)
