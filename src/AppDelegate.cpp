@@ -4,7 +4,6 @@
 #include "Dock/DockController.h"
 #include "Dock/DockPanel.h"
 #include "Preferences.h"
-#include "ServiceStandIns.h"
 #include "Support/TripBatteryAlerts.h"
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryController.h"
@@ -17,6 +16,7 @@
 #include "Support/SnapshotHooks.h"
 #include "Widgets/Calendar/MeetingReminders.h"
 #include "Widgets/Clipboard/ClipboardMonitor.h"
+#include "Widgets/NowPlaying/NowPlayingService.h"
 #include "Widgets/Water/WaterTracker.h"
 
 AppDelegate::AppDelegate(QObject *parent)
@@ -42,7 +42,7 @@ void AppDelegate::startTamsel()
     HotKeys::shared().update(Preferences::shared().hotKeysEnabled());
     MeetingReminders::shared().start();
     ClipboardMonitor::shared().start();
-    StandIn::nowPlayingStart();
+    NowPlayingService::shared().start();
     AppUsageTracker::shared().start();
     TripBatteryAlerts::shared().start();
     WaterTracker::shared().start();

@@ -149,6 +149,7 @@ constexpr Entry kTable[] = {
     {"lock.open", 0xE898}, // lock_open
     {"lock.shield", 0xF013}, // gpp_good
     {"lock.shield.fill", 0xF013}, // gpp_good
+    {"macwindow", 0xE069}, // web_asset
     {"macwindow.on.rectangle", 0xE069}, // web_asset
     {"magicmouse", 0xE323}, // mouse
     {"magnifyingglass", 0xE8B6}, // search

@@ -1,0 +1,301 @@
+#include "Widgets/NowPlaying/NowPlayingService.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJSEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <memory>
+
+#include "Preferences.h"
+#include "Widgets/NowPlaying/MprisPlayers.h"
+#include "Widgets/NowPlaying/MprisText.h"
+
+NowPlayingService::NowPlayingService(Options options, QObject *parent)
+    : QObject(parent), m_options(std::move(options))
+{
+}
+
+NowPlayingService::~NowPlayingService()
+{
+    m_artworkCall.cancel();
+}
+
+namespace {
+
+NowPlayingService *g_override = nullptr;
+
+} // namespace
+
+void NowPlayingService::setShared(NowPlayingService *service)
+{
+    g_override = service;
+}
+
+NowPlayingService &NowPlayingService::shared()
+{
+    if (g_override)
+        return *g_override;
+    static NowPlayingService *service = new NowPlayingService(Options{});
+    return *service;
+}
+
+NowPlayingService *NowPlayingService::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
+    return &shared();
+}
+
+Preferences &NowPlayingService::prefs() const
+{
+    return m_options.prefs ? *m_options.prefs : Preferences::shared();
+}
+
+PlayerBus &NowPlayingService::bus() const
+{
+    if (m_options.bus)
+        return *m_options.bus;
+    static MprisPlayers *players = new MprisPlayers;
+    return *players;
+}
+
+QDateTime NowPlayingService::now() const
+{
+    return m_options.now ? m_options.now() : QDateTime::currentDateTimeUtc();
+}
+
+void NowPlayingService::start()
+{
+    if (m_timer)
+        return;
+    bus().start();
+    m_timer = new QTimer(this);
+    m_timer->setInterval(m_options.pollMs);
+    connect(m_timer, &QTimer::timeout, this, &NowPlayingService::poll);
+    m_timer->start();
+    poll();
+}
+
+void NowPlayingService::poll()
+{
+    if (!prefs().enabledWidgets().contains(WidgetKind::nowPlaying))
+        return;
+    if (m_polling)
+        return;
+    const QStringList names = bus().names();
+    QList<TrackInfo::Player> candidates;
+    if (!Mpris::musicPlayers(names).isEmpty())
+        candidates.append(TrackInfo::Player::music);
+    if (names.contains(Mpris::spotify))
+        candidates.append(TrackInfo::Player::spotify);
+    if (candidates.isEmpty())
+        return publish({});
+    m_polling = true;
+    ask(candidates, 0, {}, ++m_pass);
+}
+
+// The candidates one after another: the first playing answer wins, else the first paused one.
+void NowPlayingService::ask(const QList<TrackInfo::Player> &candidates, qsizetype index, Answer best, quint64 pass)
+{
+    if (index >= candidates.size()) {
+        m_polling = false;
+        return publish(std::move(best));
+    }
+    query(candidates[index], [this, candidates, index, best, pass](Answer answer) mutable {
+        if (pass != m_pass)
+            return;
+        if (answer.track && answer.track->isPlaying) {
+            m_polling = false;
+            return publish(std::move(answer));
+        }
+        if (answer.track && !best.track)
+            best = std::move(answer);
+        ask(candidates, index + 1, std::move(best), pass);
+    });
+}
+
+void NowPlayingService::query(TrackInfo::Player player, AnswerDone done)
+{
+    if (player == TrackInfo::Player::music)
+        return queryMusic(std::move(done));
+    bus().properties(Mpris::spotify, this, [this, done = std::move(done)](std::optional<QVariantMap> properties) {
+        if (!properties)
+            return done({});
+        done({TrackInfo::parse(TrackInfo::Player::spotify, Mpris::answer(TrackInfo::Player::spotify, *properties), now()),
+              Mpris::spotify});
+    });
+}
+
+// Every other player is asked at once, so one that hangs costs the pass one time limit, not one
+// per player; then the first playing one in name order, else the first paused one, answers.
+void NowPlayingService::queryMusic(AnswerDone done)
+{
+    const QStringList players = Mpris::musicPlayers(bus().names());
+    struct Gathering
+    {
+        QList<std::optional<QVariantMap>> answers;
+        qsizetype pending = 0;
+    };
+    auto gathering = std::make_shared<Gathering>();
+    gathering->answers.resize(players.size());
+    gathering->pending = players.size();
+    if (players.isEmpty())
+        return done({});
+    for (qsizetype i = 0; i < players.size(); ++i) {
+        bus().properties(players[i], this, [this, players, gathering, i, done](std::optional<QVariantMap> properties) {
+            gathering->answers[i] = std::move(properties);
+            if (--gathering->pending > 0)
+                return;
+            for (const Mpris::Status wanted : {Mpris::Status::Playing, Mpris::Status::Paused}) {
+                for (qsizetype j = 0; j < players.size(); ++j) {
+                    const auto &answer = gathering->answers[j];
+                    if (!answer || Mpris::status(*answer) != wanted)
+                        continue;
+                    return done({TrackInfo::parse(TrackInfo::Player::music,
+                                                  Mpris::answer(TrackInfo::Player::music, *answer), now()),
+                                 players[j]});
+                }
+            }
+            done({});
+        });
+    }
+}
+
+void NowPlayingService::publish(Answer answer)
+{
+    m_trackBus = answer.track ? answer.busName : QString();
+    if (answer.track == m_track)
+        return;
+    const bool artworkMoved = (answer.track ? answer.track->artworkURL : std::nullopt) != m_artworkUrl;
+    m_track = std::move(answer.track);
+    emit trackChanged();
+    if (artworkMoved)
+        loadArtwork();
+}
+
+QString NowPlayingService::commandTarget() const
+{
+    if (m_track)
+        return m_trackBus;
+    return Mpris::musicPlayers(bus().names()).value(0);
+}
+
+void NowPlayingService::send(Command command)
+{
+    const QString target = commandTarget();
+    if (!target.isEmpty()) {
+        static const char *const methods[] = {"PlayPause", "Next", "Previous"};
+        bus().command(target, QLatin1String(methods[int(command)]));
+    }
+    QTimer::singleShot(m_options.repollMs, this, &NowPlayingService::poll);
+}
+
+double NowPlayingService::progress() const
+{
+    return TrackInfo::progress(m_track, now());
+}
+
+// ---- Artwork -------------------------------------------------------------------------------
+
+QString NowPlayingService::artworkAddress(const QByteArray &bytes, int pixels)
+{
+    QImage image = QImage::fromData(bytes);
+    if (image.isNull() || pixels <= 0)
+        return {};
+    image = image.scaled(pixels, pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    image = image.copy((image.width() - pixels) / 2, (image.height() - pixels) / 2, pixels, pixels);
+    // The tile shows it with rounded corners; cutting them here spares the view a mask.
+    QImage rounded(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    rounded.fill(Qt::transparent);
+    {
+        QPainter painter(&rounded);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath corners;
+        const qreal radius = pixels * 9.0 / 44.0;
+        corners.addRoundedRect(QRectF(0, 0, pixels, pixels), radius, radius);
+        painter.setClipPath(corners);
+        painter.drawImage(0, 0, image);
+    }
+    image = rounded;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return {};
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+namespace {
+
+// Reads and decodes off the main thread; the answer comes back on it, to a service still alive.
+void decodeInBackground(QPointer<QObject> owner, std::function<QByteArray()> read,
+                        std::function<void(QString)> publish)
+{
+    QThreadPool::globalInstance()->start([owner, read = std::move(read), publish = std::move(publish)] {
+        const QString address = NowPlayingService::artworkAddress(read(), NowPlayingService::artworkPixels);
+        QMetaObject::invokeMethod(qApp, [owner, publish, address] {
+            if (owner)
+                publish(address);
+        }, Qt::QueuedConnection);
+    });
+}
+
+QByteArray readSmallFile(const QString &path, qint64 limit)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() >= limit)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(limit);
+    return bytes.size() >= limit ? QByteArray() : bytes;
+}
+
+} // namespace
+
+void NowPlayingService::loadArtwork()
+{
+    m_artworkCall.cancel();
+    const quint64 generation = ++m_artworkGeneration;
+    m_artworkUrl = m_track ? m_track->artworkURL : std::nullopt;
+    setArtwork({});
+    if (!m_artworkUrl || !TrackInfo::isArtworkAllowed(*m_artworkUrl))
+        return;
+    const auto publish = [this, generation](const QString &address) {
+        if (generation == m_artworkGeneration)
+            setArtwork(address);
+    };
+    const QPointer<QObject> owner(this);
+    if (m_artworkUrl->isLocalFile()) {
+        const QString path = m_artworkUrl->toLocalFile();
+        decodeInBackground(owner, [path] { return readSmallFile(path, artworkMaxBytes); }, publish);
+        return;
+    }
+    HttpRequest request;
+    request.url = *m_artworkUrl;
+    request.deadline = std::chrono::milliseconds(artworkDeadlineMs);
+    request.maxBodySize = artworkMaxBytes;
+    request.redirects = HttpRequest::Redirects::HttpsOnly;
+    HttpClient &http = m_options.http ? *m_options.http : HttpClient::shared();
+    m_artworkCall = http.send(request, this, [owner, publish](const HttpResponse &response) {
+        if (!response.ok())
+            return;
+        const QByteArray body = response.body;
+        decodeInBackground(owner, [body] { return body; }, publish);
+    });
+}
+
+void NowPlayingService::setArtwork(const QString &address)
+{
+    if (address == m_artwork)
+        return;
+    m_artwork = address;
+    emit artworkChanged();
+}

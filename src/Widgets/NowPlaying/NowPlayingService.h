@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+#include "Support/HttpClient.h"
+#include "Widgets/NowPlaying/TrackInfo.h"
+
+class PlayerBus;
+class Preferences;
+class QJSEngine;
+class QQmlEngine;
+class QTimer;
+
+// Follows what the media players on the session bus play and sends them transport commands.
+// "Spotify" is Spotify's own player; "Music" stands for every other player, the first playing
+// one in name order, else the first paused one.
+class NowPlayingService : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool hasTrack READ hasTrack NOTIFY trackChanged)
+    Q_PROPERTY(QString title READ title NOTIFY trackChanged)
+    Q_PROPERTY(QString artist READ artist NOTIFY trackChanged)
+    Q_PROPERTY(bool playing READ playing NOTIFY trackChanged)
+    // The loaded artwork as an image address, empty while there is none.
+    Q_PROPERTY(QString artwork READ artwork NOTIFY artworkChanged)
+
+public:
+    enum class Command { playPause, next, previous };
+    Q_ENUM(Command)
+
+    static constexpr int pollMs = 2500;
+    static constexpr int repollMs = 300;
+    static constexpr int artworkDeadlineMs = 10000;
+    static constexpr qint64 artworkMaxBytes = 5 * 1024 * 1024;
+    // The artwork is drawn 44 points square; twice that covers high-density screens.
+    static constexpr int artworkPixels = 88;
+
+    struct Options
+    {
+        Preferences *prefs = nullptr; // none: the shared settings
+        PlayerBus *bus = nullptr;     // none: the session bus's players
+        HttpClient *http = nullptr;   // none: the shared client
+        std::function<QDateTime()> now;
+        int pollMs = NowPlayingService::pollMs;
+        int repollMs = NowPlayingService::repollMs;
+    };
+
+    explicit NowPlayingService(Options options, QObject *parent = nullptr);
+    ~NowPlayingService() override;
+
+    static NowPlayingService &shared();
+    // Tests swap in a service of their own; nullptr restores the real one. The caller keeps it.
+    static void setShared(NowPlayingService *service);
+    static NowPlayingService *create(QQmlEngine *, QJSEngine *);
+
+    // Polls at once and then every 2.5 seconds; later calls add nothing.
+    void start();
+    void poll();
+    void send(Command command);
+    Q_INVOKABLE void playPause() { send(Command::playPause); }
+    Q_INVOKABLE void next() { send(Command::next); }
+    Q_INVOKABLE void previous() { send(Command::previous); }
+
+    const std::optional<TrackInfo> &track() const { return m_track; }
+    bool isPolling() const { return m_polling; }
+    // The bus name a command goes to now, empty when there is none.
+    QString commandTarget() const;
+
+    bool hasTrack() const { return m_track.has_value(); }
+    QString title() const { return m_track ? m_track->title : QString(); }
+    QString artist() const { return m_track ? m_track->artist : QString(); }
+    bool playing() const { return m_track && m_track->isPlaying; }
+    QString artwork() const { return m_artwork; }
+    // The progress bar's value now.
+    Q_INVOKABLE double progress() const;
+
+    // Decoded artwork, cut to a square of `pixels` and written as a PNG data address; empty
+    // when the bytes are not an image.
+    static QString artworkAddress(const QByteArray &bytes, int pixels);
+
+signals:
+    void trackChanged();
+    void artworkChanged();
+
+private:
+    struct Answer
+    {
+        std::optional<TrackInfo> track;
+        QString busName;
+    };
+    using AnswerDone = std::function<void(Answer)>;
+
+    Preferences &prefs() const;
+    PlayerBus &bus() const;
+    QDateTime now() const;
+    void query(TrackInfo::Player player, AnswerDone done);
+    void queryMusic(AnswerDone done);
+    void ask(const QList<TrackInfo::Player> &candidates, qsizetype index, Answer best, quint64 pass);
+    void publish(Answer answer);
+    void loadArtwork();
+    void setArtwork(const QString &address);
+
+    Options m_options;
+    QTimer *m_timer = nullptr;
+    bool m_polling = false;
+    quint64 m_pass = 0;
+    std::optional<TrackInfo> m_track;
+    QString m_trackBus;
+    QString m_artwork;
+    std::optional<QUrl> m_artworkUrl;
+    HttpCall m_artworkCall;
+    quint64 m_artworkGeneration = 0;
+};
