@@ -196,10 +196,11 @@ TEST_F(CaptureTest, ToolOnThePathTwiceInOneSecond)
     EXPECT_TRUE(QFile::exists(first));
     EXPECT_TRUE(QFile::exists(second));
     // The two may run in either order.
-    QStringList got = calls().join(QLatin1Char('\n')).split(QStringLiteral("---"), Qt::SkipEmptyParts);
+    QStringList got;
+    for (const QString &call : calls().join(QLatin1Char(' ')).split(QStringLiteral("---"), Qt::SkipEmptyParts))
+        got.append(call.trimmed());
     got.sort();
-    EXPECT_EQ(got, (QStringList{QStringLiteral("\n-f\n") + second + QStringLiteral("\n"),
-                                QStringLiteral("-a\n-f\n") + first + QStringLiteral("\n")}));
+    EXPECT_EQ(got, (QStringList{QStringLiteral("-a -f ") + first, QStringLiteral("-f ") + second}));
 
     // An existing file is never replaced.
     capturer->run(Mode::window, [&](const QString &path) { written.append(path); });
