@@ -55,4 +55,4 @@ printf '%-28s %12s %12s\n' "RssAnon (KB)" "$(fit "$quarter" 3)" "$(fit 0 3)"
 printf '%-28s %12s %12s\n' "open descriptors" "$(fit "$quarter" 4)" "$(fit 0 4)"
 awk 'NR == 1 { r0 = $2; a0 = $3; f0 = $4 } { r = $2; a = $3; f = $4; cpu = $5; s = $1 }
   END { printf "first to last: RSS %+d KB, RssAnon %+d KB, descriptors %+d; CPU %d ms in %d s (%.0f ms a minute)\n",
-        r - r0, a - a0, f - f0, cpu, s, s > 0 ? cpu * 60 / s : 0 }' "$samples"
+        r - r0, a - a0, f - f0, cpu, s, (s > 0 ? cpu * 60 / s : 0) }' "$samples"
