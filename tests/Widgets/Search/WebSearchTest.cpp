@@ -8,6 +8,8 @@ namespace {
 
 TEST(WebSearch, ResultsPageEncodesTheTrimmedText)
 {
+    // The test main points every web row at a closed port; this test is about the real page.
+    Endpoints::setOverride(Endpoints::webSearch, Endpoints::builtIn(Endpoints::webSearch));
     const struct { QString text; const char *url; } cases[] = {
         {QStringLiteral("  cats\t"), "https://www.google.com/search?q=cats"},
         {QStringLiteral("new york"), "https://www.google.com/search?q=new%20york"},
