@@ -103,12 +103,20 @@ TEST(FileShelf, TileShowsPromptIconsCounterAndMenus)
     EXPECT_EQ(itemTexts(tile), QStringList{QStringLiteral("+3")});
     EXPECT_TRUE(menu->menu()->actions()[0]->isEnabled());
 
-    // The icons' own menus are not found under the test's offscreen window yet; the menu rows
-    // are checked by hand until the lookup is mended.
-    GTEST_SKIP() << "icon menus not reachable through findChildren in this test";
-    // Each icon's menu: open, show, and removal of its own file.
-    QList<TileMenu *> menus = tile->findChildren<TileMenu *>();
-    menus.removeAll(menu);
+    // Each icon's menu: open, show, and removal of its own file. A repeater's items are not the
+    // tile's QObject children, so they are asked of the repeater.
+    QQuickItem *repeater = nullptr;
+    for (QQuickItem *item : tile->findChildren<QQuickItem *>())
+        if (item->inherits("QQuickRepeater"))
+            repeater = item;
+    ASSERT_TRUE(repeater);
+    QList<TileMenu *> menus;
+    for (int i = 0; i < repeater->property("count").toInt(); ++i) {
+        QQuickItem *icon = nullptr;
+        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, icon), Q_ARG(int, i));
+        if (icon)
+            menus += icon->findChildren<TileMenu *>();
+    }
     ASSERT_EQ(menus.size(), 5);
     QStringList texts;
     for (QAction *action : menus[1]->menu()->actions())
