@@ -4,6 +4,7 @@
 
 #include <unicode/locid.h>
 
+#include "Support/Demo.h"
 #include "Support/DateFormats.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpClient.h"
@@ -68,6 +69,25 @@ QUrl HolidayService::requestUrl() const
 void HolidayService::refresh()
 {
     const QDateTime now = m_options.now();
+    if (Demo::isOn()) {
+        // Sample mode asks nobody: the next Christmas, Boxing Day and New Year's Day.
+        struct Sample { int month; int day; const char *name; };
+        const Sample samples[] = {{12, 25, "Christmas Day"}, {12, 26, "Boxing Day"}, {1, 1, "New Year's Day"}};
+        const QDate from = today();
+        QList<HolidayAnswer::Holiday> list;
+        for (const Sample &sample : samples) {
+            QDate date(from.year(), sample.month, sample.day);
+            if (date < from)
+                date = date.addYears(1);
+            const QString name = QString::fromLatin1(sample.name);
+            list.append({date.toString(QStringLiteral("yyyy-MM-dd")), name, name, true});
+        }
+        std::sort(list.begin(), list.end(), [](const auto &a, const auto &b) { return a.date < b.date; });
+        m_holidays = list;
+        m_lastFetch = now;
+        emit changed();
+        return;
+    }
     if (m_lastFetch && m_lastFetch->secsTo(now) < throttleSeconds && !m_holidays.isEmpty())
         return;
     const QUrl url = requestUrl();
