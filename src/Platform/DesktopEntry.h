@@ -8,9 +8,9 @@
 
 #include <optional>
 
-// One application as a desktop entry describes it (the freedesktop.org Desktop Entry
-// Specification): the keys of its [Desktop Entry] group that the bar uses. Other groups
-// (actions) and other keys are ignored.
+// One application as its .desktop file describes it (freedesktop.org's desktop entry format):
+// the keys of its [Desktop Entry] group that the bar uses. Other groups (actions) and other
+// keys are ignored.
 struct DesktopEntry
 {
     QString type;           // "Application", "Link", ...
