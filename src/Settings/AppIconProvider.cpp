@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QIcon>
 
+#include "Platform/IconTheme.h"
+
 AppIconProvider::AppIconProvider()
     : QQuickImageProvider(QQuickImageProvider::Pixmap)
 {
@@ -11,6 +13,7 @@ AppIconProvider::AppIconProvider()
 QPixmap AppIconProvider::requestPixmap(const QString &name, QSize *size, const QSize &requestedSize)
 {
     const QSize wanted = requestedSize.isValid() ? requestedSize : QSize(32, 32);
+    IconTheme::ensure();
     QIcon icon;
     if (QDir::isAbsolutePath(name))
         icon = QIcon(name);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
@@ -14,6 +15,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -46,6 +48,16 @@ bool writePng(const QImage &image, const QString &file)
     if (!image.save(&out, "PNG"))
         return false;
     return out.commit();
+}
+
+// Whether an image under `item` is still loading (asynchronous images and providers).
+bool imageLoading(const QQuickItem *item)
+{
+    // QQuickImageBase::Loading
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), imageLoading);
 }
 
 // The background of the widget and gallery renderings: sRGB white level 0.11, opaque.
@@ -175,6 +187,18 @@ public:
         }
         const QString raw = rawValue(m_kinds.at(m_next++));
         m_stage->root()->setProperty("kind", raw);
+        m_waited.start();
+        whenImagesLoaded(raw);
+    }
+
+private:
+    // A tile's icons may load on a worker; the image waits for them, up to a limit.
+    void whenImagesLoaded(const QString &raw)
+    {
+        if (imageLoading(m_stage->root()) && m_waited.elapsed() < kImageWaitMs) {
+            QTimer::singleShot(20, this, [this, raw] { whenImagesLoaded(raw); });
+            return;
+        }
         m_stage->grab(kWidgetScale, [this, raw](const QImage &image) {
             // A kind that yields no image is skipped; the others go on.
             if (writePng(image, m_folder.filePath(raw + QStringLiteral(".png"))))
@@ -183,8 +207,9 @@ public:
         });
     }
 
-private:
+    static constexpr qint64 kImageWaitMs = 3000;
     Stage *m_stage;
+    QElapsedTimer m_waited;
     QDir m_folder;
     QList<WidgetKind> m_kinds;
     qsizetype m_next = 0;

@@ -5,12 +5,33 @@
 #include "Bookmark.h"
 #include "Platform/UrlOpener.h"
 #include "Preferences.h"
+#include "Support/Demo.h"
 #include "Support/TextTrim.h"
 
 namespace {
 
 // Blue, purple, pink, orange, green, teal, indigo.
 constexpr QRgb palette[] = {0x007AFF, 0xAF52DE, 0xFF2D55, 0xFF9500, 0x34C759, 0x30B0C7, 0x5856D6};
+
+// The sample-data mode's tile, while the user has no bookmarks of their own.
+const QList<Bookmark> &sampleBookmarks()
+{
+    static const QList<Bookmark> list = [] {
+        QList<Bookmark> bookmarks;
+        for (const auto &[title, url] : {std::pair{"Wikipedia", "https://www.wikipedia.org"},
+                                         std::pair{"OpenStreetMap", "https://www.openstreetmap.org"},
+                                         std::pair{"Debian", "https://www.debian.org"},
+                                         std::pair{"Qt Documentation", "https://doc.qt.io"},
+                                         std::pair{"Example", "https://example.com"}}) {
+            Bookmark bookmark;
+            bookmark.title = QString::fromUtf8(title);
+            bookmark.url = QString::fromUtf8(url);
+            bookmarks.append(bookmark);
+        }
+        return bookmarks;
+    }();
+    return list;
+}
 
 } // namespace
 
@@ -65,7 +86,9 @@ QColor BookmarksModel::color(const QString &title)
 QVariantList BookmarksModel::badges() const
 {
     QVariantList list;
-    for (const Bookmark &b : m_prefs.bookmarks().mid(0, shownCount)) {
+    const QList<Bookmark> stored = m_prefs.bookmarks();
+    const QList<Bookmark> &shown = stored.isEmpty() && Demo::isOn() ? sampleBookmarks() : stored;
+    for (const Bookmark &b : shown.mid(0, shownCount)) {
         list.append(QVariantMap{
             {QStringLiteral("id"), b.id.toString(QUuid::WithoutBraces)},
             {QStringLiteral("title"), b.title},
@@ -93,7 +116,7 @@ QVariantList BookmarksModel::rows() const
 
 bool BookmarksModel::empty() const
 {
-    return m_prefs.bookmarks().isEmpty();
+    return m_prefs.bookmarks().isEmpty() && !Demo::isOn();
 }
 
 bool BookmarksModel::canAdd(const QString &title, const QString &link)

@@ -14,8 +14,10 @@
 #include <memory>
 
 #include "Preferences.h"
+#include "Support/Demo.h"
 #include "Widgets/NowPlaying/MprisPlayers.h"
 #include "Widgets/NowPlaying/MprisText.h"
+#include "Widgets/NowPlaying/SamplePlayers.h"
 
 NowPlayingService::NowPlayingService(Options options, QObject *parent)
     : QObject(parent), m_options(std::move(options))
@@ -61,7 +63,7 @@ PlayerBus &NowPlayingService::bus() const
 {
     if (m_options.bus)
         return *m_options.bus;
-    static MprisPlayers *players = new MprisPlayers;
+    static PlayerBus *players = Demo::isOn() ? static_cast<PlayerBus *>(new SamplePlayers) : new MprisPlayers;
     return *players;
 }
 

@@ -12,6 +12,7 @@ class PhotoThumbnail : public QQuickPaintedItem
     QML_ELEMENT
     // A QImage; anything else draws nothing.
     Q_PROPERTY(QVariant image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
 
 public:
@@ -19,6 +20,7 @@ public:
 
     QVariant image() const { return m_image; }
     void setImage(const QVariant &image);
+    bool hasImage() const { return !m_image.isNull(); }
     qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
 

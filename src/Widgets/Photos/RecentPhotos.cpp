@@ -13,6 +13,8 @@
 
 #include "Platform/UrlOpener.h"
 #include "Support/DateFormats.h"
+#include "Support/Demo.h"
+#include "Widgets/Photos/SamplePhotos.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ bool isImageName(const QString &name)
 RecentPhotos::RecentPhotos(Options options, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
+    , m_samples(m_options.samples.value_or(Demo::isOn()))
     , m_folder(m_options.folder.isEmpty()
                    ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
                    : m_options.folder)
@@ -84,6 +87,14 @@ void RecentPhotos::setAccess(Access access)
 
 void RecentPhotos::start()
 {
+    if (m_samples) {
+        setAccess(Granted);
+        if (m_items.isEmpty()) {
+            m_items = samplePhotos(m_options.now());
+            emit itemsChanged();
+        }
+        return;
+    }
     setAccess(accessTo(m_folder));
     if (m_access != Granted)
         return;

@@ -49,6 +49,7 @@ public:
     {
         QString folder;  // empty: the desktop's Pictures folder
         std::function<QDateTime()> now;
+        std::optional<bool> samples; // none: the sample-data mode's switch
     };
 
     explicit RecentPhotos(Options options, QObject *parent = nullptr);
@@ -99,6 +100,7 @@ private:
     void load();
     void setAccess(Access access);
     Options m_options;
+    bool m_samples = false;
     QString m_folder;
     Access m_access = Unknown;
     QList<Item> m_items;

@@ -1,37 +1,9 @@
 #include "Widgets/Shelf/FileIconProvider.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QMimeDatabase>
-#include <QStandardPaths>
 #include <QUrl>
 
-namespace {
-
-// Bare X sessions and CI name no theme (or only the hicolor base), which has no content-type
-// icons; Adwaita, which setup installs, stands in there. Platforms without a desktop theme
-// (offscreen) search no icon folders at all, so the XDG ones are added.
-void ensureTheme()
-{
-    static const bool done = [] {
-        QStringList paths = QIcon::themeSearchPaths();
-        QStringList folders{QDir::homePath() + QStringLiteral("/.icons")};
-        folders += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                             QStandardPaths::LocateDirectory);
-        for (const QString &folder : folders) {
-            if (!paths.contains(folder) && QFileInfo(folder).isDir())
-                paths.append(folder);
-        }
-        QIcon::setThemeSearchPaths(paths);
-        const QString theme = QIcon::themeName();
-        if (theme.isEmpty() || theme == QLatin1String("hicolor"))
-            QIcon::setThemeName(QStringLiteral("Adwaita"));
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
-} // namespace
+#include "Platform/IconTheme.h"
 
 FileIconProvider::FileIconProvider()
     : QQuickImageProvider(QQuickImageProvider::Pixmap)
@@ -40,7 +12,7 @@ FileIconProvider::FileIconProvider()
 
 QIcon FileIconProvider::iconFor(const QString &path, QString *foundName)
 {
-    ensureTheme();
+    IconTheme::ensure();
     static const QMimeDatabase mimes;
     const QMimeType type = mimes.mimeTypeForFile(path);
     // Themes name folders either way.

@@ -3,6 +3,23 @@
 #include <QDir>
 
 #include "Preferences.h"
+#include "Support/Demo.h"
+
+namespace {
+
+// The sample-data mode's shelf, while nothing of the user's is on it. The files need not exist:
+// their icons come from their names.
+QList<QUrl> sampleShelf()
+{
+    const QString home = QDir::homePath();
+    QList<QUrl> list;
+    for (const char *path : {"/Documents/Quarterly report.pdf", "/Pictures/Team photo.jpg",
+                             "/Documents/Budget 2027.ods", "/Music/Voice memo.ogg", "/Downloads/Slides.zip"})
+        list.append(QUrl::fromLocalFile(home + QString::fromUtf8(path)));
+    return list;
+}
+
+} // namespace
 
 FileShelfModel::FileShelfModel(QObject *parent)
     : FileShelfModel(Preferences::shared(), parent)
@@ -18,7 +35,10 @@ FileShelfModel::FileShelfModel(Preferences &prefs, QObject *parent)
 
 QList<QUrl> FileShelfModel::shown() const
 {
-    return m_prefs.shelf().mid(0, shownCount);
+    const QList<QUrl> stored = m_prefs.shelf();
+    if (stored.isEmpty() && Demo::isOn())
+        return sampleShelf();
+    return stored.mid(0, shownCount);
 }
 
 QString FileShelfModel::overflow() const
@@ -29,7 +49,7 @@ QString FileShelfModel::overflow() const
 
 bool FileShelfModel::empty() const
 {
-    return m_prefs.shelf().isEmpty();
+    return m_prefs.shelf().isEmpty() && !Demo::isOn();
 }
 
 std::optional<QList<QUrl>> FileShelfModel::afterDrop(const QList<QUrl> &shelf, const QList<QUrl> &dropped)

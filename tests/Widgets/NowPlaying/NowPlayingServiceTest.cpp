@@ -6,6 +6,7 @@
 
 #include "Preferences.h"
 #include "Widgets/NowPlaying/NowPlayingService.h"
+#include "Widgets/NowPlaying/SamplePlayers.h"
 #include "FakePlayerBus.h"
 #include "support/FreshPreferences.h"
 
@@ -156,6 +157,37 @@ TEST_F(NowPlayingTest, StartPollsAtOnceAndACommandPollsAgain)
     service().playPause();
     EXPECT_EQ(bus.commands, QStringList{vlc + QStringLiteral(" PlayPause")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return service().playing(); }, 3000));
+}
+
+// The sample-data mode's player goes through the same reading as a real one and follows the
+// transport buttons.
+TEST(SamplePlayersTest, PlaysAlongAndFollowsTheButtons)
+{
+    FreshPreferences prefs;
+    SamplePlayers players;
+    NowPlayingService service({.prefs = prefs.prefs.get(), .bus = &players, .pollMs = 60000, .repollMs = 10});
+    service.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.hasTrack(); }, 3000));
+    EXPECT_TRUE(service.playing());
+    const QString first = service.title();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_FALSE(service.artist().isEmpty());
+    EXPECT_GT(service.progress(), 0);
+    EXPECT_LT(service.progress(), 1);
+
+    service.playPause();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.playing(); }, 3000));
+    const double held = service.progress();
+    QTest::qWait(30);
+    service.poll();
+    QTest::qWait(30);
+    EXPECT_DOUBLE_EQ(service.progress(), held);
+
+    service.next();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.title() != first; }, 3000));
+    EXPECT_LT(service.progress(), 0.01);
+    service.previous();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.title() == first; }, 3000));
 }
 
 TEST_F(NowPlayingTest, ArtworkIsCutToARoundedSquare)

@@ -106,6 +106,25 @@ TEST(RecentPhotos, LoadsTheNewestDecodableImages)
     ASSERT_TRUE(QTest::qWaitFor([&] { return photos.count() == 0; }, 5000));
 }
 
+// Sample photos come at once, dated a day apart, and the folder (unreadable here) is not asked.
+TEST(RecentPhotos, SamplesNeedNoFolder)
+{
+    QTemporaryDir dir;
+    const QString locked = dir.filePath(QStringLiteral("Pictures"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFileDevice::Permissions{});
+    RecentPhotos photos({locked, [] { return start; }, true});
+    photos.start();
+    EXPECT_EQ(photos.access(), RecentPhotos::Granted);
+    ASSERT_GE(photos.count(), 3);
+    EXPECT_EQ(photos.loads(), 0);
+    for (int i = 0; i < photos.count(); ++i) {
+        EXPECT_EQ(photos.items()[i].image.size(), QSize(240, 170));
+        EXPECT_EQ(photos.items()[i].date, start.addDays(-i));
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 TEST(RecentPhotos, ThumbnailsOfAnOlderLoadNeverLandInANewerOne)
 {
     QTemporaryDir dir;
