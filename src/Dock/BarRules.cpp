@@ -174,6 +174,11 @@ bool BarRules::fadesTrailing(qreal shownOffset, qreal overflow) const
     return overflow > 0 && overflow - 1 > shownOffset;
 }
 
+bool BarRules::animatesStep(qreal from, qreal to, qreal fullScale) const
+{
+    return std::abs(to - from) >= 0.1 * std::abs(fullScale);
+}
+
 qreal BarRules::ringEnd(qreal value) const
 {
     if (std::isnan(value))

@@ -64,5 +64,9 @@ public:
     // A colour setting that may be none: an invalid colour for anything but a colour.
     Q_INVOKABLE QColor colorOrNone(const QVariant &value) const;
     Q_INVOKABLE qreal ringEnd(qreal value) const;
+    // Whether a gauge's move from one sample to the next animates: only steps of a tenth of its
+    // full scale or more. Each animation frame redraws the whole bar, and the usual
+    // sample-to-sample jitter would otherwise keep it drawing for a fifth of every second.
+    Q_INVOKABLE bool animatesStep(qreal from, qreal to, qreal fullScale) const;
     Q_INVOKABLE QList<QPointF> sparklinePoints(const QList<qreal> &values, qreal width, qreal height) const;
 };

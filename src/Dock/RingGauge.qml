@@ -14,7 +14,10 @@ Item {
 
     readonly property real radius: Math.min(width, height) / 2
     property real end: BarRules.ringEnd(value)
-    Behavior on end { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
+    Behavior on end {
+        enabled: BarRules.animatesStep(gauge.end, targetValue, 1)
+        NumberAnimation { duration: 400; easing.type: Easing.OutCubic }
+    }
 
     Shape {
         anchors.fill: parent

@@ -1,4 +1,5 @@
 #include <QColor>
+#include <QTest>
 
 #include "BarViewFixture.h"
 #include "Dock/WidgetEnvironment.h"
@@ -90,4 +91,22 @@ TEST(SharedPieces, LoadAndDraw)
         for (int y = 0; y < 40 && !drawn; ++y)
             drawn = image.pixelColor(x, y).alpha() > 0 && image.pixelColor(x, y) != image.pixelColor(0, 0);
     EXPECT_TRUE(drawn);
+}
+
+// A gauge jumps on the small moves between samples and animates only the large ones.
+TEST(SharedPieces, RingGaugeAnimatesOnlyLargeSteps)
+{
+    QuickFixture f;
+    QQuickItem *root = f.load(R"(Item {
+        RingGauge { objectName: "gauge"; width: 40; height: 40; value: 0.5 }
+    })");
+    ASSERT_TRUE(root);
+    QQuickItem *gauge = f.find("gauge");
+    const auto end = [&] { return gauge->property("end").toReal(); };
+    ASSERT_DOUBLE_EQ(end(), 0.5);
+    gauge->setProperty("value", 0.56);
+    EXPECT_DOUBLE_EQ(end(), 0.56);
+    gauge->setProperty("value", 0.9);
+    EXPECT_LT(end(), 0.9);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(end(), 0.9); }, 2000));
 }

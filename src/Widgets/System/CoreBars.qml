@@ -27,7 +27,11 @@ Row {
                 radius: 2
                 height: SystemFormats.coreBarHeight(parent.load, 36)
                 color: SystemFormats.loadColor(parent.load)
-                Behavior on height { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+                id: level
+                Behavior on height {
+                    enabled: BarRules.animatesStep(level.height, targetValue, 36)
+                    NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
+                }
             }
         }
     }

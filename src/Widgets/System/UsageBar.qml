@@ -20,6 +20,10 @@ Item {
         color: bar.tint
         width: SystemFormats.usageWidth(bar.value, bar.width)
         visible: width > 0
-        Behavior on width { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+        id: fill
+        Behavior on width {
+            enabled: BarRules.animatesStep(fill.width, targetValue, bar.width)
+            NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
+        }
     }
 }
