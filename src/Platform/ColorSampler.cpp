@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+#include "Platform/PortalResponseReceiver.h"
+
 // ---- Shared instance -----------------------------------------------------------------------
 
 namespace {
@@ -45,20 +47,6 @@ const QString kDesktopPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 
-// Receives one Request.Response on the bus.
-class ResponseReceiver : public QObject
-{
-    Q_OBJECT
-public:
-    std::function<void(uint, const QVariantMap &)> onResponse;
-
-public slots:
-    void response(uint code, const QVariantMap &results)
-    {
-        if (onResponse)
-            onResponse(code, results);
-    }
-};
 
 } // namespace
 
@@ -91,7 +79,7 @@ PortalPickResult PortalPickResult::read(uint response, const QVariantMap &result
 struct PortalColorSampler::Pick
 {
     QString path;
-    ResponseReceiver receiver;
+    PortalResponseReceiver receiver;
     QPointer<QObject> context;
     bool hadContext = false;
     ResultDone done;
@@ -426,4 +414,3 @@ void SystemColorSampler::pick(const QString &parentWindow, QObject *context, Don
                             });
 }
 
-#include "ColorSampler.moc"

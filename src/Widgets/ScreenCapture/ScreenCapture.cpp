@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "Platform/PortalResponseReceiver.h"
 #include "Support/CommandRunner.h"
 
 namespace {
@@ -29,20 +30,6 @@ bool isDirectory(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-// Receives one Request.Response of the portal.
-class ResponseReceiver : public QObject
-{
-    Q_OBJECT
-public:
-    std::function<void(uint, const QVariantMap &)> onResponse;
-
-public slots:
-    void response(uint code, const QVariantMap &results)
-    {
-        if (onResponse)
-            onResponse(code, results);
-    }
-};
 
 } // namespace
 
@@ -55,7 +42,7 @@ struct ScreenCapture::Capture
     // The portal's request, while one is open.
     QString portalOwner;
     QString requestPath;
-    std::unique_ptr<ResponseReceiver> receiver;
+    std::unique_ptr<PortalResponseReceiver> receiver;
 };
 
 // ---- Names and places ----------------------------------------------------------------------
@@ -216,7 +203,7 @@ void ScreenCapture::tryPortal(const std::shared_ptr<Capture> &capture)
         QString sender = bus.baseService().mid(1);
         sender.replace(QLatin1Char('.'), QLatin1Char('_'));
         capture->requestPath = kPortalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
-        capture->receiver = std::make_unique<ResponseReceiver>();
+        capture->receiver = std::make_unique<PortalResponseReceiver>();
         std::weak_ptr<Capture> weak = capture;
         capture->receiver->onResponse = [this, weak](uint code, const QVariantMap &results) {
             if (const auto capture = weak.lock())
@@ -316,4 +303,3 @@ void ScreenCapture::finish(const std::shared_ptr<Capture> &capture, bool written
         capture->done(written ? capture->target : QString());
 }
 
-#include "ScreenCapture.moc"
