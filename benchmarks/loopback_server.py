@@ -34,6 +34,8 @@ ROUTES = {
     "parcelApi": [("deliveries", "parcel_list/list.json")],
     "seventeenTrackApi": [("register", "seventeen_track_answers/register.json"),
                           ("track", "seventeen_track_answers/track.json")],
+    "networkTrace": [("/cdn-cgi/trace", "trace_text/answer.txt")],
+    "publicHolidays": [("NextPublicHolidays", "holiday_answer/next.json")],
 }
 
 
@@ -103,13 +105,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A bar that is stopped in the middle of a request drops its connection; that is no error.
+        if isinstance(sys.exc_info()[1], (ConnectionError, TimeoutError)):
+            return
+        super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--port-file", required=True)
     parser.add_argument("--log")
     args = parser.parse_args()
     Handler.log_file = args.log
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server = Server(("127.0.0.1", 0), Handler)
     with open(args.port_file + ".tmp", "w") as f:
         f.write(str(server.server_address[1]))
     os.replace(args.port_file + ".tmp", args.port_file)

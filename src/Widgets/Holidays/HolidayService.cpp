@@ -69,8 +69,9 @@ QUrl HolidayService::requestUrl() const
 void HolidayService::refresh()
 {
     const QDateTime now = m_options.now();
-    if (Demo::isOn()) {
-        // Sample mode asks nobody: the next Christmas, Boxing Day and New Year's Day.
+    if (Demo::isOn() && !Endpoints::isOverridden(Endpoints::publicHolidays)) {
+        // Sample mode asks nobody unless the service is pointed elsewhere (the benchmarks'
+        // recorded answers): the next Christmas, Boxing Day and New Year's Day.
         struct Sample { int month; int day; const char *name; };
         const Sample samples[] = {{12, 25, "Christmas Day"}, {12, 26, "Boxing Day"}, {1, 1, "New Year's Day"}};
         const QDate from = today();
