@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QMediaDevices>
 
-#include "Widgets/Daily/VoiceMemoRecorder.h"
 
 MemoCapture::MemoCapture(QObject *parent)
     : QObject(parent)
@@ -16,6 +15,22 @@ MemoCapture::MemoCapture(QObject *parent)
 MemoCapture::~MemoCapture()
 {
     end();
+}
+
+void MemoCapture::setCallbacks(Callbacks callbacks)
+{
+    disconnect(this, nullptr, this, nullptr);
+    if (callbacks.started)
+        connect(this, &MemoCapture::started, this, callbacks.started);
+    if (callbacks.saved)
+        connect(this, &MemoCapture::saved, this, callbacks.saved);
+    if (callbacks.interrupted)
+        connect(this, &MemoCapture::interrupted, this, callbacks.interrupted);
+}
+
+extern "C" Q_DECL_EXPORT MemoCaptureInterface *tamsel_memo_capture_new()
+{
+    return new MemoCapture;
 }
 
 std::pair<double, qint64> MemoCapture::takeMeter()
@@ -69,7 +84,7 @@ void MemoCapture::begin(const QString &folder, const QString &base)
     // A name taken already (two memos in one second) gets a number, never an overwrite.
     m_path.clear();
     for (int n = 1; n < 1000 && m_path.isEmpty(); ++n) {
-        const QString path = folder + QLatin1Char('/') + VoiceMemoRecorder::fileName(base, n);
+        const QString path = folder + QLatin1Char('/') + fileName(base, n);
         QFile reserve(path);
         if (reserve.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             m_path = path;

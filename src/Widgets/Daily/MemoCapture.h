@@ -9,27 +9,25 @@
 #include <memory>
 
 #include "Widgets/Daily/AacFileWriter.h"
+#include "Widgets/Daily/MemoCaptureInterface.h"
 
 class QAudioSource;
 
 // The recorder's worker: microphone samples in, AAC file out, lives on a thread of its own.
 // The meter sums and the captured length are read from the main thread.
-class MemoCapture : public QObject
+class MemoCapture : public QObject, public MemoCaptureInterface
 {
     Q_OBJECT
 public:
     explicit MemoCapture(QObject *parent = nullptr);
     ~MemoCapture() override;
 
-    // Samples captured by the current recording (any thread).
-    qint64 samplesCaptured() const { return m_samples.load(); }
-    // The sum of squared samples and their count since the last call (any thread).
-    std::pair<double, qint64> takeMeter();
-
-    // Starts recording into a new file "<base>.m4a" (or "<base> (2).m4a"...) in `folder`.
-    void begin(const QString &folder, const QString &base);
-    // Stops and completes the file; nothing when not recording.
-    void end();
+    QObject *object() override { return this; }
+    void setCallbacks(Callbacks callbacks) override;
+    qint64 samplesCaptured() const override { return m_samples.load(); }
+    std::pair<double, qint64> takeMeter() override;
+    void begin(const QString &folder, const QString &base) override;
+    void end() override;
 
 signals:
     void started(bool ok, bool noInput, const QString &path);

@@ -15,7 +15,7 @@
 
 #include "Preferences.h"
 #include "Widgets/Daily/AacFileWriter.h"
-#include "Widgets/Daily/MemoCapture.h"
+#include "Widgets/Daily/MemoCaptureLoader.h"
 #include "Widgets/Daily/Stopwatch.h"
 
 VoiceMemoRecorder &VoiceMemoRecorder::shared()
@@ -77,7 +77,7 @@ QString VoiceMemoRecorder::baseName(const QDateTime &start, const QTimeZone &zon
 
 QString VoiceMemoRecorder::fileName(const QString &base, int n)
 {
-    return n <= 1 ? base + QStringLiteral(".m4a") : QStringLiteral("%1 (%2).m4a").arg(base).arg(n);
+    return MemoCaptureInterface::fileName(base, n);
 }
 
 double VoiceMemoRecorder::levelFor(double decibels)
@@ -114,31 +114,53 @@ QString VoiceMemoRecorder::savedText(double seconds)
     return tr("Saved · %1").arg(Stopwatch::wholeSecondsText(seconds));
 }
 
-void VoiceMemoRecorder::ensureWorker()
+bool VoiceMemoRecorder::ensureWorker()
 {
     if (m_thread)
-        return;
+        return true;
+    m_capture = newMemoCapture();
+    if (!m_capture)
+        return false;
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("Voice memo"));
-    m_capture = new MemoCapture;
-    m_capture->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, m_capture, &QObject::deleteLater);
-    connect(m_capture, &MemoCapture::started, this, &VoiceMemoRecorder::onStarted);
-    connect(m_capture, &MemoCapture::saved, this, &VoiceMemoRecorder::fileSaved);
-    connect(m_capture, &MemoCapture::interrupted, this, &VoiceMemoRecorder::stop);
+    QObject *worker = m_capture->object();
+    worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, worker, &QObject::deleteLater);
+    // The capture calls these on its own thread; the recorder answers on the main thread.
+    QPointer<VoiceMemoRecorder> self(this);
+    const auto onMain = [self](auto call) {
+        QMetaObject::invokeMethod(qApp, [self, call] {
+            if (self)
+                call(self.data());
+        }, Qt::QueuedConnection);
+    };
+    MemoCaptureInterface::Callbacks callbacks;
+    callbacks.started = [onMain](bool ok, bool noInput, const QString &path) {
+        onMain([=](VoiceMemoRecorder *r) { r->onStarted(ok, noInput, path); });
+    };
+    callbacks.saved = [onMain](const QString &path, bool ok) {
+        onMain([=](VoiceMemoRecorder *r) { emit r->fileSaved(path, ok); });
+    };
+    callbacks.interrupted = [onMain] { onMain([](VoiceMemoRecorder *r) { r->stop(); }); };
+    QMetaObject::invokeMethod(worker, [capture = m_capture, callbacks] { capture->setCallbacks(callbacks); },
+                              Qt::QueuedConnection);
     m_thread->start();
+    return true;
 }
 
 void VoiceMemoRecorder::start()
 {
     if (m_recording || m_starting)
         return;
-    ensureWorker();
+    if (!ensureWorker()) {
+        setStatus(tr("Couldn't start recording"));
+        return;
+    }
     m_starting = true;
     m_stopWhenStarted = false;
     const QString folder = m_folder;
     const QString base = baseName(m_now());
-    QMetaObject::invokeMethod(m_capture, [capture = m_capture, folder, base] { capture->begin(folder, base); },
+    QMetaObject::invokeMethod(m_capture->object(), [capture = m_capture, folder, base] { capture->begin(folder, base); },
                               Qt::QueuedConnection);
 }
 
@@ -171,7 +193,7 @@ void VoiceMemoRecorder::stop()
     if (!m_recording)
         return;
     const double length = double(m_capture->samplesCaptured()) / AacFileWriter::sampleRate;
-    QMetaObject::invokeMethod(m_capture, [capture = m_capture] { capture->end(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_capture->object(), [capture = m_capture] { capture->end(); }, Qt::QueuedConnection);
     m_meter.stop();
     m_clock.stop();
     m_recording = false;
@@ -187,7 +209,8 @@ void VoiceMemoRecorder::shutDown()
     if (!m_thread)
         return;
     // Waits until the file is complete, including a recording that was just starting.
-    QMetaObject::invokeMethod(m_capture, [capture = m_capture] { capture->end(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(m_capture->object(), [capture = m_capture] { capture->end(); },
+                              Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
     m_thread = nullptr;

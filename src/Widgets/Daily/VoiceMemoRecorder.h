@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-class MemoCapture;
+class MemoCaptureInterface;
 class QJSEngine;
 class QQmlEngine;
 class QThread;
@@ -88,7 +88,8 @@ signals:
     void fileSaved(const QString &path, bool ok);
 
 private:
-    void ensureWorker();
+    // False when the capture library cannot be loaded.
+    bool ensureWorker();
     void onStarted(bool ok, bool noInput, const QString &path);
     void sampleLevel();
     void setStatus(const QString &status);
@@ -97,7 +98,7 @@ private:
     QString m_folder;
     Now m_now;
     QThread *m_thread = nullptr;
-    MemoCapture *m_capture = nullptr;
+    MemoCaptureInterface *m_capture = nullptr;
     bool m_recording = false;
     bool m_starting = false;
     bool m_stopWhenStarted = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "Dock/BarViewFixture.h"
 #include "Dock/PopoverHost.h"
 #include "fakes/FakeNotifier.h"
@@ -223,20 +225,27 @@ TEST_F(SiteMonitorTest, ChangesNotifyOnce)
 
 TEST_F(SiteMonitorTest, ARemovedSiteKeepsNothingOfItsCheck)
 {
-    respond = [](const Request &) { return Answer{200, "", "text/plain", {}, 300}; };
+    // The first probe's answer says 503, every later one 200; both come late, in either order.
+    std::atomic<int> requests = 0;
+    respond = [&](const Request &) { return Answer{requests++ == 0 ? 503 : 200, "", "text/plain", {}, 300}; };
     const QString address = at("/slow");
     UserDefaults::standard().set(SiteMonitor::sitesKey, QStringList{address});
     make();
+    QList<std::optional<qint64>> seen;
+    QObject::connect(monitor.get(), &SiteMonitor::changed, [&] {
+        if (const auto result = monitor->result(address))
+            seen.append(result->code);
+    });
     QSignalSpy finished(monitor.get(), &SiteMonitor::runFinished);
     monitor->checkAll();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.recorded().isEmpty(); }, 3000));
     // Removed and added again while its probe is out: the old probe's answer is not its result.
     monitor->remove(address);
     ASSERT_TRUE(monitor->add(address));
-    const qsizetype requestsAfterAdd = server.recorded().size();
     ASSERT_TRUE(finished.wait(5000));
-    EXPECT_FALSE(monitor->result(address)) << requestsAfterAdd;
     ASSERT_TRUE(QTest::qWaitFor([&] { return monitor->result(address).has_value(); }, 5000));
+    EXPECT_EQ(monitor->result(address)->code, 200);
+    EXPECT_FALSE(seen.contains(std::optional<qint64>(503)));
     EXPECT_TRUE(notifier.posts.isEmpty());
 }
 
