@@ -202,9 +202,23 @@ bool isCancelled(icalcomponent *c)
            && icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED;
 }
 
+// A UID as it will read once the file is written back: libical drops carriage returns,
+// backspaces and form feeds from text when it writes, so a task's identity must not hang on them
+// (completing one task would otherwise rename another).
+std::optional<QString> uidText(icalcomponent *c)
+{
+    std::optional<QString> uid = text(icalcomponent_get_uid(c));
+    if (uid) {
+        uid->removeIf([](QChar ch) { return ch == u'\r' || ch == u'\b' || ch == u'\f'; });
+        if (uid->isEmpty())
+            uid.reset();
+    }
+    return uid;
+}
+
 QString uidOf(icalcomponent *c, const QString &fallback)
 {
-    return text(icalcomponent_get_uid(c)).value_or(fallback);
+    return uidText(c).value_or(fallback);
 }
 
 // The parts every occurrence of one event shares.
@@ -561,7 +575,7 @@ std::optional<QByteArray> completedTask(const QByteArray &ics, const QString &ui
     // The open task of that UID; a copy already completed is not the one meant.
     icalcomponent *task = nullptr;
     for (icalcomponent *c : todos) {
-        const std::optional<QString> own = text(icalcomponent_get_uid(c));
+        const std::optional<QString> own = uidText(c);
         const bool matches = uid.isEmpty() ? !own : own == uid;
         if (matches && openTask(c, uid, {}, QTimeZone::utc())) {
             task = c;

@@ -192,6 +192,21 @@ TEST(IcsCalendar, CompletingKeepsEverythingElse)
     ASSERT_TRUE(second.has_value());
     EXPECT_TRUE(IcsCalendar::openTasks(*second, QStringLiteral("f"), work, berlin).isEmpty());
 
+    // A UID with a control character the writer drops: completing one task leaves the others'
+    // identities as they were read.
+    const QByteArray odd = calendar("BEGIN:VTODO\r\nUID:t3\r\nSUMMARY:One\r\nEND:VTODO\r\n"
+                                    "BEGIN:VTODO\r\nUID:t3\b\r\nSUMMARY:Two\r\nEND:VTODO\r\n");
+    QStringList ids;
+    for (const Reminder &r : IcsCalendar::openTasks(odd, QStringLiteral("f"), work, berlin))
+        ids.append(r.identifier);
+    ASSERT_EQ(ids.size(), 2);
+    const std::optional<QByteArray> oddDone = IcsCalendar::completedTask(odd, ids[0], now);
+    ASSERT_TRUE(oddDone.has_value());
+    QStringList left;
+    for (const Reminder &r : IcsCalendar::openTasks(*oddDone, QStringLiteral("f"), work, berlin))
+        left.append(r.identifier);
+    EXPECT_EQ(left, ids.mid(1));
+
     const QByteArray fresh = IcsCalendar::newTask(QStringLiteral("n1"), QStringLiteral("Buy milk"), now);
     const QList<Reminder> open = IcsCalendar::openTasks(fresh, QStringLiteral("f"), work, berlin);
     ASSERT_EQ(open.size(), 1);
