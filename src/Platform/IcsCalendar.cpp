@@ -417,6 +417,8 @@ QList<CalendarEvent> events(const QByteArray &ics, const QDateTime &windowStart,
         return out;
     const QList<icalcomponent *> vevents = children(root.get(), ICAL_VEVENT_COMPONENT);
     const QHash<QString, DateSet> overridden = overriddenStarts(vevents, fallbackUid, local);
+    // The cap holds per UID: a file may repeat one event's master component many times.
+    QHash<QString, int> keptPerUid;
 
     for (icalcomponent *c : vevents) {
         if (isCancelled(c))
@@ -427,8 +429,11 @@ QList<CalendarEvent> events(const QByteArray &ics, const QDateTime &windowStart,
         if (icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) {
             // A single changed occurrence stands as it is.
             const CalendarEvent e = occurrence(*t, t->event.start, local);
-            if (overlaps(e, windowStart, windowEnd))
+            int &kept = keptPerUid[t->event.identifier];
+            if (kept < maxOccurrences && overlaps(e, windowStart, windowEnd)) {
                 out.append(e);
+                ++kept;
+            }
             continue;
         }
         QList<QDateTime> starts = ruleStarts(c, *t, windowStart, windowEnd, local);
@@ -436,7 +441,7 @@ QList<CalendarEvent> events(const QByteArray &ics, const QDateTime &windowStart,
         const DateSet exceptions = exceptionDates(c, local);
         const DateSet replaced = overridden.value(t->event.identifier);
         QSet<qint64> seen;
-        int kept = 0;
+        int &kept = keptPerUid[t->event.identifier];
         for (const QDateTime &start : std::as_const(starts)) {
             if (kept >= maxOccurrences)
                 break;

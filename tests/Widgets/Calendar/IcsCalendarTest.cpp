@@ -113,6 +113,13 @@ TEST(IcsCalendar, RunawayRepetitionsAreCut)
     const QByteArray secondly = calendar("BEGIN:VEVENT\r\nUID:tick\r\nDTSTART:20260610T080000Z\r\n"
                                          "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\n");
     EXPECT_EQ(eventsIn(secondly, at(2026, 6, 10, 0, 0), at(2026, 6, 18, 0, 0)).size(), IcsCalendar::maxOccurrences);
+    // The cap holds per event, however often a file repeats its component.
+    EXPECT_EQ(eventsIn(calendar("BEGIN:VEVENT\r\nUID:tick\r\nDTSTART:20260610T080000Z\r\n"
+                                "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\n"
+                                "BEGIN:VEVENT\r\nUID:tick\r\nDTSTART:20260610T080000Z\r\n"
+                                "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\n"),
+                       at(2026, 6, 10, 0, 0), at(2026, 6, 18, 0, 0)).size(),
+              IcsCalendar::maxOccurrences);
     // Counted repetitions from long ago cannot skip ahead; they give up instead of spinning.
     const QByteArray ancient = calendar("BEGIN:VEVENT\r\nUID:old\r\nDTSTART:19800101T000000Z\r\n"
                                         "RRULE:FREQ=MINUTELY;COUNT=100000000\r\nEND:VEVENT\r\n");
