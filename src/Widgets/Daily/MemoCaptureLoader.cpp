@@ -13,16 +13,16 @@ MemoCaptureInterface::Factory loadFactory()
 #ifdef TAMSEL_MEMO_LIBRARY
     candidates.append(QStringLiteral(TAMSEL_MEMO_LIBRARY));
 #endif
+    // Never unloaded: captures made from it may live until the program ends.
+    static QLibrary library;
     for (const QString &path : candidates) {
         if (!QFileInfo::exists(path))
             continue;
-        // Never unloaded: captures made from it may live until the program ends.
-        auto *library = new QLibrary(path);
+        library.setFileName(path);
         if (auto factory = reinterpret_cast<MemoCaptureInterface::Factory>(
-                library->resolve(MemoCaptureInterface::factoryName)))
+                library.resolve(MemoCaptureInterface::factoryName)))
             return factory;
-        qWarning("tamsel: voice memo library %s: %s", qPrintable(path), qPrintable(library->errorString()));
-        delete library;
+        qWarning("tamsel: voice memo library %s: %s", qPrintable(path), qPrintable(library.errorString()));
     }
     return nullptr;
 }
