@@ -129,6 +129,9 @@ protected:
     {
         for (const char *id : {Endpoints::anthropic, Endpoints::openai, Endpoints::openrouter, Endpoints::deepseek})
             Endpoints::setOverride(id, {});
+        // A request given up at its deadline is torn down in Qt's network thread afterwards;
+        // leaving before that ends the process with its objects still queued there.
+        QTest::qWait(200);
     }
 
     void setKey(const char *account, const QByteArray &key) { store.put(Keychain::service, QLatin1String(account), key); }
