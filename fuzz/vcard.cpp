@@ -2,12 +2,12 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "Platform/AddressBook.h"
+#include "Platform/Eds/EdsContacts.h"
 #include "Widgets/Contacts/ContactDirectory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QList<AddressCard> cards = AddressBook::parseVCards(fuzzBytes(data, size));
+    const QList<AddressCard> cards = EdsContacts::parseVCards(fuzzBytes(data, size));
     for (const ContactTarget &target : ContactDirectory::targetsOf(cards)) {
         // Every target names someone; numbers are reduced to what a tel: address takes.
         if (target.name.isEmpty() || target.label.isEmpty())

@@ -1,29 +1,26 @@
 #pragma once
 
-#include <QTimer>
-
 #include <memory>
 
 #include "Platform/CalendarStore.h"
+#include "Platform/EdsLibrary.h"
 
 // The desktop's calendar server (Evolution Data Server, where GNOME keeps its calendars and
 // task lists), reached through its source registry on the session bus. Every call is
-// asynchronous with a time limit; GLib's callbacks run on Qt's event loop.
+// asynchronous with a time limit. The server's client library is loaded on a worker thread when
+// the store is made; until then the store answers as one still asking ("notDetermined"), and
+// when it cannot be loaded, as one refused.
 class EdsCalendarStore : public CalendarStore
 {
     Q_OBJECT
 public:
-    struct Limits
-    {
-        int registryMs = 10000; // finding the registry
-        int callMs = 10000;     // any other call
-        int settleMs = 300;     // quiet time before a burst of changes is reported
-    };
+    using Limits = EdsCalendarLimits;
+    // Finds the client library (any thread); tests give one that finds none.
+    using Loader = std::function<const EdsLibrary *()>;
     explicit EdsCalendarStore(QObject *parent = nullptr);
-    explicit EdsCalendarStore(Limits limits, QObject *parent = nullptr);
+    explicit EdsCalendarStore(Limits limits, Loader load = &EdsLibrary::get, QObject *parent = nullptr);
     ~EdsCalendarStore() override;
 
-    // Whether the registry answered (granted), refused (denied) or is still being asked.
     Authorization authorizationStatus(EntityType type) const override;
     void requestFullAccess(EntityType type, std::function<void()> done) override;
     QList<CalendarInfo> calendars(EntityType type) const override;
@@ -33,8 +30,11 @@ public:
     void saveNewReminder(const QString &title, const QString &listIdentifier, Done done) override;
     void completeReminder(const Reminder &reminder, Done done) override;
 
-    struct Private;
-
 private:
-    std::shared_ptr<Private> d;
+    void loaded(const EdsLibrary *library);
+
+    Limits m_limits;
+    bool m_loading = true;
+    std::unique_ptr<EdsCalendarBackend> m_backend;
+    QList<std::function<void()>> m_accessWaiters;
 };

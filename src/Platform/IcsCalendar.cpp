@@ -68,7 +68,7 @@ std::optional<QTimeZone> zoneNamed(const char *tzid)
     if (!tzid || !*tzid)
         return std::nullopt;
     QByteArray id(tzid);
-    for (const QByteArray prefix : {QByteArray("/freeassociation.sourceforge.net/Tzfile/"),
+    for (const QByteArray &prefix : {QByteArray("/freeassociation.sourceforge.net/Tzfile/"),
                                     QByteArray("/freeassociation.sourceforge.net/"), QByteArray("/")}) {
         if (id.startsWith(prefix)) {
             id = id.mid(prefix.size());

@@ -1,36 +1,14 @@
 #include "Widgets/Daily/MemoCaptureLoader.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
+#include "Platform/PrivateLibrary.h"
 
-namespace {
-
-MemoCaptureInterface::Factory loadFactory()
-{
-    const QString name = QStringLiteral("libtamsel_memo.so");
-    QStringList candidates{QCoreApplication::applicationDirPath() + QLatin1Char('/') + name};
-#ifdef TAMSEL_MEMO_LIBRARY
-    candidates.append(QStringLiteral(TAMSEL_MEMO_LIBRARY));
+#ifndef TAMSEL_MEMO_LIBRARY
+#define TAMSEL_MEMO_LIBRARY ""
 #endif
-    // Never unloaded: captures made from it may live until the program ends.
-    static QLibrary library;
-    for (const QString &path : candidates) {
-        if (!QFileInfo::exists(path))
-            continue;
-        library.setFileName(path);
-        if (auto factory = reinterpret_cast<MemoCaptureInterface::Factory>(
-                library.resolve(MemoCaptureInterface::factoryName)))
-            return factory;
-        qWarning("tamsel: voice memo library %s: %s", qPrintable(path), qPrintable(library.errorString()));
-    }
-    return nullptr;
-}
-
-} // namespace
 
 MemoCaptureInterface *newMemoCapture()
 {
-    static const MemoCaptureInterface::Factory factory = loadFactory();
+    static const auto factory = reinterpret_cast<MemoCaptureInterface::Factory>(loadPrivateLibrary(
+        QStringLiteral("libtamsel_memo.so"), QStringLiteral(TAMSEL_MEMO_LIBRARY), MemoCaptureInterface::factoryName));
     return factory ? factory() : nullptr;
 }

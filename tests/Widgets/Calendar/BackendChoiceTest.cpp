@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/CalendarBackends.h"
+#include "Platform/EdsCalendarStore.h"
 #include "fakes/FakeCalendarStore.h"
 
 namespace {
@@ -100,6 +101,41 @@ TEST(CalendarBackends, AskingAgainTriesTheServerThenTheFolder)
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 1000));
     EXPECT_EQ(later.calendar(), QStringLiteral("eds"));
     EXPECT_EQ(later.folder->accessRequests, 0);
+}
+
+TEST(CalendarBackends, AServerLibraryThatCannotBeLoadedCountsAsARefusal)
+{
+    FakeCalendarStore *folder = nullptr;
+    CalendarBackends chosen(
+        Choice::automatic,
+        [] {
+            return std::make_unique<EdsCalendarStore>(EdsCalendarStore::Limits(),
+                                                      [] { return static_cast<const EdsLibrary *>(nullptr); });
+        },
+        [&folder] {
+            auto s = std::make_unique<FakeCalendarStore>();
+            s->eventCalendars = {{QStringLiteral("folder"), QStringLiteral("Files"), {}}};
+            folder = s.get();
+            return s;
+        });
+    EXPECT_EQ(chosen.authorizationStatus(EntityType::event), Authorization::notDetermined);
+    // Asked before the library is looked for: answered once it is known missing.
+    bool done = false;
+    chosen.requestFullAccess(EntityType::event, [&] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(chosen.authorizationStatus(EntityType::event), Authorization::granted);
+    EXPECT_EQ(chosen.calendars(EntityType::event).value(0).identifier, QStringLiteral("folder"));
+
+    // The missing server's own answers are empty, never pending.
+    EdsCalendarStore missing(EdsCalendarStore::Limits(), [] { return static_cast<const EdsLibrary *>(nullptr); });
+    QSignalSpy changed(&missing, &CalendarStore::changed);
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_EQ(missing.authorizationStatus(EntityType::reminder), Authorization::denied);
+    std::optional<bool> saved;
+    missing.saveNewReminder(QStringLiteral("Milk"), QStringLiteral("list"), [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, 1000));
+    EXPECT_FALSE(*saved);
 }
 
 TEST(CalendarBackends, AFixedChoiceUsesOnlyItsBackend)
