@@ -87,7 +87,7 @@ void NowPlayingService::start()
 void NowPlayingService::poll()
 {
     if (!prefs().enabledWidgets().contains(WidgetKind::nowPlaying))
-        return;
+        return followProgress(false);
     if (m_polling)
         return;
     const QStringList names = bus().names();
@@ -172,13 +172,15 @@ void NowPlayingService::queryMusic(AnswerDone done)
 void NowPlayingService::publish(Answer answer)
 {
     m_trackBus = answer.track ? answer.busName : QString();
-    if (answer.track == m_track)
-        return;
-    const bool artworkMoved = (answer.track ? answer.track->artworkURL : std::nullopt) != m_artworkUrl;
-    m_track = std::move(answer.track);
-    emit trackChanged();
-    if (artworkMoved)
-        loadArtwork();
+    if (answer.track != m_track) {
+        const bool artworkMoved = (answer.track ? answer.track->artworkURL : std::nullopt) != m_artworkUrl;
+        m_track = std::move(answer.track);
+        emit trackChanged();
+        emit progressChanged();
+        if (artworkMoved)
+            loadArtwork();
+    }
+    followProgress(playing());
 }
 
 QString NowPlayingService::commandTarget() const
@@ -196,6 +198,21 @@ void NowPlayingService::send(Command command)
         bus().command(target, QLatin1String(methods[int(command)]));
     }
     QTimer::singleShot(m_options.repollMs, this, &NowPlayingService::poll);
+}
+
+void NowPlayingService::followProgress(bool follow)
+{
+    if (!follow) {
+        disconnect(m_progressConnection);
+        m_progressTick = {};
+        return;
+    }
+    if (m_progressConnection)
+        return;
+    // The clocks' tick, so the bar redraws once a second for both.
+    ClockTicker *ticker = m_options.ticker ? m_options.ticker : &ClockTicker::shared();
+    m_progressTick = ClockSubscription(ticker, ClockTicker::Period::Second);
+    m_progressConnection = connect(ticker, &ClockTicker::secondTick, this, &NowPlayingService::progressChanged);
 }
 
 double NowPlayingService::progress() const

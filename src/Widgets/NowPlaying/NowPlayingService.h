@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Support/HttpClient.h"
+#include "Widgets/Clocks/ClockTicker.h"
 #include "Widgets/NowPlaying/TrackInfo.h"
 
 class PlayerBus;
@@ -31,6 +32,8 @@ class NowPlayingService : public QObject
     Q_PROPERTY(bool playing READ playing NOTIFY trackChanged)
     // The loaded artwork as an image address, empty while there is none.
     Q_PROPERTY(QString artwork READ artwork NOTIFY artworkChanged)
+    // How far the track has played, 0 to 1; moves on the clocks' second tick while it plays.
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
 
 public:
     enum class Command { playPause, next, previous };
@@ -49,6 +52,7 @@ public:
         PlayerBus *bus = nullptr;     // none: the session bus's players
         HttpClient *http = nullptr;   // none: the shared client
         std::function<QDateTime()> now;
+        ClockTicker *ticker = nullptr; // none: the shared one
         int pollMs = NowPlayingService::pollMs;
         int repollMs = NowPlayingService::repollMs;
     };
@@ -79,8 +83,7 @@ public:
     QString artist() const { return m_track ? m_track->artist : QString(); }
     bool playing() const { return m_track && m_track->isPlaying; }
     QString artwork() const { return m_artwork; }
-    // The progress bar's value now.
-    Q_INVOKABLE double progress() const;
+    double progress() const;
 
     // Decoded artwork, cut to a square of `pixels` and written as a PNG data address; empty
     // when the bytes are not an image.
@@ -89,6 +92,7 @@ public:
 signals:
     void trackChanged();
     void artworkChanged();
+    void progressChanged();
 
 private:
     struct Answer
@@ -107,6 +111,7 @@ private:
     void publish(Answer answer);
     void loadArtwork();
     void setArtwork(const QString &address);
+    void followProgress(bool follow);
 
     Options m_options;
     QTimer *m_timer = nullptr;
@@ -118,4 +123,7 @@ private:
     std::optional<QUrl> m_artworkUrl;
     HttpCall m_artworkCall;
     quint64 m_artworkGeneration = 0;
+    // Held only while a track plays: a paused one's progress stands still.
+    ClockSubscription m_progressTick;
+    QMetaObject::Connection m_progressConnection;
 };

@@ -44,17 +44,7 @@ Tile {
                 objectName: "progress"
                 width: parent.width
                 height: 3
-                value: NowPlayingService.progress()
-                Connections {
-                    target: NowPlayingService
-                    function onTrackChanged() { progress.value = NowPlayingService.progress() }
-                }
-                Timer {
-                    interval: 1000
-                    repeat: true
-                    running: true
-                    onTriggered: progress.value = NowPlayingService.progress()
-                }
+                value: NowPlayingService.progress
             }
         }
 

@@ -165,10 +165,14 @@ TEST(SamplePlayersTest, PlaysAlongAndFollowsTheButtons)
 {
     FreshPreferences prefs;
     SamplePlayers players;
-    NowPlayingService service({.prefs = prefs.prefs.get(), .bus = &players, .pollMs = 60000, .repollMs = 10});
+    ClockTicker ticker;
+    NowPlayingService service(
+        {.prefs = prefs.prefs.get(), .bus = &players, .ticker = &ticker, .pollMs = 60000, .repollMs = 10});
     service.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.hasTrack(); }, 3000));
     EXPECT_TRUE(service.playing());
+    // The progress moves with the clocks' second tick while the track plays, and only then.
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Second), 1);
     const QString first = service.title();
     EXPECT_FALSE(first.isEmpty());
     EXPECT_FALSE(service.artist().isEmpty());
@@ -182,12 +186,23 @@ TEST(SamplePlayersTest, PlaysAlongAndFollowsTheButtons)
     service.poll();
     QTest::qWait(30);
     EXPECT_DOUBLE_EQ(service.progress(), held);
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Second), 0);
 
     service.next();
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.title() != first; }, 3000));
     EXPECT_LT(service.progress(), 0.01);
     service.previous();
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.title() == first; }, 3000));
+
+    service.playPause();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.playing(); }, 3000));
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Second), 1);
+    // Off the bar: no tick either.
+    QList<WidgetKind> kinds = prefs->enabledWidgets();
+    kinds.removeAll(WidgetKind::nowPlaying);
+    prefs->setEnabledWidgets(kinds);
+    service.poll();
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Second), 0);
 }
 
 TEST_F(NowPlayingTest, ArtworkIsCutToARoundedSquare)
