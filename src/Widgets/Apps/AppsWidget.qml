@@ -83,8 +83,10 @@ Item {
         }
     }
 
+    // Loaded by address when it opens: its controls and their style would otherwise load with
+    // the bar.
     Component {
         id: panel
-        AppsPanel {}
+        Loader { source: "AppsPanel.qml" }
     }
 }

@@ -77,14 +77,20 @@ Item {
         }
     }
 
+    // Loaded by address when it opens: its controls and their style would otherwise load with
+    // the bar.
     Component {
         id: duration
-        FocusDurationView {
-            model: timer
-            minutes: Preferences.focusMinutes
-            onStart: (m) => {
-                timer.start(m)
-                PopoverHost.close(timeColumn)
+        Loader {
+            id: durationView
+            Component.onCompleted: setSource(Qt.resolvedUrl("FocusDurationView.qml"),
+                                             { model: timer, minutes: Preferences.focusMinutes })
+            Connections {
+                target: durationView.item
+                function onStart(m) {
+                    timer.start(m)
+                    PopoverHost.close(timeColumn)
+                }
             }
         }
     }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Dock/BarViewFixture.h"
+#include "Dock/PopoverHost.h"
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Preferences.h"
 #include "Support/QmlSupport.h"
@@ -163,6 +165,25 @@ TEST_F(Tile, RowShowsPinnedIconsWithRunningDots)
     EXPECT_EQ(dots(), (QList<double>{0.75, 0}));
     // The dot keeps its room: nothing moves when an application starts.
     EXPECT_EQ(root->implicitWidth(), pinnedWidth);
+}
+
+// The panel is loaded by address when it opens; it must still come up whole.
+TEST_F(Tile, PlusOpensTheSuggestionsPanel)
+{
+    Preferences::shared().setPinnedApps({});
+    QuickFixture f;
+    f.load("AppsWidget { }");
+    QQuickItem *plus = f.find("suggestionsButton");
+    ASSERT_TRUE(plus);
+    const QPointF centre = plus->mapToScene(QPointF(plus->width() / 2, plus->height() / 2));
+    QTest::mouseClick(plus->window(), Qt::LeftButton, {}, centre.toPoint());
+    QQuickWindow *window = PopoverHost::shared().windowFor(plus);
+    ASSERT_TRUE(window);
+    QQuickItem *content = window->contentItem()->childItems().value(0);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->property("status").toInt(), 1); // Loader.Ready
+    EXPECT_EQ(content->implicitWidth(), 300);
+    PopoverHost::shared().closeAll();
 }
 
 } // namespace
