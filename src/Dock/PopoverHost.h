@@ -21,7 +21,10 @@ class QQuickWindow;
 // the focus.
 //
 //     TapHandler { onTapped: PopoverHost.toggle(tile, panel) }
-//     Component { id: panel; MyPanel { } }
+//     Component { id: panel; Loader { source: "MyPanel.qml" } }
+//
+// Given by address through a loader, a panel and what it imports are loaded when it first
+// opens rather than with the bar.
 class PopoverHost : public QObject
 {
     Q_OBJECT

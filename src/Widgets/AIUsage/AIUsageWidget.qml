@@ -69,6 +69,6 @@ Item {
 
     Component {
         id: details
-        AIUsageDetails { }
+        Loader { source: "AIUsageDetails.qml" }
     }
 }

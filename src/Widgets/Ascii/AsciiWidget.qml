@@ -48,6 +48,6 @@ Item {
 
     Component {
         id: table
-        AsciiTableView { }
+        Loader { source: "AsciiTableView.qml" }
     }
 }

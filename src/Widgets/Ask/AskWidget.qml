@@ -53,6 +53,6 @@ Item {
 
     Component {
         id: chat
-        AskView { }
+        Loader { source: "AskView.qml" }
     }
 }

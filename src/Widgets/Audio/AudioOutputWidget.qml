@@ -115,6 +115,6 @@ Item {
 
     Component {
         id: mixerPanel
-        VolumeMixer { }
+        Loader { source: "VolumeMixer.qml" }
     }
 }

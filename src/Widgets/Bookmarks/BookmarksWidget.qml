@@ -60,6 +60,6 @@ Item {
 
     Component {
         id: editor
-        BookmarksEditor { }
+        Loader { source: "BookmarksEditor.qml" }
     }
 }

@@ -58,6 +58,6 @@ Item {
 
     Component {
         id: composer
-        QuickSendView {}
+        Loader { source: "QuickSendView.qml" }
     }
 }

@@ -50,6 +50,6 @@ Item {
 
     Component {
         id: panel
-        ConverterView { }
+        Loader { source: "ConverterView.qml" }
     }
 }

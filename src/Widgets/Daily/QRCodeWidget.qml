@@ -47,6 +47,6 @@ Item {
 
     Component {
         id: panel
-        QRCodePanel { }
+        Loader { source: "QRCodePanel.qml" }
     }
 }

@@ -100,6 +100,6 @@ Item {
 
     Component {
         id: panel
-        DeliveriesPanel { }
+        Loader { source: "DeliveriesPanel.qml" }
     }
 }

@@ -46,6 +46,6 @@ Item {
 
     Component {
         id: panel
-        DevToolsPanel { }
+        Loader { source: "DevToolsPanel.qml" }
     }
 }

@@ -87,6 +87,6 @@ Item {
 
     Component {
         id: detail
-        DevicesDetailView { }
+        Loader { source: "DevicesDetailView.qml" }
     }
 }

@@ -89,6 +89,6 @@ Item {
 
     Component {
         id: panel
-        DrinksPanel { }
+        Loader { source: "DrinksPanel.qml" }
     }
 }

@@ -65,6 +65,6 @@ Item {
 
     Component {
         id: panel
-        HolidayPanel { }
+        Loader { source: "HolidayPanel.qml" }
     }
 }

@@ -54,6 +54,6 @@ Item {
 
     Component {
         id: panel
-        IPAddressPanel { }
+        Loader { source: "IPAddressPanel.qml" }
     }
 }

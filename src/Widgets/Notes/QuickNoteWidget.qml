@@ -56,6 +56,6 @@ Item {
 
     Component {
         id: editor
-        NoteEditor { }
+        Loader { source: "NoteEditor.qml" }
     }
 }

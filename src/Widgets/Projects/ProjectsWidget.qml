@@ -57,6 +57,6 @@ Item {
 
     Component {
         id: editor
-        ProjectsEditor { }
+        Loader { source: "ProjectsEditor.qml" }
     }
 }

@@ -65,6 +65,6 @@ Item {
 
     Component {
         id: panelComponent
-        SiteStatusPanel { }
+        Loader { source: "SiteStatusPanel.qml" }
     }
 }

@@ -47,6 +47,6 @@ Item {
 
     Component {
         id: panel
-        TranslatePanel { }
+        Loader { source: "TranslatePanel.qml" }
     }
 }

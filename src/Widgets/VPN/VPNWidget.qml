@@ -69,6 +69,6 @@ Item {
 
     Component {
         id: panel
-        VPNPanel { }
+        Loader { source: "VPNPanel.qml" }
     }
 }

@@ -260,7 +260,10 @@ TEST_F(SiteMonitorTest, TileAndPanelAddAndRefuse)
 
         QQuickItem *tile = quick.find("siteStatusTile");
         ASSERT_TRUE(tile);
-        QQuickItem *panel = PopoverHost::shared().open(tile, tile->property("panel").value<QQmlComponent *>());
+        QQuickItem *opened = PopoverHost::shared().open(tile, tile->property("panel").value<QQmlComponent *>());
+        ASSERT_TRUE(opened);
+        // The panel comes through a loader.
+        QQuickItem *panel = opened->property("item").value<QQuickItem *>();
         ASSERT_TRUE(panel);
         quick.settle();
         QQuickItem *field = QuickFixture::find(panel, QStringLiteral("siteField"));
