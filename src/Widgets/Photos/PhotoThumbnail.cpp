@@ -3,17 +3,60 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 PhotoThumbnail::PhotoThumbnail(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
+    m_fade.setInterval(fadeStepMs);
+    connect(&m_fade, &QTimer::timeout, this, &PhotoThumbnail::fadeStep);
+}
+
+qreal PhotoThumbnail::fadeOpacity(int step)
+{
+    const qreal half = fadeSteps / 2.0;
+    // 1 at either end, 0 at the middle; eased in and out.
+    const qreal t = std::clamp(std::abs(step - half) / half, 0.0, 1.0);
+    return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
 }
 
 void PhotoThumbnail::setImage(const QVariant &image)
 {
-    m_image = image.value<QImage>();
-    emit imageChanged();
-    update();
+    QImage next = image.value<QImage>();
+    if (m_image.isNull() || next.isNull()) {
+        m_fade.stop();
+        setOpacity(1);
+        m_image = std::move(next);
+        emit imageChanged();
+        update();
+        return;
+    }
+    m_next = std::move(next);
+    if (!m_fade.isActive()) {
+        m_step = 0;
+        m_fade.start();
+    } else if (m_step >= fadeSteps / 2) {
+        // Already fading in: fade out again from the same opacity.
+        m_step = fadeSteps - m_step;
+    }
+}
+
+void PhotoThumbnail::fadeStep()
+{
+    ++m_step;
+    if (m_step == fadeSteps / 2 + 1 && !m_next.isNull()) {
+        m_image = std::exchange(m_next, QImage());
+        emit imageChanged();
+        update();
+    }
+    setOpacity(fadeOpacity(m_step));
+    if (m_step >= fadeSteps) {
+        m_fade.stop();
+        setOpacity(1);
+    }
 }
 
 void PhotoThumbnail::setRadius(qreal radius)

@@ -2,10 +2,14 @@
 
 #include <QImage>
 #include <QQuickPaintedItem>
+#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-// Draws a thumbnail scaled to fill the item, cropped at the centre, with rounded corners.
+// Draws a thumbnail scaled to fill the item, cropped at the centre, with rounded corners. The
+// first image shows at once; a later one cross-fades in over half a second, ease-in-out, in
+// steps of its own at 30 a second: at the display's rate a fade redrew the whole bar 60 times a
+// second for half of every four seconds, two thirds of the full bar's idle CPU time.
 class PhotoThumbnail : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -16,7 +20,14 @@ class PhotoThumbnail : public QQuickPaintedItem
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
 
 public:
+    static constexpr int fadeSteps = 15;
+    static constexpr int fadeStepMs = 33;
+
     explicit PhotoThumbnail(QQuickItem *parent = nullptr);
+
+    // The item's opacity at a step of the fade: out to nothing at the middle step, where the
+    // image changes, and back.
+    static qreal fadeOpacity(int step);
 
     QVariant image() const { return m_image; }
     void setImage(const QVariant &image);
@@ -31,6 +42,11 @@ signals:
     void radiusChanged();
 
 private:
+    void fadeStep();
+
     QImage m_image;
+    QImage m_next;
+    QTimer m_fade;
+    int m_step = 0;
     qreal m_radius = 0;
 };

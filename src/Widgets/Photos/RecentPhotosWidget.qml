@@ -79,16 +79,8 @@ Item {
                 width: 76
                 height: 52
                 radius: 9
-                image: root.item ? root.item.image : null
                 // The first photo shows at once; later ones cross-fade.
-                Behavior on image {
-                    enabled: thumb.hasImage
-                    SequentialAnimation {
-                        NumberAnimation { target: thumb; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutQuad }
-                        PropertyAction { }
-                        NumberAnimation { target: thumb; property: "opacity"; to: 1; duration: 250; easing.type: Easing.InOutQuad }
-                    }
-                }
+                image: root.item ? root.item.image : null
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "Support/QmlSupport.h"
+#include "Widgets/Photos/PhotoThumbnail.h"
 #include "Widgets/Photos/RecentPhotos.h"
 #include "support/ItemTexts.h"
 
@@ -141,6 +143,39 @@ TEST(RecentPhotos, ThumbnailsOfAnOlderLoadNeverLandInANewerOne)
     photos.arrived(2, 3, {QStringLiteral("/b.png"), image, std::nullopt});
     photos.arrived(2, 1, {QStringLiteral("/a.png"), image, std::nullopt});
     EXPECT_EQ(names(photos.items()), (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png")}));
+}
+
+// The first photo shows at once; a later one fades out and in over about half a second, and the
+// newest of several that arrive during a fade is the one it ends on.
+TEST(RecentPhotos, ThumbnailCrossFadesInItsOwnSteps)
+{
+    EXPECT_DOUBLE_EQ(PhotoThumbnail::fadeOpacity(0), 1);
+    EXPECT_DOUBLE_EQ(PhotoThumbnail::fadeOpacity(PhotoThumbnail::fadeSteps), 1);
+    for (int step = 1; step <= PhotoThumbnail::fadeSteps / 2; ++step)
+        EXPECT_LT(PhotoThumbnail::fadeOpacity(step), PhotoThumbnail::fadeOpacity(step - 1)) << step;
+    EXPECT_LT(PhotoThumbnail::fadeOpacity(PhotoThumbnail::fadeSteps / 2), 0.05);
+
+    const auto image = [](Qt::GlobalColor color) {
+        QImage i(8, 8, QImage::Format_RGB32);
+        i.fill(color);
+        return QVariant::fromValue(i);
+    };
+    const auto colour = [](const PhotoThumbnail &t) { return t.image().value<QImage>().pixelColor(0, 0); };
+    PhotoThumbnail thumb;
+    thumb.setImage(image(Qt::red));
+    EXPECT_EQ(colour(thumb), QColor(Qt::red));
+    EXPECT_EQ(thumb.opacity(), 1);
+
+    QElapsedTimer clock;
+    clock.start();
+    thumb.setImage(image(Qt::green));
+    EXPECT_EQ(colour(thumb), QColor(Qt::red)); // fading out first
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thumb.opacity() < 0.5; }, 1000));
+    thumb.setImage(image(Qt::blue));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colour(thumb) == QColor(Qt::blue); }, 2000));
+    EXPECT_LT(thumb.opacity(), 0.1); // changed while all but invisible
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thumb.opacity() == 1; }, 2000));
+    EXPECT_GE(clock.elapsed(), 400);
 }
 
 TEST(RecentPhotos, AccessAndPromptFollowTheFolder)
