@@ -38,16 +38,16 @@ void PhotoThumbnail::setImage(const QVariant &image)
     if (!m_fade.isActive()) {
         m_step = 0;
         m_fade.start();
-    } else if (m_step >= fadeSteps / 2) {
+    } else if (m_step >= swapStep) {
         // Already fading in: fade out again from the same opacity.
-        m_step = fadeSteps - m_step;
+        m_step = std::min(fadeSteps - m_step, swapStep - 1);
     }
 }
 
 void PhotoThumbnail::fadeStep()
 {
     ++m_step;
-    if (m_step == fadeSteps / 2 + 1 && !m_next.isNull()) {
+    if (m_step == swapStep && !m_next.isNull()) {
         m_image = std::exchange(m_next, QImage());
         emit imageChanged();
         update();

@@ -8,7 +8,7 @@
 
 // Draws a thumbnail scaled to fill the item, cropped at the centre, with rounded corners. The
 // first image shows at once; a later one cross-fades in over half a second, ease-in-out, in
-// steps of its own at 30 a second: at the display's rate a fade redrew the whole bar 60 times a
+// steps of its own at 20 a second: at the display's rate a fade redrew the whole bar 60 times a
 // second for half of every four seconds, two thirds of the full bar's idle CPU time.
 class PhotoThumbnail : public QQuickPaintedItem
 {
@@ -20,13 +20,15 @@ class PhotoThumbnail : public QQuickPaintedItem
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
 
 public:
-    static constexpr int fadeSteps = 15;
-    static constexpr int fadeStepMs = 33;
+    static constexpr int fadeSteps = 10;
+    static constexpr int fadeStepMs = 50;
+    // The step at which the new image replaces the old, at the fade's lowest point.
+    static constexpr int swapStep = (fadeSteps + 1) / 2;
 
     explicit PhotoThumbnail(QQuickItem *parent = nullptr);
 
-    // The item's opacity at a step of the fade: out to nothing at the middle step, where the
-    // image changes, and back.
+    // The item's opacity at a step of the fade: out to nothing at the middle, where the image
+    // changes, and back.
     static qreal fadeOpacity(int step);
 
     QVariant image() const { return m_image; }
