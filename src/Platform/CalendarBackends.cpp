@@ -1,21 +1,11 @@
 #include "Platform/CalendarBackends.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 #include "Platform/EdsCalendarStore.h"
 #include "Platform/FolderCalendarStore.h"
 #include "Platform/UserDefaults.h"
-
-namespace {
-
-void later(std::function<void()> f)
-{
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(f), Qt::QueuedConnection);
-}
-
-} // namespace
 
 CalendarBackends::Choice CalendarBackends::choiceFrom(const QString &stored)
 {
@@ -113,7 +103,7 @@ void CalendarBackends::requestFullAccess(EntityType type, std::function<void()> 
     }
     if (m_active && m_active->authorizationStatus(type) == Authorization::granted) {
         if (done)
-            later(std::move(done));
+            calendarAnswerLater(std::move(done));
         return;
     }
     // The server first, then the folder when the server still refuses.
@@ -146,7 +136,7 @@ void CalendarBackends::fetchEvents(const QDateTime &start, const QDateTime &end,
     if (m_active)
         m_active->fetchEvents(start, end, std::move(done));
     else if (done)
-        later([done] { done({}); });
+        calendarAnswerLater([done] { done({}); });
 }
 
 void CalendarBackends::fetchIncompleteReminders(const std::optional<QStringList> &lists, RemindersDone done)
@@ -154,7 +144,7 @@ void CalendarBackends::fetchIncompleteReminders(const std::optional<QStringList>
     if (m_active)
         m_active->fetchIncompleteReminders(lists, std::move(done));
     else if (done)
-        later([done] { done({}); });
+        calendarAnswerLater([done] { done({}); });
 }
 
 void CalendarBackends::saveNewReminder(const QString &title, const QString &listIdentifier, Done done)
@@ -162,7 +152,7 @@ void CalendarBackends::saveNewReminder(const QString &title, const QString &list
     if (m_active)
         m_active->saveNewReminder(title, listIdentifier, std::move(done));
     else if (done)
-        later([done] { done(false); });
+        calendarAnswerLater([done] { done(false); });
 }
 
 void CalendarBackends::completeReminder(const Reminder &reminder, Done done)
@@ -170,5 +160,5 @@ void CalendarBackends::completeReminder(const Reminder &reminder, Done done)
     if (m_active)
         m_active->completeReminder(reminder, std::move(done));
     else if (done)
-        later([done] { done(false); });
+        calendarAnswerLater([done] { done(false); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -67,6 +68,13 @@ struct Reminder
         return identifier == other.identifier && list.identifier == other.list.identifier;
     }
 };
+
+// Runs `f` on the main thread's event loop, never inside the caller's stack: how every store
+// answers. Inline, so the calendar server's library uses it without the program's symbols.
+inline void calendarAnswerLater(std::function<void()> f)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(f), Qt::QueuedConnection);
+}
 
 // The desktop's calendars and task lists. Reads and writes are asynchronous: nothing here
 // waits on a disk, a process or the bus, and every answer arrives later on the event loop

@@ -2,15 +2,6 @@
 
 #include <QThreadPool>
 
-namespace {
-
-void later(std::function<void()> f)
-{
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(f), Qt::QueuedConnection);
-}
-
-} // namespace
-
 EdsCalendarStore::EdsCalendarStore(QObject *parent)
     : EdsCalendarStore(Limits(), &EdsLibrary::get, parent)
 {
@@ -44,7 +35,7 @@ void EdsCalendarStore::loaded(const EdsLibrary *library)
             m_backend->requestFullAccess(done);
     } else {
         for (const auto &done : waiters)
-            later(done);
+            calendarAnswerLater(done);
         emit changed(); // refused, where it was still being asked
     }
 }
@@ -63,7 +54,7 @@ void EdsCalendarStore::requestFullAccess(EntityType, std::function<void()> done)
     else if (m_loading)
         m_accessWaiters.append(std::move(done));
     else if (done)
-        later(std::move(done));
+        calendarAnswerLater(std::move(done));
 }
 
 QList<CalendarInfo> EdsCalendarStore::calendars(EntityType type) const
@@ -81,7 +72,7 @@ void EdsCalendarStore::fetchEvents(const QDateTime &start, const QDateTime &end,
     if (m_backend)
         m_backend->fetchEvents(start, end, std::move(done));
     else if (done)
-        later([done] { done({}); });
+        calendarAnswerLater([done] { done({}); });
 }
 
 void EdsCalendarStore::fetchIncompleteReminders(const std::optional<QStringList> &lists, RemindersDone done)
@@ -89,7 +80,7 @@ void EdsCalendarStore::fetchIncompleteReminders(const std::optional<QStringList>
     if (m_backend)
         m_backend->fetchIncompleteReminders(lists, std::move(done));
     else if (done)
-        later([done] { done({}); });
+        calendarAnswerLater([done] { done({}); });
 }
 
 void EdsCalendarStore::saveNewReminder(const QString &title, const QString &listIdentifier, Done done)
@@ -97,7 +88,7 @@ void EdsCalendarStore::saveNewReminder(const QString &title, const QString &list
     if (m_backend)
         m_backend->saveNewReminder(title, listIdentifier, std::move(done));
     else if (done)
-        later([done] { done(false); });
+        calendarAnswerLater([done] { done(false); });
 }
 
 void EdsCalendarStore::completeReminder(const Reminder &reminder, Done done)
@@ -105,5 +96,5 @@ void EdsCalendarStore::completeReminder(const Reminder &reminder, Done done)
     if (m_backend)
         m_backend->completeReminder(reminder, std::move(done));
     else if (done)
-        later([done] { done(false); });
+        calendarAnswerLater([done] { done(false); });
 }

@@ -12,12 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-// GLib's headers use "signals" as a field name, which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <libecal/libecal.h>
-#include <libedataserver/libedataserver.h>
-#pragma pop_macro("signals")
+#include "Platform/Eds/EdsClientHeaders.h"
 
 #include "Platform/IcsCalendar.h"
 #include "Platform/IcsComponent.h"
@@ -41,11 +36,6 @@ gpointer wrap(AsyncDone done)
     return new AsyncDone(std::move(done));
 }
 
-// Runs `f` on the main thread's event loop, never inside the caller's stack.
-void later(std::function<void()> f)
-{
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(f), Qt::QueuedConnection);
-}
 
 const char *extensionFor(EntityType type)
 {
@@ -113,7 +103,7 @@ struct EventFetch
     {
         QMutexLocker lock(&mutex);
         if (--remaining == 0)
-            later([self] { self->finish(); });
+            calendarAnswerLater([self] { self->finish(); });
     }
 };
 
@@ -270,7 +260,7 @@ struct EdsCalendar::Private
     {
         const auto waiters = std::exchange(probeWaiters, {});
         for (const auto &w : waiters)
-            later(w);
+            calendarAnswerLater(w);
     }
 
     static void onSourceEvent(ESourceRegistry *, ESource *, gpointer data)
@@ -458,7 +448,7 @@ void EdsCalendar::fetchEvents(const QDateTime &start, const QDateTime &end, Cale
     auto fetch = std::make_shared<EventFetch>();
     fetch->done = std::move(done);
     if (calendars.isEmpty()) {
-        later([fetch] { fetch->finish(); });
+        calendarAnswerLater([fetch] { fetch->finish(); });
         return;
     }
     fetch->remaining = int(calendars.size());
@@ -474,7 +464,9 @@ void EdsCalendar::fetchEvents(const QDateTime &start, const QDateTime &end, Cale
             }
             GCancellable *c = d->startOp(d->limits.callMs);
             auto *data = new InstanceData{fetch, info, QTimeZone::systemTimeZone(), {}};
-            data->ended = [w = std::weak_ptr<Private>(d), c] { later([w, c] { Private::endOp(w, c); }); };
+            data->ended = [w = std::weak_ptr<Private>(d), c] {
+                calendarAnswerLater([w, c] { Private::endOp(w, c); });
+            };
             e_cal_client_generate_instances(client, from, to, c, onInstance, data, onInstancesEnded);
         });
     }
@@ -513,14 +505,14 @@ void EdsCalendar::fetchIncompleteReminders(const std::optional<QStringList> &lis
     gather->done = std::move(done);
     gather->remaining = int(wanted.size());
     if (wanted.isEmpty()) {
-        later([gather] { gather->finish(); });
+        calendarAnswerLater([gather] { gather->finish(); });
         return;
     }
     QTimer::singleShot(d->limits.callMs + 1000, &d->context, [gather] { gather->finish(); });
     for (const CalendarInfo &info : std::as_const(wanted)) {
         d->withClient(info.identifier, EntityType::reminder, [this, gather, info](ECalClient *client) {
             if (!client) {
-                later([gather] { gather->sourceDone(); });
+                calendarAnswerLater([gather] { gather->sourceDone(); });
                 return;
             }
             GCancellable *c = d->startOp(d->limits.callMs);
@@ -547,7 +539,7 @@ void EdsCalendar::saveNewReminder(const QString &title, const QString &listIdent
 {
     auto answer = [done](bool ok) {
         if (done)
-            later([done, ok] { done(ok); });
+            calendarAnswerLater([done, ok] { done(ok); });
     };
     const bool known = std::any_of(d->taskLists.begin(), d->taskLists.end(),
                                    [&](const CalendarInfo &i) { return i.identifier == listIdentifier; });
@@ -588,7 +580,7 @@ void EdsCalendar::completeReminder(const Reminder &reminder, CalendarStore::Done
 {
     auto answer = [done](bool ok) {
         if (done)
-            later([done, ok] { done(ok); });
+            calendarAnswerLater([done, ok] { done(ok); });
     };
     if (d->status != Authorization::granted) {
         answer(false);

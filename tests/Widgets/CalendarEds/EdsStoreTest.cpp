@@ -9,12 +9,7 @@
 
 #include <memory>
 
-#pragma push_macro("signals")
-#undef signals
-#include <libecal/libecal.h>
-#include <libedataserver/libedataserver.h>
-#pragma pop_macro("signals")
-
+#include "Platform/Eds/EdsClientHeaders.h"
 #include "Platform/EdsCalendarStore.h"
 #include "support/DataServerBus.h"
 
