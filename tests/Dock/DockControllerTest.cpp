@@ -15,7 +15,7 @@
 #include "Preferences.h"
 #include "Support/QmlSupport.h"
 #include "fakes/FakePointerSource.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

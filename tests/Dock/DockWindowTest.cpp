@@ -15,7 +15,7 @@
 #include <functional>
 #include <optional>
 
-#include "support/ChildDefaults.h"
+#include "harness/ChildDefaults.h"
 
 namespace {
 

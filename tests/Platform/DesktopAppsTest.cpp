@@ -16,7 +16,7 @@
 
 #include "Platform/DesktopApps.h"
 #include "Platform/DesktopEntryCatalogue.h"
-#include "Shell/Eventually.h"
+#include "harness/Eventually.h"
 #include "fakes/FakeUrlOpener.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "Platform/PulseAudio.h"
-#include "support/PulseServer.h"
+#include "harness/PulseServer.h"
 
 namespace {
 

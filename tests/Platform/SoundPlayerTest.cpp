@@ -5,7 +5,7 @@
 #include <canberra.h>
 
 #include "Platform/SoundPlayer.h"
-#include "support/PulseServer.h"
+#include "harness/PulseServer.h"
 
 namespace {
 

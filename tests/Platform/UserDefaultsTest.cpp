@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "Platform/UserDefaults.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

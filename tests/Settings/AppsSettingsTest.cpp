@@ -6,8 +6,8 @@
 
 #include "Preferences.h"
 #include "Settings/AppsSettingsModel.h"
-#include "Shell/Eventually.h"
-#include "support/TempConfig.h"
+#include "harness/Eventually.h"
+#include "harness/TempConfig.h"
 
 namespace {
 QUrl app(const char *path)

@@ -7,7 +7,7 @@
 
 #include "Support/Endpoints.h"
 #include "Support/Geocoder.h"
-#include "support/LoopbackHttpServer.h"
+#include "harness/LoopbackHttpServer.h"
 
 namespace {
 

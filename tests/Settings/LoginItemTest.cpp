@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/LoginItem.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 TEST(LoginItem, WritesAndRemovesTheAutostartEntry)
 {

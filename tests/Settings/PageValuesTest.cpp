@@ -7,7 +7,7 @@
 #include "Settings/AppearanceSettingsModel.h"
 #include "Settings/GeneralSettingsModel.h"
 #include "Settings/ReorderList.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 TEST(GeneralPage, AutomaticWidthOffKeepsRoughlyTheBarsWidth)
 {

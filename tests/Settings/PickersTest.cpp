@@ -13,8 +13,8 @@
 #include "Widgets/Markets/StocksService.h"
 #include "Support/Keychain.h"
 #include "fakes/FakeSecretStore.h"
-#include "support/LoopbackHttpServer.h"
-#include "support/TempConfig.h"
+#include "harness/LoopbackHttpServer.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

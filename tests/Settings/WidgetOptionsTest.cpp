@@ -7,7 +7,7 @@
 #include "Preferences.h"
 #include "Settings/WidgetOptionsModel.h"
 #include "fakes/FakeFocusHook.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 using K = WidgetKind;
 

@@ -9,7 +9,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Support/AppLanguage.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

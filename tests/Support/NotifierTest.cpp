@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "Support/Notifier.h"
-#include "support/NotificationServer.h"
-#include "support/PrivateBus.h"
+#include "harness/NotificationServer.h"
+#include "harness/PrivateBus.h"
 
 namespace {
 

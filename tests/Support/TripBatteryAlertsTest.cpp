@@ -6,7 +6,7 @@
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
 #include "Support/TripBatteryAlerts.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Support/Rounding.h"
 #include "Support/StrictNumber.h"
 #include "Support/TextTrim.h"
-#include "support/LoopbackHttpServer.h"
+#include "harness/LoopbackHttpServer.h"
 
 using namespace std::chrono_literals;
 

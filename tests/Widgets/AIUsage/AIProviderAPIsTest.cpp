@@ -10,7 +10,7 @@
 #include "Support/Keychain.h"
 #include "Widgets/AIUsage/AIProviderAPIs.h"
 #include "fakes/FakeSecretStore.h"
-#include "support/LoopbackHttpServer.h"
+#include "harness/LoopbackHttpServer.h"
 
 using namespace std::chrono_literals;
 

@@ -15,7 +15,7 @@
 #include "Preferences.h"
 #include "Support/AppUsage.h"
 #include "fakes/FakeDesktopWindows.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "Widgets/Apps/RunningAppsTracker.h"
 #include "fakes/FakeDesktopApps.h"
 #include "fakes/FakeDesktopWindows.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/X11DesktopWindows.h"
-#include "Shell/Eventually.h"
-#include "Shell/XvfbServer.h"
+#include "harness/Eventually.h"
+#include "harness/XvfbServer.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

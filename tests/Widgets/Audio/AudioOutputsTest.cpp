@@ -7,7 +7,7 @@
 #include "Preferences.h"
 #include "Widgets/Audio/AudioOutputs.h"
 #include "fakes/FakePulseAudio.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 using AppVolumes::App;
 

@@ -6,8 +6,8 @@
 #include "Preferences.h"
 #include "Widgets/Audio/AudioOutputs.h"
 #include "Widgets/Audio/MicControl.h"
-#include "support/PulseServer.h"
-#include "support/TempConfig.h"
+#include "harness/PulseServer.h"
+#include "harness/TempConfig.h"
 
 // The audio tiles' services against a real sound server of the test's own.
 namespace {

@@ -6,7 +6,7 @@
 #include "Preferences.h"
 #include "Widgets/Audio/MicControl.h"
 #include "fakes/FakePulseAudio.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "Support/QmlSupport.h"
 #include "Widgets/Bookmarks/BookmarksModel.h"
 #include "fakes/FakeUrlOpener.h"
-#include "support/FreshPreferences.h"
-#include "support/ItemTexts.h"
+#include "harness/FreshPreferences.h"
+#include "harness/ItemTexts.h"
 
 namespace {
 

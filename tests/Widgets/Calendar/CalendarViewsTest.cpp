@@ -11,7 +11,7 @@
 #include "Widgets/Calendar/EventKitService.h"
 #include "fakes/FakeCalendarStore.h"
 #include "fakes/FakeDesktopApps.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

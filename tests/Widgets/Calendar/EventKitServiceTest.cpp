@@ -9,7 +9,7 @@
 #include "Preferences.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "fakes/FakeCalendarStore.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

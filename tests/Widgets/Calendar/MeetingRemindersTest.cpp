@@ -12,7 +12,7 @@
 #include "Widgets/Calendar/MeetingReminders.h"
 #include "fakes/FakeCalendarStore.h"
 #include "fakes/FakeNotifier.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Widgets/ColorPicker/ColorPickerModel.h"
 #include "fakes/FakeClipboardWriter.h"
 #include "fakes/FakeColorSampler.h"
-#include "support/FreshPreferences.h"
+#include "harness/FreshPreferences.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "Platform/ColorSampler.h"
-#include "support/PrivateBus.h"
+#include "harness/PrivateBus.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Shell/XvfbServer.h"
+#include "harness/XvfbServer.h"
 
 namespace {
 

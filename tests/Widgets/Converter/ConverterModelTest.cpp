@@ -10,8 +10,8 @@
 #include "Support/HttpClient.h"
 #include "Widgets/Converter/ConverterModel.h"
 #include "Widgets/Converter/CurrencyRates.h"
-#include "support/LoopbackHttpServer.h"
-#include "support/TempConfig.h"
+#include "harness/LoopbackHttpServer.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

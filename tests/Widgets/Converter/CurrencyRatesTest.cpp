@@ -8,7 +8,7 @@
 
 #include "Support/HttpClient.h"
 #include "Widgets/Converter/CurrencyRates.h"
-#include "support/LoopbackHttpServer.h"
+#include "harness/LoopbackHttpServer.h"
 
 namespace {
 

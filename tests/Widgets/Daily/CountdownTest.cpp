@@ -7,7 +7,7 @@
 #include "Preferences.h"
 #include "Widgets/Clocks/ClockTicker.h"
 #include "Widgets/Daily/CountdownModel.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "Preferences.h"
 #include "Widgets/Clocks/ClockTicker.h"
 #include "Widgets/Daily/DotProgressModel.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Widgets/Daily/FocusTimer.h"
 #include "fakes/FakeFocusHook.h"
 #include "fakes/FakeSoundPlayer.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "Preferences.h"
 #include "Widgets/Clocks/ClockTicker.h"
 #include "Widgets/Daily/HabitsModel.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

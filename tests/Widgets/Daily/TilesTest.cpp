@@ -17,7 +17,7 @@
 #include "Widgets/Daily/VoiceMemoRecorder.h"
 #include "fakes/FakeFocusHook.h"
 #include "fakes/FakeSoundPlayer.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

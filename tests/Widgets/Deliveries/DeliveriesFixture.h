@@ -14,8 +14,8 @@
 #include "Support/Keychain.h"
 #include "fakes/FakeNotifier.h"
 #include "fakes/FakeSecretStore.h"
-#include "support/LoopbackHttpServer.h"
-#include "support/TempConfig.h"
+#include "harness/LoopbackHttpServer.h"
+#include "harness/TempConfig.h"
 
 // Carrier and tracking pages are opened in the browser, never fetched: tests see their real
 // addresses rather than the closed local port the test main gives every row.

@@ -15,9 +15,9 @@
 #include "Widgets/Deliveries/DeliveriesModel.h"
 #include "Widgets/Deliveries/ParcelService.h"
 #include "fakes/FakeSecretStore.h"
-#include "support/LoopbackHttpServer.h"
-#include "support/NotificationServer.h"
-#include "support/PrivateBus.h"
+#include "harness/LoopbackHttpServer.h"
+#include "harness/NotificationServer.h"
+#include "harness/PrivateBus.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Support/MobileDevices.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
 #include "fakes/FakeMobileDeviceApi.h"
-#include "support/TempConfig.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "Preferences.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
 #include "Widgets/Devices/Headphones.h"
-#include "support/PrivateBus.h"
-#include "support/TempConfig.h"
+#include "harness/PrivateBus.h"
+#include "harness/TempConfig.h"
 
 // The Bluetooth daemon and UPower stood in for on a bus of the test's own, with values of
 // wrong types and out of range among the right ones.

@@ -5,7 +5,7 @@
 #include "Support/HttpClient.h"
 #include "Widgets/Holidays/HolidayAnswer.h"
 #include "Widgets/Holidays/HolidayService.h"
-#include "support/LoopbackHttpServer.h"
+#include "harness/LoopbackHttpServer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "Dock/BarViewFixture.h"
 #include "Support/Endpoints.h"
 #include "Widgets/Holidays/HolidayService.h"
-#include "support/LoopbackHttpServer.h"
+#include "harness/LoopbackHttpServer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QUrlQuery>
 
-#include "support/WebServiceFixture.h"
+#include "harness/WebServiceFixture.h"
 #include "Widgets/Markets/CryptoService.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "Dock/BarViewFixture.h"
 #include "Dock/PopoverHost.h"
-#include "support/ItemTexts.h"
-#include "support/WebServiceFixture.h"
+#include "harness/ItemTexts.h"
+#include "harness/WebServiceFixture.h"
 #include "Widgets/Markets/CryptoService.h"
 #include "Widgets/Markets/StocksService.h"
 

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 
-#include "support/WebServiceFixture.h"
+#include "harness/WebServiceFixture.h"
 #include "Widgets/Markets/StocksPanelModel.h"
 #include "Widgets/Markets/StocksService.h"
 

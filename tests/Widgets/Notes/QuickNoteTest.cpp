@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Widgets/Notes/QuickNote.h"
-#include "support/FreshPreferences.h"
+#include "harness/FreshPreferences.h"
 
 namespace {
 

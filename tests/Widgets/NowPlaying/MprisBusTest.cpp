@@ -13,9 +13,9 @@
 #include "Support/HttpClient.h"
 #include "Widgets/NowPlaying/MprisPlayers.h"
 #include "Widgets/NowPlaying/NowPlayingService.h"
-#include "support/FreshPreferences.h"
-#include "support/LoopbackHttpServer.h"
-#include "support/PrivateBus.h"
+#include "harness/FreshPreferences.h"
+#include "harness/LoopbackHttpServer.h"
+#include "harness/PrivateBus.h"
 
 namespace {
 

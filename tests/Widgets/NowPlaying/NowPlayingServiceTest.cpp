@@ -8,7 +8,7 @@
 #include "Widgets/NowPlaying/NowPlayingService.h"
 #include "Widgets/NowPlaying/SamplePlayers.h"
 #include "FakePlayerBus.h"
-#include "support/FreshPreferences.h"
+#include "harness/FreshPreferences.h"
 
 namespace {
 

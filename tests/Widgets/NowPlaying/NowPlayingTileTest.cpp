@@ -10,9 +10,9 @@
 #include "Support/QmlSupport.h"
 #include "Widgets/NowPlaying/NowPlayingService.h"
 #include "FakePlayerBus.h"
-#include "support/FreshPreferences.h"
-#include "support/ItemTexts.h"
-#include "support/LoopbackHttpServer.h"
+#include "harness/FreshPreferences.h"
+#include "harness/ItemTexts.h"
+#include "harness/LoopbackHttpServer.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "Support/QmlSupport.h"
 #include "Widgets/Photos/PhotoThumbnail.h"
 #include "Widgets/Photos/RecentPhotos.h"
-#include "support/ItemTexts.h"
+#include "harness/ItemTexts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "Widgets/Projects/ProjectRules.h"
 #include "Widgets/Projects/ProjectsEditorModel.h"
 #include "Widgets/Projects/ProjectsTile.h"
-#include "support/FreshPreferences.h"
+#include "harness/FreshPreferences.h"
 
 namespace {
 

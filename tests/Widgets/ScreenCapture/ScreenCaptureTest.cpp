@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Widgets/ScreenCapture/ScreenCapture.h"
-#include "support/PrivateBus.h"
+#include "harness/PrivateBus.h"
 
 namespace {
 

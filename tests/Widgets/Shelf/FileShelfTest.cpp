@@ -12,8 +12,8 @@
 #include "Support/QmlSupport.h"
 #include "Widgets/Shelf/FileIconProvider.h"
 #include "Widgets/Shelf/FileShelfModel.h"
-#include "support/FreshPreferences.h"
-#include "support/ItemTexts.h"
+#include "harness/FreshPreferences.h"
+#include "harness/ItemTexts.h"
 
 namespace {
 

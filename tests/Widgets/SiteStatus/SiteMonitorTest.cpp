@@ -7,10 +7,10 @@
 #include "Dock/BarViewFixture.h"
 #include "Dock/PopoverHost.h"
 #include "fakes/FakeNotifier.h"
-#include "support/ItemTexts.h"
+#include "harness/ItemTexts.h"
 #include "Platform/UserDefaults.h"
-#include "support/LoopbackHttpServer.h"
-#include "support/TempConfig.h"
+#include "harness/LoopbackHttpServer.h"
+#include "harness/TempConfig.h"
 #include "Widgets/SiteStatus/SiteAddress.h"
 #include "Widgets/SiteStatus/SiteMonitor.h"
 

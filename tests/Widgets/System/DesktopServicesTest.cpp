@@ -14,7 +14,7 @@
 #include "Widgets/System/KeepAwake.h"
 #include "Widgets/System/QuickToggles.h"
 #include "fakes/FakePulseAudio.h"
-#include "support/PrivateBus.h"
+#include "harness/PrivateBus.h"
 
 namespace {
 

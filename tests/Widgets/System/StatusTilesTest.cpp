@@ -5,7 +5,7 @@
 
 #include "FakeRoot.h"
 #include "Platform/SettingsPanes.h"
-#include "Shell/XvfbServer.h"
+#include "harness/XvfbServer.h"
 #include "Widgets/System/BatteryHealth.h"
 #include "Widgets/System/MirroringModel.h"
 #include "Widgets/System/StorageModel.h"

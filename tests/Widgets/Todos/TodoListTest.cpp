@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Widgets/Todos/TodoList.h"
-#include "support/FreshPreferences.h"
+#include "harness/FreshPreferences.h"
 
 namespace {
 

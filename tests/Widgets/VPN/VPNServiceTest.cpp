@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/PrivateBus.h"
+#include "harness/PrivateBus.h"
 #include "Widgets/VPN/VPNService.h"
 
 namespace {

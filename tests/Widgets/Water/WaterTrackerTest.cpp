@@ -9,9 +9,9 @@
 #include "Support/Notifier.h"
 #include "Widgets/Water/WaterTracker.h"
 #include "fakes/FakeNotifier.h"
-#include "support/FreshPreferences.h"
-#include "support/NotificationServer.h"
-#include "support/PrivateBus.h"
+#include "harness/FreshPreferences.h"
+#include "harness/NotificationServer.h"
+#include "harness/PrivateBus.h"
 
 namespace {
 

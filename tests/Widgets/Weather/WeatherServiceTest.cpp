@@ -1,6 +1,6 @@
 #include <QUrlQuery>
 
-#include "support/WebServiceFixture.h"
+#include "harness/WebServiceFixture.h"
 #include "ForecastJson.h"
 #include "Widgets/Weather/WeatherService.h"
 

@@ -2,8 +2,8 @@
 
 #include "Dock/BarViewFixture.h"
 #include "ForecastJson.h"
-#include "support/ItemTexts.h"
-#include "support/WebServiceFixture.h"
+#include "harness/ItemTexts.h"
+#include "harness/WebServiceFixture.h"
 #include "Widgets/Weather/WeatherService.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Widgets/WorldClock/WorldClockModel.h"
-#include "support/FreshPreferences.h"
+#include "harness/FreshPreferences.h"
 
 namespace {
 

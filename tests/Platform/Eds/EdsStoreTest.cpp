@@ -1,0 +1,215 @@
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Platform/Eds/EdsClientHeaders.h"
+#include "Platform/EdsCalendarStore.h"
+#include "harness/DataServerBus.h"
+
+namespace {
+
+using Authorization = CalendarStore::Authorization;
+using EntityType = CalendarStore::EntityType;
+
+// A real calendar server on a bus of its own (see DataServerBus).
+class EdsStoreTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { server = new DataServerBus; }
+    static void TearDownTestSuite()
+    {
+        delete server;
+        server = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server->bus().isUp()) << server->bus().error().toStdString();
+        ASSERT_TRUE(QFile::exists(QStringLiteral("/usr/share/dbus-1/services/org.gnome.evolution.dataserver.Sources5.service")))
+            << "evolution-data-server is not installed (scripts/setup.sh installs it)";
+    }
+
+    // Seeds through the client library, as a calendar program would.
+    struct Seed
+    {
+        ESourceRegistry *registry = nullptr;
+        ECalClient *events = nullptr;
+        ECalClient *tasks = nullptr;
+        QString calendarUid, taskListUid;
+
+        bool open()
+        {
+            GError *error = nullptr;
+            registry = e_source_registry_new_sync(nullptr, &error);
+            if (!registry)
+                return fail(error);
+            ESource *calendar = e_source_registry_ref_builtin_calendar(registry);
+            ESource *taskList = e_source_registry_ref_builtin_task_list(registry);
+            calendarUid = QString::fromUtf8(e_source_get_uid(calendar));
+            taskListUid = QString::fromUtf8(e_source_get_uid(taskList));
+            e_source_selectable_set_color(
+                E_SOURCE_SELECTABLE(e_source_get_extension(calendar, E_SOURCE_EXTENSION_CALENDAR)), "#3366ff");
+            const bool written = e_source_write_sync(calendar, nullptr, &error);
+            // Both at once: each connection waits its second for the server to report in.
+            struct Connecting
+            {
+                EClient *client = nullptr;
+                bool done = false;
+            } forEvents, forTasks;
+            const auto finished = [](GObject *, GAsyncResult *result, gpointer data) {
+                auto *c = static_cast<Connecting *>(data);
+                c->client = e_cal_client_connect_finish(result, nullptr);
+                c->done = true;
+            };
+            e_cal_client_connect(calendar, E_CAL_CLIENT_SOURCE_TYPE_EVENTS, 1, nullptr, finished, &forEvents);
+            e_cal_client_connect(taskList, E_CAL_CLIENT_SOURCE_TYPE_TASKS, 1, nullptr, finished, &forTasks);
+            QTest::qWaitFor([&] { return forEvents.done && forTasks.done; }, 10000);
+            events = forEvents.client ? E_CAL_CLIENT(forEvents.client) : nullptr;
+            tasks = forTasks.client ? E_CAL_CLIENT(forTasks.client) : nullptr;
+            g_object_unref(calendar);
+            g_object_unref(taskList);
+            return written && events && tasks ? true : fail(error);
+        }
+        bool create(ECalClient *client, const QByteArray &ics)
+        {
+            ICalComponent *c = i_cal_component_new_from_string(ics.constData());
+            gchar *uid = nullptr;
+            GError *error = nullptr;
+            const bool ok = c && e_cal_client_create_object_sync(client, c, E_CAL_OPERATION_FLAG_NONE, &uid,
+                                                                 nullptr, &error);
+            g_free(uid);
+            if (c)
+                g_object_unref(c);
+            return ok ? true : fail(error);
+        }
+        bool fail(GError *error)
+        {
+            if (error)
+                ADD_FAILURE() << error->message;
+            g_clear_error(&error);
+            return false;
+        }
+        ~Seed()
+        {
+            for (GObject *o : {G_OBJECT(events), G_OBJECT(tasks), G_OBJECT(registry)}) {
+                if (o)
+                    g_object_unref(o);
+            }
+        }
+    };
+
+    static QByteArray utc(const QDateTime &t) { return t.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1(); }
+
+    static DataServerBus *server;
+};
+
+DataServerBus *EdsStoreTest::server = nullptr;
+
+TEST_F(EdsStoreTest, ReadsAddsCompletesAndFollowsTheServer)
+{
+    Seed seed;
+    ASSERT_TRUE(seed.open());
+    const QDateTime tomorrowNoon(QDate::currentDate().addDays(1), QTime(12, 0), QTimeZone::utc());
+    ASSERT_TRUE(seed.create(seed.events, "BEGIN:VEVENT\r\nUID:standup\r\nSUMMARY:Standup\r\nDTSTART:"
+                                             + utc(tomorrowNoon) + "\r\nDTEND:" + utc(tomorrowNoon.addSecs(900))
+                                             + "\r\nRRULE:FREQ=DAILY;COUNT=3\r\nLOCATION:https://zoom.us/j/5\r\n"
+                                               "END:VEVENT\r\n"));
+    ASSERT_TRUE(seed.create(seed.tasks, "BEGIN:VTODO\r\nUID:rent\r\nSUMMARY:Pay rent\r\nDUE;VALUE=DATE:"
+                                            + tomorrowNoon.date().toString(QStringLiteral("yyyyMMdd")).toLatin1()
+                                            + "\r\nX-KEEP:1\r\nEND:VTODO\r\n"));
+    ASSERT_TRUE(seed.create(seed.tasks, "BEGIN:VTODO\r\nUID:old\r\nSUMMARY:Done already\r\nSTATUS:COMPLETED\r\n"
+                                            "COMPLETED:20260101T000000Z\r\nEND:VTODO\r\n"));
+
+    EdsCalendarStore::Limits limits;
+    limits.registryMs = 5000;
+    limits.callMs = 5000;
+    limits.settleMs = 100;
+    EdsCalendarStore store(limits);
+    EXPECT_EQ(store.authorizationStatus(EntityType::event), Authorization::notDetermined);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.authorizationStatus(EntityType::event) == Authorization::granted; },
+                                5000));
+
+    const auto calendar = store.calendar(seed.calendarUid);
+    ASSERT_TRUE(calendar.has_value());
+    EXPECT_EQ(calendar->color, QColor("#3366ff"));
+    EXPECT_TRUE(store.defaultCalendarForNewReminders().has_value());
+
+    const QDateTime from = QDate::currentDate().startOfDay();
+    std::optional<QList<CalendarEvent>> events;
+    store.fetchEvents(from, from.addDays(8), [&](QList<CalendarEvent> list) { events = list; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.has_value(); }, 6000));
+    ASSERT_EQ(events->size(), 3);
+    for (const CalendarEvent &e : *events) {
+        EXPECT_EQ(e.identifier, QStringLiteral("standup"));
+        EXPECT_EQ(e.location, QStringLiteral("https://zoom.us/j/5"));
+        EXPECT_EQ(e.start.secsTo(e.end), 900);
+        EXPECT_EQ(e.calendar.color, QColor("#3366ff"));
+    }
+    QList<QDateTime> starts;
+    for (const CalendarEvent &e : *events)
+        starts << e.start;
+    std::sort(starts.begin(), starts.end());
+    EXPECT_EQ(starts.first(), tomorrowNoon);
+    EXPECT_EQ(starts.last(), tomorrowNoon.addDays(2));
+
+    // Another program adds an event; the server reports it in batches, so the tasks are
+    // checked while the report is on its way.
+    QSignalSpy changed(&store, &CalendarStore::changed);
+    ASSERT_TRUE(seed.create(seed.events, "BEGIN:VEVENT\r\nUID:lunch\r\nSUMMARY:Lunch\r\nDTSTART:"
+                                             + utc(tomorrowNoon.addSecs(3600)) + "\r\nEND:VEVENT\r\n"));
+
+    auto openTasks = [&] {
+        std::optional<QList<Reminder>> got;
+        store.fetchIncompleteReminders(std::nullopt, [&](QList<Reminder> list) { got = list; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 6000));
+        return got.value_or(QList<Reminder>());
+    };
+    QList<Reminder> tasks = openTasks();
+    ASSERT_EQ(tasks.size(), 1);
+    EXPECT_EQ(tasks[0].title, QStringLiteral("Pay rent"));
+    EXPECT_EQ(tasks[0].dueDate, tomorrowNoon.date());
+    EXPECT_FALSE(tasks[0].dueTime.has_value());
+
+    std::optional<bool> added, completed;
+    store.saveNewReminder(QStringLiteral("Call mum"), seed.taskListUid, [&](bool ok) { added = ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return added.has_value(); }, 6000));
+    EXPECT_TRUE(*added);
+    store.completeReminder(tasks[0], [&](bool ok) { completed = ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed.has_value(); }, 6000));
+    EXPECT_TRUE(*completed);
+    tasks = openTasks();
+    ASSERT_EQ(tasks.size(), 1);
+    EXPECT_EQ(tasks[0].title, QStringLiteral("Call mum"));
+
+    // The completed task kept what else it had.
+    ICalComponent *rent = nullptr;
+    ASSERT_TRUE(e_cal_client_get_object_sync(seed.tasks, "rent", nullptr, &rent, nullptr, nullptr));
+    gchar *text = i_cal_component_as_ical_string(rent);
+    const QByteArray stored(text);
+    g_free(text);
+    g_object_unref(rent);
+    EXPECT_TRUE(stored.contains("X-KEEP:1")) << stored.constData();
+    EXPECT_TRUE(stored.contains("STATUS:COMPLETED"));
+    EXPECT_TRUE(stored.contains("PERCENT-COMPLETE:100"));
+
+    // A list the server does not have is refused without a call.
+    std::optional<bool> refused;
+    store.saveNewReminder(QStringLiteral("x"), QStringLiteral("no-such-list"), [&](bool ok) { refused = ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.has_value(); }, 2000));
+    EXPECT_FALSE(*refused);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !changed.isEmpty(); }, 5000));
+    events.reset();
+    store.fetchEvents(from, from.addDays(8), [&](QList<CalendarEvent> list) { events = list; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.has_value(); }, 6000));
+    EXPECT_EQ(events->size(), 4);
+}
+
+} // namespace

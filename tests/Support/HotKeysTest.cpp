@@ -1,0 +1,191 @@
+#include "Support/AppNotifications.h"
+#include "Support/BarVisibility.h"
+#include "Support/HotKeys.h"
+#include "Support/QmlSupport.h"
+
+#include "fakes/FakeBarVisibility.h"
+#include "fakes/FakeGlobalKeyGrabber.h"
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "harness/Eventually.h"
+
+namespace {
+
+constexpr Qt::KeyboardModifiers altSuper = Qt::AltModifier | Qt::MetaModifier;
+
+struct HotKeysFixture : ::testing::Test
+{
+    FakeGlobalKeyGrabber *grabber = nullptr;
+    int grabbersMade = 0;
+    FakeBarVisibility bar;
+    HotKeys keys{[this] {
+                     ++grabbersMade;
+                     auto g = std::make_unique<FakeGlobalKeyGrabber>();
+                     grabber = g.get();
+                     return g;
+                 },
+                 &bar};
+    QSignalSpy opened{&AppNotifications::shared(), &AppNotifications::openWidget};
+};
+
+} // namespace
+
+TEST_F(HotKeysFixture, OffAndOnAgainLeavesThreeKeysNotSix)
+{
+    EXPECT_EQ(grabbersMade, 0) << "nothing is grabbed before the first update";
+    keys.update(true);
+    keys.update(true);
+    keys.update(false);
+    EXPECT_EQ(keys.registeredCount(), 0);
+    EXPECT_TRUE(grabber->active.isEmpty());
+    keys.update(true);
+
+    EXPECT_EQ(grabbersMade, 1);
+    EXPECT_EQ(keys.registeredCount(), 3);
+    EXPECT_EQ(keys.actionIds(), (QList<quint32>{1, 2, 3}));
+    ASSERT_EQ(grabber->active.size(), 3);
+    QMap<quint32, QChar> letters;
+    for (const auto &g : std::as_const(grabber->active)) {
+        EXPECT_EQ(g.modifiers, altSuper);
+        letters.insert(g.id, g.letter);
+    }
+    EXPECT_EQ(letters, (QMap<quint32, QChar>{{1, 'l'}, {2, 'm'}, {3, 'i'}}));
+}
+
+TEST_F(HotKeysFixture, EachKeyDoesItsJobFromTheEventLoop)
+{
+    keys.update(true);
+
+    grabber->press('l', altSuper);
+    EXPECT_EQ(bar.toggles, 0) << "the press only hands its id on";
+    EXPECT_TRUE(eventually([&] { return bar.toggles == 1; }, 1000));
+    EXPECT_FALSE(bar.visible);
+    EXPECT_EQ(bar.shows, 0);
+
+    struct Case
+    {
+        QChar letter;
+        const char *kind;
+    };
+    for (const Case &c : {Case{'m', "quick"}, Case{'i', "ask"}}) {
+        SCOPED_TRACE(c.kind);
+        opened.clear();
+        const int showsBefore = bar.shows;
+        QElapsedTimer clock;
+        clock.start();
+        grabber->press(c.letter, altSuper);
+        EXPECT_TRUE(eventually([&] { return bar.shows == showsBefore + 1; }, 1000));
+        EXPECT_TRUE(bar.visible);
+        EXPECT_TRUE(opened.isEmpty()) << "the tile is asked only once the bar is forward";
+        EXPECT_TRUE(eventually([&] { return opened.size() == 1; }, 2000));
+        EXPECT_GE(clock.elapsed(), 140);
+        EXPECT_EQ(opened.at(0).at(0).toString(), QString::fromLatin1(c.kind));
+    }
+    EXPECT_EQ(bar.toggles, 1);
+}
+
+TEST_F(HotKeysFixture, SwitchedOffKeysDoNothingEvenIfAPressArrives)
+{
+    keys.update(true);
+    keys.update(false);
+    grabber->deliver(1);
+    grabber->deliver(2);
+    grabber->press('l', altSuper);
+    QTest::qWait(300);
+    EXPECT_EQ(bar.toggles, 0);
+    EXPECT_EQ(bar.shows, 0);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(HotKeysFixture, KeyHeldByAnotherProgramIsSkippedQuietly)
+{
+    keys.installHandler();
+    grabber->taken.insert('m');
+    keys.update(true);
+    EXPECT_EQ(keys.registeredCount(), 2);
+    EXPECT_EQ(keys.actionIds(), (QList<quint32>{1, 3}));
+    grabber->press('i', altSuper);
+    EXPECT_TRUE(eventually([&] { return opened.size() == 1; }, 2000));
+    EXPECT_EQ(opened.at(0).at(0).toString(), QStringLiteral("ask"));
+
+    // Freed later: the next update picks it up.
+    grabber->taken.clear();
+    keys.update(true);
+    EXPECT_EQ(keys.registeredCount(), 3);
+}
+
+TEST(HotKeys, OpenBeforeTheBarExistsStillPostsTheNotification)
+{
+    ASSERT_EQ(BarVisibility::shared(), nullptr);
+    HotKeys keys([] { return std::make_unique<FakeGlobalKeyGrabber>(); });
+    QSignalSpy opened(&AppNotifications::shared(), &AppNotifications::openWidget);
+    keys.open(WidgetKind::quick);
+    EXPECT_TRUE(eventually([&] { return opened.size() == 1; }, 2000));
+    EXPECT_EQ(opened.at(0).at(0).toString(), QStringLiteral("quick"));
+}
+
+TEST(HotKeys, UsesTheSharedBarOnceOneIsRegistered)
+{
+    FakeGlobalKeyGrabber *grabber = nullptr;
+    HotKeys keys([&] {
+        auto g = std::make_unique<FakeGlobalKeyGrabber>();
+        grabber = g.get();
+        return g;
+    });
+    keys.update(true);
+    FakeBarVisibility bar;
+    BarVisibility::setShared(&bar);
+    grabber->press('l', altSuper);
+    EXPECT_TRUE(eventually([&] { return bar.toggles == 1; }, 1000));
+    BarVisibility::setShared(nullptr);
+}
+
+TEST(HotKeys, NoWayToGrabMeansNoKeysAndNoTrouble)
+{
+    for (bool noGrabberAtAll : {false, true}) {
+        HotKeys keys([noGrabberAtAll]() -> std::unique_ptr<GlobalKeyGrabber> {
+            if (noGrabberAtAll)
+                return nullptr;
+            auto g = std::make_unique<FakeGlobalKeyGrabber>();
+            g->taken = {'l', 'm', 'i'};
+            return g;
+        });
+        keys.update(true);
+        keys.update(true);
+        EXPECT_EQ(keys.registeredCount(), 0);
+        EXPECT_TRUE(keys.actionIds().isEmpty());
+    }
+}
+
+TEST(HotKeys, TilesHearTheOpenWidgetNotificationInQml)
+{
+    QQmlEngine engine;
+    setUpQmlEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Tamsel\n"
+                      "QtObject {\n"
+                      "  property string heard\n"
+                      "  property bool sameHotKeys: HotKeys !== null\n"
+                      "  property Connections c: Connections {\n"
+                      "    target: AppNotifications\n"
+                      "    function onOpenWidget(kind) { heard = kind }\n"
+                      "  }\n"
+                      "}",
+                      QUrl::fromLocalFile(QStringLiteral("/tmp/listener.qml")));
+    std::unique_ptr<QObject> listener(component.create());
+    ASSERT_TRUE(listener) << component.errorString().toStdString();
+    EXPECT_TRUE(listener->property("sameHotKeys").toBool());
+    EXPECT_EQ(engine.singletonInstance<HotKeys *>(qmlTypeId("Tamsel", 1, 0, "HotKeys")),
+              &HotKeys::shared());
+
+    AppNotifications::shared().postOpenWidget(WidgetKind::ask);
+    EXPECT_EQ(listener->property("heard").toString(), QStringLiteral("ask"));
+    EXPECT_EQ(AppNotifications::openWidgetName, QStringLiteral("TamselOpenWidget"));
+}

@@ -1,0 +1,145 @@
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "Settings/WidgetGalleryFilter.h"
+#include "Support/Endpoints.h"
+#include "Support/SnapshotHooks.h"
+#include "harness/ChildDefaults.h"
+
+namespace {
+
+// The real program on the offscreen platform, asked for the bar and every widget kind.
+TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
+{
+    QTemporaryDir dir;
+    const QString widgets = dir.filePath(QStringLiteral("widgets"));
+    ASSERT_TRUE(QDir().mkpath(widgets));
+    const QString bar = dir.filePath(QStringLiteral("bar.png"));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("TAMSEL_SNAPSHOT"), bar);
+    env.insert(QStringLiteral("TAMSEL_WIDGET_SNAPSHOTS"), widgets);
+    env.insert(QStringLiteral("TAMSEL_SNAPSHOT_DELAY"), QStringLiteral("0.5"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    keepCalendarsLocal(dir.filePath(QStringLiteral("config")));
+    // Sample data everywhere: the web services show their samples and send nothing, which
+    // they do only while no service address is overridden.
+    env.insert(QStringLiteral("TAMSEL_DEMO"), QStringLiteral("1"));
+    for (const char *id : Endpoints::ids())
+        env.remove(QStringLiteral("TAMSEL_ENDPOINT_") + QString::fromLatin1(id).toUpper());
+    // The holidays have no sample: they go to a closed port on this machine.
+    env.insert(QStringLiteral("TAMSEL_ENDPOINT_PUBLICHOLIDAYS"), QStringLiteral("http://127.0.0.1:1"));
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.start(QStringLiteral(TAMSEL_BUILD_DIR "/src/tamsel"), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    const qsizetype expected = SnapshotHooks::widgetKinds().size();
+    const auto count = [&] { return QDir(widgets).entryList({QStringLiteral("*.png")}, QDir::Files).size(); };
+    QDeadlineTimer deadline(100000);
+    while (!deadline.hasExpired() && (count() < expected || !QFile::exists(bar))
+           && program.state() == QProcess::Running)
+        QTest::qWait(200);
+    program.terminate();
+    if (!program.waitForFinished(5000))
+        program.kill();
+    program.waitForFinished(5000);
+
+    QSet<QString> files;
+    for (const QString &f : QDir(widgets).entryList(QDir::Files))
+        files.insert(f);
+    QSet<QString> wanted;
+    for (WidgetKind kind : SnapshotHooks::widgetKinds())
+        wanted.insert(rawValue(kind) + QStringLiteral(".png"));
+    EXPECT_EQ(files, wanted);
+    EXPECT_EQ(wanted.size(), 85);
+
+    const QImage barImage(bar);
+    ASSERT_FALSE(barImage.isNull());
+    // The bar keeps its transparent surroundings.
+    EXPECT_TRUE(barImage.hasAlphaChannel());
+    EXPECT_EQ(barImage.pixelColor(0, 0).alpha(), 0);
+}
+
+QProcessEnvironment quietProgram(const QTemporaryDir &dir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("TAMSEL_DEMO"), QStringLiteral("1"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    keepCalendarsLocal(dir.filePath(QStringLiteral("config")));
+    return env;
+}
+
+// The benchmark scripts' hooks: the gallery's kinds for a full bar, the moment of the first frame.
+TEST(SnapshotRun, ProgramListsTheGalleryKindsAndReportsItsFirstFrame)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env = quietProgram(dir);
+    env.insert(QStringLiteral("TAMSEL_LIST_KINDS"), QStringLiteral("1"));
+    QProcess list;
+    list.setProcessEnvironment(env);
+    list.start(QStringLiteral(TAMSEL_BUILD_DIR "/src/tamsel"), {});
+    ASSERT_TRUE(list.waitForFinished(30000));
+    EXPECT_EQ(list.exitCode(), 0);
+    QStringList wanted;
+    for (WidgetKind kind : WidgetGalleryFilter::offeredKinds())
+        wanted.append(rawValue(kind));
+    EXPECT_EQ(QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), wanted);
+
+    env = quietProgram(dir);
+    env.insert(QStringLiteral("TAMSEL_FIRST_FRAME"), QStringLiteral("1"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    const double before = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    program.start(QStringLiteral(TAMSEL_BUILD_DIR "/src/tamsel"), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QByteArray err;
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired() && !err.contains("first frame") && program.state() == QProcess::Running) {
+        program.waitForReadyRead(200);
+        err += program.readAllStandardError();
+    }
+    QTest::qWait(500);
+    err += program.readAllStandardError();
+    const double after = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    program.terminate();
+    if (!program.waitForFinished(5000))
+        program.kill();
+
+    // One line, once, with a moment inside the run.
+    EXPECT_EQ(err.count("tamsel: first frame "), 1) << err.constData();
+    const qsizetype at = err.indexOf("tamsel: first frame ");
+    ASSERT_GE(at, 0);
+    const QByteArray line = err.mid(at).split('\n').first();
+    bool ok = false;
+    const double moment = line.mid(int(sizeof "tamsel: first frame ") - 1).toDouble(&ok);
+    ASSERT_TRUE(ok) << line.constData();
+    EXPECT_GE(moment, before);
+    EXPECT_LE(moment, after);
+}
+
+} // namespace
