@@ -9,11 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-build=${TAMSEL_FUZZ_BUILD_DIR:-build/fuzz}
-jobs=$(nproc)
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DTAMSEL_FUZZ=ON \
-  -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" >/dev/null
+# The targets are built in the tests' build (after scripts/test.sh, only their own files and links
+# are left); their findings, logs and fresh inputs go to a folder of their own.
+source scripts/test-build.sh
+out=${TAMSEL_FUZZ_DIR:-build/fuzz}
 
 targets=()
 for file in fuzz/*.cpp; do
@@ -27,33 +26,35 @@ if [ $# -ge 1 ]; then
   cmake --build "$build" -j "$jobs" --target "fuzz_$target"
   targets=("$target")
 else
-  cmake --build "$build" -j "$jobs"
-  # About six minutes of fuzzing on the whole, spread over the targets, 10 to 30 s each.
-  budget=${TAMSEL_FUZZ_BUDGET:-360}
+  cmake --build "$build" -j "$jobs" --target fuzz
+  # About four minutes of fuzzing on the whole, spread over the targets, 10 to 30 s each: on two
+  # cores every target gets its seeds and some ten seconds of fresh inputs; longer runs are for
+  # one target at a time.
+  budget=${TAMSEL_FUZZ_BUDGET:-240}
   seconds=$(( budget * jobs / ${#targets[@]} ))
   [ "$seconds" -lt 10 ] && seconds=10
   [ "$seconds" -gt 30 ] && seconds=30
 fi
 
-mkdir -p "$build/artifacts" "$build/logs"
+mkdir -p "$out/artifacts" "$out/logs"
 run_one() {
-  local name=$1 seconds=$2 build=$3
-  local work="$build/corpus/$name"
+  local name=$1 seconds=$2 build=$3 out=$4
+  local work="$out/corpus/$name"
   local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-              -artifact_prefix="$build/artifacts/$name-")
+              -artifact_prefix="$out/artifacts/$name-")
   [ -f "fuzz/$name.dict" ] && args+=(-dict="fuzz/$name.dict")
   mkdir -p "$work" "fuzz/corpus/$name"
   # New inputs go to the work folder; the committed seeds are only read.
-  if "$build/fuzz/fuzz_$name" "${args[@]}" "$work" "fuzz/corpus/$name" >"$build/logs/$name.log" 2>&1; then
-    printf '%-28s %12s runs\n' "$name" "$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/logs/$name.log")"
+  if "$build/fuzz/fuzz_$name" "${args[@]}" "$work" "fuzz/corpus/$name" >"$out/logs/$name.log" 2>&1; then
+    printf '%-28s %12s runs\n' "$name" "$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/logs/$name.log")"
   else
-    printf '%-28s FAILED (log: %s)\n' "$name" "$build/logs/$name.log"
-    tail -n 40 "$build/logs/$name.log"
+    printf '%-28s FAILED (log: %s)\n' "$name" "$out/logs/$name.log"
+    tail -n 40 "$out/logs/$name.log"
     return 1
   fi
 }
 export -f run_one
 
 echo "fuzzing ${#targets[@]} target(s), ${seconds} s each"
-printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$build"
+printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$build" "$out"
 echo "fuzzing: no findings"
