@@ -1,4 +1,5 @@
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 
 #include <gtest/gtest.h>
@@ -19,8 +20,13 @@ TEST(QmlSingletons, EveryEngineGetsTheCppInstanceAndLeavesItAlive)
     {
         auto first = std::make_unique<QQmlEngine>();
         auto second = std::make_unique<QQmlEngine>();
-        setUpQmlEngine(*first);
-        setUpQmlEngine(*second);
+        for (QQmlEngine *engine : {first.get(), second.get()}) {
+            setUpQmlEngine(*engine);
+            // The module registers its types on its first import.
+            QQmlComponent importer(engine);
+            importer.setData("import QtQml\nimport Tamsel\nQtObject {}", QUrl(QStringLiteral("qrc:/test/Import.qml")));
+            ASSERT_TRUE(std::unique_ptr<QObject>(importer.create())) << importer.errorString().toStdString();
+        }
         for (const QmlSingleton &s : qmlSingletons()) {
             const std::string name = s.name.toStdString();
             const int id = qmlTypeId("Tamsel", s.major, s.minor, s.name.toUtf8().constData());
