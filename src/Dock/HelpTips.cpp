@@ -3,6 +3,14 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include "Support/QmlSupport.h"
+
+HelpTips *HelpTips::create(QQmlEngine *, QJSEngine *)
+{
+    static HelpTips instance;
+    return qmlSingleton(instance);
+}
+
 QString HelpTips::shownText(const QString &text)
 {
     // The tooltip reads anything that looks like markup as rich text (event titles and bookmark
