@@ -65,7 +65,9 @@ DesktopPortal::DesktopPortal(QDBusConnection connection, QString folder, JsonLin
         return request(call, 0, {{QStringLiteral("uri"), QUrl::fromLocalFile(file).toString()}});
     }});
     m_tree.addMethod(kScreenshot, QStringLiteral("PickColor"), {optionsIn, requestOut, [this](const QDBusMessage &call) {
-        return request(call, 0, {{QStringLiteral("color"), QVariant::fromValue(PortalColor{0.2, 0.4, 0.6})}});
+        const PortalColor color{0.2, 0.4, 0.6};
+        const QVariantMap logged{{QStringLiteral("color"), QVariantList{color.red, color.green, color.blue}}};
+        return request(call, 0, {{QStringLiteral("color"), QVariant::fromValue(color)}}, logged);
     }});
 
     const auto lookUp = [](const QDBusMessage &call, bool wrapTwice) {
@@ -96,10 +98,11 @@ DesktopPortal::DesktopPortal(QDBusConnection connection, QString folder, JsonLin
     m_up = m_tree.own(service);
 }
 
-QDBusMessage DesktopPortal::request(const QDBusMessage &call, uint response, const QVariantMap &results)
+QDBusMessage DesktopPortal::request(const QDBusMessage &call, uint response, const QVariantMap &results,
+                                    const std::optional<QVariantMap> &logged)
 {
     const QVariantMap options = qdbus_cast<QVariantMap>(call.arguments().value(1));
-    m_calls.appendCall(service, call.member(), {call.arguments().value(0), options}, results);
+    m_calls.appendCall(service, call.member(), {call.arguments().value(0), options}, logged.value_or(results));
     // The handle names a path element: only a token of letters, digits and underscores is
     // taken as it is; anything else gets one of ours.
     QString token = options.value(QStringLiteral("handle_token")).toString();

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 #include "JsonLines.h"
 #include "ObjectTree.h"
 
@@ -21,8 +23,10 @@ public:
 
 private:
     // Opens the request object the caller listens on, answers with its path, and sends the
-    // response (0 done, 2 failed) on it once the answer has gone.
-    QDBusMessage request(const QDBusMessage &call, uint response, const QVariantMap &results);
+    // response (0 done, 2 failed) on it once the answer has gone. The call is recorded with
+    // `logged` for results that JSON cannot hold as they are.
+    QDBusMessage request(const QDBusMessage &call, uint response, const QVariantMap &results,
+                         const std::optional<QVariantMap> &logged = std::nullopt);
     QString screenshot();
 
     ObjectTree m_tree;

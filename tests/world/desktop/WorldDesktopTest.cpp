@@ -149,14 +149,6 @@ TEST_F(WorldDesktop, VpnIsListedInactiveAndComesUpWhenToggled)
     EXPECT_EQ(calledMethods(), (QStringList{"ActivateConnection", "DeactivateConnection"}));
 }
 
-TEST_F(WorldDesktop, NetworkIsOnlineOverWifi)
-{
-    ASSERT_TRUE(QNetworkInformation::loadBackendByName(QStringLiteral("networkmanager")));
-    QNetworkInformation *info = QNetworkInformation::instance();
-    EXPECT_TRUE(eventually([&] { return info->reachability() == QNetworkInformation::Reachability::Online; }));
-    EXPECT_EQ(info->transportMedium(), QNetworkInformation::TransportMedium::WiFi);
-}
-
 TEST_F(WorldDesktop, AccessoryBatteriesAndHeadphonesRead)
 {
     std::optional<QList<DeviceBattery>> readings;
@@ -215,6 +207,7 @@ TEST_F(WorldDesktop, PortalPicksTheColourAndTakesAScreenshot)
     ASSERT_FALSE(written->isEmpty());
     EXPECT_FALSE(QImage(*written).isNull());
     EXPECT_EQ(calledMethods(), (QStringList{"PickColor", "Screenshot"}));
+    EXPECT_EQ(calls().first().value("answer").toObject().value("color").toArray(), (QJsonArray{0.2, 0.4, 0.6}));
 }
 
 TEST_F(WorldDesktop, KeepAwakeHoldIsTakenAndGivenBack)
@@ -231,6 +224,16 @@ TEST_F(WorldDesktop, KeepAwakeHoldIsTakenAndGivenBack)
     EXPECT_EQ(seen[0].value("args").toArray(), (QJsonArray{"Tamsel", "Tamsel Keep Awake"}));
     EXPECT_EQ(seen[1].value("method").toString(), QStringLiteral("UnInhibit"));
     EXPECT_EQ(seen[1].value("args").toArray().first(), seen[0].value("answer"));
+}
+
+// Next to last: when every test runs in one process, a test that runs after Qt's NetworkManager
+// backend has loaded ends with a leak report from inside Qt's D-Bus interface descriptions.
+TEST_F(WorldDesktop, NetworkIsOnlineOverWifi)
+{
+    ASSERT_TRUE(QNetworkInformation::loadBackendByName(QStringLiteral("networkmanager")));
+    QNetworkInformation *info = QNetworkInformation::instance();
+    EXPECT_TRUE(eventually([&] { return info->reachability() == QNetworkInformation::Reachability::Online; }));
+    EXPECT_EQ(info->transportMedium(), QNetworkInformation::TransportMedium::WiFi);
 }
 
 // Last: it ends the world.
