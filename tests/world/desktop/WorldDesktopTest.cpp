@@ -2,6 +2,8 @@
 // program's own clients: what they read is what the real program will show.
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -208,6 +210,29 @@ TEST_F(WorldDesktop, PortalPicksTheColourAndTakesAScreenshot)
     EXPECT_FALSE(QImage(*written).isNull());
     EXPECT_EQ(calledMethods(), (QStringList{"PickColor", "Screenshot"}));
     EXPECT_EQ(calls().first().value("answer").toObject().value("color").toArray(), (QJsonArray{0.2, 0.4, 0.6}));
+}
+
+// The caller's token names a path element of the request: one that could step out of the
+// caller's folder is replaced, never used.
+TEST_F(WorldDesktop, PortalRequestPathStaysUnderTheCallersFolder)
+{
+    QDBusConnection bus = sessionBus();
+    const QString sender = bus.baseService().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
+    const QString folder = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender + QLatin1Char('/');
+    for (const QString &token : {QStringLiteral("mine_1"), QStringLiteral("../../evil"), QStringLiteral("a/b"), QString()}) {
+        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.portal.Desktop"),
+                                                           QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                           QStringLiteral("org.freedesktop.portal.Screenshot"),
+                                                           QStringLiteral("PickColor"));
+        call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+        const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << token.toStdString();
+        const QString path = reply.arguments().value(0).value<QDBusObjectPath>().path();
+        EXPECT_TRUE(path.startsWith(folder)) << path.toStdString();
+        EXPECT_FALSE(path.mid(folder.size()).contains(QLatin1Char('/'))) << path.toStdString();
+        if (token == QLatin1String("mine_1"))
+            EXPECT_EQ(path, folder + token);
+    }
 }
 
 TEST_F(WorldDesktop, KeepAwakeHoldIsTakenAndGivenBack)
