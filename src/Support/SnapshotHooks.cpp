@@ -56,14 +56,18 @@ bool writePng(const QImage &image, const QString &file)
     return out.commit();
 }
 
-// Whether an image under `item` is still loading (asynchronous images and providers).
-bool imageLoading(const QQuickItem *item)
+// Whether something under `item` is still loading: asynchronous images and providers, and
+// tiles whose first data comes from a worker when they first appear (they say so in a
+// `loading` property).
+bool stillLoading(const QQuickItem *item)
 {
     // QQuickImageBase::Loading
     if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
         return true;
+    if (item->property("loading").toBool())
+        return true;
     const QList<QQuickItem *> children = item->childItems();
-    return std::any_of(children.begin(), children.end(), imageLoading);
+    return std::any_of(children.begin(), children.end(), stillLoading);
 }
 
 // The background of the widget and gallery renderings: sRGB white level 0.11, opaque.
@@ -198,10 +202,10 @@ public:
     }
 
 private:
-    // A tile's icons may load on a worker; the image waits for them, up to a limit.
+    // A tile's icons and first data may load on a worker; the image waits for them, up to a limit.
     void whenImagesLoaded(const QString &raw)
     {
-        if (imageLoading(m_stage->root()) && m_waited.elapsed() < kImageWaitMs) {
+        if (stillLoading(m_stage->root()) && m_waited.elapsed() < kImageWaitMs) {
             QTimer::singleShot(20, this, [this, raw] { whenImagesLoaded(raw); });
             return;
         }

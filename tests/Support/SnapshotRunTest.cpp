@@ -85,6 +85,18 @@ TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
     EXPECT_EQ(files, wanted);
     EXPECT_EQ(wanted.size(), 85);
 
+    // A tile whose first data comes from a worker is drawn with it: the sample usage cards'
+    // green bars, not "Loading…".
+    const QImage usage(widgets + QStringLiteral("/aiUsage.png"));
+    int green = 0;
+    for (int y = 0; y < usage.height(); ++y) {
+        for (int x = 0; x < usage.width(); ++x) {
+            const QColor c = usage.pixelColor(x, y);
+            green += c.green() > 150 && c.red() < 120 && c.blue() < 140;
+        }
+    }
+    EXPECT_GT(green, 200);
+
     const QImage barImage(bar);
     ASSERT_FALSE(barImage.isNull());
     // The bar keeps its transparent surroundings.

@@ -9,6 +9,8 @@ Item {
     implicitHeight: tile.implicitHeight
 
     readonly property var cards: AIUsageService.cards
+    // The first cards come from a worker; renderings of the tile wait for them.
+    readonly property bool loading: AIUsageService.isLoading
 
     Component.onCompleted: AIUsageService.start()
     onVisibleChanged: if (visible) AIUsageService.start()
