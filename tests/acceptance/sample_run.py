@@ -48,8 +48,9 @@ EXPECTED = {
     "aiUsage": ["Claude Code · session", "panel:OpenRouter", "panel:Anthropic API"],
 }
 
-# Faults another change mends, accepted until it lands: the kind's record is then not checked
-# against the table above. A note says when an entry has become stale.
+# Faults another change mends, accepted until it lands: while a tile shows one, its own texts
+# are not checked against the table above (its panel still is). A note says when an entry has
+# become stale.
 KNOWN = {
     "reminders": "[object Object]",
     "week": "Click to connect",
@@ -76,6 +77,10 @@ FORBIDDEN = [
 SAMPLED_ROWS = {"geocoding", "forecast", "finnhub", "coingecko", "cryptoExchange", "networkTrace", "publicHolidays"}
 
 SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:")
+# A warning from the views, with its place: a script error, a binding loop, a failed assignment.
+QML_WARNING = re.compile(r"^(qrc|file):/\S+:\d+")
+# Warnings another change mends, accepted until it lands (by the file they come from).
+KNOWN_WARNINGS = ["/Widgets/Ascii/", "/Widgets/DevTools/", "/Widgets/Projects/"]
 
 
 def endpoint_ids(source_dir):
@@ -102,21 +107,23 @@ def check(kinds, records):
             notes.append(f"{kind}: the known fault {fault!r} is gone; its entry can go")
     for record in records:
         kind = record.get("kind")
-        if kind in known:
-            continue
         for where in ("texts", "panel"):
             for text in record.get(where, []):
+                if kind in known and KNOWN[kind] in text:
+                    continue
                 for pattern, what in FORBIDDEN:
                     if pattern.search(text):
                         faults.append(f"{kind}: {where} shows {what}: {text!r}")
     for kind, wanted in EXPECTED.items():
         record = by_kind.get(kind)
-        if record is None or kind in known:
+        if record is None:
             continue
         for text in wanted:
             where = "texts"
             if text.startswith("panel:"):
                 where, text = "panel", text[len("panel:"):]
+            elif kind in known:
+                continue
             if where == "panel" and "panel" not in record:
                 faults.append(f"{kind}: no panel opened")
             elif not any(text in shown for shown in record.get(where, [])):
@@ -208,6 +215,8 @@ def main():
     for line in output.splitlines():
         if SANITIZER.search(line):
             faults.append("sanitizer: " + line.strip())
+        elif QML_WARNING.search(line) and not any(k in line for k in KNOWN_WARNINGS):
+            faults.append("view warning: " + line.strip())
     records = []
     if os.path.exists(texts):
         with open(texts, encoding="utf-8") as f:

@@ -70,7 +70,7 @@ CalendarContent {
                 onClicked: PopoverHost.toggle(plan, agenda)
             }
             HelpText { text: qsTr("Your day — click for the full agenda") }
-            Component { id: agenda; AgendaView {} }
         }
     }
+    Component { id: agenda; AgendaView {} }
 }
