@@ -23,7 +23,7 @@ EXPECTED = {
     "agenda": ["Design review"],
     "agendaList": ["Design review"],
     "nextMeeting": ["Design review"],
-    "dayPlan": ["panel:Design review"],
+    "dayPlan": ["Design review", "panel:Design review"],
     "reminders": ["Send the invoice", "panel:Call the bank", "panel:Renew passport"],
     "devices": ["34%", "panel:iPhone", "panel:Apple Watch", "panel:AirPods Pro", "panel:Magic Mouse"],
     "airpods": ["AirPods Pro", "Connected"],
@@ -51,14 +51,7 @@ EXPECTED = {
 # Faults another change mends, accepted until it lands: while a tile shows one, its own texts
 # are not checked against the table above (its panel still is). A note says when an entry has
 # become stale.
-KNOWN = {
-    "reminders": "[object Object]",
-    "week": "Click to connect",
-    "agenda": "Click to connect",
-    "agendaList": "Click to connect",
-    "nextMeeting": "Click to connect",
-    "dayPlan": "Click to connect",
-}
+KNOWN = {}
 
 # Anything a tile or panel shows that means a value or a source is missing.
 FORBIDDEN = [
