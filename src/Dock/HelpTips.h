@@ -15,4 +15,6 @@ public:
     using QObject::QObject;
     Q_INVOKABLE void show(QPointF globalPoint, const QString &text);
     Q_INVOKABLE void hide();
+    // What the tooltip is given for `text`, which it shows as written.
+    static QString shownText(const QString &text);
 };

@@ -36,6 +36,7 @@ Item {
                     anchors.centerIn: parent
                     visible: tileModel.granted
                     text: tileModel.countText
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 15
                     font.weight: Font.Bold
@@ -63,6 +64,7 @@ Item {
                     id: headline
                     width: parent.width
                     text: tileModel.headline
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 12
                     font.weight: Font.DemiBold

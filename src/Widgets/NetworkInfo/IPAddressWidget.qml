@@ -26,6 +26,7 @@ Item {
                 objectName: "flag"
                 anchors.verticalCenter: parent.verticalCenter
                 text: NetworkInfoService.tileFlag
+                textFormat: Text.PlainText
                 font.pixelSize: 24
             }
             Column {

@@ -47,6 +47,7 @@ Item {
                 Text {
                     objectName: "fallbackLine"
                     text: project.fallbackLine
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 12
                     font.weight: Font.DemiBold

@@ -51,6 +51,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     id: value
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
