@@ -4,10 +4,13 @@ import Tamsel
 // The first three usage cards; a click opens the full list.
 Item {
     id: root
+    readonly property Component popover: details
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 
     readonly property var cards: AIUsageService.cards
+    // The first cards come from a worker; renderings of the tile wait for them.
+    readonly property bool loading: AIUsageService.isLoading
 
     Component.onCompleted: AIUsageService.start()
     onVisibleChanged: if (visible) AIUsageService.start()

@@ -5,6 +5,7 @@ import Tamsel
 // agenda.
 CalendarContent {
     id: root
+    readonly property Component popover: agenda
     title: qsTr("Day Plan")
     content: Component {
         Item {
@@ -72,7 +73,7 @@ CalendarContent {
                 onClicked: PopoverHost.toggle(plan, agenda)
             }
             HelpText { text: qsTr("Your day — click for the full agenda") }
-            Component { id: agenda; AgendaView {} }
         }
     }
+    Component { id: agenda; AgendaView {} }
 }
