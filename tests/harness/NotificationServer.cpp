@@ -68,6 +68,8 @@ uint NotificationServer::notify(const Call &call)
     Call recorded = call;
     recorded.id = call.replacesId != 0 ? call.replacesId : m_nextId++;
     calls.append(recorded);
+    if (onNotify)
+        onNotify(recorded);
     return recorded.id;
 }
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 // A stand-in notification server: owns org.freedesktop.Notifications on the connection it is
 // given (use one of a PrivateBus, never the shared test bus), records every Notify call and
 // lets the test play the user's clicks.
@@ -45,6 +47,8 @@ public:
 
     QList<Call> calls;
     QStringList capabilities;
+    // Hears of every call as it is recorded (the test world writes them to a file).
+    std::function<void(const Call &)> onNotify;
     int capabilityQuestions = 0;
 
     // Called over D-Bus by the adaptor.

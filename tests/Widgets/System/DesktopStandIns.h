@@ -8,47 +8,7 @@
 #include <QSet>
 #include <QTimer>
 
-// The desktop's screen saver as far as holds go: it hands out cookies, optionally late or not
-// at all, and keeps the set of cookies still held.
-class StandInScreenSaver : public QObject, protected QDBusContext
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
-
-public:
-    explicit StandInScreenSaver(QDBusConnection connection) : m_connection(connection)
-    {
-        m_connection.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), this, QDBusConnection::ExportAllSlots);
-        m_connection.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
-    }
-
-    QSet<uint> held;
-    QStringList reasons;
-    bool refuse = false;
-    int delayMs = 0;
-
-public slots:
-    uint Inhibit(const QString &application, const QString &reason)
-    {
-        reasons.append(application + QLatin1Char('|') + reason);
-        if (refuse) {
-            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("not now"));
-            return 0;
-        }
-        const uint cookie = m_next++;
-        held.insert(cookie);
-        if (delayMs > 0) {
-            setDelayedReply(true);
-            QTimer::singleShot(delayMs, this, [this, reply = message().createReply(cookie)] { m_connection.send(reply); });
-        }
-        return cookie;
-    }
-    void UnInhibit(uint cookie) { held.remove(cookie); }
-
-private:
-    QDBusConnection m_connection;
-    uint m_next = 1000;
-};
+#include "harness/StandInScreenSaver.h"
 
 // The settings portal's color-scheme value, and its change signal.
 class StandInPortal : public QObject
