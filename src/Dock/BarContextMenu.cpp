@@ -5,10 +5,18 @@
 #include <QMenu>
 
 #include "Dock/BarActions.h"
+#include "Support/QmlSupport.h"
 
-BarContextMenu::BarContextMenu(QObject *parent)
-    : QObject(parent)
+BarContextMenu &BarContextMenu::shared()
 {
+    // Never destroyed: its menu must not outlive the application object.
+    static BarContextMenu *instance = new BarContextMenu;
+    return *instance;
+}
+
+BarContextMenu *BarContextMenu::create(QQmlEngine *, QJSEngine *)
+{
+    return qmlSingleton(shared());
 }
 
 BarContextMenu::~BarContextMenu()

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
 class QMenu;
+class QQmlEngine;
 
 // The bar's right-click menu. A real menu window, so it is never clipped by the bar's panel.
 class BarContextMenu : public QObject
@@ -14,7 +16,8 @@ class BarContextMenu : public QObject
     QML_SINGLETON
 
 public:
-    explicit BarContextMenu(QObject *parent = nullptr);
+    static BarContextMenu &shared();
+    static BarContextMenu *create(QQmlEngine *, QJSEngine *);
     ~BarContextMenu() override;
 
     // Opens the menu at the pointer.
@@ -23,5 +26,7 @@ public:
     QMenu *menu();
 
 private:
+    BarContextMenu() = default;
+
     QPointer<QMenu> m_menu;
 };

@@ -9,7 +9,19 @@
 
 #include "Dock/WidgetEnvironment.h"
 #include "SettingEnums.h"
+#include "Support/QmlSupport.h"
 #include "WidgetKind.h"
+
+BarRules &BarRules::shared()
+{
+    static BarRules instance;
+    return instance;
+}
+
+BarRules *BarRules::create(QQmlEngine *, QJSEngine *)
+{
+    return qmlSingleton(shared());
+}
 
 namespace {
 

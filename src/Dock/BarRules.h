@@ -10,6 +10,9 @@
 
 #include "Enums.h"
 
+class QJSEngine;
+class QQmlEngine;
+
 // The bar's sizing, look and chrome rules, kept out of QML so tests reach them. Placements,
 // styles and accents are passed as their enumeration values.
 class BarRules : public QObject
@@ -19,7 +22,8 @@ class BarRules : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    static BarRules &shared();
+    static BarRules *create(QQmlEngine *, QJSEngine *);
 
     // Tile chrome: the content shrinks to fit the width cap, but never below half its size.
     Q_INVOKABLE qreal tileScale(qreal naturalWidth, qreal maxWidth, qreal horizontalPadding) const;
@@ -69,4 +73,7 @@ public:
     // sample-to-sample jitter would otherwise keep it drawing for a fifth of every second.
     Q_INVOKABLE bool animatesStep(qreal from, qreal to, qreal fullScale) const;
     Q_INVOKABLE QList<QPointF> sparklinePoints(const QList<qreal> &values, qreal width, qreal height) const;
+
+private:
+    BarRules() = default;
 };

@@ -4,6 +4,9 @@
 #include <QPointF>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // Help texts as real tooltip windows, which may extend past the bar's panel.
 class HelpTips : public QObject
 {
@@ -12,7 +15,11 @@ class HelpTips : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    static HelpTips *create(QQmlEngine *, QJSEngine *);
+
     Q_INVOKABLE void show(QPointF globalPoint, const QString &text);
     Q_INVOKABLE void hide();
+
+private:
+    HelpTips() = default;
 };

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "Support/QmlSupport.h"
 #include "WidgetKind.h"
 
 namespace {
@@ -149,9 +150,10 @@ const QHash<QString, QUrl> &moduleTypes()
 
 } // namespace
 
-WidgetDispatch::WidgetDispatch(QObject *parent)
-    : QObject(parent)
+WidgetDispatch *WidgetDispatch::create(QQmlEngine *, QJSEngine *)
 {
+    static WidgetDispatch instance;
+    return qmlSingleton(instance);
 }
 
 const QList<WidgetViewEntry> &WidgetDispatch::table()

@@ -8,6 +8,9 @@
 
 #include "Enums.h"
 
+class QJSEngine;
+class QQmlEngine;
+
 // Which view shows which widget kind, and with which arguments: the one place that knows.
 // A view is a QML type of the Tamsel module named `component`; `arguments` are its initial
 // properties. Choices travel as their case names ("year", "cpu", "download"); an optional
@@ -25,7 +28,7 @@ class WidgetDispatch : public QObject
     QML_ELEMENT
     QML_SINGLETON
 public:
-    explicit WidgetDispatch(QObject *parent = nullptr);
+    static WidgetDispatch *create(QQmlEngine *, QJSEngine *);
 
     // Every kind once, in declaration order.
     static const QList<WidgetViewEntry> &table();
@@ -40,4 +43,7 @@ public:
     // builds nothing or an unknown raw value, and the placeholder tile for a kind whose view
     // is not there yet.
     Q_INVOKABLE QVariantMap view(const QString &kind) const;
+
+private:
+    WidgetDispatch() = default;
 };

@@ -2,6 +2,7 @@
 
 #include "Preferences.h"
 #include "SettingEnums.h"
+#include "Support/QmlSupport.h"
 
 FormStyle::FormStyle()
 {
@@ -10,7 +11,8 @@ FormStyle::FormStyle()
 
 FormStyle *FormStyle::create(QQmlEngine *, QJSEngine *)
 {
-    return new FormStyle();
+    static FormStyle instance;
+    return qmlSingleton(instance);
 }
 
 QColor FormStyle::accentColor() const

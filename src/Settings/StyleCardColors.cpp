@@ -1,5 +1,7 @@
 #include "Settings/StyleCardColors.h"
 
+#include "Support/QmlSupport.h"
+
 namespace {
 
 DockStyle styleOf(int value)
@@ -35,7 +37,8 @@ QColor StyleCardColors::tile(DockStyle style)
 
 StyleCardColors *StyleCardColors::create(QQmlEngine *, QJSEngine *)
 {
-    return new StyleCardColors(nullptr);
+    static StyleCardColors instance;
+    return qmlSingleton(instance);
 }
 
 QColor StyleCardColors::previewColor(int style)

@@ -40,5 +40,5 @@ public:
     Q_INVOKABLE static QColor tileColor(int style);
 
 private:
-    using QObject::QObject;
+    StyleCardColors() = default;
 };

@@ -6,6 +6,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Support/QmlSupport.h"
+
+Symbols *Symbols::create(QQmlEngine *, QJSEngine *)
+{
+    static Symbols instance;
+    return qmlSingleton(instance);
+}
+
 namespace {
 
 struct Entry

@@ -6,6 +6,9 @@
 
 #include <optional>
 
+class QJSEngine;
+class QQmlEngine;
+
 // System symbol names ("cloud.sun") as glyphs of the Material Icons font that Debian installs.
 class Symbols : public QObject
 {
@@ -15,6 +18,8 @@ class Symbols : public QObject
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
 
 public:
+    static Symbols *create(QQmlEngine *, QJSEngine *);
+
     static constexpr char32_t fallbackCodepoint = 0xE8FD;  // help_outline: visibly a stand-in
     static QString fontPath();
 
@@ -29,4 +34,7 @@ public:
 
     Q_INVOKABLE static QString glyph(const QString &name);
     Q_INVOKABLE static bool has(const QString &name) { return codepoint(name).has_value(); }
+
+private:
+    Symbols() = default;
 };

@@ -19,7 +19,7 @@ QColor rgba(qreal r, qreal g, qreal b, qreal a)
 
 TEST(BarRules, TileScalesDownToTheWidthCapButNotBelowHalf)
 {
-    BarRules rules;
+    const BarRules &rules = BarRules::shared();
     struct Case { qreal natural, maxWidth, padding, scale; };
     for (const Case c : {Case{250, inf, 12, 1}, Case{5000, inf, 12, 1}, Case{250, 224, 12, 0.8},
                          Case{500, 224, 12, 0.5}, Case{1000, 224, 12, 0.5}, Case{200, 224, 12, 1},
@@ -31,7 +31,7 @@ TEST(BarRules, TileScalesDownToTheWidthCapButNotBelowHalf)
 
 TEST(BarRules, LookPerStyle)
 {
-    BarRules rules;
+    const BarRules &rules = BarRules::shared();
     const QColor accent(0xAF, 0x52, 0xDE);
     struct Case { DockStyle style; bool dark; QColor fill, tintedFill, tintOverlay; qreal shadow; };
     QColor accent55 = accent, accent45 = accent, accent22 = accent;
@@ -65,7 +65,7 @@ TEST(BarRules, LookPerStyle)
 
 TEST(BarRules, PopoverEdgePerPlacement)
 {
-    BarRules rules;
+    const BarRules &rules = BarRules::shared();
     using E = WidgetEnvironment;
     const std::pair<DockPlacement, int> cases[] = {
         {DockPlacement::aboveDock, E::Top}, {DockPlacement::bottomEdge, E::Top}, {DockPlacement::top, E::Bottom},
@@ -77,7 +77,7 @@ TEST(BarRules, PopoverEdgePerPlacement)
 
 TEST(BarRules, SizesAndLimits)
 {
-    BarRules rules;
+    const BarRules &rules = BarRules::shared();
     const QSizeF screen(1424, 884);
     // The user's scale until measured; then never more than fits.
     EXPECT_DOUBLE_EQ(rules.barScale(int(DockPlacement::aboveDock), 1.2, {}, screen), 1.2);
@@ -107,7 +107,7 @@ TEST(BarRules, SizesAndLimits)
 
 TEST(BarRules, StripOverflowAndFades)
 {
-    BarRules rules;
+    const BarRules &rules = BarRules::shared();
     EXPECT_EQ(rules.stripOverflow(500, 300, true), 200);
     EXPECT_EQ(rules.stripOverflow(500, 300, false), 0);
     EXPECT_EQ(rules.stripOverflow(200, 300, true), 0);
@@ -126,7 +126,7 @@ TEST(BarRules, StripOverflowAndFades)
 
 TEST(BarRules, RingGaugeAndSparkline)
 {
-    BarRules rules;
+    const BarRules &rules = BarRules::shared();
     EXPECT_DOUBLE_EQ(rules.ringEnd(1.7), 1);
     EXPECT_DOUBLE_EQ(rules.ringEnd(0.25), 0.25);
     EXPECT_DOUBLE_EQ(rules.ringEnd(0), 0.001);
@@ -142,7 +142,7 @@ TEST(BarRules, RingGaugeAndSparkline)
 
 TEST(BarRules, AccentTintAndCatalogue)
 {
-    BarRules rules;
+    const BarRules &rules = BarRules::shared();
     EXPECT_EQ(rules.accentTinted(QColor(), Qt::red), QColor(Qt::red));
     EXPECT_EQ(rules.accentTinted(QColor(Qt::blue), Qt::red), QColor(Qt::blue));
     EXPECT_FALSE(rules.colorOrNone(QVariant()).isValid());

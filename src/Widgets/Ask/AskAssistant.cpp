@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "Platform/UrlOpener.h"
+#include "Support/QmlSupport.h"
 #include "Widgets/Ask/ChatMarkdown.h"
 
 AskAssistant::AskAssistant(LanguageModel *model, QObject *parent)
@@ -25,8 +26,7 @@ AskAssistant &AskAssistant::shared()
 
 AskAssistant *AskAssistant::create(QQmlEngine *, QJSEngine *)
 {
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
+    return qmlSingleton(shared());
 }
 
 QString AskAssistant::instructions()

@@ -30,8 +30,9 @@ class AskAssistant : public QObject
     Q_PROPERTY(QString unavailableReason READ unavailableText NOTIFY unavailableReasonChanged)
 
 public:
-    // nullptr: the shared model, looked up at each use.
-    explicit AskAssistant(LanguageModel *model = nullptr, QObject *parent = nullptr);
+    // nullptr: the shared model, looked up at each use. No default: QML must reach shared()
+    // through create().
+    explicit AskAssistant(LanguageModel *model, QObject *parent = nullptr);
     ~AskAssistant() override;
 
     static AskAssistant &shared();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Preferences.h"
+#include "Support/QmlSupport.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ AudioOutputs &AudioOutputs::shared()
 
 AudioOutputs *AudioOutputs::create(QQmlEngine *, QJSEngine *)
 {
-    AudioOutputs *outputs = &shared();
-    QQmlEngine::setObjectOwnership(outputs, QQmlEngine::CppOwnership);
-    return outputs;
+    return qmlSingleton(shared());
 }
 
 PulseAudio &AudioOutputs::audio() const

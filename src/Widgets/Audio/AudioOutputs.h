@@ -46,7 +46,6 @@ public:
         FindPlayers findPlayers;       // none: AppVolumes::findPlayers
     };
 
-    AudioOutputs();
     explicit AudioOutputs(Options options, QObject *parent = nullptr);
     static AudioOutputs &shared();
     static AudioOutputs *create(QQmlEngine *, QJSEngine *);
@@ -76,6 +75,8 @@ signals:
     void appVolumesChanged();
 
 private:
+    // Only shared() builds the default instance: QML must reach it through create().
+    AudioOutputs();
     struct Read;
     PulseAudio &audio() const;
     bool enabled() const;

@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Support/QmlSupport.h"
+
+AudioRules *AudioRules::create(QQmlEngine *, QJSEngine *)
+{
+    static AudioRules instance;
+    return qmlSingleton(instance);
+}
+
 namespace {
 
 constexpr double kThumb = 12;

@@ -4,6 +4,9 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // The audio tiles' small rules, kept out of QML so tests reach them.
 class AudioRules : public QObject
 {
@@ -12,7 +15,7 @@ class AudioRules : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    static AudioRules *create(QQmlEngine *, QJSEngine *);
 
     // The volume slider of width `width`: the filled length, the thumb's offset, and the value
     // (a whole percent) a pointer at `x` sets, or undefined when the slider has no width.
@@ -21,4 +24,7 @@ public:
     Q_INVOKABLE static QVariant sliderValue(double x, double width);
     // The number beside a mixer slider: the value cut toward zero.
     Q_INVOKABLE static int shownPercent(double value);
+
+private:
+    AudioRules() = default;
 };

@@ -6,6 +6,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
+#include "Support/QmlSupport.h"
 
 MicControl::MicControl()
     : MicControl(Options())
@@ -30,9 +31,7 @@ MicControl &MicControl::shared()
 
 MicControl *MicControl::create(QQmlEngine *, QJSEngine *)
 {
-    MicControl *mic = &shared();
-    QQmlEngine::setObjectOwnership(mic, QQmlEngine::CppOwnership);
-    return mic;
+    return qmlSingleton(shared());
 }
 
 PulseAudio &MicControl::audio() const
@@ -72,6 +71,9 @@ void MicControl::tick()
 
 void MicControl::refresh()
 {
+    // The server answers in the order asked. No server at all says nothing about the
+    // microphone; a server without one keeps the last state.
+    audio().serverInfo(this, [this](std::optional<PulseAudio::ServerInfo> info) { setAvailable(info.has_value()); });
     audio().source(PulseAudio::defaultSource, this, [this](std::optional<PulseAudio::Device> source) {
         if (!source)
             return;
@@ -84,6 +86,10 @@ void MicControl::refresh()
 
 void MicControl::toggle()
 {
+    if (!m_available) {
+        refresh();
+        return;
+    }
     if (!muted()) {
         publish(m_volume, true);
         audio().setSourceMute(PulseAudio::defaultSource, true, this);
@@ -103,5 +109,13 @@ void MicControl::publish(int volume, bool muted)
         return;
     m_volume = volume;
     m_muted = muted;
+    emit changed();
+}
+
+void MicControl::setAvailable(bool available)
+{
+    if (available == m_available)
+        return;
+    m_available = available;
     emit changed();
 }

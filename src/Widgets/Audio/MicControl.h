@@ -24,6 +24,8 @@ class MicControl : public QObject
     QML_SINGLETON
     Q_PROPERTY(int volume READ volume NOTIFY changed)
     Q_PROPERTY(bool muted READ muted NOTIFY changed)
+    // False once a read finds no sound server at all, until one answers again.
+    Q_PROPERTY(bool available READ available NOTIFY changed)
 
 public:
     static constexpr const char *restoreKey = "micRestoreVolume";
@@ -36,7 +38,6 @@ public:
         UserDefaults *defaults = nullptr; // none: the standard domain
         std::chrono::milliseconds interval{10000};
     };
-    MicControl();
     explicit MicControl(Options options, QObject *parent = nullptr);
     static MicControl &shared();
     static MicControl *create(QQmlEngine *, QJSEngine *);
@@ -44,6 +45,7 @@ public:
     int volume() const { return m_volume; }
     // Muted by its flag, or live at volume 0.
     bool muted() const { return m_muted || m_volume == 0; }
+    bool available() const { return m_available; }
     bool isPolling() const { return m_timer.isActive(); }
 
     // The level an unmute brings back: the stored whole number, kept within 1...100; 75 when
@@ -58,10 +60,13 @@ signals:
     void changed();
 
 private:
+    // Only shared() builds the default instance: QML must reach it through create().
+    MicControl();
     PulseAudio &audio() const;
     bool enabled() const;
     void tick();
     void publish(int volume, bool muted);
+    void setAvailable(bool available);
 
     PulseAudio *m_audio;
     Preferences *m_prefs;
@@ -69,4 +74,5 @@ private:
     QTimer m_timer;
     int m_volume = 50;
     bool m_muted = false;
+    bool m_available = true;
 };

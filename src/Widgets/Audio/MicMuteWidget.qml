@@ -7,6 +7,7 @@ Tile {
 
     readonly property color primary: WidgetEnvironment.primary
     readonly property bool muted: MicControl.muted
+    readonly property bool available: MicControl.available
     horizontalPadding: 12
 
     Component.onCompleted: MicControl.start()
@@ -21,17 +22,21 @@ Tile {
             width: 38
             height: 38
             radius: 19
-            color: tile.muted ? "#FF3B30" : Qt.rgba(tint.color.r, tint.color.g, tint.color.b, 0.8)
+            color: !tile.available ? Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.09)
+                   : tile.muted ? "#FF3B30" : Qt.rgba(tint.color.r, tint.color.g, tint.color.b, 0.8)
             Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
             SymbolIcon {
                 anchors.centerIn: parent
-                name: tile.muted ? "mic.slash.fill" : "mic.fill"
+                name: tile.muted || !tile.available ? "mic.slash.fill" : "mic.fill"
                 size: 15
                 font.weight: Font.DemiBold
-                color: "white"
+                color: tile.available ? "white" : tile.primary
             }
             TapHandler { onTapped: MicControl.toggle() }
-            HelpText { text: tile.muted ? qsTr("Unmute the microphone") : qsTr("Mute the microphone") }
+            HelpText {
+                text: !tile.available ? qsTr("No sound server is running")
+                      : tile.muted ? qsTr("Unmute the microphone") : qsTr("Mute the microphone")
+            }
         }
 
         Column {
@@ -44,7 +49,8 @@ Tile {
                 color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
             }
             Text {
-                text: tile.muted ? qsTr("Muted") : qsTr("On · %1%").arg(MicControl.volume)
+                text: !tile.available ? qsTr("Unavailable")
+                      : tile.muted ? qsTr("Muted") : qsTr("On · %1%").arg(MicControl.volume)
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
                 color: tile.primary

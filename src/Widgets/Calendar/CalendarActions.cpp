@@ -1,15 +1,13 @@
 #include "Widgets/Calendar/CalendarActions.h"
 
-#include <QJSEngine>
-
 #include "Platform/DesktopApps.h"
 #include "Platform/UrlOpener.h"
+#include "Support/QmlSupport.h"
 
 CalendarActions *CalendarActions::create(QQmlEngine *, QJSEngine *)
 {
-    static CalendarActions *instance = new CalendarActions(nullptr);
-    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
-    return instance;
+    static CalendarActions instance;
+    return qmlSingleton(instance);
 }
 
 void CalendarActions::openCalendar()

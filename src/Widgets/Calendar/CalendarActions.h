@@ -22,5 +22,5 @@ public:
     Q_INVOKABLE static void openLink(const QUrl &url);
 
 private:
-    using QObject::QObject;
+    CalendarActions() = default;
 };

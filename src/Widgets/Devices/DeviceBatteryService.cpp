@@ -14,6 +14,7 @@
 #include "Preferences.h"
 #include "Support/Demo.h"
 #include "Support/MobileDevices.h"
+#include "Support/QmlSupport.h"
 #include "Widgets/Devices/AccessoryBatteries.h"
 
 DeviceBatteryService::DeviceBatteryService()
@@ -52,9 +53,7 @@ DeviceBatteryService &DeviceBatteryService::shared()
 
 DeviceBatteryService *DeviceBatteryService::create(QQmlEngine *, QJSEngine *)
 {
-    DeviceBatteryService *service = &shared();
-    QQmlEngine::setObjectOwnership(service, QQmlEngine::CppOwnership);
-    return service;
+    return qmlSingleton(shared());
 }
 
 DeviceBatteryService::Accessories DeviceBatteryService::systemAccessories(QDBusConnection bus)

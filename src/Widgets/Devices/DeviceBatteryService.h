@@ -46,7 +46,6 @@ public:
     // Reads of either source start at most this often (unless forced).
     static constexpr qint64 throttleSeconds = 120;
 
-    DeviceBatteryService();
     explicit DeviceBatteryService(Options options, QObject *parent = nullptr);
     static DeviceBatteryService &shared();
     static DeviceBatteryService *create(QQmlEngine *, QJSEngine *);
@@ -69,6 +68,8 @@ signals:
     void devicesChanged();
 
 private:
+    // Only shared() builds the default instance: QML must reach it through create().
+    DeviceBatteryService();
     bool widgetOn() const;
     bool gateOpen() const;
     void updateTimer();

@@ -11,6 +11,14 @@
 #include <cmath>
 #include <memory>
 
+#include "Support/QmlSupport.h"
+
+DevicesRules *DevicesRules::create(QQmlEngine *, QJSEngine *)
+{
+    static DevicesRules instance;
+    return qmlSingleton(instance);
+}
+
 namespace {
 
 const QColor kGray(0x8E, 0x8E, 0x93);

@@ -8,6 +8,9 @@
 
 #include "Widgets/Devices/DeviceBattery.h"
 
+class QJSEngine;
+class QQmlEngine;
+
 // How the devices tile and panel show a reading: its colour, help text and status line, with
 // freshness judged at the moment they are drawn.
 class DevicesRules : public QObject
@@ -17,7 +20,7 @@ class DevicesRules : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    static DevicesRules *create(QQmlEngine *, QJSEngine *);
 
     static QColor tint(const DeviceBattery &reading, int threshold, const QDateTime &now);
     // "5 minutes ago", "yesterday": the reading's time relative to now, with the units
@@ -33,4 +36,7 @@ public:
     Q_INVOKABLE static QString status(const QVariantMap &reading);
 
     static DeviceBattery fromEntry(const QVariantMap &reading);
+
+private:
+    DevicesRules() = default;
 };

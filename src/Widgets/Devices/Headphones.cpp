@@ -5,6 +5,7 @@
 
 #include "Preferences.h"
 #include "Support/Demo.h"
+#include "Support/QmlSupport.h"
 #include "Widgets/Devices/AccessoryBatteries.h"
 
 using AccessoryBatteries::typed;
@@ -30,9 +31,7 @@ Headphones &Headphones::shared()
 
 Headphones *Headphones::create(QQmlEngine *, QJSEngine *)
 {
-    Headphones *headphones = &shared();
-    QQmlEngine::setObjectOwnership(headphones, QQmlEngine::CppOwnership);
-    return headphones;
+    return qmlSingleton(shared());
 }
 
 QString Headphones::statusText(bool working, bool connected, bool hasName)

@@ -38,7 +38,6 @@ public:
         std::optional<bool> demo;     // none: the sample-data switch
         std::chrono::milliseconds callTimeout{30000};
     };
-    Headphones();
     explicit Headphones(Options options, QObject *parent = nullptr);
     static Headphones &shared();
     static Headphones *create(QQmlEngine *, QJSEngine *);
@@ -67,6 +66,8 @@ signals:
     void changed();
 
 private:
+    // Only shared() builds the default instance: QML must reach it through create().
+    Headphones();
     void apply(const std::optional<Choice> &choice);
 
     Options m_options;

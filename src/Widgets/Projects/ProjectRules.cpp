@@ -1,6 +1,13 @@
 #include "Widgets/Projects/ProjectRules.h"
 
+#include "Support/QmlSupport.h"
 #include "Support/Rounding.h"
+
+ProjectRules *ProjectRules::create(QQmlEngine *, QJSEngine *)
+{
+    static ProjectRules instance;
+    return qmlSingleton(instance);
+}
 
 const QList<QColor> &ProjectRules::colors()
 {

@@ -10,6 +10,9 @@
 
 #include "ProjectItem.h"
 
+class QJSEngine;
+class QQmlEngine;
+
 // The projects tiles' and editor's shared rules: the six project colours, the progress bar's
 // fill and the percentage texts. Stored numbers come from hand-editable settings, so every
 // integer made from them is range-checked.
@@ -20,7 +23,7 @@ class ProjectRules : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    static ProjectRules *create(QQmlEngine *, QJSEngine *);
 
     static constexpr int colorCount = 6;
     // Blue, purple, pink, orange, green, teal.
@@ -48,4 +51,7 @@ public:
     static bool isFinished(const ProjectItem &project) { return !(project.percent() < 100); }
     // The project the tile of `page` shows: the page-th unfinished one, in stored order.
     static std::optional<ProjectItem> projectForPage(const QList<ProjectItem> &projects, int page);
+
+private:
+    ProjectRules() = default;
 };

@@ -29,7 +29,7 @@ QuickToggles &QuickToggles::shared()
         s.preferences = &Preferences::shared();
         s.hold = new DisplaySleepHold;
         s.portal = new AppearancePortal;
-        s.systemIsDark = [] { return BarRules().systemIsDark(); };
+        s.systemIsDark = [] { return BarRules::shared().systemIsDark(); };
         s.run = [](const QString &tool, const QStringList &args, QObject *context, CommandRunner::Callback done) {
             CommandRunner::run(tool, args, context, std::move(done));
         };

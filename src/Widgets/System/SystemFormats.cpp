@@ -15,7 +15,14 @@
 #include <memory>
 
 #include "Support/DateFormats.h"
+#include "Support/QmlSupport.h"
 #include "Support/Rounding.h"
+
+SystemFormats *SystemFormats::create(QQmlEngine *, QJSEngine *)
+{
+    static SystemFormats instance;
+    return qmlSingleton(instance);
+}
 
 const QColor SystemFormats::green(0x34, 0xC7, 0x59);
 const QColor SystemFormats::yellow(0xFF, 0xCC, 0x00);

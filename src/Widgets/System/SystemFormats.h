@@ -9,6 +9,9 @@
 
 #include <array>
 
+class QJSEngine;
+class QQmlEngine;
+
 // The figures, colours and chart geometry of the system tiles and the detail panel, kept out
 // of QML so they are tested here. Texts follow the process locale.
 class SystemFormats : public QObject
@@ -18,7 +21,7 @@ class SystemFormats : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    static SystemFormats *create(QQmlEngine *, QJSEngine *);
 
     // The colours the tiles name.
     static const QColor green, yellow, red, orange, blue, cyan, purple, indigo, teal, gray;
@@ -61,4 +64,7 @@ public:
     Q_INVOKABLE static QString uptime(double seconds);
     // "%.2f" of each load average, joined by single spaces.
     static QString loadAverageText(const std::array<double, 3> &load);
+
+private:
+    SystemFormats() = default;
 };

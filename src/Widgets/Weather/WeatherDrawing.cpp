@@ -4,6 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "Support/QmlSupport.h"
+
+WeatherDrawing *WeatherDrawing::create(QQmlEngine *, QJSEngine *)
+{
+    static WeatherDrawing instance;
+    return qmlSingleton(instance);
+}
+
 QList<QPointF> WeatherDrawing::points(double width, double height)
 {
     QList<QPointF> list;

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // Drawing rules of the weather tiles: the dashed arc of the sun and moon tile in the item's own
 // coordinates, and the colours that stand in for many-coloured symbols.
 class WeatherDrawing : public QObject
@@ -15,7 +18,7 @@ class WeatherDrawing : public QObject
     QML_ELEMENT
     QML_SINGLETON
 public:
-    using QObject::QObject;
+    static WeatherDrawing *create(QQmlEngine *, QJSEngine *);
 
     // 41 points from the bottom-left to the bottom-right corner, 6 below the top at the middle.
     Q_INVOKABLE static QList<QPointF> points(double width, double height);
@@ -25,4 +28,7 @@ public:
     Q_INVOKABLE static bool aboveHorizon(double progress);
     // A colour for a weather symbol; invalid: the foreground colour.
     Q_INVOKABLE static QColor symbolColor(const QString &symbol);
+
+private:
+    WeatherDrawing() = default;
 };

@@ -101,7 +101,7 @@ TEST(AskAssistant, OneConversationAnswersInTurnUntilNewChat)
 TEST(AskAssistant, OnlyWebLinksOpen)
 {
     FakeUrlOpener opener;
-    AskAssistant assistant;
+    AskAssistant assistant(nullptr);
     for (const char *link : {"https://example.org/a?b=c", "http://example.org", "javascript:alert(1)",
                              "file:///etc/passwd", "data:text/html,hi", "mailto:a@b.c", "https://"})
         assistant.openLink(QString::fromLatin1(link));

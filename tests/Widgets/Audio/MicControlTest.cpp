@@ -1,11 +1,17 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
+#include "Support/QmlSupport.h"
 #include "Widgets/Audio/MicControl.h"
 #include "fakes/FakePulseAudio.h"
+#include "harness/ItemTexts.h"
 #include "harness/TempConfig.h"
 
 namespace {
@@ -105,7 +111,9 @@ TEST_F(MicControlTest, VolumeZeroCountsAsMutedAndUnmutesToTheDefault)
     EXPECT_FALSE(mic->muted());
 }
 
-TEST_F(MicControlTest, NoMicrophoneKeepsTheLastState)
+// A server without a microphone keeps the last state; no server at all is said, and a click
+// then sends nothing until a server answers again.
+TEST_F(MicControlTest, NoMicrophoneKeepsTheLastStateNoServerIsSaid)
 {
     audio.sourceList.clear();
     auto mic = make();
@@ -113,7 +121,25 @@ TEST_F(MicControlTest, NoMicrophoneKeepsTheLastState)
     settle();
     EXPECT_EQ(mic->volume(), 50);
     EXPECT_FALSE(mic->muted());
+    EXPECT_TRUE(mic->available());
     EXPECT_FALSE(stored());
+
+    audio.online = false;
+    mic->refresh();
+    settle();
+    EXPECT_FALSE(mic->available());
+    audio.calls.clear();
+    mic->toggle();
+    settle();
+    EXPECT_FALSE(audio.calls.join(' ').contains(QStringLiteral("set"))) << audio.calls.join(' ').toStdString();
+    EXPECT_FALSE(mic->muted());
+
+    audio.online = true;
+    audio.sourceList = {FakePulseAudio::device(1, "mic", "Microphone", {}, 64)};
+    mic->refresh();
+    settle();
+    EXPECT_TRUE(mic->available());
+    EXPECT_EQ(mic->volume(), 64);
 }
 
 TEST_F(MicControlTest, PollsOnlyWhileTheWidgetIsOnTheBar)
@@ -128,6 +154,37 @@ TEST_F(MicControlTest, PollsOnlyWhileTheWidgetIsOnTheBar)
     const qsizetype reads = audio.calls.size();
     QTest::qWait(100);
     EXPECT_EQ(audio.calls.size(), reads);
+}
+
+// The tile on the shared control, as the bar shows it.
+TEST_F(MicControlTest, TileSaysWhenThereIsNoSoundServer)
+{
+    PulseAudio::setShared(&audio);
+    const auto restore = qScopeGuard([] { PulseAudio::setShared(nullptr); });
+    QQmlEngine engine;
+    setUpQmlEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData("import Tamsel\nMicMuteWidget {}", QUrl(QStringLiteral("qrc:/test/MicMute.qml")));
+    std::unique_ptr<QObject> tile(component.create());
+    ASSERT_TRUE(tile) << component.errorString().toStdString();
+    auto *item = qobject_cast<QQuickItem *>(tile.get());
+
+    const struct
+    {
+        bool online;
+        QStringList texts;
+    } steps[] = {
+        {true, {"Microphone", "On · 64%"}},
+        {false, {"Microphone", "Unavailable"}},
+        {true, {"Microphone", "On · 64%"}},
+    };
+    for (const auto &step : steps) {
+        audio.online = step.online;
+        MicControl::shared().refresh();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return itemTexts(item) == step.texts; }, 2000))
+            << step.online << ": " << itemTexts(item).join(" | ").toStdString();
+    }
+    settle();
 }
 
 } // namespace
