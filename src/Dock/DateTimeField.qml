@@ -30,6 +30,7 @@ ColumnLayout {
         Label {
             visible: field.label !== ""
             text: field.label
+            textFormat: Text.PlainText
         }
         Button {
             objectName: "dateButton"
@@ -81,6 +82,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: fieldModel.shownMonthTitle
+                textFormat: Text.PlainText
                 font.weight: Font.DemiBold
             }
             ToolButton {
@@ -95,6 +97,7 @@ ColumnLayout {
             delegate: Label {
                 required property string shortName
                 text: shortName
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 10
                 opacity: 0.6
@@ -129,6 +132,7 @@ ColumnLayout {
                 Label {
                     anchors.centerIn: parent
                     text: cell.day
+                    textFormat: Text.PlainText
                     color: cell.selected ? "white" : field.palette.text
                     opacity: !cell.selectable ? 0.25 : cell.inMonth ? 1 : 0.45
                 }

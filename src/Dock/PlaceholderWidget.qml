@@ -22,6 +22,7 @@ Tile {
             spacing: 1
             Text {
                 text: BarRules.kindTitle(placeholder.kind)
+                textFormat: Text.PlainText
                 font.pixelSize: 13
                 color: placeholder.WidgetEnvironment.primary
             }

@@ -7,6 +7,7 @@ Text {
     property real size: 14
 
     text: Symbols.glyph(name)
+    textFormat: Text.PlainText
     font.family: Symbols.fontFamily
     font.pixelSize: size
     horizontalAlignment: Text.AlignHCenter

@@ -30,6 +30,7 @@ FormPage {
                     }
                     Label {
                         text: qsTr("Version %1").arg(about.version)
+                        textFormat: Text.PlainText
                         font.pixelSize: 13
                         color: FormStyle.secondaryTextColor
                     }
@@ -71,6 +72,7 @@ FormPage {
                 required property var modelData
                 Label {
                     text: modelData.label
+                    textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: FormStyle.accentColor
                     MouseArea {

@@ -5,6 +5,7 @@ import Tamsel
 
 // A short note or status text under a control.
 Label {
+    textFormat: Text.PlainText
     property bool topDivider: false
     Layout.fillWidth: true
     Layout.topMargin: 2

@@ -34,6 +34,7 @@ Item {
         Label {
             Layout.fillWidth: true
             text: row.title
+            textFormat: Text.PlainText
             font.pixelSize: 13
             color: FormStyle.textColor
             wrapMode: Text.Wrap
@@ -42,6 +43,7 @@ Item {
             Layout.fillWidth: true
             visible: row.explanation !== ""
             text: row.explanation
+            textFormat: Text.PlainText
             font.pixelSize: 11
             color: FormStyle.secondaryTextColor
             wrapMode: Text.Wrap

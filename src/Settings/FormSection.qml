@@ -16,6 +16,7 @@ ColumnLayout {
         visible: section.title !== ""
         Layout.leftMargin: 4
         text: section.title
+        textFormat: Text.PlainText
         font.pixelSize: 13
         font.weight: Font.DemiBold
         color: FormStyle.textColor

@@ -30,6 +30,7 @@ FormPage {
                 }
                 Label {
                     text: markets.stocksKeyLinkText
+                    textFormat: Text.PlainText
                     font.pixelSize: 11
                     color: FormStyle.accentColor
                     MouseArea {

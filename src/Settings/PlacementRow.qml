@@ -42,6 +42,7 @@ AbstractButton {
             spacing: 1
             Label {
                 text: row.placement.title
+                textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 color: FormStyle.textColor
@@ -49,6 +50,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: row.placement.detail
+                textFormat: Text.PlainText
                 font.pixelSize: 11
                 color: FormStyle.secondaryTextColor
                 wrapMode: Text.Wrap

@@ -51,6 +51,7 @@ Rectangle {
                         Label {
                             Layout.fillWidth: true
                             text: row.modelData.title
+                            textFormat: Text.PlainText
                             font.pixelSize: 13
                             color: row.selected ? "white" : FormStyle.textColor
                             elide: Text.ElideRight
@@ -92,6 +93,7 @@ Rectangle {
                     spacing: 2
                     Label {
                         text: SettingsNavigation.title
+                        textFormat: Text.PlainText
                         font.pixelSize: 20
                         font.bold: true
                         color: FormStyle.textColor
@@ -99,6 +101,7 @@ Rectangle {
                     Label {
                         Layout.fillWidth: true
                         text: SettingsNavigation.subtitle
+                        textFormat: Text.PlainText
                         font.pixelSize: 12
                         color: FormStyle.secondaryTextColor
                         elide: Text.ElideRight

@@ -21,6 +21,7 @@ ColumnLayout {
 
             Label {
                 text: qsTr("Widget %1").arg(page.modelData.number)
+                textFormat: Text.PlainText
                 font.pixelSize: 10
                 font.weight: Font.DemiBold
                 color: FormStyle.secondaryTextColor
@@ -64,6 +65,7 @@ ColumnLayout {
                                     Label {
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         text: slot.modelData.price ?? ""
+                                        textFormat: Text.PlainText
                                         font.pixelSize: 12
                                         font.weight: Font.DemiBold
                                         color: "white"
@@ -71,6 +73,7 @@ ColumnLayout {
                                     Label {
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         text: slot.modelData.change ?? " "
+                                        textFormat: Text.PlainText
                                         font.pixelSize: 10
                                         font.weight: Font.DemiBold
                                         color: slot.modelData.change === " " ? Qt.rgba(1, 1, 1, 0.6)

@@ -53,6 +53,7 @@ AbstractButton {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: card.title
+            textFormat: Text.PlainText
             font.pixelSize: 11
             font.weight: card.isSelected ? Font.DemiBold : Font.Normal
             color: FormStyle.textColor

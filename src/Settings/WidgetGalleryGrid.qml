@@ -103,6 +103,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: cell.title
+                textFormat: Text.PlainText
                 font.pixelSize: 12
                 font.weight: Font.Medium
                 color: cell.onBar ? grid.primary : grid.secondary
@@ -148,6 +149,7 @@ Item {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: section.modelData.title
+                        textFormat: Text.PlainText
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
                         color: grid.secondary
@@ -187,6 +189,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTr("No widgets match “%1”.").arg(grid.query)
+            textFormat: Text.PlainText
             color: grid.secondary
         }
     }

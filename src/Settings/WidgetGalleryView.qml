@@ -61,6 +61,7 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: chip.title
+                    textFormat: Text.PlainText
                     font.pixelSize: 12
                     font.weight: Font.Medium
                     color: chip.isOn ? "white" : view.primary
@@ -94,6 +95,7 @@ Item {
                     objectName: "profileLabel"
                     anchors.verticalCenter: parent.verticalCenter
                     text: WidgetGalleryController.profileLabel
+                    textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: view.primary
                 }
@@ -128,6 +130,7 @@ Item {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.name
+                            textFormat: Text.PlainText
                             color: view.palette.text
                         }
                     }
@@ -177,6 +180,7 @@ Item {
                     objectName: "catalogueCount"
                     anchors.centerIn: parent
                     text: qsTr("%1").arg(catalogue.catalogueCount)
+                    textFormat: Text.PlainText
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
                     color: view.primary
@@ -289,6 +293,7 @@ Item {
             Text {
                 objectName: "footer"
                 text: qsTr("%n on your bar · Click a widget to add or remove it", "", Preferences.activeWidgetKinds.length)
+                textFormat: Text.PlainText
                 font.pixelSize: 11
                 color: view.secondary
             }

@@ -82,6 +82,7 @@ FormPage {
                         Label {
                             Layout.fillWidth: true
                             text: row.modelData.title
+                            textFormat: Text.PlainText
                             font.pixelSize: 13
                             color: FormStyle.textColor
                             elide: Text.ElideRight
@@ -89,6 +90,7 @@ FormPage {
                         Label {
                             visible: row.modelData.caption !== ""
                             text: row.modelData.caption
+                            textFormat: Text.PlainText
                             font.pixelSize: 11
                             color: FormStyle.secondaryTextColor
                         }

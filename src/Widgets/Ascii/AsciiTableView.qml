@@ -11,6 +11,7 @@ ToolPanel {
     AsciiTable { id: table }
 
     component Header: Label {
+        textFormat: Text.PlainText
         property real columnWidth: -1
         Layout.preferredWidth: columnWidth
         Layout.fillWidth: columnWidth < 0
@@ -78,6 +79,7 @@ ToolPanel {
         Label {
             objectName: "footer"
             text: table.footer
+            textFormat: Text.PlainText
             color: panel.secondary
             font.pixelSize: 11
         }

@@ -76,6 +76,7 @@ PopoverPane {
             visible: AskAssistant.unavailableReason !== ""
             width: parent.width
             text: AskAssistant.unavailableReason
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: panel.secondary
             font.pixelSize: 11

@@ -51,6 +51,7 @@ Tile {
             Text {
                 text: !tile.available ? qsTr("Unavailable")
                       : tile.muted ? qsTr("Muted") : qsTr("On · %1%").arg(MicControl.volume)
+                textFormat: Text.PlainText
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
                 color: tile.primary

@@ -59,6 +59,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: qsTr("%1").arg(AudioRules.shownPercent(row.value))
+        textFormat: Text.PlainText
         font.pixelSize: 11
         color: Qt.rgba(row.primary.r, row.primary.g, row.primary.b, 0.55)
     }

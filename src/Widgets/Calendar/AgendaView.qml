@@ -28,6 +28,7 @@ Item {
                 spacing: 10
                 Text {
                     text: section.modelData.title
+                    textFormat: Text.PlainText
                     color: view.primary
                     font.pixelSize: 13
                     font.weight: Font.Bold

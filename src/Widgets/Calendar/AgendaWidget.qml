@@ -28,6 +28,7 @@ CalendarContent {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tileModel.dayText
+                        textFormat: Text.PlainText
                         color: agenda.primary
                         font.pixelSize: 22
                         font.weight: Font.Bold
@@ -35,6 +36,7 @@ CalendarContent {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tileModel.monthText
+                        textFormat: Text.PlainText
                         color: agenda.secondary
                         font.pixelSize: 10
                         font.weight: Font.DemiBold
@@ -61,6 +63,7 @@ CalendarContent {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 56
                                 text: line.modelData.time
+                                textFormat: Text.PlainText
                                 color: agenda.secondary
                                 font.pixelSize: 10
                                 font.weight: Font.Medium
@@ -70,6 +73,7 @@ CalendarContent {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 200 - 56 - 6
                                 text: line.modelData.title
+                                textFormat: Text.PlainText
                                 color: line.modelData.color
                                 font.pixelSize: 11
                                 font.weight: Font.DemiBold
@@ -89,6 +93,7 @@ CalendarContent {
                         id: more
                         anchors.centerIn: parent
                         text: qsTr("+%1").arg(tileModel.more)
+                        textFormat: Text.PlainText
                         color: agenda.primary
                         font.pixelSize: 10
                         font.weight: Font.DemiBold

@@ -42,6 +42,7 @@ Item {
                 spacing: 1
                 Text {
                     text: root.title
+                    textFormat: Text.PlainText
                     color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
                     font.pixelSize: 11
                     font.weight: Font.Medium

@@ -39,6 +39,7 @@ Item {
                 Text {
                     width: parent.width
                     text: tileModel.line1
+                    textFormat: Text.PlainText
                     color: tileModel.showsEvent ? tile.primary : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
                     font.pixelSize: tileModel.showsEvent ? 12 : 11
                     font.weight: tileModel.showsEvent ? Font.DemiBold : Font.Normal
@@ -48,6 +49,7 @@ Item {
                 Text {
                     width: parent.width
                     text: tileModel.line2
+                    textFormat: Text.PlainText
                     color: tileModel.showsEvent ? Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55) : tile.primary
                     font.pixelSize: tileModel.showsEvent ? 11 : 12
                     font.weight: tileModel.showsEvent ? Font.Normal : Font.DemiBold

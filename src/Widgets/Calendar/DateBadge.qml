@@ -26,6 +26,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: badge.weekday
+            textFormat: Text.PlainText
             color: tint.color
             font.pixelSize: 9
             font.weight: Font.Bold
@@ -33,6 +34,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: badge.day
+            textFormat: Text.PlainText
             color: badge.primary
             font.pixelSize: 20
             font.weight: Font.DemiBold

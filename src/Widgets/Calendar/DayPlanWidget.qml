@@ -34,6 +34,7 @@ CalendarContent {
                             anchors.verticalCenter: parent.verticalCenter
                             visible: tileModel.hasNext
                             text: tileModel.nextTime
+                            textFormat: Text.PlainText
                             color: tileModel.nextColor
                             font.pixelSize: 10
                             font.weight: Font.Bold
@@ -43,6 +44,7 @@ CalendarContent {
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, lead.width - (time.visible ? time.width + 6 : 0))
                             text: tileModel.hasNext ? tileModel.nextTitle : tileModel.status
+                            textFormat: Text.PlainText
                             color: plan.primary
                             font.pixelSize: 11
                             font.weight: Font.DemiBold
@@ -54,6 +56,7 @@ CalendarContent {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         text: tileModel.countText
+                        textFormat: Text.PlainText
                         color: Qt.rgba(plan.primary.r, plan.primary.g, plan.primary.b, 0.55)
                         font.pixelSize: 10
                     }

@@ -48,6 +48,7 @@ Item {
             x: modelData.x - implicitWidth / 2
             y: 27 - implicitHeight / 2
             text: modelData.text
+            textFormat: Text.PlainText
             color: Qt.rgba(timeline.primary.r, timeline.primary.g, timeline.primary.b, 0.55)
             font.pixelSize: 8
             font.weight: Font.Medium

@@ -30,6 +30,7 @@ Item {
         Text {
             width: parent.width
             text: row.event.title
+            textFormat: Text.PlainText
             color: row.primary
             font.pixelSize: 12
             font.weight: Font.DemiBold
@@ -37,6 +38,7 @@ Item {
         }
         Text {
             text: row.event.time
+            textFormat: Text.PlainText
             color: Qt.rgba(row.primary.r, row.primary.g, row.primary.b, 0.55)
             font.pixelSize: 11
         }

@@ -32,6 +32,7 @@ CalendarContent {
                     Text {
                         width: parent.width
                         text: tileModel.title
+                        textFormat: Text.PlainText
                         color: meeting.primary
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
@@ -40,6 +41,7 @@ CalendarContent {
                     Text {
                         width: parent.width
                         text: tileModel.times
+                        textFormat: Text.PlainText
                         color: Qt.rgba(meeting.primary.r, meeting.primary.g, meeting.primary.b, 0.55)
                         font.pixelSize: 10
                         elide: Text.ElideRight

@@ -75,6 +75,7 @@ Item {
                             Text {
                                 width: 262 - 30
                                 text: row.modelData.title
+                                textFormat: Text.PlainText
                                 color: view.primary
                                 font.pixelSize: 12
                                 wrapMode: Text.Wrap
@@ -82,6 +83,7 @@ Item {
                             Text {
                                 visible: row.modelData.due !== ""
                                 text: row.modelData.due
+                                textFormat: Text.PlainText
                                 color: row.modelData.overdue ? "#FF3B30" : view.secondary
                                 font.pixelSize: 10
                             }

@@ -35,6 +35,7 @@ Item {
                     anchors.centerIn: parent
                     visible: tileModel.granted
                     text: Qt.locale().toString(tileModel.count)
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 15
                     font.weight: Font.Bold
@@ -62,6 +63,7 @@ Item {
                     id: headline
                     width: parent.width
                     text: tileModel.headline
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 12
                     font.weight: Font.DemiBold

@@ -27,6 +27,7 @@ CalendarContent {
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: column.modelData.weekday
+                            textFormat: Text.PlainText
                             color: Qt.rgba(strip.primary.r, strip.primary.g, strip.primary.b, 0.55)
                             font.pixelSize: 10
                             font.weight: Font.DemiBold
@@ -39,6 +40,7 @@ CalendarContent {
                             Text {
                                 anchors.centerIn: parent
                                 text: column.modelData.day
+                                textFormat: Text.PlainText
                                 color: column.modelData.today ? "white" : strip.primary
                                 font.pixelSize: 13
                                 font.weight: Font.DemiBold

@@ -29,12 +29,14 @@ Tile {
             spacing: 1
             Text {
                 text: clock.analogWeekday
+                textFormat: Text.PlainText
                 color: tile.primary
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
             }
             Text {
                 text: clock.analogDate
+                textFormat: Text.PlainText
                 color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
                 font.pixelSize: 11
                 font.weight: Font.Medium

@@ -13,12 +13,14 @@ Tile {
         spacing: 1
         Text {
             text: clock.clockTime
+            textFormat: Text.PlainText
             color: tile.primary
             font.pixelSize: 26
             font.weight: Font.DemiBold
         }
         Text {
             text: clock.clockDateLine
+            textFormat: Text.PlainText
             color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
             font.pixelSize: 11
             font.weight: Font.Medium

@@ -23,6 +23,7 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: clock.weekday
+                textFormat: Text.PlainText
                 color: tint.color
                 font.pixelSize: 10
                 font.weight: Font.Bold
@@ -30,6 +31,7 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: clock.day
+                textFormat: Text.PlainText
                 color: tile.primary
                 font.pixelSize: 26
                 font.weight: Font.DemiBold
@@ -37,6 +39,7 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: clock.month
+                textFormat: Text.PlainText
                 color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
                 font.pixelSize: 10
                 font.weight: Font.Medium

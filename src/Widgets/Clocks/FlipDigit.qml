@@ -22,6 +22,7 @@ Item {
     Text {
         id: incoming
         text: root._shown
+        textFormat: Text.PlainText
         font: root.font
         color: root.color
         anchors.horizontalCenter: parent.horizontalCenter

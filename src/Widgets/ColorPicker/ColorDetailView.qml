@@ -31,6 +31,7 @@ ToolPanel {
                 anchors.bottom: parent.bottom
                 anchors.margins: 10
                 text: panel.valid ? ColorPickerModel.formats(panel.hex)[0].value : ""
+                textFormat: Text.PlainText
                 color: ColorPickerModel.wantsDarkText(panel.hex) ? "black" : "white"
                 font.family: "monospace"
                 font.pixelSize: 15
@@ -47,6 +48,7 @@ ToolPanel {
                 Label {
                     Layout.preferredWidth: 58
                     text: format.modelData.label
+                    textFormat: Text.PlainText
                     color: panel.secondary
                     font.pixelSize: 11
                     font.weight: Font.DemiBold

@@ -181,6 +181,7 @@ Column {
             placeholderText: composer.channel === 1 ? qsTr("Email") : qsTr("Message")
             wrapMode: TextEdit.Wrap
             text: composer.text
+            textFormat: TextEdit.PlainText
             onTextChanged: if (text !== composer.text) composer.text = text
         }
     }
@@ -193,6 +194,7 @@ Column {
             visible: composer.status !== ""
             width: 340 - sendButton.width - 30
             text: composer.status
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 11
             color: composer.statusOk ? "#34C759" : "#FF3B30"

@@ -39,6 +39,7 @@ Item {
                 Text {
                     objectName: "rateLine"
                     text: converter.rateLine
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 12
                     font.weight: Font.DemiBold

@@ -33,6 +33,7 @@ Item {
                 Text {
                     visible: countdown.hasDate
                     text: countdown.remainingText
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 17
                     font.weight: Font.DemiBold

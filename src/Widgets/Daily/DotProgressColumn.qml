@@ -17,6 +17,7 @@ Column {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: column.model.title
+            textFormat: Text.PlainText
             color: column.primary
             font.pixelSize: 11
             font.weight: Font.DemiBold
@@ -26,6 +27,7 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: column.model.percentText
+            textFormat: Text.PlainText
             color: Qt.rgba(column.primary.r, column.primary.g, column.primary.b, 0.55)
             font.pixelSize: 11
             font.weight: Font.DemiBold

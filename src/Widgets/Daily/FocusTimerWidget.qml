@@ -59,6 +59,7 @@ Item {
                 spacing: 1
                 Text {
                     text: timer.timeText
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 20
                     font.weight: Font.DemiBold

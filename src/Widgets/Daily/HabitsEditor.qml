@@ -56,6 +56,7 @@ DailyPanel {
                 }
                 Label {
                     text: row.modelData.count
+                    textFormat: Text.PlainText
                     font.pixelSize: 11
                     color: editor.secondary
                 }

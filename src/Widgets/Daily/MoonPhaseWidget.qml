@@ -22,12 +22,14 @@ Tile {
             spacing: 1
             Text {
                 text: moon.name
+                textFormat: Text.PlainText
                 color: tile.primary
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
             }
             Text {
                 text: moon.litText
+                textFormat: Text.PlainText
                 color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
                 font.pixelSize: 11
                 font.weight: Font.Medium

@@ -16,6 +16,7 @@ Tile {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(92, implicitWidth)
             text: clock.timeText
+            textFormat: Text.PlainText
             color: tile.primary
             font.pixelSize: 24
             font.weight: Font.DemiBold

@@ -35,6 +35,7 @@ Tile {
             Text {
                 width: Math.min(130, implicitWidth)
                 text: VoiceMemoRecorder.status
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: tile.primary
@@ -60,6 +61,7 @@ Tile {
             id: elapsed
             anchors.verticalCenter: parent.verticalCenter
             text: VoiceMemoRecorder.elapsedText
+            textFormat: Text.PlainText
             color: tile.primary
             font.pixelSize: 22
             font.weight: Font.DemiBold

@@ -44,6 +44,7 @@ Column {
                 id: sourceLabel
                 anchors.centerIn: parent
                 text: deliveries.sourceName
+                textFormat: Text.PlainText
                 font.pixelSize: 10
                 font.weight: Font.DemiBold
                 color: panel.primary
@@ -108,6 +109,7 @@ Column {
         Text {
             visible: deliveries.listEmptyText !== ""
             text: deliveries.listEmptyText
+            textFormat: Text.PlainText
             font.pixelSize: 12
             color: panel.secondary
         }

@@ -89,6 +89,7 @@ Item {
             id: badgeText
             anchors.centerIn: parent
             text: deliveries.badge
+            textFormat: Text.PlainText
             font.pixelSize: 9
             font.weight: Font.Bold
             color: root.primary

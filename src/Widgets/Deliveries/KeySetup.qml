@@ -16,6 +16,7 @@ Column {
 
     Text {
         text: keys.heading
+        textFormat: Text.PlainText
         font.pixelSize: 13
         font.weight: Font.DemiBold
         color: setup.primary
@@ -46,6 +47,7 @@ Column {
     Text {
         width: setup.width
         text: keys.note
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: 10
         color: setup.secondary

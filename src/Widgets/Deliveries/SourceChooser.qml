@@ -49,6 +49,7 @@ Column {
                     Text {
                         width: parent.width
                         text: card.modelData.title
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
@@ -57,6 +58,7 @@ Column {
                     Text {
                         width: parent.width
                         text: card.modelData.detail
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 11
                         color: chooser.secondary

@@ -57,6 +57,7 @@ ToolPanel {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 24
                     text: tools.length
+                    textFormat: Text.PlainText
                     color: panel.primary
                     font.family: "monospace"
                     font.pixelSize: 12
@@ -98,6 +99,7 @@ ToolPanel {
                 TextArea {
                     objectName: "editor"
                     text: tools.input
+                    textFormat: TextEdit.PlainText
                     onTextChanged: tools.input = text
                     wrapMode: TextArea.WrapAnywhere
                     font.family: "monospace"

@@ -36,6 +36,7 @@ Tile {
             }
             Text {
                 text: Headphones.status
+                textFormat: Text.PlainText
                 font.pixelSize: 11
                 font.weight: Font.Medium
                 color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)

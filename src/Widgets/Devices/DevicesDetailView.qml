@@ -78,6 +78,7 @@ Column {
                 id: level
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.modelData.level + "%"
+                textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 color: panel.primary

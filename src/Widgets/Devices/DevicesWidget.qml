@@ -73,6 +73,7 @@ Item {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: gauge.modelData.level + "%"
+                        textFormat: Text.PlainText
                         font.pixelSize: 9
                         font.weight: Font.Bold
                         color: gauge.fresh ? root.primary : root.secondary

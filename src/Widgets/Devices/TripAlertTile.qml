@@ -83,6 +83,7 @@ Tile {
                         }
                         Text {
                             text: qsTr("%1%").arg(label.modelData.level)
+                            textFormat: Text.PlainText
                             font.pixelSize: 10
                             font.weight: Font.DemiBold
                             color: label.tint

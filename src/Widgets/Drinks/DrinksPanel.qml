@@ -47,6 +47,7 @@ ToolPanel {
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData
+                            textFormat: Text.PlainText
                             color: panel.primary
                             font.pixelSize: 10
                         }
@@ -76,6 +77,7 @@ ToolPanel {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: modelData.count
+                        textFormat: Text.PlainText
                         color: panel.secondary
                         font.pixelSize: 10
                     }
@@ -89,6 +91,7 @@ ToolPanel {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: modelData.weekday
+                        textFormat: Text.PlainText
                         color: panel.secondary
                         font.pixelSize: 10
                         font.weight: Font.Medium
@@ -103,6 +106,7 @@ ToolPanel {
                 objectName: "limitLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: DrinkLog.limitLabel
+                textFormat: Text.PlainText
             }
             SpinBox {
                 objectName: "limit"

@@ -49,6 +49,7 @@ Item {
                 Text {
                     objectName: "todayLine"
                     text: DrinkLog.todayLine
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
@@ -56,6 +57,7 @@ Item {
                 Text {
                     objectName: "weekLine"
                     text: DrinkLog.weekLine
+                    textFormat: Text.PlainText
                     color: DrinkLog.isOverLimit ? root.warning
                                                 : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
                     font.pixelSize: 11

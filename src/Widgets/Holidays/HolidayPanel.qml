@@ -13,6 +13,7 @@ ToolPanel {
 
         Text {
             text: qsTr("Public holidays · %1").arg(HolidayService.regionName)
+            textFormat: Text.PlainText
             color: panel.primary
             font.pixelSize: 13
             font.weight: Font.Bold
@@ -32,6 +33,7 @@ ToolPanel {
                         id: localName
                         width: parent.width
                         text: modelData.localName
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: panel.primary
                         font.pixelSize: 12
@@ -41,6 +43,7 @@ ToolPanel {
                         visible: modelData.name !== ""
                         width: parent.width
                         text: modelData.name
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: panel.secondary
                         font.pixelSize: 10
@@ -52,6 +55,7 @@ ToolPanel {
                     anchors.baseline: names.top
                     anchors.baselineOffset: localName.baselineOffset
                     text: modelData.when
+                    textFormat: Text.PlainText
                     color: panel.secondary
                     font.pixelSize: 11
                 }

@@ -37,6 +37,7 @@ Item {
                     visible: HolidayService.hasNext
                     width: Math.min(implicitWidth, 160)
                     text: HolidayService.nextName
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: tile.primary
@@ -47,6 +48,7 @@ Item {
                     objectName: "when"
                     visible: HolidayService.hasNext
                     text: HolidayService.nextWhen
+                    textFormat: Text.PlainText
                     color: tile.secondary
                     font.pixelSize: 11
                     font.weight: Font.Medium
@@ -55,6 +57,7 @@ Item {
                     objectName: "status"
                     visible: !HolidayService.hasNext
                     text: HolidayService.status
+                    textFormat: Text.PlainText
                     color: tile.secondary
                     font.pixelSize: 12
                 }

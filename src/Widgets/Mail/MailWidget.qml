@@ -39,6 +39,7 @@ Item {
                         id: count
                         anchors.centerIn: parent
                         text: MailCounter.badge
+                        textFormat: Text.PlainText
                         font.pixelSize: 9
                         font.weight: Font.Bold
                         color: "white"
@@ -57,6 +58,7 @@ Item {
                 }
                 Text {
                     text: MailCounter.summary
+                    textFormat: Text.PlainText
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
                     color: root.primary

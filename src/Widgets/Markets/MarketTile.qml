@@ -74,6 +74,7 @@ Tile {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: column.modelData.priceText
+                        textFormat: Text.PlainText
                         color: tile.primary
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
@@ -81,6 +82,7 @@ Tile {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: column.modelData.changeText
+                        textFormat: Text.PlainText
                         color: column.modelData.changeColor
                         font.pixelSize: 10
                         font.weight: Font.DemiBold
@@ -130,6 +132,7 @@ Tile {
                         height: 14
                         verticalAlignment: Text.AlignVCenter
                         text: modelData.priceText
+                        textFormat: Text.PlainText
                         color: tile.primary
                         font.pixelSize: 11
                         font.weight: Font.DemiBold
@@ -146,6 +149,7 @@ Tile {
                         height: 14
                         verticalAlignment: Text.AlignVCenter
                         text: modelData.changeText
+                        textFormat: Text.PlainText
                         color: modelData.changeColor
                         font.pixelSize: 10
                         font.weight: Font.DemiBold

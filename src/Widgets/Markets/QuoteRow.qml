@@ -64,6 +64,7 @@ Row {
         Text {
             anchors.right: parent.right
             text: row.quote.changeText
+            textFormat: Text.PlainText
             color: row.quote.changeColor
             font.pixelSize: 10
             font.weight: Font.DemiBold

@@ -158,6 +158,7 @@ Item {
         Text {
             width: parent.width
             text: panelModel.sourceNote
+            textFormat: Text.PlainText
             color: panel.secondary
             font.pixelSize: 10
             wrapMode: Text.Wrap

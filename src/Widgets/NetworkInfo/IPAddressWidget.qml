@@ -25,6 +25,7 @@ Item {
                 objectName: "flag"
                 anchors.verticalCenter: parent.verticalCenter
                 text: NetworkInfoService.tileFlag
+                textFormat: Text.PlainText
                 font.pixelSize: 24
             }
             Column {

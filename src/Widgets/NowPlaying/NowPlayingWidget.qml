@@ -24,6 +24,7 @@ Tile {
                 objectName: "title"
                 width: parent.width
                 text: NowPlayingService.hasTrack ? NowPlayingService.title : qsTr("Not Playing")
+                textFormat: Text.PlainText
                 color: tile.primary
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
@@ -34,6 +35,7 @@ Tile {
                 objectName: "artist"
                 width: parent.width
                 text: NowPlayingService.hasTrack ? NowPlayingService.artist : qsTr("Music player or Spotify")
+                textFormat: Text.PlainText
                 color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
                 font.pixelSize: 11
                 elide: Text.ElideRight

@@ -94,6 +94,7 @@ Item {
                 Text {
                     visible: root.item !== null && root.item.date !== ""
                     text: root.item ? root.item.date : ""
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
@@ -101,6 +102,7 @@ Item {
                 Text {
                     objectName: "counter"
                     text: qsTr("%1 of %2").arg(Math.min(root.index, RecentPhotos.count - 1) + 1).arg(RecentPhotos.count)
+                    textFormat: Text.PlainText
                     color: tile.secondary
                     font.pixelSize: 10
                 }

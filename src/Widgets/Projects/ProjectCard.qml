@@ -164,6 +164,7 @@ Rectangle {
                 Layout.preferredWidth: 40
                 horizontalAlignment: Text.AlignRight
                 text: card.sliderLabel
+                textFormat: Text.PlainText
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
             }
@@ -178,6 +179,7 @@ Rectangle {
             }
             Label {
                 text: card.summary
+                textFormat: Text.PlainText
                 color: card.panel.secondary
                 font.pixelSize: 11
                 font.weight: Font.DemiBold

@@ -28,6 +28,7 @@ ColumnLayout {
             objectName: "percent"
             Layout.leftMargin: 4
             text: row.project.percentText
+            textFormat: Text.PlainText
             color: row.secondary
             font.pixelSize: 11
             font.weight: Font.DemiBold
@@ -55,6 +56,7 @@ ColumnLayout {
             Layout.leftMargin: 4
             visible: text !== ""
             text: row.project.stepsText
+            textFormat: Text.PlainText
             color: row.secondary
             font.pixelSize: 10
             font.weight: Font.Medium

@@ -46,6 +46,7 @@ Item {
                 Text {
                     objectName: "fallbackLine"
                     text: project.fallbackLine
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 12
                     font.weight: Font.DemiBold

@@ -37,6 +37,7 @@ Item {
         anchors.topMargin: 3
         anchors.horizontalCenter: parent.horizontalCenter
         text: button.title
+        textFormat: Text.PlainText
         color: Qt.rgba(button.primary.r, button.primary.g, button.primary.b, 0.55)
         font.pixelSize: 9
         font.weight: Font.Medium

@@ -50,6 +50,7 @@ ToolPanel {
             objectName: "status"
             visible: search.results.length === 0
             text: search.status
+            textFormat: Text.PlainText
             color: panel.secondary
             font.pixelSize: 11
         }

@@ -34,6 +34,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 130
                 text: root.placeholder
+                textFormat: Text.PlainText
                 color: tile.secondary
                 font.pixelSize: 13
                 elide: Text.ElideRight

@@ -77,6 +77,7 @@ Item {
                 visible: shelf.overflow !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 text: shelf.overflow
+                textFormat: Text.PlainText
                 color: tile.secondary
                 font.pixelSize: 11
                 font.weight: Font.DemiBold

@@ -56,6 +56,7 @@ ToolPanel {
                 Text {
                     objectName: "detail"
                     text: row.modelData.detail
+                    textFormat: Text.PlainText
                     color: panel.secondary
                     font.pixelSize: 11
                 }

@@ -46,6 +46,7 @@ Item {
                     Text {
                         objectName: "summary"
                         text: SiteMonitor.listedCount > 0 ? SiteMonitor.summary : qsTr("Site Status")
+                        textFormat: Text.PlainText
                         color: tile.primary
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
@@ -54,6 +55,7 @@ Item {
                 Text {
                     objectName: "checkedLine"
                     text: SiteMonitor.listedCount > 0 ? SiteMonitor.checkedLine : qsTr("Add a site to watch")
+                    textFormat: Text.PlainText
                     color: tile.secondary
                     font.pixelSize: 11
                     font.weight: Font.Medium

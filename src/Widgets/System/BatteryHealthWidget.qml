@@ -41,6 +41,7 @@ Item {
                 lineWidth: 5
                 Text {
                     text: health.ringText
+                    textFormat: Text.PlainText
                     color: root.primary
                     font.pixelSize: 12
                     font.bold: true
@@ -50,8 +51,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 1
                 Text { text: qsTr("Battery Health"); color: root.secondary; font.pixelSize: 11; font.weight: Font.Medium }
-                Text { text: health.summary; color: root.primary; font.pixelSize: 12; font.weight: Font.DemiBold }
-                Text { visible: health.hasCycles; text: health.cyclesText; color: root.secondary; font.pixelSize: 10 }
+                Text { textFormat: Text.PlainText; text: health.summary; color: root.primary; font.pixelSize: 12; font.weight: Font.DemiBold }
+                Text { textFormat: Text.PlainText; visible: health.hasCycles; text: health.cyclesText; color: root.secondary; font.pixelSize: 10 }
             }
         }
     }

@@ -18,6 +18,7 @@ Column {
             id: titleText
             anchors.verticalCenter: parent.verticalCenter
             text: section.title.toLocaleUpperCase()
+            textFormat: Text.PlainText
             color: Qt.rgba(section.primary.r, section.primary.g, section.primary.b, 0.55)
             font.pixelSize: 10
             font.bold: true
@@ -27,6 +28,7 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: section.value
+            textFormat: Text.PlainText
             color: section.primary
             font.pixelSize: 12
             font.weight: Font.DemiBold

@@ -22,6 +22,7 @@ Tile {
             spacing: 4
             Text {
                 text: KeepAwake.status
+                textFormat: Text.PlainText
                 color: tile.primary
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
@@ -41,6 +42,7 @@ Tile {
                         Text {
                             anchors.centerIn: parent
                             text: parent.modelData.label
+                            textFormat: Text.PlainText
                             color: parent.selected ? "white" : tile.primary
                             font.pixelSize: 10
                             font.weight: Font.DemiBold

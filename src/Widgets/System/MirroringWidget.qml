@@ -33,6 +33,7 @@ Tile {
             Text {
                 width: parent.width
                 text: displays.summary
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: tile.primary
                 font.pixelSize: 12

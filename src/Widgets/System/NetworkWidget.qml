@@ -24,6 +24,7 @@ Tile {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: SystemFormats.rate(NetworkMonitor.download)
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
@@ -35,6 +36,7 @@ Tile {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: SystemFormats.rate(NetworkMonitor.upload)
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 12
                     font.weight: Font.DemiBold

@@ -29,6 +29,7 @@ Tile {
             spacing: 0
             Text {
                 text: SystemFormats.rate(tile.isUpload ? NetworkMonitor.upload : NetworkMonitor.download)
+                textFormat: Text.PlainText
                 color: tile.primary
                 font.pixelSize: 17
                 font.weight: Font.DemiBold

@@ -50,6 +50,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     id: value
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter

@@ -19,6 +19,7 @@ Row {
     Text {
         anchors.verticalCenter: parent.verticalCenter
         text: row.value
+        textFormat: Text.PlainText
         color: row.primary
         font.pixelSize: 12
         font.weight: Font.DemiBold

@@ -40,6 +40,7 @@ Item {
                 lineWidth: 5
                 Text {
                     text: storage.percentText
+                    textFormat: Text.PlainText
                     color: root.primary
                     font.pixelSize: 10
                     font.bold: true
@@ -49,8 +50,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 1
                 Text { text: qsTr("Storage"); color: root.secondary; font.pixelSize: 11; font.weight: Font.Medium }
-                Text { text: storage.freeText; color: root.primary; font.pixelSize: 12; font.weight: Font.DemiBold }
-                Text { text: storage.totalText; color: root.secondary; font.pixelSize: 10 }
+                Text { textFormat: Text.PlainText; text: storage.freeText; color: root.primary; font.pixelSize: 12; font.weight: Font.DemiBold }
+                Text { textFormat: Text.PlainText; text: storage.totalText; color: root.secondary; font.pixelSize: 10 }
             }
         }
     }

@@ -37,6 +37,7 @@ Item {
             }
             Text {
                 text: monitor.coreSummary
+                textFormat: Text.PlainText
                 color: panel.secondary
                 font.pixelSize: 11
             }
@@ -52,6 +53,7 @@ Item {
             }
             Text {
                 text: qsTr("Load %1 · Up %2").arg(monitor.loadAverage).arg(monitor.uptime)
+                textFormat: Text.PlainText
                 color: panel.secondary
                 font.pixelSize: 11
             }
@@ -126,6 +128,7 @@ Item {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: SystemFormats.rate(parent.modelData.rate)
+                            textFormat: Text.PlainText
                             color: panel.primary
                             font.pixelSize: 12
                             font.weight: Font.Medium
@@ -141,6 +144,7 @@ Item {
             title: qsTr("Battery")
             value: SystemMonitor.battery + "%"
             Text {
+                textFormat: Text.PlainText
                 text: (SystemMonitor.isCharging ? qsTr("Charging") : qsTr("On battery"))
                       + (monitor.hasBatteryCycles ? " · " + qsTr("%n cycles", "", monitor.batteryCycles) : "")
                 color: panel.secondary
@@ -182,6 +186,7 @@ Item {
                         width: 44
                         horizontalAlignment: Text.AlignRight
                         text: parent.modelData.cpu
+                        textFormat: Text.PlainText
                         color: panel.primary
                         font.pixelSize: 11
                     }
@@ -191,6 +196,7 @@ Item {
                         width: 70
                         horizontalAlignment: Text.AlignRight
                         text: parent.modelData.memory
+                        textFormat: Text.PlainText
                         color: panel.secondary
                         font.pixelSize: 11
                     }

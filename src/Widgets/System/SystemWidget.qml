@@ -27,6 +27,7 @@ Item {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: SystemFormats.wholePercent(SystemMonitor.cpu)
+                        textFormat: Text.PlainText
                         color: root.primary
                         font.pixelSize: 14
                         font.weight: Font.DemiBold

@@ -30,6 +30,7 @@ Item {
                     objectName: "openCount"
                     anchors.centerIn: parent
                     text: todos.openCount
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 15
                     font.weight: Font.Bold

@@ -44,6 +44,7 @@ PopoverPane {
                     id: source
                     objectName: "source"
                     text: translator.source
+                    textFormat: TextEdit.PlainText
                     onTextChanged: translator.source = text
                     wrapMode: TextArea.Wrap
                     font.pixelSize: 13

@@ -34,6 +34,7 @@ Item {
                     Text {
                         objectName: "index"
                         text: uv.indexText
+                        textFormat: Text.PlainText
                         color: tile.primary
                         font.pixelSize: 14
                         font.weight: Font.Bold
@@ -45,6 +46,7 @@ Item {
                     Text {
                         objectName: "levelLine"
                         text: uv.levelLine
+                        textFormat: Text.PlainText
                         color: tile.primary
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
@@ -53,6 +55,7 @@ Item {
                         objectName: "peakLine"
                         visible: uv.peakLine.length > 0
                         text: uv.peakLine
+                        textFormat: Text.PlainText
                         color: tile.secondary
                         font.pixelSize: 11
                         font.weight: Font.Medium
@@ -72,6 +75,7 @@ Item {
                     objectName: "placeholder"
                     anchors.verticalCenter: parent.verticalCenter
                     text: uv.placeholder
+                    textFormat: Text.PlainText
                     color: tile.secondary
                     font.pixelSize: 12
                 }

@@ -45,6 +45,7 @@ ToolPanel {
                     }
                     Text {
                         text: row.modelData.statusText
+                        textFormat: Text.PlainText
                         color: panel.secondary
                         font.pixelSize: 10
                     }

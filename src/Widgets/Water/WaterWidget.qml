@@ -50,6 +50,7 @@ Item {
                 Text {
                     objectName: "countLine"
                     text: WaterTracker.countLine
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
@@ -57,6 +58,7 @@ Item {
                 Text {
                     objectName: "status"
                     text: WaterTracker.status
+                    textFormat: Text.PlainText
                     color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
                     font.pixelSize: 11
                     font.weight: Font.Medium

@@ -29,6 +29,7 @@ Item {
             x: compass.width / 2 + Math.sin(index * Math.PI / 2) * 16 - width / 2
             y: compass.height / 2 - Math.cos(index * Math.PI / 2) * 16 - height / 2
             text: modelData
+            textFormat: Text.PlainText
             color: Qt.rgba(compass.primary.r, compass.primary.g, compass.primary.b, 0.55)
             font.pixelSize: 7
             font.weight: Font.Bold

@@ -17,6 +17,7 @@ WeatherContent {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: hour.modelData.label
+                    textFormat: Text.PlainText
                     color: hour.modelData.isNow ? root.primary : root.secondary
                     font.pixelSize: 10
                     font.weight: Font.DemiBold
@@ -30,6 +31,7 @@ WeatherContent {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: hour.modelData.temperatureText
+                    textFormat: Text.PlainText
                     color: root.primary
                     font.pixelSize: 11
                     font.weight: Font.DemiBold

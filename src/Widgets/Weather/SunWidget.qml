@@ -20,6 +20,7 @@ WeatherContent {
             id: none
             visible: !sun.hasTimes
             text: sun.noTimesText
+            textFormat: Text.PlainText
             color: root.primary
             font.pixelSize: 12
             font.weight: Font.DemiBold
@@ -48,6 +49,7 @@ WeatherContent {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: sun.startText
+                        textFormat: Text.PlainText
                         color: root.primary
                         font.pixelSize: 11
                         font.weight: Font.DemiBold
@@ -57,6 +59,7 @@ WeatherContent {
                     anchors.centerIn: parent
                     visible: sun.night
                     text: sun.litText
+                    textFormat: Text.PlainText
                     color: root.secondary
                     font.pixelSize: 10
                     font.weight: Font.Medium
@@ -68,6 +71,7 @@ WeatherContent {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: sun.endText
+                        textFormat: Text.PlainText
                         color: root.primary
                         font.pixelSize: 11
                         font.weight: Font.DemiBold

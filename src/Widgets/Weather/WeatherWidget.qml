@@ -29,6 +29,7 @@ WeatherContent {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: weather.temperatureText
+                    textFormat: Text.PlainText
                     color: root.primary
                     font.pixelSize: 24
                     font.weight: Font.DemiBold
@@ -57,6 +58,7 @@ WeatherContent {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: day.modelData.weekday
+                        textFormat: Text.PlainText
                         color: root.secondary
                         font.pixelSize: 10
                         font.weight: Font.Medium
@@ -70,6 +72,7 @@ WeatherContent {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: day.modelData.highText
+                        textFormat: Text.PlainText
                         color: root.primary
                         font.pixelSize: 11
                         font.weight: Font.DemiBold

@@ -20,12 +20,14 @@ WeatherContent {
             spacing: 1
             Text {
                 text: weather.windSpeedText
+                textFormat: Text.PlainText
                 color: root.primary
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
             }
             Text {
                 text: weather.windDirectionText
+                textFormat: Text.PlainText
                 color: root.secondary
                 font.pixelSize: 11
                 font.weight: Font.Medium

@@ -39,6 +39,7 @@ Tile {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: clock.modelData.time
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 16
                     font.weight: Font.DemiBold
@@ -46,6 +47,7 @@ Tile {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: clock.modelData.offset
+                    textFormat: Text.PlainText
                     color: tile.secondary
                     font.pixelSize: 9
                     font.weight: Font.Medium
