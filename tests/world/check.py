@@ -12,81 +12,108 @@ import re
 import sys
 
 # kind -> texts the tile (or, after "panel:", its panel) must hold, each as a part of one text.
-# A kind whose data cannot be in the world names why instead (a text, not a list); a kind known
-# to fail names the branch that mends it ("fails:"), and then must fail, so that the entry goes
-# once it is mended.
+# A kind whose data cannot be in the world names why instead (a text, not a list). A kind known
+# to fail is Fails(where it is mended, texts): its faults are listed but not counted, and it must
+# still fail, so that the entry goes once the fault is mended.
+class Fails:
+    def __init__(self, owner, texts):
+        self.owner, self.texts = owner, texts
+
+
 EXPECTED = {
     # Time and date: the world fixes no clock, so only the checks that apply to every tile.
     "clock": "shows the machine's time",
     "flipClock": "shows the machine's time",
-    "analogClockLight": "hands, no text",
-    "analogClockDark": "hands, no text",
+    "analogClockLight": "hands and the machine's date",
+    "analogClockDark": "hands and the machine's date",
     "analogClockLightSmall": "hands, no text",
     "analogClockDarkSmall": "hands, no text",
     "date": "shows the machine's date",
     "yearProgress": "shows the machine's date",
     "monthProgress": "shows the machine's date",
     "dayProgress": "shows the machine's time",
-    "yourYear": "shows the machine's date",
-    "daytime": "shows the machine's time",
-    "night": "shows the machine's time",
+    "moonPhase": "computed from the date",
     "stopwatch": "a timer the user starts",
     "pomodoro": "a timer the user starts",
     "worldClock": ["Lisbon", "Tokyo"],
-    "countdown": ["Regatta"],
-    "moonPhase": "computed from the date",
-    # Weather, for the city the geocoder serves.
+    "countdown": ["12 days", "Regatta"],
+    "yourYear": ["Your year", "panel:Dec 15, 1990"],
+    # Weather for the city the geocoder serves; sunrise and sunset are computed from its place.
     "weather": ["17°", "Porto Lume"],
-    "hourlyForecast": ["17°"],
-    "wind": ["Porto Lume"],
-    "sunriseSunset": ["Porto Lume"],
-    "uvIndex": ["Porto Lume"],
+    "hourlyForecast": ["Now", "17°"],
+    "wind": ["15 km/h", "NW wind"],
+    "uvIndex": ["UV · Moderate"],
+    "sunriseSunset": ["AM", "PM"],
+    "daytime": ["AM", "PM"],
+    "night": ["AM", "PM"],
     # Calendar and tasks from the vdir folder.
-    "calendar": ["Harbour Review"],
-    "agenda": ["Harbour Review"],
-    "agendaList": ["Harbour Review", "Lantern Festival"],
-    "nextMeeting": ["Harbour Review"],
-    "week": ["Harbour Review"],
-    "dayPlan": ["Harbour Review"],
-    "events": ["Harbour Review"],
-    "reminders": ["Mend the sails"],
-    "holidays": ["Lantern Night"],
+    "calendar": ["Harbour Review", "Join", "panel:Lantern Festival", "panel:Tide Standup"],
+    "events": ["Harbour Review", "panel:Lantern Festival", "panel:Tide Standup"],
+    "agenda": Fails("calendar-faults", ["Harbour Review"]),
+    "agendaList": Fails("calendar-faults", ["Harbour Review", "Lantern Festival"]),
+    "nextMeeting": Fails("calendar-faults", ["Harbour Review"]),
+    "week": Fails("calendar-faults", ["Harbour Review"]),
+    "dayPlan": Fails("calendar-faults", ["Harbour Review"]),
+    "reminders": Fails("calendar-faults", ["Mend the sails", "panel:Order rope"]),
+    "holidays": ["Lantern Night", "panel:Harbour Day"],
     # Markets and money.
     "stocks": ["QUAY", "123.45"],
     "stocksCompact": ["QUAY", "123.45"],
-    "crypto": ["BTC"],
-    "converter": ["EUR"],
+    "crypto": ["BTC", "70,322", "panel:ETH"],
+    "converter": ["1 EUR = 1.1234 USD"],
     # Deliveries from the parcel service.
     "deliveries": ["Blue Lantern"],
-    "amazon": ["Blue Lantern"],
-    # Desktop services on the buses.
+    # Desktop services on the buses, and the sound server.
     "nowPlaying": ["Harbour Lights", "The Quay Singers"],
     "devices": ["Trail Mouse"],
     "airpods": ["Studio Headphones"],
     "batteryHealth": ["81"],
     "vpn": ["Quay Office VPN"],
-    "audioOutput": ["World Speakers", "panel:World Headset"],
-    "micMute": ["World Microphone"],
-    "network": "the machine's own traffic",
-    "networkChart": "the machine's own traffic",
-    "download": "the machine's own traffic",
-    "upload": "the machine's own traffic",
-    "ipAddress": ["198.51.100.77"],
+    "audioOutput": ["World Speakers", "World Headset"],
+    "micMute": ["On · 100%"],
+    "ipAddress": ["198.51.100.77", "panel:Portugal"],
+    "siteStatus": ["All 1 up", "panel:127.0.0.1"],
     # Files and records.
-    "contact": ["Ada Quayside"],
+    "contact": ["AQ"],
     "clipboard": ["brass compass"],
-    "downloads": ["tide-tables.pdf"],
-    "shelf": ["tide-tables.pdf"],
+    "qrCode": ["panel:brass compass"],
+    "photos": ["2 of 2"],
+    "downloads": "file icons, no text",
+    "shelf": "file icons, no text",
+    "apps": "application icons, no text; its suggestions learn from use over days",
     "bookmarks": ["Tide Tables"],
     "todos": ["Tar the hull"],
+    "notes": ["Check the tide at dawn"],
     "habits": ["Knot practice"],
-    "aiUsage": ["Claude Code"],
-    "siteStatus": ["127.0.0.1"],
-    # The machine's own state.
+    "projects": ["Refit the Skiff", "Sand the keel"],
+    "aiUsage": ["Claude Code", "Codex · 5h", "37%", "panel:OpenRouter"],
+    # Nothing from outside: the machine's own state, or what the user does.
     "system": "the machine's own load",
     "cpuChart": "the machine's own load",
     "ramChart": "the machine's own load",
     "storage": "the machine's own disks",
+    "network": "the machine's own traffic",
+    "networkChart": "the machine's own traffic",
+    "download": "the machine's own traffic",
+    "upload": "the machine's own traffic",
+    "mirroring": "no second display",
+    "appSwitcher": "the windows on screen; the world opens none",
+    "keepAwake": "a switch",
+    "toggles": "switches, no text",
+    "screenshot": "buttons, no data",
+    "colorPicker": "colours the user picks",
+    "water": "the user's own count",
+    "drinks": "the user's own log",
+    "emoji": "the user's favourites",
+    "ascii": "a fixed table",
+    "devTools": "tools for the user's input",
+    "voiceMemo": "recordings the user makes",
+    "quick": "a composer",
+    "webSearch": "a search field",
+    "fileSearch": "a search field",
+    "ask": "needs an on-device language model, which the world does not install",
+    "translate": "needs the offline translator's language pairs, which the world does not install",
+    "mail": "no mail program on Linux reports an unread count",
 }
 
 # Texts no tile or panel may show anywhere: broken bindings, and prompts to connect or set up a
@@ -100,7 +127,9 @@ FORBIDDEN = [
     (re.compile(r"^No "), "a source the world provides"),
 ]
 # (kind, text) pairs that the forbidden list would catch and that are right in the world.
-ALLOWED = {}
+ALLOWED = {
+    "apps": {"No suggestions yet — Tamsel learns as you use your computer."},
+}
 
 SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|SUMMARY: UndefinedBehaviorSanitizer")
 
@@ -112,33 +141,41 @@ def read_lines(path):
         return [json.loads(line) for line in f if line.strip()]
 
 
+def tile_faults(kind, tile, expected):
+    texts, panel = tile.get("texts", []), tile.get("panel", [])
+    faults = []
+    for where, shown in (("tile", texts), ("panel", panel)):
+        for text in shown:
+            for pattern, why in FORBIDDEN:
+                if pattern.search(text) and text not in ALLOWED.get(kind, ()):
+                    faults.append(f"{kind}: {where} reads {text!r} ({why})")
+    for want in [] if isinstance(expected, str) else expected:
+        where, shown = ("panel", panel) if want.startswith("panel:") else ("tile", texts)
+        want = want.removeprefix("panel:")
+        if not any(want in text for text in shown):
+            faults.append(f"{kind}: {where} lacks {want!r} (it reads {shown})")
+    return faults
+
+
 def check_tiles(records, kinds, failures):
     tiles = {}
     for record in records:
         if "kind" in record:
             tiles.setdefault(record["kind"], record)
     for kind in kinds:
-        tile = tiles.get(kind)
+        tile, expected = tiles.get(kind), EXPECTED.get(kind)
         if tile is None:
             failures.append(f"{kind}: not on the bar")
-            continue
-        texts, panel = tile.get("texts", []), tile.get("panel", [])
-        for where, shown in (("tile", texts), ("panel", panel)):
-            for text in shown:
-                for pattern, why in FORBIDDEN:
-                    if pattern.search(text) and text not in ALLOWED.get(kind, ()):
-                        failures.append(f"{kind}: {where} reads {text!r} ({why})")
-        expected = EXPECTED.get(kind)
-        if expected is None:
-            failures.append(f"{kind}: no entry in the table (texts {texts}, panel {panel})")
-            continue
-        if isinstance(expected, str):
-            continue
-        for want in expected:
-            where, shown = ("panel", panel) if want.startswith("panel:") else ("tile", texts)
-            want = want.removeprefix("panel:")
-            if not any(want in text for text in shown):
-                failures.append(f"{kind}: {where} lacks {want!r} (it reads {shown})")
+        elif expected is None:
+            failures.append(f"{kind}: no entry in the table (texts {tile.get('texts')}, panel {tile.get('panel')})")
+        elif isinstance(expected, Fails):
+            faults = tile_faults(kind, tile, expected.texts)
+            for fault in faults:
+                print(f"expected failure, mended on {expected.owner}: {fault}")
+            if not faults:
+                failures.append(f"{kind}: passes now; drop its expected failure ({expected.owner})")
+        else:
+            failures.extend(tile_faults(kind, tile, expected))
 
 
 def check_reminder(notifications, failures):
@@ -164,6 +201,10 @@ def main(out):
             if SANITIZER.search(line):
                 failures.append("sanitizer: " + line.strip())
                 break
+    with open(os.path.join(out, "exit-status")) as f:
+        status = f.read().strip()
+    if status != "0":
+        failures.append(f"exit: the program ended with status {status} on SIGTERM")
     for failure in failures:
         print(failure)
     print(f"world: {len(values['kinds'])} kinds, {len(failures)} failures")

@@ -130,25 +130,27 @@ done
 QT_QPA_PLATFORM=offscreen TAMSEL_LIST_KINDS=1 "$binary" >"$WORLD/kinds" 2>/dev/null || fail "the program listed no kinds"
 python3 "$here/world_files.py" "$WORLD" "$WORLD/kinds" "$out/values.json" "$port"
 
-# X server and clipboard owner -------------------------------------------------------------------
+# X server -------------------------------------------------------------------------------------
 mkfifo "$WORLD/x.fd"
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORLD/x.fd" >/dev/null 2>&1 &
 pids+=($!)
 read -r -t 10 number <"$WORLD/x.fd" || fail "the X server did not start"
 export DISPLAY=:$number
-mkfifo "$WORLD/clipboard.ready"
-"$build/tests/clipboard_probe" own "brass compass" >"$WORLD/clipboard.ready" 2>/dev/null &
-pids+=($!)
-read -r -t 10 line <"$WORLD/clipboard.ready" && [ "$line" = owned ] || fail "no clipboard owner"
-
 # The program ------------------------------------------------------------------------------------
 rm -f "$out/texts.jsonl"
 ready=$EPOCHREALTIME
-QT_QPA_PLATFORM=xcb TAMSEL_TILE_TEXTS="$out/texts.jsonl" TAMSEL_SNAPSHOT_DELAY=$delay \
+TAMSEL_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb TAMSEL_TILE_TEXTS="$out/texts.jsonl" TAMSEL_SNAPSHOT_DELAY=$delay \
   ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
   "$binary" >"$out/tamsel.log" 2>&1 &
 bar=$!
 pids+=($bar)
+# What is on the clipboard at start-up counts as seen, so the owner copies once the bar is up.
+await 1200 grep -q "first frame" "$out/tamsel.log" || fail "no first frame within 120 s (see $out/tamsel.log)"
+mkfifo "$WORLD/clipboard.ready"
+"$build/tests/clipboard_probe" own "brass compass" >"$WORLD/clipboard.ready" 2>/dev/null &
+pids+=($!)
+read -r -t 20 line <"$WORLD/clipboard.ready" && [ "$line" = owned ] || fail "no clipboard owner"
+
 # The texts, and the meeting reminder (the first check comes 30 s after start).
 await $(((delay + 60) * 10)) grep -q '"done"' "$out/texts.jsonl" 2>/dev/null || {
   kill -0 $bar 2>/dev/null || fail "the program ended early (see $out/tamsel.log)"
@@ -160,7 +162,10 @@ kill -0 $bar 2>/dev/null || fail "the program ended before it was stopped (see $
 for f in notifications.jsonl calls.jsonl; do cp "$WORLD/desktop/$f" "$out/$f" 2>/dev/null || : >"$out/$f"; done
 cp "$WORLD/config/tamsel/defaults.json" "$out/defaults.json"
 kill -TERM $bar
-for i in $(seq 100); do kill -0 $bar 2>/dev/null || break; sleep 0.1; done
+status=0
+timeout 20 tail --pid=$bar -f /dev/null || kill -KILL $bar
+wait $bar || status=$?
+echo "$status" >"$out/exit-status"
 awk -v a="$started" -v b="$ready" -v c="$texts_at" -v e="$EPOCHREALTIME" \
   'BEGIN { printf "setup %.1f\ntexts %.1f\ntotal %.1f\n", b - a, c - b, e - a }' >"$out/timing"
 cat "$out/timing" >&2

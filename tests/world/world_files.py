@@ -22,6 +22,8 @@ TODAY = NOW.date()
 # The meeting starts soon enough for the reminder's first check (30 s after start-up) to find it
 # inside its five-minute lead.
 MEETING_START = NOW + datetime.timedelta(minutes=4)
+# Dates in records count seconds from this moment.
+REFERENCE = datetime.datetime(2001, 1, 1, tzinfo=datetime.timezone.utc)
 
 
 def write(path, text, mode=0o644):
@@ -156,6 +158,12 @@ def main(world, kinds_file, values_file, web_port):
                                "url": "https://tides.example.org/porto-lume"}]),
         "todos": records([{"id": record_id("todo"), "text": "Tar the hull", "done": False}]),
         "habits": records([{"id": record_id("habit"), "name": "Knot practice", "doneDays": []}]),
+        "projects": records([{"id": record_id("project"), "name": "Refit the Skiff", "nextStep": "Sand the keel",
+                              "progress": 0.4, "colorIndex": 2,
+                              "updated": (NOW - REFERENCE).total_seconds(),
+                              "tasks": []}]),
+        "birthday": {"$date": "1990-%s-15T12:00:00.000Z" % NOW.strftime("%m")},
+        "quickNote": "Check the tide at dawn",
         "countdownTitle": "Regatta",
         "countdownDate": {"$date": (NOW + datetime.timedelta(days=12)).strftime("%Y-%m-%dT%H:%M:%S.000Z")},
     }
