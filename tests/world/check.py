@@ -134,6 +134,11 @@ ALLOWED = {
 SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|SUMMARY: UndefinedBehaviorSanitizer")
 
 
+# QML's own errors: a binding that reads itself, a name it cannot resolve, a value of the wrong
+# type. Each leaves part of a view empty or wrong.
+QML_ERROR = re.compile(r"^qrc:/\S+: (TypeError|ReferenceError|QML \w+: Binding loop|Unable to assign)")
+
+
 def read_lines(path):
     if not os.path.exists(path):
         return []
@@ -196,11 +201,14 @@ def main(out):
         failures.append("probe: the texts file is missing or unfinished")
     check_tiles(records, values["kinds"], failures)
     check_reminder(read_lines(os.path.join(out, "notifications.jsonl")), failures)
+    qml_errors = []
     with open(os.path.join(out, "tamsel.log"), encoding="utf-8", errors="replace") as f:
         for line in f:
             if SANITIZER.search(line):
                 failures.append("sanitizer: " + line.strip())
-                break
+            elif QML_ERROR.search(line) and line.strip() not in qml_errors:
+                qml_errors.append(line.strip())
+    failures += ["qml: " + line for line in qml_errors]
     with open(os.path.join(out, "exit-status")) as f:
         status = f.read().strip()
     if status != "0":
