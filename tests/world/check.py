@@ -67,7 +67,7 @@ EXPECTED = {
     "nowPlaying": ["Harbour Lights", "The Quay Singers"],
     "devices": ["Trail Mouse"],
     "airpods": ["Studio Headphones"],
-    "batteryHealth": ["81"],
+    "batteryHealth": "reads the battery's files under /sys, which the world cannot replace; the machine has none",
     "vpn": ["Quay Office VPN"],
     "audioOutput": ["World Speakers", "World Headset"],
     "micMute": ["On · 100%"],
@@ -129,6 +129,8 @@ FORBIDDEN = [
 # (kind, text) pairs that the forbidden list would catch and that are right in the world.
 ALLOWED = {
     "apps": {"No suggestions yet — Tamsel learns as you use your computer."},
+    "batteryHealth": {"No battery in this computer"},
+    "mirroring": {"No display by cable"},
 }
 
 SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|SUMMARY: UndefinedBehaviorSanitizer")

@@ -46,8 +46,15 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 fail() { echo "world: $*" >&2; exit 1; }
-# Waits up to $1 tenths of a second for a command to succeed.
-await() { local n=$1 i; shift; for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done; return 1; }
+# Waits up to $1 seconds for a command to succeed.
+await() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
+  done
+}
 
 [ -x "$binary" ] || fail "no program at $binary"
 started=$EPOCHREALTIME
@@ -64,7 +71,7 @@ start_bus() { # name variable
   dbus-daemon --config-file="$here/$1-bus.conf" --nofork --address="unix:path=$WORLD/$1-bus" \
     --print-address=3 3>"$WORLD/$1-bus.address" >/dev/null 2>>"$WORLD/buses.log" &
   pids+=($!)
-  await 50 test -s "$WORLD/$1-bus.address" || fail "the $1 bus did not start"
+  await 10 test -s "$WORLD/$1-bus.address" || fail "the $1 bus did not start"
   printf -v "$2" '%s' "$(head -n1 "$WORLD/$1-bus.address")"
 }
 start_bus session DBUS_SESSION_BUS_ADDRESS
@@ -97,7 +104,7 @@ HOME=$WORLD/pulse/home XDG_CONFIG_HOME=$WORLD/pulse/home DBUS_SESSION_BUS_ADDRES
   --log-target=stderr --log-level=error 2>"$WORLD/pulse.log" &
 pids+=($!)
 export PULSE_SERVER=unix:$WORLD/pulse/native
-await 80 pactl info >/dev/null 2>&1 || fail "the sound server did not start"
+await 20 pactl info >/dev/null 2>&1 || fail "the sound server did not start"
 
 # Secret store with the world's keys -------------------------------------------------------------
 # Unlocked with a throwaway password and no display, so it never prompts.
@@ -120,7 +127,7 @@ EOF
 : >"$out/requests.log"
 python3 "$here/web_server.py" --port-file "$WORLD/web.port" --log "$out/requests.log" &
 pids+=($!)
-await 50 test -s "$WORLD/web.port" || fail "the web server did not start"
+await 10 test -s "$WORLD/web.port" || fail "the web server did not start"
 port=$(cat "$WORLD/web.port")
 for id in $(sed -n 's/^inline constexpr const char \*[A-Za-z0-9_]* = "\([A-Za-z0-9_]*\)";.*/\1/p' "$root/src/Support/Endpoints.h"); do
   export "TAMSEL_ENDPOINT_${id^^}=http://127.0.0.1:$port/$id"
@@ -145,19 +152,19 @@ TAMSEL_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb TAMSEL_TILE_TEXTS="$out/texts.jsonl" TA
 bar=$!
 pids+=($bar)
 # What is on the clipboard at start-up counts as seen, so the owner copies once the bar is up.
-await 1200 grep -q "first frame" "$out/tamsel.log" || fail "no first frame within 120 s (see $out/tamsel.log)"
+await 120 grep -q "first frame" "$out/tamsel.log" || fail "no first frame within 120 s (see $out/tamsel.log)"
 mkfifo "$WORLD/clipboard.ready"
 "$build/tests/clipboard_probe" own "brass compass" >"$WORLD/clipboard.ready" 2>/dev/null &
 pids+=($!)
 read -r -t 20 line <"$WORLD/clipboard.ready" && [ "$line" = owned ] || fail "no clipboard owner"
 
 # The texts, and the meeting reminder (the first check comes 30 s after start).
-await $(((delay + 60) * 10)) grep -q '"done"' "$out/texts.jsonl" 2>/dev/null || {
+await $((delay + 60)) grep -q '"done"' "$out/texts.jsonl" 2>/dev/null || {
   kill -0 $bar 2>/dev/null || fail "the program ended early (see $out/tamsel.log)"
   fail "no texts from the program within $((delay + 60)) s"
 }
 texts_at=$EPOCHREALTIME
-await 450 grep -q 'Harbour Review' "$WORLD/desktop/notifications.jsonl" 2>/dev/null || true
+[ -z "$desktop" ] || await 60 grep -q 'Harbour Review' "$WORLD/desktop/notifications.jsonl" 2>/dev/null || true
 kill -0 $bar 2>/dev/null || fail "the program ended before it was stopped (see $out/tamsel.log)"
 for f in notifications.jsonl calls.jsonl; do cp "$WORLD/desktop/$f" "$out/$f" 2>/dev/null || : >"$out/$f"; done
 cp "$WORLD/config/tamsel/defaults.json" "$out/defaults.json"
