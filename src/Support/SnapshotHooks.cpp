@@ -5,6 +5,9 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QPointer>
 #include <QQmlComponent>
@@ -21,13 +24,16 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "Dock/DockController.h"
+#include "Dock/PopoverHost.h"
 #include "Dock/WidgetDispatch.h"
 #include "Settings/SettingsPage.h"
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryFilter.h"
 #include "Support/QmlSupport.h"
+#include "Support/Symbols.h"
 #include "WidgetKind.h"
 
 namespace SnapshotHooks {
@@ -217,7 +223,190 @@ private:
     std::function<void(int)> m_done;
 };
 
+struct PlacedText
+{
+    QRectF rect; // in the area's coordinates
+    QString text;
+};
+
+// What a text item shows, or nothing for an item that is not text or shows no readable text.
+std::optional<QString> shownText(const QQuickItem *item)
+{
+    // QML types derived from Text carry their own class name; ask what they are built on.
+    if (item->inherits("QQuickText")) {
+        if (item->property("font").value<QFont>().family() == Symbols::fontFamily())
+            return std::nullopt;
+        return item->property("text").toString();
+    }
+    if (item->inherits("QQuickTextInput")) {
+        // Only the normal echo mode shows what was typed; a password never leaves the field.
+        if (item->property("echoMode").toInt() != 0)
+            return std::nullopt;
+        return item->property("displayText").toString();
+    }
+    if (item->inherits("QQuickTextEdit"))
+        return item->property("text").toString();
+    return std::nullopt;
+}
+
+void collectTexts(const QQuickItem *item, const QQuickItem *area, const QRectF &clip, QList<PlacedText> &out)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    const QRectF bounds = item->mapRectToItem(area, QRectF(0, 0, item->width(), item->height()));
+    if (std::optional<QString> text = shownText(item); text && !text->trimmed().isEmpty()) {
+        if (clip.intersects(bounds))
+            out.append({bounds, *text});
+    }
+    const QRectF inner = item->clip() ? clip.intersected(bounds) : clip;
+    if (inner.isEmpty())
+        return;
+    for (const QQuickItem *child : item->childItems())
+        collectTexts(child, area, inner, out);
+}
+
+// Lines top to bottom (texts whose vertical centres fall within one another's extent share a
+// line, whatever their sizes), each line left to right.
+QStringList readingOrder(QList<PlacedText> texts)
+{
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const PlacedText &a, const PlacedText &b) { return a.rect.center().y() < b.rect.center().y(); });
+    QList<QList<PlacedText>> lines;
+    double lineBottom = 0;
+    for (const PlacedText &text : texts) {
+        const double centre = text.rect.center().y();
+        if (lines.isEmpty() || centre > lineBottom) {
+            lines.append({text});
+            lineBottom = text.rect.bottom();
+        } else {
+            lines.last().append(text);
+            lineBottom = std::max(lineBottom, text.rect.bottom());
+        }
+    }
+    QStringList result;
+    for (QList<PlacedText> &line : lines) {
+        std::stable_sort(line.begin(), line.end(),
+                         [](const PlacedText &a, const PlacedText &b) { return a.rect.left() < b.rect.left(); });
+        for (const PlacedText &text : line)
+            result.append(text.text);
+    }
+    return result;
+}
+
+// The first item under `item`, itself included, that matches, depth first. (Delegates of the
+// bar's repeaters hang in the item tree only, not in the object tree.)
+QQuickItem *findItem(QQuickItem *item, const std::function<bool(const QQuickItem *)> &matches)
+{
+    if (matches(item))
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, matches))
+            return found;
+    }
+    return nullptr;
+}
+
+// A widget names its pop-up panel in a `popover` property of its root.
+bool namesPanel(const QQuickItem *item)
+{
+    return item->metaObject()->indexOfProperty("popover") >= 0;
+}
+
+// Reads the bar's tiles now, then opens their panels one at a time, then writes the file.
+class TileTextRun : public QObject
+{
+public:
+    TileTextRun(QString file, int settleMs, std::function<void(bool)> done)
+        : m_file(std::move(file)), m_settleMs(settleMs), m_done(std::move(done))
+    {
+    }
+
+    void start()
+    {
+        QQuickItem *bar = DockController::shared().barView();
+        const QStringList kinds = bar ? bar->property("activeWidgets").toStringList() : QStringList();
+        for (const QString &kind : kinds) {
+            const QString name = QStringLiteral("tile:") + kind;
+            QQuickItem *tile = findItem(bar, [&](const QQuickItem *item) { return item->objectName() == name; });
+            Record record{kind, tile ? visibleTexts(tile) : QStringList(), {}, tile};
+            m_records.append(record);
+        }
+        nextPanel();
+    }
+
+private:
+    struct Record
+    {
+        QString kind;
+        QStringList texts;
+        std::optional<QStringList> panel;
+        QPointer<QQuickItem> tile;
+    };
+
+    void nextPanel()
+    {
+        while (m_next < m_records.size()) {
+            Record &record = m_records[m_next++];
+            QQuickItem *owner = record.tile ? findItem(record.tile, namesPanel) : nullptr;
+            auto *component = owner ? owner->property("popover").value<QQmlComponent *>() : nullptr;
+            if (!component)
+                continue;
+            PopoverHost &host = PopoverHost::shared();
+            QPointer<QQuickItem> content = host.open(owner, component);
+            record.panel = QStringList();
+            QTimer::singleShot(m_settleMs, this, [this, content, owner = QPointer<QQuickItem>(owner)] {
+                if (content)
+                    m_records[m_next - 1].panel = visibleTexts(content);
+                if (owner)
+                    PopoverHost::shared().close(owner);
+                nextPanel();
+            });
+            return;
+        }
+        finish();
+    }
+
+    void finish()
+    {
+        QByteArray lines;
+        for (const Record &record : std::as_const(m_records)) {
+            QJsonObject object{{QStringLiteral("kind"), record.kind},
+                               {QStringLiteral("texts"), QJsonArray::fromStringList(record.texts)}};
+            if (record.panel)
+                object.insert(QStringLiteral("panel"), QJsonArray::fromStringList(*record.panel));
+            lines += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+        }
+        lines += QJsonDocument(QJsonObject{{QStringLiteral("done"), true}}).toJson(QJsonDocument::Compact) + '\n';
+        QSaveFile out(m_file);
+        const bool ok = out.open(QIODevice::WriteOnly) && out.write(lines) == lines.size() && out.commit();
+        auto done = std::move(m_done);
+        deleteLater();
+        if (done)
+            done(ok);
+    }
+
+    QString m_file;
+    int m_settleMs;
+    std::function<void(bool)> m_done;
+    QList<Record> m_records;
+    qsizetype m_next = 0;
+};
+
 } // namespace
+
+QStringList visibleTexts(const QQuickItem *area)
+{
+    QList<PlacedText> texts;
+    if (area)
+        collectTexts(area, area, QRectF(0, 0, area->width(), area->height()), texts);
+    return readingOrder(std::move(texts));
+}
+
+void writeTileTexts(const QString &file, int panelSettleMs, std::function<void(bool)> done)
+{
+    auto *run = new TileTextRun(file, panelSettleMs, std::move(done));
+    run->start();
+}
 
 void onFirstFrame(QQuickWindow *window, std::function<void(qint64)> report)
 {
@@ -271,6 +460,9 @@ void scheduleFromEnvironment()
                 break;
             case Action::Gallery:
                 renderGallery(step.path);
+                break;
+            case Action::TileTexts:
+                writeTileTexts(step.path);
                 break;
             }
         });

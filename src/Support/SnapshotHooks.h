@@ -12,6 +12,7 @@
 
 #include "Enums.h"
 
+class QQuickItem;
 class QQuickWindow;
 
 // Developer hooks that render the program's own views into PNG files at fixed times after
@@ -21,14 +22,20 @@ class QQuickWindow;
 //   TAMSEL_WIDGET_SNAPSHOTS=<folder>   every widget kind, <raw value>.png, after the delay
 //   TAMSEL_SNAPSHOT_DELAY=<seconds>    that delay (default 8)
 //   TAMSEL_GALLERY_SNAPSHOT=<file.png> the gallery grid, 6 s after start
+//   TAMSEL_TILE_TEXTS=<file>           after the delay, the texts each tile on the bar shows, as
+//                                      JSON Lines in bar order: {"kind", "texts", "panel"}, the
+//                                      panel's texts only for a kind with a pop-up panel (the
+//                                      component its widget names in a `popover` property, opened
+//                                      and closed again for the reading); then {"done": true}
 //   TAMSEL_FIRST_FRAME=1               one line on standard error when the bar's first frame
 //                                      is on screen: "tamsel: first frame <seconds since epoch>"
 //   TAMSEL_LIST_KINDS=1                prints the raw value of every kind the gallery offers,
 //                                      one a line, and quits (for the benchmark scripts)
-// Folders must exist; a failed rendering or write leaves no file and says nothing.
+// Folders must exist; a failed rendering or write leaves no file and says nothing. The program
+// keeps running after each of them.
 namespace SnapshotHooks {
 
-enum class Action { Bar, ShowSettingsPage, WriteSettingsPage, Widgets, Gallery };
+enum class Action { Bar, ShowSettingsPage, WriteSettingsPage, Widgets, Gallery, TileTexts };
 
 struct Step
 {
@@ -60,5 +67,15 @@ void renderBar(const QString &file, std::function<void(bool)> done = {});
 void renderWidgets(const QString &folder, const QList<WidgetKind> &kinds,
                    std::function<void(int written)> done = {});
 void renderGallery(const QString &file, std::function<void(bool)> done = {});
+
+// The texts a reader sees in `area`, in reading order (lines top to bottom, each left to right):
+// text items that are visible, not fully transparent along their chain of parents, and at
+// least partly inside the area and every clipping parent; symbol glyphs, empty texts and
+// hidden input (passwords) left out.
+QStringList visibleTexts(const QQuickItem *area);
+
+// Writes the tile-text records of the bar (see TAMSEL_TILE_TEXTS) into `file`; opens each
+// tile's panel in turn and waits `panelSettleMs` before reading it.
+void writeTileTexts(const QString &file, int panelSettleMs = 800, std::function<void(bool)> done = {});
 
 } // namespace SnapshotHooks

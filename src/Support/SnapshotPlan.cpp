@@ -63,6 +63,8 @@ QList<Step> plan(const QProcessEnvironment &env)
     }
     if (env.contains(QStringLiteral("TAMSEL_WIDGET_SNAPSHOTS")))
         steps.append({widgetDelay(env), Action::Widgets, env.value(QStringLiteral("TAMSEL_WIDGET_SNAPSHOTS")), {}});
+    if (env.contains(QStringLiteral("TAMSEL_TILE_TEXTS")))
+        steps.append({widgetDelay(env), Action::TileTexts, env.value(QStringLiteral("TAMSEL_TILE_TEXTS")), {}});
     if (env.contains(QStringLiteral("TAMSEL_GALLERY_SNAPSHOT")))
         steps.append({kGallerySeconds, Action::Gallery, env.value(QStringLiteral("TAMSEL_GALLERY_SNAPSHOT")), {}});
     return steps;

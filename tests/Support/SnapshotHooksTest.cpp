@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QmlSupport.h"
 #include "Support/SnapshotHooks.h"
 
 namespace {
@@ -39,6 +40,7 @@ TEST(SnapshotHooks, PlanFollowsTheEnvironment)
         {env({{"TAMSEL_WIDGET_SNAPSHOTS", "/w"}, {"TAMSEL_SNAPSHOT_DELAY", "soon"}}), {{8, Action::Widgets, "/w", {}}}},
         {env({{"TAMSEL_WIDGET_SNAPSHOTS", "/w"}, {"TAMSEL_SNAPSHOT_DELAY", "nan"}}), {{8, Action::Widgets, "/w", {}}}},
         {env({{"TAMSEL_WIDGET_SNAPSHOTS", "/w"}, {"TAMSEL_SNAPSHOT_DELAY", "-3"}}), {{0, Action::Widgets, "/w", {}}}},
+        {env({{"TAMSEL_TILE_TEXTS", "t.jsonl"}, {"TAMSEL_SNAPSHOT_DELAY", "3"}}), {{3, Action::TileTexts, "t.jsonl", {}}}},
         // No tilde expansion: the value is the path.
         {env({{"TAMSEL_GALLERY_SNAPSHOT", "~/g.png"}}), {{6, Action::Gallery, "~/g.png", {}}}},
         {env({{"TAMSEL_GALLERY_SNAPSHOT", "g.png"}, {"TAMSEL_SNAPSHOT", "b.png"}, {"TAMSEL_WIDGET_SNAPSHOTS", "w"}}),
@@ -117,6 +119,43 @@ TEST(SnapshotHooks, MissingFolderWritesNothing)
     const QString missing = dir.filePath(QStringLiteral("nope"));
     EXPECT_EQ(renderWidgets(missing, {WidgetKind::clock}), 0);
     EXPECT_FALSE(QDir(missing).exists());
+}
+
+// What the text probe reads from an area: what a reader sees, in the order a reader reads it.
+TEST(SnapshotHooks, VisibleTextsAreWhatAReaderSeesInReadingOrder)
+{
+    QQmlEngine engine;
+    setUpQmlEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick
+import Tamsel
+Item {
+    width: 200; height: 100
+    // One line of mixed sizes: the big value sits higher but reads after the small label.
+    Text { x: 10; y: 14; font.pixelSize: 10; text: "Label" }
+    Text { x: 60; y: 4; font.pixelSize: 30; text: "42" }
+    Text { x: 10; y: 40; text: "Second line" }
+    Text { x: 150; y: 40; text: "end" }
+    SymbolIcon { x: 100; y: 40; name: "cloud.sun" }
+    Text { x: 10; y: 40; text: "hidden"; visible: false }
+    Item { opacity: 0; Text { x: 10; y: 40; text: "transparent" } }
+    Text { x: 10; y: 120; text: "below the area" }
+    Item {
+        x: 120; y: 80; width: 20; height: 20; clip: true
+        Text { x: 40; text: "clipped away" }
+        Text { text: "in the clip" }
+    }
+    Text { text: "  " }
+    TextInput { x: 10; y: 60; width: 50; text: "typed" }
+    TextInput { x: 100; y: 60; width: 50; text: "secret"; echoMode: TextInput.Password }
+}
+)", QUrl(QStringLiteral("qrc:/test/Texts.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    auto *area = qobject_cast<QQuickItem *>(root.get());
+    ASSERT_TRUE(area) << component.errorString().toStdString();
+    EXPECT_EQ(SnapshotHooks::visibleTexts(area),
+              QStringList({"Label", "42", "Second line", "end", "typed", "in the clip"}));
+    EXPECT_TRUE(SnapshotHooks::visibleTexts(nullptr).isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -14,6 +17,24 @@
 #include "harness/ChildDefaults.h"
 
 namespace {
+
+// The program of this build, its errors in the test's output, its output nowhere.
+bool startProgram(QProcess &program, const QProcessEnvironment &env)
+{
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.start(QStringLiteral(TAMSEL_BUILD_DIR "/src/tamsel"), {});
+    return program.waitForStarted(10000);
+}
+
+void stopProgram(QProcess &program)
+{
+    program.terminate();
+    if (!program.waitForFinished(5000))
+        program.kill();
+    program.waitForFinished(5000);
+}
 
 // The real program on the offscreen platform, asked for the bar and every widget kind.
 TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
@@ -45,11 +66,7 @@ TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
     env.insert(QStringLiteral("TAMSEL_ENDPOINT_PUBLICHOLIDAYS"), QStringLiteral("http://127.0.0.1:1"));
 
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.setStandardOutputFile(QProcess::nullDevice());
-    program.start(QStringLiteral(TAMSEL_BUILD_DIR "/src/tamsel"), {});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(startProgram(program, env));
 
     const qsizetype expected = SnapshotHooks::widgetKinds().size();
     const auto count = [&] { return QDir(widgets).entryList({QStringLiteral("*.png")}, QDir::Files).size(); };
@@ -57,10 +74,7 @@ TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
     while (!deadline.hasExpired() && (count() < expected || !QFile::exists(bar))
            && program.state() == QProcess::Running)
         QTest::qWait(200);
-    program.terminate();
-    if (!program.waitForFinished(5000))
-        program.kill();
-    program.waitForFinished(5000);
+    stopProgram(program);
 
     QSet<QString> files;
     for (const QString &f : QDir(widgets).entryList(QDir::Files))
@@ -140,6 +154,67 @@ TEST(SnapshotRun, ProgramListsTheGalleryKindsAndReportsItsFirstFrame)
     ASSERT_TRUE(ok) << line.constData();
     EXPECT_GE(moment, before);
     EXPECT_LE(moment, after);
+}
+
+// The text probe: one record per tile in bar order, the panel's texts for a kind with a panel,
+// then the closing line; the program keeps running until it is ended.
+TEST(SnapshotRun, ProgramWritesTheTextsOfEachTileAndItsPanel)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env = quietProgram(dir);
+    const QString config = dir.filePath(QStringLiteral("config/tamsel/defaults.json"));
+    QFile defaults(config);
+    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+    QJsonObject values = QJsonDocument::fromJson(defaults.readAll()).object();
+    defaults.close();
+    const QJsonArray kinds{QStringLiteral("devices"), QStringLiteral("clock"), QStringLiteral("ascii")};
+    values.insert(QStringLiteral("widgetOrder"), kinds);
+    values.insert(QStringLiteral("enabledWidgets"), kinds);
+    ASSERT_TRUE(defaults.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    defaults.write(QJsonDocument(values).toJson());
+    defaults.close();
+    const QString texts = dir.filePath(QStringLiteral("texts.jsonl"));
+    env.insert(QStringLiteral("TAMSEL_TILE_TEXTS"), texts);
+    env.insert(QStringLiteral("TAMSEL_SNAPSHOT_DELAY"), QStringLiteral("1"));
+
+    QProcess program;
+    ASSERT_TRUE(startProgram(program, env));
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired() && !QFile::exists(texts) && program.state() == QProcess::Running)
+        QTest::qWait(100);
+    // Written once: the program is still running afterwards.
+    QTest::qWait(300);
+    EXPECT_EQ(program.state(), QProcess::Running);
+    stopProgram(program);
+
+    QFile file(texts);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QJsonObject> records;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << line.constData();
+        records.append(doc.object());
+    }
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_EQ(records.last(), QJsonObject({{QStringLiteral("done"), true}}));
+    QStringList order;
+    for (qsizetype i = 0; i < 3; ++i)
+        order.append(records.at(i).value(QStringLiteral("kind")).toString());
+    EXPECT_EQ(order, QStringList({"devices", "clock", "ascii"}));
+
+    const QJsonObject devices = records.at(0), clock = records.at(1), ascii = records.at(2);
+    // The sample devices, the first on the tile and all of them in its panel.
+    EXPECT_FALSE(devices.value(QStringLiteral("texts")).toArray().isEmpty());
+    const QStringList panel = devices.value(QStringLiteral("panel")).toVariant().toStringList();
+    for (const char *name : {"iPhone", "Apple Watch", "AirPods Pro", "Magic Mouse"})
+        EXPECT_TRUE(panel.contains(QString::fromLatin1(name))) << panel.join(" | ").toStdString();
+    // A kind without a panel has no panel entry; its tile shows the time.
+    EXPECT_FALSE(clock.contains(QStringLiteral("panel")));
+    EXPECT_FALSE(clock.value(QStringLiteral("texts")).toArray().isEmpty());
+    EXPECT_TRUE(ascii.contains(QStringLiteral("panel")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@ import Tamsel
 // The first three usage cards; a click opens the full list.
 Item {
     id: root
+    readonly property Component popover: details
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

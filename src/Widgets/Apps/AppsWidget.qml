@@ -5,6 +5,7 @@ import Tamsel
 // desktop entries onto the tile pins them; "+" opens the most-used applications.
 Item {
     id: root
+    readonly property Component popover: panel
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

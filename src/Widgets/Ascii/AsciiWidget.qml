@@ -4,6 +4,7 @@ import Tamsel
 // Opens the table of the 128 ASCII codes.
 Item {
     id: root
+    readonly property Component popover: table
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

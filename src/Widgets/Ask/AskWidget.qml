@@ -4,6 +4,7 @@ import Tamsel
 // Opens the assistant chat, on a click or when the open-widget request names "ask".
 Item {
     id: root
+    readonly property Component popover: chat
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

@@ -5,6 +5,7 @@ import Tamsel
 // button for each of the first three output devices.
 Item {
     id: root
+    readonly property Component popover: mixerPanel
 
     readonly property color primary: WidgetEnvironment.primary
     readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)

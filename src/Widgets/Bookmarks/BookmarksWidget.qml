@@ -4,6 +4,7 @@ import Tamsel
 // The first five bookmarks as lettered badges that open in the browser, and the editor button.
 Item {
     id: root
+    readonly property Component popover: editor
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

@@ -5,6 +5,7 @@ import Tamsel
 // button shortly before a meeting. A click opens the agenda, or asks for calendar access.
 Item {
     id: root
+    readonly property Component popover: agenda
 
     property bool showsDate: true
 

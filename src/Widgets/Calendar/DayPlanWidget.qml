@@ -5,6 +5,7 @@ import Tamsel
 // agenda.
 CalendarContent {
     id: root
+    readonly property Component popover: agenda
     title: qsTr("Day Plan")
     content: Component {
         Item {

@@ -5,6 +5,7 @@ import Tamsel
 // access.
 Item {
     id: root
+    readonly property Component popover: list
 
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight

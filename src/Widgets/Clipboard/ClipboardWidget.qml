@@ -4,6 +4,7 @@ import Tamsel
 // The newest copied text; a click lists the recent ones, and a click on one copies it again.
 Item {
     id: root
+    readonly property Component popover: history
 
     readonly property color primary: WidgetEnvironment.primary
     readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)

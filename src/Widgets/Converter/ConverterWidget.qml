@@ -4,6 +4,7 @@ import Tamsel
 // The rate between the two chosen currencies; a click opens the converter.
 Item {
     id: root
+    readonly property Component popover: panel
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

@@ -4,6 +4,7 @@ import Tamsel
 // Days, or hours and minutes, until one date the user cares about. A click opens the editor.
 Item {
     id: root
+    readonly property Component popover: editor
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

@@ -5,6 +5,7 @@ import Tamsel
 // menu resets it or picks a preset length.
 Item {
     id: root
+    readonly property Component popover: duration
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

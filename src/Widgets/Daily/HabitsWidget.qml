@@ -5,6 +5,7 @@ import Tamsel
 // day done or not. The editor opens from the menu, or with a click while there are no habits.
 Item {
     id: root
+    readonly property Component popover: editor
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

@@ -4,6 +4,7 @@ import Tamsel
 // A fixed label; a click opens the panel that turns the copied text into a QR code.
 Item {
     id: root
+    readonly property Component popover: panel
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

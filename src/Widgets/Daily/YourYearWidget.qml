@@ -4,6 +4,7 @@ import Tamsel
 // The weeks since the last birthday, with the age in the heading. A click sets the birthday.
 Item {
     id: root
+    readonly property Component popover: editor
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

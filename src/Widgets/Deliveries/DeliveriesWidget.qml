@@ -5,6 +5,7 @@ import Tamsel
 // the panel with every delivery.
 Item {
     id: root
+    readonly property Component popover: panel
 
     readonly property color primary: WidgetEnvironment.primary
     readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)

@@ -4,6 +4,7 @@ import Tamsel
 // Opens the offline developer tools.
 Item {
     id: root
+    readonly property Component popover: panel
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

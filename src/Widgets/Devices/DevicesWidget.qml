@@ -5,6 +5,7 @@ import Tamsel
 // opens the list of every reading.
 Item {
     id: root
+    readonly property Component popover: detail
 
     readonly property color primary: WidgetEnvironment.primary
     readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)

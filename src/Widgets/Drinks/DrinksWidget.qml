@@ -5,6 +5,7 @@ import Tamsel
 // an undo in the right-click menu; a click opens the week and the limit.
 Item {
     id: root
+    readonly property Component popover: panel
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

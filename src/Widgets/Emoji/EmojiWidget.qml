@@ -4,6 +4,7 @@ import Tamsel
 // The favourite emoji in a grid of five columns; a click copies one. "+" edits them.
 Item {
     id: root
+    readonly property Component popover: editor
 
     readonly property color primary: WidgetEnvironment.primary
     readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)

@@ -4,6 +4,7 @@ import Tamsel
 // The next public holiday where the user lives; a click lists the next ones.
 Item {
     id: root
+    readonly property Component popover: panel
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

@@ -4,6 +4,7 @@ import Tamsel
 // The top five coins of the chosen ranking; a click opens them as a list with their source.
 Item {
     id: root
+    readonly property Component popover: list
 
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight

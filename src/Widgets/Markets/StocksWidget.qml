@@ -5,6 +5,7 @@ import Tamsel
 // or every chunk for the compact widget). A click opens the panel that edits the watch list.
 Row {
     id: root
+    readonly property Component popover: panel
 
     property bool compact: false
     property int page: -1

@@ -5,6 +5,7 @@ import Tamsel
 // the details.
 Item {
     id: root
+    readonly property Component popover: panel
     objectName: "ipAddressTile"
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight

@@ -4,6 +4,7 @@ import Tamsel
 // The note's first line; a click opens the note.
 Item {
     id: root
+    readonly property Component popover: editor
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

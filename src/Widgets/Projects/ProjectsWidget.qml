@@ -5,6 +5,7 @@ import Tamsel
 // a click opens the editor of all projects.
 Item {
     id: root
+    readonly property Component popover: editor
     property int page: 0
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight

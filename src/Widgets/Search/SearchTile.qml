@@ -4,6 +4,7 @@ import Tamsel
 // A symbol, a placeholder and an arrow; a click opens the search panel.
 Item {
     id: root
+    readonly property Component popover: panel
     required property string symbol
     required property string placeholder
     required property string help

@@ -4,6 +4,7 @@ import Tamsel
 // How many watched sites are down, and when they were last checked; a click opens the list.
 Item {
     id: root
+    readonly property Component popover: panelComponent
     objectName: "siteStatusTile"
     readonly property Component panel: panelComponent
     implicitWidth: tile.implicitWidth

@@ -5,6 +5,7 @@ import Tamsel
 // network rates; a click opens the details.
 Item {
     id: root
+    readonly property Component popover: detail
     // "cpu", "memory" or "network"
     property string stat: "cpu"
 

@@ -4,6 +4,7 @@ import Tamsel
 // Processor load as a ring, memory and battery as two small rows; a click opens the details.
 Item {
     id: root
+    readonly property Component popover: detail
     readonly property color primary: WidgetEnvironment.primary
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight

@@ -4,6 +4,7 @@ import Tamsel
 // The open count and the first open to-do; a click opens the list.
 Item {
     id: root
+    readonly property Component popover: list
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

@@ -4,6 +4,7 @@ import Tamsel
 // Opens the translation panel on the copied text.
 Item {
     id: root
+    readonly property Component popover: panel
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

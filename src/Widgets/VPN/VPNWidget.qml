@@ -4,6 +4,7 @@ import Tamsel
 // The most relevant VPN with its state and a power button; a click elsewhere lists them all.
 Item {
     id: root
+    readonly property Component popover: panel
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 
