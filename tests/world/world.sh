@@ -13,6 +13,7 @@
 # fault in what the program showed.
 #
 # Environment: TAMSEL_BINARY (default: the test build's program), TAMSEL_BUILD_DIR (build/test),
+# WORLD_DESKTOP (default: the build's world_desktop),
 # WORLD_DELAY (seconds the program waits before the probe reads the tiles), WORLD_KEEP=1 (keep the
 # world's folder, for a look at it afterwards).
 set -euo pipefail
@@ -71,7 +72,7 @@ start_bus() { # name variable
   dbus-daemon --config-file="$here/$1-bus.conf" --nofork --address="unix:path=$WORLD/$1-bus" \
     --print-address=3 3>"$WORLD/$1-bus.address" >/dev/null 2>>"$WORLD/buses.log" &
   pids+=($!)
-  await 10 test -s "$WORLD/$1-bus.address" || fail "the $1 bus did not start"
+  await 30 test -s "$WORLD/$1-bus.address" || fail "the $1 bus did not start"
   printf -v "$2" '%s' "$(head -n1 "$WORLD/$1-bus.address")"
 }
 start_bus session DBUS_SESSION_BUS_ADDRESS
@@ -79,7 +80,7 @@ start_bus system DBUS_SYSTEM_BUS_ADDRESS
 export DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
 
 # Desktop stand-ins ------------------------------------------------------------------------------
-desktop=$(find "$build" -name world_desktop -type f -perm -u+x 2>/dev/null | head -n1)
+desktop=${WORLD_DESKTOP:-$(find "$build" -name world_desktop -type f -perm -u+x 2>/dev/null | head -n1)}
 if [ -n "$desktop" ]; then
   mkfifo "$WORLD/desktop.ready"
   "$desktop" "$WORLD/desktop" >"$WORLD/desktop.ready" 2>"$WORLD/desktop.log" &
@@ -104,7 +105,7 @@ HOME=$WORLD/pulse/home XDG_CONFIG_HOME=$WORLD/pulse/home DBUS_SESSION_BUS_ADDRES
   --log-target=stderr --log-level=error 2>"$WORLD/pulse.log" &
 pids+=($!)
 export PULSE_SERVER=unix:$WORLD/pulse/native
-await 20 pactl info >/dev/null 2>&1 || fail "the sound server did not start"
+await 30 pactl info >/dev/null 2>&1 || fail "the sound server did not start"
 
 # Secret store with the world's keys -------------------------------------------------------------
 # Unlocked with a throwaway password and no display, so it never prompts.
@@ -127,7 +128,7 @@ EOF
 : >"$out/requests.log"
 python3 "$here/web_server.py" --port-file "$WORLD/web.port" --log "$out/requests.log" &
 pids+=($!)
-await 10 test -s "$WORLD/web.port" || fail "the web server did not start"
+await 30 test -s "$WORLD/web.port" || fail "the web server did not start"
 port=$(cat "$WORLD/web.port")
 for id in $(sed -n 's/^inline constexpr const char \*[A-Za-z0-9_]* = "\([A-Za-z0-9_]*\)";.*/\1/p' "$root/src/Support/Endpoints.h"); do
   export "TAMSEL_ENDPOINT_${id^^}=http://127.0.0.1:$port/$id"
