@@ -4,6 +4,7 @@
 
 #include "Dock/BarViewFixture.h"
 #include "Dock/PopoverHost.h"
+#include "Preferences.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ class PanelOpening : public ::testing::TestWithParam<const char *>
 // Opening the panel of each tile runs its bindings without a QML warning.
 TEST_P(PanelOpening, WithoutWarnings)
 {
+    // A project, so that the projects panel has a card to bind.
+    ProjectItem project;
+    project.name = QStringLiteral("Refit");
+    project.tasks.append(ProjectTask{});
+    Preferences::shared().setProjects({project});
     QuickFixture f;
     QQuickItem *tile = f.load(QByteArray(GetParam()) + " { }");
     ASSERT_TRUE(tile);
@@ -41,7 +47,8 @@ TEST_P(PanelOpening, WithoutWarnings)
     EXPECT_TRUE(PopoverHost::shared().windowFor(tile)) << "no panel opened";
     PopoverHost::shared().closeAll();
     f.settle();
-    EXPECT_EQ(g_warnings, QStringList());
+    Preferences::shared().setProjects({});
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, PanelOpening, ::testing::Values("AsciiWidget", "ProjectsWidget", "DevToolsWidget"));

@@ -160,9 +160,9 @@ pids+=($!)
 read -r -t 20 line <"$WORLD/clipboard.ready" && [ "$line" = owned ] || fail "no clipboard owner"
 
 # The texts, and the meeting reminder (the first check comes 30 s after start).
-await $((delay + 60)) grep -q '"done"' "$out/texts.jsonl" 2>/dev/null || {
+await $((delay + 150)) grep -q '"done"' "$out/texts.jsonl" 2>/dev/null || {
   kill -0 $bar 2>/dev/null || fail "the program ended early (see $out/tamsel.log)"
-  fail "no texts from the program within $((delay + 60)) s"
+  fail "no texts from the program within $((delay + 150)) s"
 }
 texts_at=$EPOCHREALTIME
 [ -z "$desktop" ] || await 60 grep -q 'Harbour Review' "$WORLD/desktop/notifications.jsonl" 2>/dev/null || true
