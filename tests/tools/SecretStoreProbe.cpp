@@ -180,12 +180,16 @@ int main(int argc, char **argv)
         if (!in.open(stdin, QIODevice::ReadOnly))
             leave(2);
         Keychain keychain(SecretServiceStore::shared());
-        while (!in.atEnd()) {
-            const QStringList fields = QString::fromUtf8(in.readLine()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            if (fields.size() == 2)
+        // Read to the end first: a pipe reports no data before it is read.
+        int stored = 0;
+        for (const QString &line : QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (fields.size() == 2) {
                 check(setKey(keychain, fields.at(1), fields.at(0)), "key stored");
+                ++stored;
+            }
         }
-        leave(failures == 0 ? 0 : 1);
+        leave(failures == 0 && stored > 0 ? 0 : 1);
     }
     if (mode == QLatin1String("keyring"))
         keyring();
