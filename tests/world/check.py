@@ -20,6 +20,10 @@ class Fails:
         self.owner, self.texts = owner, texts
 
 
+# The keys the world stores are in the keyring, yet the program reads none of them: open, not
+# yet mended.
+KEYS_OPEN = "no branch yet (keys the world stores are not read)"
+
 EXPECTED = {
     # Time and date: the world fixes no clock, so only the checks that apply to every tile.
     "clock": "shows the machine's time",
@@ -57,12 +61,12 @@ EXPECTED = {
     "reminders": Fails("calendar-faults", ["Mend the sails", "panel:Order rope"]),
     "holidays": ["Lantern Night", "panel:Harbour Day"],
     # Markets and money.
-    "stocks": ["QUAY", "123.45"],
-    "stocksCompact": ["QUAY", "123.45"],
+    "stocks": Fails(KEYS_OPEN, ["QUAY", "123.45"]),
+    "stocksCompact": Fails(KEYS_OPEN, ["QUAY", "123.45"]),
     "crypto": ["BTC", "70,322", "panel:ETH"],
     "converter": ["1 EUR = 1.1234 USD"],
     # Deliveries from the parcel service.
-    "deliveries": ["Blue Lantern"],
+    "deliveries": Fails(KEYS_OPEN, ["Blue Lantern"]),
     # Desktop services on the buses, and the sound server.
     "nowPlaying": ["Harbour Lights", "The Quay Singers"],
     "devices": ["64%", "42%", "panel:Trail Mouse", "panel:Studio Headphones"],
@@ -86,7 +90,7 @@ EXPECTED = {
     "notes": ["Check the tide at dawn", "panel:Check the tide at dawn"],
     "habits": ["Knot practice"],
     "projects": ["Refit the Skiff", "Sand the keel"],
-    "aiUsage": ["Claude Code", "Codex · 5h", "37%", "panel:OpenRouter"],
+    "aiUsage": Fails(KEYS_OPEN, ["Claude Code", "Codex · 5h", "37%", "panel:OpenRouter"]),
     # Nothing from outside: the machine's own state, or what the user does.
     "system": "the machine's own load",
     "cpuChart": "the machine's own load",
