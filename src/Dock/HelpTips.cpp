@@ -1,5 +1,6 @@
 #include "Dock/HelpTips.h"
 
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "Support/QmlSupport.h"
@@ -10,11 +11,18 @@ HelpTips *HelpTips::create(QQmlEngine *, QJSEngine *)
     return qmlSingleton(instance);
 }
 
+QString HelpTips::shownText(const QString &text)
+{
+    // The tooltip reads anything that looks like markup as rich text (event titles and bookmark
+    // names reach it): such text is handed over escaped, the rest as it is.
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
 void HelpTips::show(QPointF globalPoint, const QString &text)
 {
     if (text.isEmpty())
         return;
-    QToolTip::showText(globalPoint.toPoint(), text);
+    QToolTip::showText(globalPoint.toPoint(), shownText(text));
 }
 
 void HelpTips::hide()

@@ -19,6 +19,8 @@ public:
 
     Q_INVOKABLE void show(QPointF globalPoint, const QString &text);
     Q_INVOKABLE void hide();
+    // What the tooltip is given for `text`, which it shows as written.
+    static QString shownText(const QString &text);
 
 private:
     HelpTips() = default;

@@ -4,6 +4,7 @@
 #include <QJSEngine>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -12,6 +13,83 @@
 #include <QScreen>
 
 #include <algorithm>
+
+namespace {
+
+QColor panelColor(bool dark)
+{
+    return dark ? QColor(0x26, 0x26, 0x28) : QColor(0xF4, 0xF4, 0xF5);
+}
+
+QColor faded(QColor color, qreal alpha)
+{
+    color.setAlphaF(alpha);
+    return color;
+}
+
+// Hands `palette` to the window, whose items and controls inherit it, through the window's
+// palette object (its type is not public API, its colour roles are properties).
+void applyPalette(QQuickWindow *window, const QPalette &palette)
+{
+    auto *target = window->property("palette").value<QObject *>();
+    if (!target)
+        return;
+    static const std::pair<const char *, QPalette::ColorRole> roles[] = {
+        {"window", QPalette::Window},
+        {"windowText", QPalette::WindowText},
+        {"base", QPalette::Base},
+        {"alternateBase", QPalette::AlternateBase},
+        {"text", QPalette::Text},
+        {"placeholderText", QPalette::PlaceholderText},
+        {"button", QPalette::Button},
+        {"buttonText", QPalette::ButtonText},
+        {"brightText", QPalette::BrightText},
+        {"light", QPalette::Light},
+        {"midlight", QPalette::Midlight},
+        {"mid", QPalette::Mid},
+        {"dark", QPalette::Dark},
+        {"shadow", QPalette::Shadow},
+        {"highlight", QPalette::Highlight},
+        {"highlightedText", QPalette::HighlightedText},
+        {"link", QPalette::Link},
+        {"linkVisited", QPalette::LinkVisited},
+        {"toolTipBase", QPalette::ToolTipBase},
+        {"toolTipText", QPalette::ToolTipText},
+    };
+    static const std::pair<const char *, QPalette::ColorGroup> groups[] = {
+        {"active", QPalette::Active}, {"inactive", QPalette::Inactive}, {"disabled", QPalette::Disabled}};
+    for (const auto &[groupName, group] : groups) {
+        QObject *colors = target->property(groupName).value<QObject *>();
+        if (!colors)
+            continue;
+        for (const auto &[roleName, role] : roles)
+            colors->setProperty(roleName, palette.color(group, role));
+    }
+}
+
+// The colours a panel's content is drawn with, in the bar's scheme whatever the desktop's.
+QPalette panelPalette(bool dark, const QColor &tint)
+{
+    const QColor text = dark ? QColor(Qt::white) : QColor(Qt::black);
+    QPalette palette(dark ? QColor(0x3A, 0x3A, 0x3C) : QColor(0xE8, 0xE8, 0xEA), panelColor(dark));
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const qreal alpha = group == QPalette::Disabled ? 0.3 : 1.0;
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+            palette.setColor(group, role, faded(text, alpha));
+        palette.setColor(group, QPalette::PlaceholderText, faded(text, 0.55 * alpha));
+        palette.setColor(group, QPalette::Base, dark ? QColor(0x1C, 0x1C, 0x1E) : QColor(Qt::white));
+        palette.setColor(group, QPalette::AlternateBase, dark ? QColor(0x2C, 0x2C, 0x2E) : QColor(0xF2, 0xF2, 0xF7));
+        palette.setColor(group, QPalette::ToolTipBase, panelColor(dark));
+        palette.setColor(group, QPalette::Mid, dark ? QColor(0x48, 0x48, 0x4A) : QColor(0xC7, 0xC7, 0xCC));
+        palette.setColor(group, QPalette::Highlight, tint);
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::Link, tint);
+        palette.setColor(group, QPalette::LinkVisited, tint);
+    }
+    return palette;
+}
+
+} // namespace
 
 PopoverHost &PopoverHost::shared()
 {
@@ -90,8 +168,17 @@ QQuickItem *PopoverHost::open(QQuickItem *anchor, QQmlComponent *component)
     // The bar controller keeps the bar shown while a window of this name is open.
     window->setObjectName(QStringLiteral("Popover"));
     window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    WidgetEnvironment::inheritFrom(content, anchor);
-    window->setColor(WidgetEnvironment::of(anchor)->darkScheme() ? QColor(0x26, 0x26, 0x28) : QColor(0xF4, 0xF4, 0xF5));
+    // The content is drawn in the bar's scheme, not the desktop's: its environment comes from
+    // the tile (through the window's root item, since the content gets a parent item below) and
+    // its controls take the window's palette.
+    WidgetEnvironment::inheritFrom(window->contentItem(), anchor);
+    WidgetEnvironment *scheme = WidgetEnvironment::of(anchor);
+    const auto style = [window, scheme] {
+        window->setColor(panelColor(scheme->darkScheme()));
+        applyPalette(window, panelPalette(scheme->darkScheme(), scheme->tint()));
+    };
+    style();
+    connect(scheme, &WidgetEnvironment::changed, window, style);
     content->setParentItem(window->contentItem());
     content->setParent(window);
     component->completeCreate();

@@ -70,3 +70,56 @@ TEST(PopoverHost, OpensTogglesAndDismisses)
     EXPECT_FALSE(PopoverHost::isPopoverOpen());
     EXPECT_GE(changes.size(), 8);
 }
+
+// A dark bar on a light desktop (and the other way round): the panel, its own texts and the
+// controls in it are all in the bar's scheme.
+TEST(PopoverHost, PanelsAreDrawnInTheBarsColourScheme)
+{
+    const QPalette desktop = QGuiApplication::palette();
+    for (const bool dark : {true, false}) {
+        const QColor desktopText = dark ? QColor(Qt::black) : QColor(Qt::white);
+        QGuiApplication::setPalette(dark ? QPalette(QColor(0xE0, 0xE0, 0xE0), QColor(0xF0, 0xF0, 0xF0))
+                                         : QPalette(QColor(0x40, 0x40, 0x40), QColor(0x30, 0x30, 0x30)));
+        QPalette p = QGuiApplication::palette();
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(role, desktopText);
+        QGuiApplication::setPalette(p);
+
+        QuickFixture f;
+        QQuickItem *root = f.load(QStringLiteral(R"(import QtQuick.Controls
+            Item {
+                property alias tile: tile
+                property alias panel: panel
+                Item {
+                    WidgetEnvironment.darkScheme: %1
+                    Rectangle { id: tile; width: 100; height: 64 }
+                }
+                Component {
+                    id: panel
+                    Column {
+                        Text { objectName: "text"; text: "Text"; color: WidgetEnvironment.primary }
+                        Label { objectName: "label"; text: "Label" }
+                        Button { objectName: "button"; text: "Button" }
+                        TextField { objectName: "field"; text: "Field" }
+                    }
+                }
+            })")
+                                      .arg(dark ? "true" : "false")
+                                      .toUtf8());
+        ASSERT_TRUE(root);
+        auto *tile = root->property("tile").value<QQuickItem *>();
+        QQuickItem *content = PopoverHost::shared().open(tile, root->property("panel").value<QQmlComponent *>());
+        ASSERT_TRUE(content);
+        f.settle();
+        const auto reads = [dark](const QColor &color) { return dark ? color.lightness() > 200 : color.lightness() < 60; };
+        const auto colorOf = [&](const char *name) { return QuickFixture::find(content, name)->property("color").value<QColor>(); };
+        EXPECT_EQ(PopoverHost::shared().windowFor(tile)->color().lightness() < 128, dark);
+        EXPECT_TRUE(reads(colorOf("text"))) << dark;
+        EXPECT_TRUE(reads(colorOf("label"))) << dark;
+        EXPECT_TRUE(reads(colorOf("field"))) << dark;
+        QQuickItem *button = QuickFixture::find(content, "button");
+        EXPECT_TRUE(reads(button->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>())) << dark;
+        PopoverHost::shared().closeAll();
+    }
+    QGuiApplication::setPalette(desktop);
+}

@@ -53,12 +53,12 @@ EXPECTED = {
     # Calendar and tasks from the vdir folder.
     "calendar": ["Harbour Review", "Join", "panel:Lantern Festival", "panel:Tide Standup"],
     "events": ["Harbour Review", "panel:Lantern Festival", "panel:Tide Standup"],
-    "agenda": Fails("calendar-faults", ["Harbour Review"]),
-    "agendaList": Fails("calendar-faults", ["Harbour Review", "Lantern Festival"]),
-    "nextMeeting": Fails("calendar-faults", ["Harbour Review"]),
-    "week": Fails("calendar-faults", ["Harbour Review"]),
-    "dayPlan": Fails("calendar-faults", ["Harbour Review"]),
-    "reminders": Fails("calendar-faults", ["Mend the sails", "panel:Order rope"]),
+    "agenda": ["Harbour Review"],
+    "agendaList": ["Harbour Review"],
+    "nextMeeting": ["Harbour Review"],
+    "week": "weekdays, with a dot on the days that have events; no titles",
+    "dayPlan": ["panel:Harbour Review"],
+    "reminders": ["Mend the sails", "panel:Order rope"],
     "holidays": ["Lantern Night", "panel:Harbour Day"],
     # Markets and money.
     "stocks": Fails(KEYS_OPEN, ["QUAY", "123.45"]),

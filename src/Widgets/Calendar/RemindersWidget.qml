@@ -35,7 +35,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     visible: tileModel.granted
-                    text: Qt.locale().toString(tileModel.count)
+                    text: tileModel.countText
                     textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: 15

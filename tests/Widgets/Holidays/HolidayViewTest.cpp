@@ -1,30 +1,53 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include "Dock/BarViewFixture.h"
+#include "Dock/PopoverHost.h"
 #include "Support/Endpoints.h"
 #include "Widgets/Holidays/HolidayService.h"
+#include "harness/ItemTexts.h"
 #include "harness/LoopbackHttpServer.h"
 
 namespace {
 
-// The tile as the bar makes it, over the shared service, with the endpoint row on loopback.
-TEST(HolidayView, TileShowsTheServedHoliday)
+// The tile and its panel as the bar makes them, over the shared service, with the endpoint row
+// on loopback. The served name looks like markup: it is shown as written, and the address it
+// names is never asked for.
+TEST(HolidayView, TileAndPanelShowTheServedHolidayAsWritten)
 {
     const QDate soon = QDate::currentDate().addDays(1);
-    LoopbackHttpServer server(LoopbackHttpServer::RequestResponder([&](const LoopbackHttpServer::Request &) {
-        return LoopbackHttpServer::Answer{
-            200, QStringLiteral(R"([{"date":"%1","localName":"Feiertag","name":"Holiday","global":true}])")
-                     .arg(soon.toString(Qt::ISODate))
-                     .toUtf8()};
+    QList<QByteArray> asked;
+    QString name;
+    LoopbackHttpServer server(LoopbackHttpServer::RequestResponder([&](const LoopbackHttpServer::Request &request) {
+        asked.append(request.target.path().toUtf8());
+        const QJsonObject holiday{{"date", soon.toString(Qt::ISODate)}, {"localName", name}, {"name", "Holiday"}, {"global", true}};
+        return LoopbackHttpServer::Answer{200, QJsonDocument(QJsonArray{holiday}).toJson()};
     }));
+    name = QStringLiteral(R"(<img src="http://127.0.0.1:%1/pixel.png"><b>Later</b>nen)").arg(server.url().port());
     Endpoints::setOverride(Endpoints::publicHolidays, server.url());
     QuickFixture f;
-    ASSERT_TRUE(f.load("HolidayWidget { }"));
+    QQuickItem *root = f.load("HolidayWidget { }");
+    ASSERT_TRUE(root);
     ASSERT_TRUE(QuickFixture::waitFor([&] { return f.find("name")->isVisible(); }, 5000));
-    EXPECT_EQ(f.find("name")->property("text").toString(), QStringLiteral("Feiertag"));
+    QQuickItem *shown = f.find("name");
+    EXPECT_EQ(shown->property("text").toString(), name);
     EXPECT_EQ(f.find("when")->property("text").toString(), QStringLiteral("Tomorrow"));
     EXPECT_FALSE(f.find("status")->isVisible());
-    EXPECT_EQ(server.recorded().size(), 1);
+    // Laid out as the characters themselves in the tile's bold font, not as an image and a word.
+    const QFontMetricsF metrics(shown->property("font").value<QFont>());
+    EXPECT_NEAR(shown->implicitWidth(), metrics.horizontalAdvance(name), 2);
+
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, root->mapToScene({10, 10}).toPoint());
+    QQuickWindow *panel = PopoverHost::shared().windowFor(root);
+    ASSERT_TRUE(panel);
+    f.settle(300);
+    EXPECT_TRUE(itemTexts(panel->contentItem()).contains(name));
+    PopoverHost::shared().closeAll();
+
+    f.settle(300);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_FALSE(asked.contains("/pixel.png"));
     Endpoints::setOverride(Endpoints::publicHolidays, {});
 }
 
