@@ -76,14 +76,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     log_file = None
     lock = threading.Lock()
+    # path -> (row id, status, body[, content type]); the test world serves answers of its own.
+    answer_for = staticmethod(answer_for)
 
     def answer(self, with_body):
         length = int(self.headers.get("Content-Length") or 0)
         if length:
             self.rfile.read(length)
-        row, status, body = answer_for(self.path)
+        row, status, body, *kind = Handler.answer_for(self.path)
         self.send_response(status)
-        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Type", kind[0] if kind else "application/json")
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         if with_body:
@@ -115,7 +117,9 @@ class Server(http.server.ThreadingHTTPServer):
         super().handle_error(request, client_address)
 
 
-def main():
+def main(answer=None):
+    if answer:
+        Handler.answer_for = staticmethod(answer)
     parser = argparse.ArgumentParser()
     parser.add_argument("--port-file", required=True)
     parser.add_argument("--log")

@@ -34,7 +34,7 @@ packages=(
   clang libclang-rt-14-dev
   # run time: the end-of-focus sound, Do Not Disturb on GNOME
   libcanberra-pulse sound-theme-freedesktop gsettings-desktop-schemas
-  # benchmarks: the loopback web server
+  # benchmarks and the test world: the loopback web server
   python3
   # tests
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -5,11 +5,14 @@
 //   secret_store_probe wait                 until a secret service is on the bus (10 s at most)
 //   secret_store_probe keyring              read, write, replace, delete, migrate on a real keyring
 //   secret_store_probe unanswered <ms>      reads give nothing, writes fail, within the limit
+//   secret_store_probe put                  stores the keys of standard input, one "account key"
+//                                           a line (the test world's; never on the command line)
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QThread>
 #include <QTimer>
 
@@ -172,6 +175,22 @@ int main(int argc, char **argv)
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("wait"))
         leave(waitForService());
+    if (mode == QLatin1String("put")) {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            leave(2);
+        Keychain keychain(SecretServiceStore::shared());
+        // Read to the end first: a pipe reports no data before it is read.
+        int stored = 0;
+        for (const QString &line : QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (fields.size() == 2) {
+                check(setKey(keychain, fields.at(1), fields.at(0)), "key stored");
+                ++stored;
+            }
+        }
+        leave(failures == 0 && stored > 0 ? 0 : 1);
+    }
     if (mode == QLatin1String("keyring"))
         keyring();
     else if (mode == QLatin1String("unanswered") && argc > 2)

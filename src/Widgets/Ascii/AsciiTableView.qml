@@ -5,7 +5,7 @@ import Tamsel
 
 // The searchable table; a click on a row copies its character.
 ToolPanel {
-    id: panel
+    id: tablePanel
     contentWidth: 520 - 2 * padding
 
     AsciiTable { id: table }
@@ -15,7 +15,7 @@ ToolPanel {
         property real columnWidth: -1
         Layout.preferredWidth: columnWidth
         Layout.fillWidth: columnWidth < 0
-        color: panel.secondary
+        color: tablePanel.secondary
         font.pixelSize: 10
         font.weight: Font.DemiBold
     }
@@ -72,7 +72,7 @@ ToolPanel {
                 width: ListView.view.width
                 character: modelData
                 isCopied: table.copied === modelData.code
-                panel: panel
+                panel: tablePanel
                 onCopy: table.copy(modelData.code)
             }
         }
@@ -80,7 +80,7 @@ ToolPanel {
             objectName: "footer"
             text: table.footer
             textFormat: Text.PlainText
-            color: panel.secondary
+            color: tablePanel.secondary
             font.pixelSize: 11
         }
     }

@@ -6,6 +6,8 @@ import Tamsel
 CalendarContent {
     id: root
     readonly property Component popover: agenda
+    // Here rather than in the content, where the property above could not reach it.
+    Component { id: agenda; AgendaView {} }
     title: qsTr("Day Plan")
     content: Component {
         Item {

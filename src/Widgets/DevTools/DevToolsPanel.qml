@@ -46,8 +46,8 @@ ToolPanel {
                 Slider {
                     objectName: "length"
                     width: parent.width - 32
-                    from: DevToolsPanelModel.minLength
-                    to: DevToolsPanelModel.maxLength
+                    from: tools.minimumLength
+                    to: tools.maximumLength
                     stepSize: 1
                     snapMode: Slider.SnapAlways
                     value: tools.length

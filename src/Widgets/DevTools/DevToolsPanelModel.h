@@ -25,6 +25,8 @@ class DevToolsPanelModel : public QObject
     Q_PROPERTY(bool decode READ decode WRITE setDecode NOTIFY decodeChanged)
     Q_PROPERTY(QString uuid READ uuid NOTIFY uuidChanged)
     Q_PROPERTY(int length READ length WRITE setLength NOTIFY lengthChanged)
+    Q_PROPERTY(int minimumLength READ minimumLength CONSTANT)
+    Q_PROPERTY(int maximumLength READ maximumLength CONSTANT)
     Q_PROPERTY(bool symbols READ symbols WRITE setSymbols NOTIFY symbolsChanged)
     Q_PROPERTY(QString password READ password NOTIFY passwordChanged)
     Q_PROPERTY(QString output READ output NOTIFY outputChanged)
@@ -58,6 +60,9 @@ public:
     bool decode() const { return m_decode; }
     void setDecode(bool decode);
     QString uuid() const { return m_uuid; }
+    // The slider's range; QML cannot read the constants through the type.
+    int minimumLength() const { return minLength; }
+    int maximumLength() const { return maxLength; }
     int length() const { return m_length; }
     void setLength(int length);
     bool symbols() const { return m_symbols; }

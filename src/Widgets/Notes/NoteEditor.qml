@@ -24,6 +24,8 @@ ToolPanel {
             ScrollView {
                 anchors.fill: parent
                 anchors.margins: 6
+                // A wrapping text area sized by its own width would loop; it takes the view's.
+                contentWidth: availableWidth
                 TextArea {
                     objectName: "noteText"
                     text: Preferences.quickNote

@@ -5,10 +5,10 @@ import Tamsel
 
 // Every project as an editable card, unfinished ones first; each edit is stored at once.
 ToolPanel {
-    id: panel
+    id: editorPanel
     contentWidth: 360 - 2 * padding
 
-    ProjectsEditorModel { id: editor }
+    ProjectsEditorModel { id: projectsModel }
 
     ColumnLayout {
         width: parent.width
@@ -26,30 +26,30 @@ ToolPanel {
                 objectName: "newProjectField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("New project")
-                Component.onCompleted: if (editor.isEmpty) forceActiveFocus()
+                Component.onCompleted: if (projectsModel.isEmpty) forceActiveFocus()
                 onAccepted: add()
                 function add() {
-                    if (editor.add(text))
+                    if (projectsModel.add(text))
                         text = ""
                 }
             }
             Button {
                 objectName: "addButton"
                 text: qsTr("Add")
-                enabled: editor.canAdd(newName.text)
+                enabled: projectsModel.canAdd(newName.text)
                 onClicked: newName.add()
             }
         }
         Label {
-            visible: editor.isEmpty
+            visible: projectsModel.isEmpty
             Layout.fillWidth: true
             text: qsTr("Add what you're working on and its steps. Each step you check off moves the project forward; without steps, use the slider.")
             wrapMode: Text.Wrap
             font.pixelSize: 11
-            color: panel.secondary
+            color: editorPanel.secondary
         }
         ScrollView {
-            visible: !editor.isEmpty
+            visible: !projectsModel.isEmpty
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(380, cards.implicitHeight)
             contentWidth: availableWidth
@@ -59,11 +59,11 @@ ToolPanel {
                 width: parent.width
                 spacing: 10
                 Repeater {
-                    model: editor.cards
+                    model: projectsModel.cards
                     ProjectCard {
                         Layout.fillWidth: true
-                        editor: editor
-                        panel: panel
+                        editor: projectsModel
+                        panel: editorPanel
                     }
                 }
             }

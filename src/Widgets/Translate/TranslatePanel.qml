@@ -40,6 +40,8 @@ PopoverPane {
             ScrollView {
                 anchors.fill: parent
                 anchors.margins: 6
+                // A wrapping text area sized by its own width would loop; it takes the view's.
+                contentWidth: availableWidth
                 TextArea {
                     id: source
                     objectName: "source"

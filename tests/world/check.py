@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+"""The acceptance checks of one world run (world.sh OUT): every kind shows the world's data for it,
+no tile or panel text reads like a broken binding or a prompt to connect a source the world
+provides, the meeting reminder reached the notification server with its Join action, and the
+program reported nothing to the sanitizers.
+
+    check.py OUT        prints one line per failure; exits 1 when any check failed
+"""
+import json
+import os
+import re
+import sys
+
+# kind -> texts the tile (or, after "panel:", its panel) must hold, each as a part of one text.
+# A kind whose data cannot be in the world names why instead (a text, not a list). A kind known
+# to fail is Fails(where it is mended, texts): its faults are listed but not counted, and it must
+# still fail, so that the entry goes once the fault is mended.
+class Fails:
+    def __init__(self, owner, texts):
+        self.owner, self.texts = owner, texts
+
+
+# The keys the world stores are in the keyring, yet the program reads none of them: open, not
+# yet mended.
+KEYS_OPEN = "no branch yet (keys the world stores are not read)"
+
+EXPECTED = {
+    # Time and date: the world fixes no clock, so only the checks that apply to every tile.
+    "clock": "shows the machine's time",
+    "flipClock": "shows the machine's time",
+    "analogClockLight": "hands and the machine's date",
+    "analogClockDark": "hands and the machine's date",
+    "analogClockLightSmall": "hands, no text",
+    "analogClockDarkSmall": "hands, no text",
+    "date": "shows the machine's date",
+    "yearProgress": "shows the machine's date",
+    "monthProgress": "shows the machine's date",
+    "dayProgress": "shows the machine's time",
+    "moonPhase": "computed from the date",
+    "stopwatch": "a timer the user starts",
+    "pomodoro": "a timer the user starts",
+    "worldClock": ["Lisbon", "Tokyo"],
+    "countdown": ["12 days", "Regatta"],
+    "yourYear": ["Your year", "panel:Dec 15, 1990"],
+    # Weather for the city the geocoder serves; sunrise and sunset are computed from its place.
+    "weather": ["17°", "Porto Lume"],
+    "hourlyForecast": ["Now", "17°"],
+    "wind": ["15 km/h", "NW wind"],
+    "uvIndex": ["UV · Moderate"],
+    "sunriseSunset": ["AM", "PM"],
+    "daytime": ["AM", "PM"],
+    "night": ["AM", "PM"],
+    # Calendar and tasks from the vdir folder.
+    "calendar": ["Harbour Review", "Join", "panel:Lantern Festival", "panel:Tide Standup"],
+    "events": ["Harbour Review", "panel:Lantern Festival", "panel:Tide Standup"],
+    "agenda": ["Harbour Review"],
+    "agendaList": ["Harbour Review"],
+    "nextMeeting": ["Harbour Review"],
+    "week": "weekdays, with a dot on the days that have events; no titles",
+    "dayPlan": ["panel:Harbour Review"],
+    "reminders": ["Mend the sails", "panel:Order rope"],
+    "holidays": ["Lantern Night", "panel:Harbour Day"],
+    # Markets and money.
+    "stocks": Fails(KEYS_OPEN, ["QUAY", "123.45"]),
+    "stocksCompact": Fails(KEYS_OPEN, ["QUAY", "123.45"]),
+    "crypto": ["BTC", "70,322", "panel:ETH"],
+    "converter": ["1 EUR = 1.1234 USD"],
+    # Deliveries from the parcel service.
+    "deliveries": Fails(KEYS_OPEN, ["Blue Lantern"]),
+    # Desktop services on the buses, and the sound server.
+    "nowPlaying": ["Harbour Lights", "The Quay Singers"],
+    "devices": ["64%", "42%", "panel:Trail Mouse", "panel:Studio Headphones"],
+    "airpods": ["Studio Headphones", "Connected"],
+    "batteryHealth": "reads the battery's files under /sys, which the world cannot replace; the machine has none",
+    "vpn": ["Quay Office VPN", "panel:Quay Office VPN"],
+    "audioOutput": ["World Speakers", "World Headset"],
+    "micMute": ["On · 100%"],
+    "ipAddress": ["198.51.100.77", "panel:Portugal"],
+    "siteStatus": ["All 1 up", "panel:127.0.0.1"],
+    # Files and records.
+    "contact": ["AQ"],
+    "clipboard": ["brass compass"],
+    "qrCode": ["panel:brass compass"],
+    "photos": [" of 2"],
+    "downloads": "file icons, no text",
+    "shelf": "file icons, no text",
+    "apps": "application icons, no text; its suggestions learn from use over days",
+    "bookmarks": ["Tide Tables"],
+    "todos": ["Tar the hull"],
+    "notes": ["Check the tide at dawn", "panel:Check the tide at dawn"],
+    "habits": ["Knot practice"],
+    "projects": ["Refit the Skiff", "Sand the keel"],
+    "aiUsage": Fails(KEYS_OPEN, ["Claude Code", "Codex · 5h", "37%", "panel:OpenRouter"]),
+    # Nothing from outside: the machine's own state, or what the user does.
+    "system": "the machine's own load",
+    "cpuChart": "the machine's own load",
+    "ramChart": "the machine's own load",
+    "storage": "the machine's own disks",
+    "network": "the machine's own traffic",
+    "networkChart": "the machine's own traffic",
+    "download": "the machine's own traffic",
+    "upload": "the machine's own traffic",
+    "mirroring": "no second display",
+    "appSwitcher": "the windows on screen; the world opens none",
+    "keepAwake": "a switch",
+    "toggles": "switches, no text",
+    "screenshot": "buttons, no data",
+    "colorPicker": "colours the user picks",
+    "water": "the user's own count",
+    "drinks": "the user's own log",
+    "emoji": "the user's favourites",
+    "ascii": "a fixed table",
+    "devTools": "tools for the user's input",
+    "voiceMemo": "recordings the user makes",
+    "quick": "a composer",
+    "webSearch": "a search field",
+    "fileSearch": "a search field",
+    "ask": "needs an on-device language model, which the world does not install",
+    "translate": "needs the offline translator's language pairs, which the world does not install",
+    "mail": "no mail program on Linux reports an unread count",
+}
+
+# Texts no tile or panel may show anywhere: broken bindings, and prompts to connect or set up a
+# source the world provides.
+FORBIDDEN = [
+    (re.compile(r"\[object"), "a broken binding"),
+    (re.compile(r"\bundefined\b"), "a broken binding"),
+    (re.compile(r"\bNaN\b"), "a broken number"),
+    (re.compile(r"\bnull\b"), "a broken binding"),
+    (re.compile(r"Click to connect|Click to set up|Loading…"), "a source the world provides"),
+    (re.compile(r"^No "), "a source the world provides"),
+]
+# (kind, text) pairs that the forbidden list would catch and that are right in the world.
+ALLOWED = {
+    "apps": {"No suggestions yet — Tamsel learns as you use your computer."},
+    "batteryHealth": {"No battery in this computer"},
+    "mirroring": {"No display by cable"},
+}
+
+SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|SUMMARY: UndefinedBehaviorSanitizer")
+
+
+# QML's own errors: a binding that reads itself, a name it cannot resolve, a value of the wrong
+# type. Each leaves part of a view empty or wrong.
+QML_ERROR = re.compile(r"^qrc:/\S+: (TypeError|ReferenceError|QML \w+: Binding loop|Unable to assign)")
+
+
+def read_lines(path):
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        return [json.loads(line) for line in f if line.strip()]
+
+
+def tile_faults(kind, tile, expected):
+    texts, panel = tile.get("texts", []), tile.get("panel", [])
+    faults = []
+    for where, shown in (("tile", texts), ("panel", panel)):
+        for text in shown:
+            for pattern, why in FORBIDDEN:
+                if pattern.search(text) and text not in ALLOWED.get(kind, ()):
+                    faults.append(f"{kind}: {where} reads {text!r} ({why})")
+    for want in [] if isinstance(expected, str) else expected:
+        where, shown = ("panel", panel) if want.startswith("panel:") else ("tile", texts)
+        want = want.removeprefix("panel:")
+        if not any(want in text for text in shown):
+            faults.append(f"{kind}: {where} lacks {want!r} (it reads {shown})")
+    return faults
+
+
+def check_tiles(records, kinds, failures):
+    tiles = {}
+    for record in records:
+        if "kind" in record:
+            tiles.setdefault(record["kind"], record)
+    for kind in kinds:
+        tile, expected = tiles.get(kind), EXPECTED.get(kind)
+        if tile is None:
+            failures.append(f"{kind}: not on the bar")
+        elif expected is None:
+            failures.append(f"{kind}: no entry in the table (texts {tile.get('texts')}, panel {tile.get('panel')})")
+        elif isinstance(expected, Fails):
+            faults = tile_faults(kind, tile, expected.texts)
+            for fault in faults:
+                print(f"expected failure, mended on {expected.owner}: {fault}")
+            if not faults:
+                failures.append(f"{kind}: passes now; drop its expected failure ({expected.owner})")
+        else:
+            failures.extend(tile_faults(kind, tile, expected))
+
+
+def check_reminder(notifications, failures):
+    for note in notifications:
+        if note.get("summary") == "Harbour Review":
+            labels = [pair[1] for pair in note.get("actions", []) if len(pair) == 2]
+            if "Join" not in labels:
+                failures.append(f"reminder: no Join action (actions {note.get('actions')})")
+            return
+    failures.append(f"reminder: the notification server got no reminder for Harbour Review ({len(notifications)} notifications)")
+
+
+def main(out):
+    failures = []
+    values = json.load(open(os.path.join(out, "values.json")))
+    records = read_lines(os.path.join(out, "texts.jsonl"))
+    if not records or records[-1] != {"done": True}:
+        failures.append("probe: the texts file is missing or unfinished")
+    check_tiles(records, values["kinds"], failures)
+    check_reminder(read_lines(os.path.join(out, "notifications.jsonl")), failures)
+    qml_errors = []
+    with open(os.path.join(out, "tamsel.log"), encoding="utf-8", errors="replace") as f:
+        for line in f:
+            if SANITIZER.search(line):
+                failures.append("sanitizer: " + line.strip())
+            elif QML_ERROR.search(line) and line.strip() not in qml_errors:
+                qml_errors.append(line.strip())
+    failures += ["qml: " + line for line in qml_errors]
+    with open(os.path.join(out, "exit-status")) as f:
+        status = f.read().strip()
+    if status != "0":
+        failures.append(f"exit: the program ended with status {status} on SIGTERM")
+    for failure in failures:
+        print(failure)
+    print(f"world: {len(values['kinds'])} kinds, {len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

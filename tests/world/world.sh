@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# One run of the real program in a desktop of its own: private session and system buses with the
+# desktop stand-ins, a sound server, a secret store with test keys, a loopback web server for every
+# endpoint row, XDG folders with known data, a clipboard owner and an X server. Everything lives
+# under a temporary folder and is stopped on exit.
+#
+#   tests/world/world.sh [--check] OUT
+#
+# Leaves in OUT: texts.jsonl (the tiles' texts), notifications.jsonl and calls.jsonl (what the
+# desktop stand-ins got), requests.log (the web server's), tamsel.log (the program's output) and
+# timing (seconds from start to the probe's file). Exits non-zero when the world could not be set
+# up or the program did not write its texts in time; with --check, also when check.py finds a
+# fault in what the program showed.
+#
+# Environment: TAMSEL_BINARY (default: the test build's program), TAMSEL_BUILD_DIR (build/test),
+# WORLD_DESKTOP (default: the build's world_desktop),
+# WORLD_DELAY (seconds the program waits before the probe reads the tiles), WORLD_KEEP=1 (keep the
+# world's folder, for a look at it afterwards).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+check=0
+[ "${1:-}" = --check ] && { check=1; shift; }
+out=${1:?usage: world.sh [--check] OUT}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+build=${TAMSEL_BUILD_DIR:-$root/build/test}
+case $build in /*) ;; *) build=$root/$build ;; esac
+binary=${TAMSEL_BINARY:-$build/src/tamsel}
+delay=${WORLD_DELAY:-12}
+
+WORLD=$(mktemp -d /tmp/tamsel-world.XXXXXX)
+pids=()
+cleanup() {
+  local rc=$? p i
+  # Newest first: the program before the services it uses.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill -TERM "${pids[i]}" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do
+    for i in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$p" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  [ "${WORLD_KEEP:-0}" = 1 ] && echo "world: kept $WORLD" >&2 || rm -rf "$WORLD"
+  exit "$rc"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() { echo "world: $*" >&2; exit 1; }
+# Waits up to $1 seconds for a command to succeed.
+await() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
+  done
+}
+
+[ -x "$binary" ] || fail "no program at $binary"
+started=$EPOCHREALTIME
+home=$WORLD/home
+mkdir -p "$home" "$WORLD/run" "$WORLD/config/tamsel" "$WORLD/data" "$WORLD/cache" "$WORLD/desktop"
+chmod 700 "$WORLD/run"
+export HOME=$home XDG_RUNTIME_DIR=$WORLD/run XDG_CONFIG_HOME=$WORLD/config XDG_DATA_HOME=$WORLD/data \
+  XDG_CACHE_HOME=$WORLD/cache XDG_DATA_DIRS=$WORLD/data:/usr/local/share:/usr/share TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS PULSE_SERVER TAMSEL_DEMO \
+  XDG_CURRENT_DESKTOP SESSION_MANAGER
+
+# Buses ------------------------------------------------------------------------------------------
+start_bus() { # name variable
+  dbus-daemon --config-file="$here/$1-bus.conf" --nofork --address="unix:path=$WORLD/$1-bus" \
+    --print-address=3 3>"$WORLD/$1-bus.address" >/dev/null 2>>"$WORLD/buses.log" &
+  pids+=($!)
+  await 30 test -s "$WORLD/$1-bus.address" || fail "the $1 bus did not start"
+  printf -v "$2" '%s' "$(head -n1 "$WORLD/$1-bus.address")"
+}
+start_bus session DBUS_SESSION_BUS_ADDRESS
+start_bus system DBUS_SYSTEM_BUS_ADDRESS
+export DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
+
+# Desktop stand-ins ------------------------------------------------------------------------------
+desktop=${WORLD_DESKTOP:-$(find "$build" -name world_desktop -type f -perm -u+x 2>/dev/null | head -n1)}
+if [ -n "$desktop" ]; then
+  mkfifo "$WORLD/desktop.ready"
+  "$desktop" "$WORLD/desktop" >"$WORLD/desktop.ready" 2>"$WORLD/desktop.log" &
+  pids+=($!)
+  read -r -t 10 line <"$WORLD/desktop.ready" && [ "$line" = ready ] || fail "the desktop stand-ins did not start"
+else
+  echo "world: no desktop stand-ins built; their tiles will have no data" >&2
+fi
+
+# Sound server -----------------------------------------------------------------------------------
+mkdir -p "$WORLD/pulse/home"
+cat >"$WORLD/pulse/default.pa" <<EOF
+load-module module-native-protocol-unix socket=$WORLD/pulse/native auth-anonymous=1
+load-module module-null-sink sink_name=world_speakers sink_properties="device.description='World Speakers' device.class=sound"
+load-module module-null-sink sink_name=world_headset sink_properties="device.description='World Headset' device.class=sound"
+load-module module-null-source source_name=world_mic description="World Microphone"
+set-default-sink world_speakers
+set-default-source world_mic
+EOF
+HOME=$WORLD/pulse/home XDG_CONFIG_HOME=$WORLD/pulse/home DBUS_SESSION_BUS_ADDRESS= \
+  pulseaudio -n -F "$WORLD/pulse/default.pa" --daemonize=no --exit-idle-time=-1 --disable-shm=yes \
+  --log-target=stderr --log-level=error 2>"$WORLD/pulse.log" &
+pids+=($!)
+export PULSE_SERVER=unix:$WORLD/pulse/native
+await 30 pactl info >/dev/null 2>&1 || fail "the sound server did not start"
+
+# Secret store with the world's keys -------------------------------------------------------------
+# Unlocked with a throwaway password and no display, so it never prompts.
+printf 'world' | gnome-keyring-daemon --foreground --unlock --components=secrets >"$WORLD/keyring.log" 2>&1 &
+pids+=($!)
+probe=$build/tests/secret_store_probe
+"$probe" wait >/dev/null || fail "no secret service on the session bus"
+"$probe" put >/dev/null <<'EOF' || fail "could not store the keys"
+finnhub world-finnhub-key
+coingecko world-coingecko-key
+parcel world-parcel-key
+17track world-17track-key
+anthropic-admin world-anthropic-key
+openai-admin world-openai-key
+openrouter world-openrouter-key
+deepseek world-deepseek-key
+EOF
+
+# Web --------------------------------------------------------------------------------------------
+: >"$out/requests.log"
+python3 "$here/web_server.py" --port-file "$WORLD/web.port" --log "$out/requests.log" &
+pids+=($!)
+await 30 test -s "$WORLD/web.port" || fail "the web server did not start"
+port=$(cat "$WORLD/web.port")
+for id in $(sed -n 's/^inline constexpr const char \*[A-Za-z0-9_]* = "\([A-Za-z0-9_]*\)";.*/\1/p' "$root/src/Support/Endpoints.h"); do
+  export "TAMSEL_ENDPOINT_${id^^}=http://127.0.0.1:$port/$id"
+done
+
+# Files ------------------------------------------------------------------------------------------
+QT_QPA_PLATFORM=offscreen TAMSEL_LIST_KINDS=1 "$binary" >"$WORLD/kinds" 2>/dev/null || fail "the program listed no kinds"
+python3 "$here/world_files.py" "$WORLD" "$WORLD/kinds" "$out/values.json" "$port"
+
+# X server -------------------------------------------------------------------------------------
+mkfifo "$WORLD/x.fd"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORLD/x.fd" >/dev/null 2>&1 &
+pids+=($!)
+read -r -t 10 number <"$WORLD/x.fd" || fail "the X server did not start"
+export DISPLAY=:$number
+# The program ------------------------------------------------------------------------------------
+rm -f "$out/texts.jsonl"
+ready=$EPOCHREALTIME
+TAMSEL_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb TAMSEL_TILE_TEXTS="$out/texts.jsonl" TAMSEL_SNAPSHOT_DELAY=$delay \
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
+  "$binary" >"$out/tamsel.log" 2>&1 &
+bar=$!
+pids+=($bar)
+# What is on the clipboard at start-up counts as seen, so the owner copies once the bar is up.
+await 120 grep -q "first frame" "$out/tamsel.log" || fail "no first frame within 120 s (see $out/tamsel.log)"
+# A copy the bar reads while the machine is busy can come back empty and is then never looked
+# at again (the bar skips a change it has seen), so the text is copied twice, a moment apart.
+for copy in 1 2; do
+  mkfifo "$WORLD/clipboard.$copy"
+  "$build/tests/clipboard_probe" own "brass compass" >"$WORLD/clipboard.$copy" 2>/dev/null &
+  pids+=($!)
+  read -r -t 20 line <"$WORLD/clipboard.$copy" && [ "$line" = owned ] || fail "no clipboard owner"
+  sleep 3
+done
+
+# The texts, and the meeting reminder (the first check comes 30 s after start).
+await $((delay + 150)) grep -q '"done"' "$out/texts.jsonl" 2>/dev/null || {
+  kill -0 $bar 2>/dev/null || fail "the program ended early (see $out/tamsel.log)"
+  fail "no texts from the program within $((delay + 150)) s"
+}
+texts_at=$EPOCHREALTIME
+[ -z "$desktop" ] || await 60 grep -q 'Harbour Review' "$WORLD/desktop/notifications.jsonl" 2>/dev/null || true
+kill -0 $bar 2>/dev/null || fail "the program ended before it was stopped (see $out/tamsel.log)"
+for f in notifications.jsonl calls.jsonl; do cp "$WORLD/desktop/$f" "$out/$f" 2>/dev/null || : >"$out/$f"; done
+cp "$WORLD/config/tamsel/defaults.json" "$out/defaults.json"
+kill -TERM $bar
+status=0
+timeout 20 tail --pid=$bar -f /dev/null || kill -KILL $bar
+wait $bar || status=$?
+echo "$status" >"$out/exit-status"
+awk -v a="$started" -v b="$ready" -v c="$texts_at" -v e="$EPOCHREALTIME" \
+  'BEGIN { printf "setup %.1f\ntexts %.1f\ntotal %.1f\n", b - a, c - b, e - a }' >"$out/timing"
+cat "$out/timing" >&2
+[ $check = 0 ] || python3 "$here/check.py" "$out"

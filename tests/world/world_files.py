@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Writes the test world's files: the program's configuration with every kind on the bar, a vdir
+calendar with events of today, tasks, contacts, desktop entries, pictures, a download, and the
+coding assistants' logs. Times are of the moment it runs, in UTC (the world's zone).
+
+    world_files.py WORLD KINDS VALUES PORT
+
+WORLD is the world's folder (home/, config/, data/ below it), KINDS a file with one kind a line,
+VALUES where to write what the checks need to know of the run (the kinds, the event's start),
+PORT the world's web server's.
+"""
+import datetime
+import json
+import os
+import struct
+import sys
+import uuid
+import zlib
+
+NOW = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
+TODAY = NOW.date()
+# The meeting starts soon enough for the reminder's first check (30 s after start-up) to find it
+# inside its five-minute lead.
+MEETING_START = NOW + datetime.timedelta(minutes=4)
+# Dates in records count seconds from this moment.
+REFERENCE = datetime.datetime(2001, 1, 1, tzinfo=datetime.timezone.utc)
+
+
+def write(path, text, mode=0o644):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    data = text if isinstance(text, bytes) else text.encode()
+    with open(path, "wb") as f:
+        f.write(data)
+    os.chmod(path, mode)
+    return path
+
+
+def stamp(moment):
+    return moment.strftime("%Y%m%dT%H%M%SZ")
+
+
+def ics(component):
+    lines = ["BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Tamsel//Test World//EN"]
+    lines += component + ["END:VCALENDAR"]
+    return "\r\n".join(lines) + "\r\n"
+
+
+def event(uid, summary, start, end, *extra, all_day=False):
+    if all_day:
+        times = ["DTSTART;VALUE=DATE:" + start.strftime("%Y%m%d"), "DTEND;VALUE=DATE:" + end.strftime("%Y%m%d")]
+    else:
+        times = ["DTSTART:" + stamp(start), "DTEND:" + stamp(end)]
+    return ics(["BEGIN:VEVENT", "UID:" + uid, "DTSTAMP:" + stamp(NOW), "SUMMARY:" + summary, *times, *extra,
+                "END:VEVENT"])
+
+
+def todo(uid, summary, due):
+    return ics(["BEGIN:VTODO", "UID:" + uid, "DTSTAMP:" + stamp(NOW), "SUMMARY:" + summary,
+                "DUE;VALUE=DATE:" + due.strftime("%Y%m%d"), "STATUS:NEEDS-ACTION", "END:VTODO"])
+
+
+def png(width, height, rgb):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + bytes(rgb) * width for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def desktop_entry(name, exec_line, icon, *extra):
+    return "\n".join(["[Desktop Entry]", "Type=Application", "Name=" + name, "Exec=" + exec_line, "Icon=" + icon,
+                      *extra]) + "\n"
+
+
+def records(items):
+    # Record lists are stored as JSON text in the defaults' data type.
+    return {"$text": json.dumps(items, separators=(",", ":"))}
+
+
+def record_id(name):
+    return str(uuid.uuid5(uuid.NAMESPACE_URL, "tamsel-world:" + name)).upper()
+
+
+def main(world, kinds_file, values_file, web_port):
+    home = os.path.join(world, "home")
+    data = os.path.join(world, "data")
+    config = os.path.join(world, "config")
+
+    # Calendar: one calendar of events, one list of tasks.
+    calendar = os.path.join(data, "calendars", "harbour")
+    write(os.path.join(calendar, "displayname"), "Harbour")
+    write(os.path.join(calendar, "color"), "#2E86C1")
+    write(os.path.join(calendar, "harbour-review.ics"), event(
+        "harbour-review@world", "Harbour Review", MEETING_START, MEETING_START + datetime.timedelta(minutes=30),
+        "LOCATION:https://harbour.zoom.us/j/4815162342",
+        "DESCRIPTION:Join: https://harbour.zoom.us/j/4815162342"))
+    standup = datetime.datetime.combine(TODAY - datetime.timedelta(days=7), datetime.time(23, 30),
+                                        tzinfo=datetime.timezone.utc)
+    write(os.path.join(calendar, "tide-standup.ics"), event(
+        "tide-standup@world", "Tide Standup", standup, standup + datetime.timedelta(minutes=15),
+        "RRULE:FREQ=DAILY"))
+    write(os.path.join(calendar, "lantern-festival.ics"), event(
+        "lantern-festival@world", "Lantern Festival", TODAY, TODAY + datetime.timedelta(days=1), all_day=True))
+    tasks = os.path.join(data, "calendars", "tasks")
+    write(os.path.join(tasks, "displayname"), "Ship's Tasks")
+    write(os.path.join(tasks, "mend-the-sails.ics"), todo("mend-the-sails@world", "Mend the sails", TODAY))
+    write(os.path.join(tasks, "order-rope.ics"), todo("order-rope@world", "Order rope",
+                                                      TODAY + datetime.timedelta(days=1)))
+
+    # Contacts.
+    write(os.path.join(data, "contacts", "ada-quayside.vcf"),
+          "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:ada-quayside@world\r\nFN:Ada Quayside\r\nN:Quayside;Ada;;;\r\n"
+          "TEL;TYPE=CELL:+351 912 345 678\r\nEMAIL:ada@quayside.example\r\nEND:VCARD\r\n")
+
+    # Desktop entries: two applications and the player's.
+    apps = os.path.join(data, "applications")
+    pinned = [
+        write(os.path.join(apps, "world-charts.desktop"), desktop_entry("Chart Room", "true", "accessories-text-editor")),
+        write(os.path.join(apps, "world-logbook.desktop"), desktop_entry("Logbook", "true", "accessories-calculator")),
+    ]
+    write(os.path.join(apps, "worldplayer.desktop"),
+          desktop_entry("World Player", "true", "multimedia-player", "Categories=AudioVideo;Player;"))
+
+    # Files under the home folder.
+    write(os.path.join(home, "Pictures", "harbour-dawn.png"), png(64, 48, (230, 140, 60)))
+    write(os.path.join(home, "Pictures", "quay-at-night.png"), png(48, 64, (30, 50, 110)))
+    download = write(os.path.join(home, "Downloads", "tide-tables.pdf"), b"%PDF-1.4\n% tide tables\n")
+    write(os.path.join(home, "Documents", "rope-inventory.txt"), "Rope: 12 coils\n")
+
+    # The coding assistants' logs: a reply of now, and rate-limit windows.
+    reply = {"type": "assistant", "timestamp": NOW.strftime("%Y-%m-%dT%H:%M:%S.000Z"),
+             "message": {"id": "msg_world_1", "role": "assistant",
+                         "usage": {"input_tokens": 1200, "output_tokens": 3400, "cache_creation_input_tokens": 5000,
+                                   "cache_read_input_tokens": 20000}}}
+    write(os.path.join(home, ".claude", "projects", "harbour", "session.jsonl"), json.dumps(reply) + "\n")
+    limits = {"timestamp": NOW.strftime("%Y-%m-%dT%H:%M:%S.000Z"), "type": "event_msg",
+              "payload": {"type": "token_count", "rate_limits": {
+                  "primary": {"used_percent": 37.0, "window_minutes": 300, "resets_in_seconds": 7200},
+                  "secondary": {"used_percent": 12.0, "window_minutes": 10080, "resets_in_seconds": 400000}}}}
+    write(os.path.join(home, ".codex", "sessions", TODAY.strftime("%Y/%m/%d"), "rollout-world.jsonl"),
+          json.dumps(limits) + "\n")
+
+    kinds = [line.strip() for line in open(kinds_file) if line.strip()]
+    defaults = {
+        "enabledWidgets": kinds,
+        "city": "Porto Lume",
+        "calendarBackend": "folder",
+        "meetingReminders": True,
+        "stockSymbols": "QUAY",
+        "deliverySource": "parcel",
+        "worldClocks": "Europe/Lisbon, Asia/Tokyo",
+        "pinnedApps": pinned,
+        "shelf": [download],
+        "monitoredSites": ["http://127.0.0.1:%s/parcelWeb" % web_port],
+        "favoriteContact": {"$text": json.dumps({"name": "Ada Quayside", "phone": "+351 912 345 678",
+                                                 "email": "ada@quayside.example"})},
+        "bookmarks": records([{"id": record_id("bookmark"), "title": "Tide Tables",
+                               "url": "https://tides.example.org/porto-lume"}]),
+        "todos": records([{"id": record_id("todo"), "text": "Tar the hull", "done": False}]),
+        "habits": records([{"id": record_id("habit"), "name": "Knot practice", "doneDays": []}]),
+        "projects": records([{"id": record_id("project"), "name": "Refit the Skiff", "nextStep": "Sand the keel",
+                              "progress": 0.4, "colorIndex": 2,
+                              "updated": (NOW - REFERENCE).total_seconds(),
+                              "tasks": []}]),
+        "birthday": {"$date": "1990-%s-15T12:00:00.000Z" % NOW.strftime("%m")},
+        "quickNote": "Check the tide at dawn",
+        "countdownTitle": "Regatta",
+        "countdownDate": {"$date": (NOW + datetime.timedelta(days=12)).strftime("%Y-%m-%dT%H:%M:%S.000Z")},
+    }
+    write(os.path.join(config, "tamsel", "defaults.json"), json.dumps(defaults, indent=1) + "\n")
+
+    with open(values_file, "w") as f:
+        json.dump({"kinds": kinds, "now": NOW.isoformat(), "meetingStart": MEETING_START.isoformat(),
+                   "meetingTime": MEETING_START.strftime("%H:%M")}, f, indent=1)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:5])
