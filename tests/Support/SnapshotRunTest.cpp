@@ -36,6 +36,9 @@ TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     keepCalendarsLocal(dir.filePath(QStringLiteral("config")));
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
+    useOwnBus(env, bus);
     // Sample data everywhere: the web services show their samples and send nothing, which
     // they do only while no service address is overridden.
     env.insert(QStringLiteral("TAMSEL_DEMO"), QStringLiteral("1"));
@@ -78,7 +81,7 @@ TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
     EXPECT_EQ(barImage.pixelColor(0, 0).alpha(), 0);
 }
 
-QProcessEnvironment quietProgram(const QTemporaryDir &dir)
+QProcessEnvironment quietProgram(const QTemporaryDir &dir, const PrivateBus &bus)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -90,6 +93,7 @@ QProcessEnvironment quietProgram(const QTemporaryDir &dir)
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     keepCalendarsLocal(dir.filePath(QStringLiteral("config")));
+    useOwnBus(env, bus);
     return env;
 }
 
@@ -97,7 +101,9 @@ QProcessEnvironment quietProgram(const QTemporaryDir &dir)
 TEST(SnapshotRun, ProgramListsTheGalleryKindsAndReportsItsFirstFrame)
 {
     QTemporaryDir dir;
-    QProcessEnvironment env = quietProgram(dir);
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
+    QProcessEnvironment env = quietProgram(dir, bus);
     env.insert(QStringLiteral("TAMSEL_LIST_KINDS"), QStringLiteral("1"));
     QProcess list;
     list.setProcessEnvironment(env);
@@ -109,7 +115,7 @@ TEST(SnapshotRun, ProgramListsTheGalleryKindsAndReportsItsFirstFrame)
         wanted.append(rawValue(kind));
     EXPECT_EQ(QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), wanted);
 
-    env = quietProgram(dir);
+    env = quietProgram(dir, bus);
     env.insert(QStringLiteral("TAMSEL_FIRST_FRAME"), QStringLiteral("1"));
     QProcess program;
     program.setProcessEnvironment(env);
