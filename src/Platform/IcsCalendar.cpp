@@ -1,7 +1,11 @@
 #include "Platform/IcsCalendar.h"
 #include "Platform/IcsComponent.h"
 
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QSet>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <memory>
@@ -149,6 +153,19 @@ PropertyTime propertyTime(icalproperty *p, icalcomponent *owner)
     return out;
 }
 
+// The date and time fields of a date-time as it reads in its own zone.
+icaltimetype fieldsOf(const QDateTime &wall)
+{
+    icaltimetype t = icaltime_null_time();
+    t.year = wall.date().year();
+    t.month = wall.date().month();
+    t.day = wall.date().day();
+    t.hour = wall.time().hour();
+    t.minute = wall.time().minute();
+    t.second = wall.time().second();
+    return t;
+}
+
 // Wall-clock fields of an instant in the zone a property is read in.
 icaltimetype toIcal(const QDateTime &when, const TimeKind &kind, const QTimeZone &local)
 {
@@ -162,13 +179,7 @@ icaltimetype toIcal(const QDateTime &when, const TimeKind &kind, const QTimeZone
         wall = when.toTimeZone(*kind.named);
     else
         wall = when.toTimeZone(local);
-    icaltimetype t = icaltime_null_time();
-    t.year = wall.date().year();
-    t.month = wall.date().month();
-    t.day = wall.date().day();
-    t.hour = wall.time().hour();
-    t.minute = wall.time().minute();
-    t.second = wall.time().second();
+    icaltimetype t = fieldsOf(wall);
     if (kind.date) {
         t.is_date = 1;
         t.hour = t.minute = t.second = 0;
@@ -338,9 +349,196 @@ QList<QDateTime> extraDates(icalcomponent *c, const EventTemplate &t, const QTim
     return list;
 }
 
+// The values of one BY list of a rule.
+QList<int> byList(const short *values, int size)
+{
+    QList<int> list;
+    for (int i = 0; i < size && values[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        list.append(values[i]);
+    return list;
+}
+
+// Whether `value` or its count from the end (`-1` the last of `last`) is listed.
+bool listsPosition(const QList<int> &list, int value, int last)
+{
+    return list.contains(value) || list.contains(value - last - 1);
+}
+
+// The parts of a rule that pick days, read loosely: every day the rule can fire on passes (a
+// weekday with an ordinal passes as the weekday, set positions are not looked at, nor week
+// numbers of weeks that start on another day than Monday), so a day that fails is certainly
+// left out.
+struct DayFilter
+{
+    QList<int> months, monthDays, yearDays, weekdays, weeks; // weekdays 1 (Monday) to 7
+
+    explicit DayFilter(const icalrecurrencetype &r)
+    {
+        for (int m : byList(r.by_month, ICAL_BY_MONTH_SIZE))
+            months.append(icalrecurrencetype_month_month(short(m)));
+        monthDays = byList(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+        yearDays = byList(r.by_year_day, ICAL_BY_YEARDAY_SIZE);
+        if (r.week_start == ICAL_MONDAY_WEEKDAY)
+            weeks = byList(r.by_week_no, ICAL_BY_WEEKNO_SIZE);
+        for (int d : byList(r.by_day, ICAL_BY_DAY_SIZE)) {
+            // libical counts from Sunday (1); Qt from Monday.
+            const int sundayFirst = int(icalrecurrencetype_day_day_of_week(short(d)));
+            if (sundayFirst >= 1 && sundayFirst <= 7)
+                weekdays.append(sundayFirst == 1 ? 7 : sundayFirst - 1);
+        }
+    }
+    bool matches(const QDate &day) const
+    {
+        return (months.isEmpty() || months.contains(day.month()))
+               && (monthDays.isEmpty() || listsPosition(monthDays, day.day(), day.daysInMonth()))
+               && (yearDays.isEmpty() || listsPosition(yearDays, day.dayOfYear(), day.daysInYear()))
+               && (weekdays.isEmpty() || weekdays.contains(day.dayOfWeek())) && (weeks.isEmpty() || inWeeks(day));
+    }
+    bool inWeeks(const QDate &day) const
+    {
+        int year = 0;
+        const int week = day.weekNumber(&year);
+        return listsPosition(weeks, week, QDate(year, 12, 28).weekNumber());
+    }
+    // Whether any day from `first` to `last` passes; true for spans too long to look through.
+    bool matchesAny(const QDate &first, const QDate &last) const
+    {
+        if (first.daysTo(last) > 400 * 366)
+            return true;
+        for (QDate d = first; d <= last; d = d.addDays(1)) {
+            if (matches(d))
+                return true;
+        }
+        return false;
+    }
+};
+
+// Wall-clock fields as seconds, counted as if they were UTC, for stepping by seconds, minutes
+// and hours the way libical does: across a change of the clocks the fields simply run on.
+qint64 wallSeconds(const icaltimetype &t)
+{
+    return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, std::min(t.second, 59)), QTimeZone::utc())
+        .toSecsSinceEpoch();
+}
+
+icaltimetype wallFields(qint64 seconds)
+{
+    return fieldsOf(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()));
+}
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+qint64 ceilDiv(qint64 a, qint64 b)
+{
+    return -floorDiv(-a, b);
+}
+
+// Where a rule's expansion stops: the end of the window, a deadline, or a limit on the steps.
+struct Budget
+{
+    QDeadlineTimer deadline;
+    int steps = 0;
+    bool spent() { return ++steps > kMaxRecurrenceSteps || (steps % 256 == 0 && deadline.hasExpired()); }
+};
+
+// Starts (wall-clock seconds) of a rule that repeats by the hour, minute or second, passed to
+// `take` in order until it returns false. libical steps through every second or minute of the
+// days such a rule leaves out, inside one call (years of them for a rule that rarely or never
+// fires); here whole days are passed over at once.
+template <typename Take>
+void subDailyStarts(const icalrecurrencetype &r, const icaltimetype &dtstart, qint64 fromWall, Budget &budget,
+                    Take take)
+{
+    const qint64 unit = r.freq == ICAL_HOURLY_RECURRENCE ? 3600 : r.freq == ICAL_MINUTELY_RECURRENCE ? 60 : 1;
+    const qint64 step = unit * std::max<qint64>(1, r.interval);
+    const qint64 first = wallSeconds(dtstart);
+    const DayFilter days(r);
+    const auto inRange = [](QList<int> list, int low, int high) {
+        list.removeIf([&](int v) { return v < low || v > high; });
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+        return list;
+    };
+    const QList<int> hours = byList(r.by_hour, ICAL_BY_HOUR_SIZE);
+    const QList<int> minutes = byList(r.by_minute, ICAL_BY_MINUTE_SIZE);
+    const QList<int> seconds = byList(r.by_second, ICAL_BY_SECOND_SIZE);
+    const QList<int> setPositions = byList(r.by_set_pos, ICAL_BY_SETPOS_SIZE);
+    // Finer parts than the rule's step fan each step out; without them the start's own apply.
+    QList<int> fanMinutes{0}, fanSeconds{0};
+    if (unit >= 3600)
+        fanMinutes = minutes.isEmpty() ? QList<int>{dtstart.minute} : inRange(minutes, 0, 59);
+    if (unit >= 60)
+        fanSeconds = seconds.isEmpty() ? QList<int>{std::min(dtstart.second, 59)} : inRange(seconds, 0, 59);
+    // A second of 60 never comes; a list that holds nothing else never fires.
+    if ((!hours.isEmpty() && inRange(hours, 0, 23).isEmpty()) || (!minutes.isEmpty() && inRange(minutes, 0, 59).isEmpty())
+        || (!seconds.isEmpty() && inRange(seconds, 0, 59).isEmpty()))
+        return;
+
+    int counted = 0;
+    qint64 k = r.count > 0 ? 0 : std::max<qint64>(0, ceilDiv(fromWall - first - unit, step));
+    QList<qint64> set;
+    while (!budget.spent()) {
+        const qint64 at = first + k * step;
+        const qint64 period = floorDiv(at, unit) * unit;
+        const QDate day = QDateTime::fromSecsSinceEpoch(period, QTimeZone::utc()).date();
+        const qint64 dayStart = QDateTime(day, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+        const auto skipTo = [&](qint64 wall) { k = std::max(k + 1, ceilDiv(wall - first, step)); };
+        if (!days.matches(day)) {
+            // Straight on to the next day that can fire.
+            QDate next = day.addDays(1);
+            for (int n = 0; n < 400 * 366 && !days.matches(next); ++n)
+                next = next.addDays(1);
+            if (!days.matches(next))
+                return;
+            skipTo(QDateTime(next, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch());
+            continue;
+        }
+        const int hour = int((period - dayStart) / 3600);
+        const int minute = int((period - dayStart) / 60 % 60);
+        if (!hours.isEmpty() && !hours.contains(hour)) {
+            skipTo(dayStart + (hour + 1) * 3600);
+            continue;
+        }
+        if (unit < 3600 && !minutes.isEmpty() && !minutes.contains(minute)) {
+            skipTo(dayStart + hour * 3600 + (minute + 1) * 60);
+            continue;
+        }
+        set.clear();
+        if (unit == 1) {
+            if (seconds.isEmpty() || seconds.contains(int((period - dayStart) % 60)))
+                set.append(period);
+        } else {
+            for (int m : fanMinutes) {
+                for (int s : fanSeconds)
+                    set.append(period + m * 60 + s);
+            }
+        }
+        if (!setPositions.isEmpty()) {
+            QList<qint64> picked;
+            for (qsizetype i = 0; i < set.size(); ++i) {
+                if (listsPosition(setPositions, int(i + 1), int(set.size())))
+                    picked.append(set[i]);
+            }
+            set = picked;
+        }
+        for (qint64 start : std::as_const(set)) {
+            if (start < first)
+                continue;
+            if (r.count > 0 && ++counted > r.count)
+                return;
+            if (!take(start))
+                return;
+        }
+        ++k;
+    }
+}
+
 // The starts of a repeating event in the window, less nothing yet: exceptions come later.
 QList<QDateTime> ruleStarts(icalcomponent *c, const EventTemplate &t, const QDateTime &windowStart,
-                            const QDateTime &windowEnd, const QTimeZone &local)
+                            const QDateTime &windowEnd, const QTimeZone &local, const QDeadlineTimer &deadline)
 {
     QList<QDateTime> starts;
     icalproperty *rule = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY);
@@ -351,37 +549,76 @@ QList<QDateTime> ruleStarts(icalcomponent *c, const EventTemplate &t, const QDat
         return {t.event.start};
 
     const PropertyTime dtstart = propertyTime(icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY), c);
-    icalrecur_iterator *it = icalrecur_iterator_new(recurrence, dtstart.value);
-    if (!it)
-        return {t.event.start};
     // Rules without a count may jump close to the window; one of the event's length before it,
     // so an occurrence that started earlier and still runs is found.
     const qint64 reach = t.event.allDay ? t.durationDays * 86400 : t.durationSecs;
     const QDateTime from = windowStart.addSecs(-reach - 86400);
     icaltimetype fromWall = toIcal(from, t.kind, local);
-    if (recurrence.count == 0 && from > t.event.start)
-        icalrecur_iterator_set_start(it, fromWall);
     fromWall.zone = nullptr;
-
-    for (int step = 0; step < kMaxRecurrenceSteps && starts.size() < maxOccurrences; ++step) {
-        icaltimetype next = icalrecur_iterator_next(it);
-        if (icaltime_is_null_time(next))
-            break;
+    Budget budget{deadline};
+    // The first instant past the rule's end (a day's end when it ends on a day).
+    std::optional<QDateTime> until;
+    if (!icaltime_is_null_time(recurrence.until)) {
+        until = instant(recurrence.until, local);
+        if (until && recurrence.until.is_date)
+            until = until->addDays(1);
+    }
+    // One candidate start in wall-clock fields: false once the rest can only lie after the window
+    // or the rule's end (which libical looks after itself).
+    const auto take = [&](icaltimetype next, bool checkUntil) {
         // Far before the window (a counted rule from long ago): skipped without converting,
         // comparing wall-clock fields in the rule's own zone.
         icaltimetype wall = next;
         wall.zone = nullptr;
         if (icaltime_compare(wall, fromWall) < 0)
-            continue;
+            return true;
         const std::optional<QDateTime> at = toDateTime(next, t.kind, local);
         if (!at || *at >= windowEnd)
-            break;
+            return false;
+        if (checkUntil && until && (recurrence.until.is_date ? *at >= *until : *at > *until))
+            return false;
         // Occurrences over before the window do not count against the limit.
         if (!overlaps(occurrence(t, *at, local), windowStart, windowEnd))
-            continue;
+            return true;
         starts.append(*at);
+        return starts.size() < maxOccurrences;
+    };
+
+    // A rule libical cannot follow stands for its first occurrence only.
+    icalrecur_iterator *it = icalrecur_iterator_new(recurrence, dtstart.value);
+    if (!it)
+        return {t.event.start};
+    const auto freeIterator = qScopeGuard([&] { icalrecur_iterator_free(it); });
+    // Days and months of another calendar scale than ours are not checked here.
+    const bool gregorian = !recurrence.rscale || !*recurrence.rscale || qstricmp(recurrence.rscale, "GREGORIAN") == 0;
+    if (recurrence.freq == ICAL_SECONDLY_RECURRENCE || recurrence.freq == ICAL_MINUTELY_RECURRENCE
+        || recurrence.freq == ICAL_HOURLY_RECURRENCE) {
+        if (!gregorian)
+            return {t.event.start};
+        // Steps of a second are many: these begin a few hours, not a day, before the window.
+        const qint64 near = wallSeconds(toIcal(windowStart.addSecs(-reach), t.kind, local)) - 3 * 3600;
+        subDailyStarts(recurrence, dtstart.value, near, budget, [&](qint64 wall) {
+            icaltimetype next = wallFields(wall);
+            next.zone = dtstart.value.zone;
+            return take(next, true);
+        });
+        return starts;
     }
-    icalrecur_iterator_free(it);
+
+    // A rule that fires on no day near the window (the 30th of February) is not handed to
+    // libical, which would look for its next day up to centuries ahead.
+    const icaltimetype toWall = toIcal(windowEnd, t.kind, local);
+    if (gregorian && !DayFilter(recurrence).matchesAny(QDate(fromWall.year, fromWall.month, fromWall.day).addDays(-1),
+                                          QDate(toWall.year, toWall.month, toWall.day).addDays(1)))
+        return starts;
+
+    if (recurrence.count == 0 && from > t.event.start)
+        icalrecur_iterator_set_start(it, toIcal(from, t.kind, local));
+    while (!budget.spent()) {
+        const icaltimetype next = icalrecur_iterator_next(it);
+        if (icaltime_is_null_time(next) || !take(next, false))
+            break;
+    }
     return starts;
 }
 
@@ -419,6 +656,7 @@ QList<CalendarEvent> events(const QByteArray &ics, const QDateTime &windowStart,
     const QHash<QString, DateSet> overridden = overriddenStarts(vevents, fallbackUid, local);
     // The cap holds per UID: a file may repeat one event's master component many times.
     QHash<QString, int> keptPerUid;
+    const QDeadlineTimer deadline(expansionTimeLimitMs);
 
     for (icalcomponent *c : vevents) {
         if (isCancelled(c))
@@ -436,7 +674,7 @@ QList<CalendarEvent> events(const QByteArray &ics, const QDateTime &windowStart,
             }
             continue;
         }
-        QList<QDateTime> starts = ruleStarts(c, *t, windowStart, windowEnd, local);
+        QList<QDateTime> starts = ruleStarts(c, *t, windowStart, windowEnd, local, deadline);
         starts += extraDates(c, *t, local);
         const DateSet exceptions = exceptionDates(c, local);
         const DateSet replaced = overridden.value(t->event.identifier);

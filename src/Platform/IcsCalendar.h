@@ -19,6 +19,9 @@ namespace IcsCalendar {
 inline constexpr qsizetype maxFileSize = 1024 * 1024;
 // No event yields more occurrences than this, however often it repeats.
 inline constexpr int maxOccurrences = 1000;
+// Expanding the repetitions of one file stops after this long, keeping what was found: a rule
+// that rarely or never fires must not hold back the files read after it.
+inline constexpr int expansionTimeLimitMs = 1000;
 
 // The occurrences of the file's events that overlap [windowStart, windowEnd): repetitions
 // (RRULE, RDATE) less exceptions (EXDATE), with moved or changed occurrences (RECURRENCE-ID)

@@ -10,7 +10,7 @@ Item {
 
     property string title
     property Component content
-    readonly property bool granted: EventKitService.calendarAccess === EventKitService.granted
+    readonly property bool granted: EventKitService.calendarGranted
 
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight

@@ -27,6 +27,8 @@ class EventKitService : public QObject
     QML_SINGLETON
     Q_PROPERTY(Access calendarAccess READ calendarAccess NOTIFY calendarAccessChanged)
     Q_PROPERTY(Access remindersAccess READ remindersAccess NOTIFY remindersAccessChanged)
+    // For QML, which cannot reach the enum's values through the singleton instance.
+    Q_PROPERTY(bool calendarGranted READ calendarGranted NOTIFY calendarAccessChanged)
 
 public:
     enum Access { notDetermined, granted, denied };
@@ -56,6 +58,7 @@ public:
     const QList<Reminder> &reminders() const { return m_reminders; }
     Access calendarAccess() const { return m_calendarAccess; }
     Access remindersAccess() const { return m_remindersAccess; }
+    bool calendarGranted() const { return m_calendarAccess == granted; }
     QDateTime now() const { return m_options.now(); }
 
     Q_INVOKABLE void reload();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -15,6 +16,8 @@ class RemindersModel : public QObject
     QML_ELEMENT
     Q_PROPERTY(bool granted READ granted NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
+    // The count in the user's locale.
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
     Q_PROPERTY(QString headline READ headline NOTIFY changed)
     // The first 50: [{title, due (empty: no due date), overdue}].
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
@@ -31,6 +34,7 @@ public:
 
     bool granted() const { return m_service->remindersAccess() == EventKitService::granted; }
     int count() const { return int(m_service->reminders().size()); }
+    QString countText() const { return QLocale().toString(count()); }
     QString headline() const { return headlineFor(m_service->remindersAccess(), m_service->reminders()); }
     QVariantList rows() const;
 

@@ -34,7 +34,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     visible: tileModel.granted
-                    text: Qt.locale().toString(tileModel.count)
+                    text: tileModel.countText
                     color: tile.primary
                     font.pixelSize: 15
                     font.weight: Font.Bold

@@ -36,6 +36,8 @@ class ContactDirectory : public QObject
     QML_SINGLETON
     Q_PROPERTY(Access access READ access NOTIFY accessChanged)
     Q_PROPERTY(int count READ count NOTIFY entriesChanged)
+    // For QML, which cannot reach the enum's values through the singleton instance.
+    Q_PROPERTY(bool denied READ denied NOTIFY accessChanged)
 
 public:
     enum class Access { unknown, granted, denied };
@@ -49,6 +51,7 @@ public:
     explicit ContactDirectory(Reader reader, int timeLimitMs = 15'000, QObject *parent = nullptr);
 
     Access access() const { return m_access; }
+    bool denied() const { return m_access == Access::denied; }
     const QList<ContactTarget> &entries() const { return m_entries; }
     int count() const { return int(m_entries.size()); }
     bool isLoaded() const { return m_loaded; }

@@ -30,7 +30,7 @@ Column {
         color: panel.primary
     }
     Text {
-        visible: ContactDirectory.access === ContactDirectory.denied
+        visible: ContactDirectory.denied
         width: 320
         text: qsTr("Tamsel can't read your contacts. Add them to your desktop's address book (Contacts), or put vCard files in ~/.local/share/contacts.")
         wrapMode: Text.Wrap

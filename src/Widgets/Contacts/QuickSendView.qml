@@ -115,7 +115,7 @@ Column {
         onAccepted: panel.focusField(composer.pickFirst())
     }
     Text {
-        visible: !composer.hasRecipient && ContactDirectory.access === ContactDirectory.denied
+        visible: !composer.hasRecipient && ContactDirectory.denied
         width: 340
         text: qsTr("Add people to your desktop's address book (Contacts) to get suggestions.")
         wrapMode: Text.Wrap

@@ -11,6 +11,7 @@
 #include "Widgets/Calendar/EventKitService.h"
 #include "fakes/FakeCalendarStore.h"
 #include "fakes/FakeDesktopApps.h"
+#include "harness/ItemTexts.h"
 #include "harness/TempConfig.h"
 
 namespace {
@@ -89,6 +90,41 @@ TEST_F(CalendarViewsTest, EveryViewLoadsWithAndWithoutAccess)
             EXPECT_GT(child->implicitWidth(), 0) << int(access);
             EXPECT_GT(child->implicitHeight(), 0) << int(access);
         }
+    }
+}
+
+// What the tiles read: their content once access is granted, the prompt to connect only before.
+TEST_F(CalendarViewsTest, TilesShowTheirContentOnceGranted)
+{
+    const char *const tiles[] = {"AgendaWidget { showsDate: true }", "NextMeetingWidget {}", "WeekWidget {}",
+                                 "DayPlanWidget {}", "CalendarWidget { showsDate: true }"};
+    const QString prompt = QStringLiteral("Click to connect");
+    // Today's, whatever the hour the test runs.
+    CalendarEvent workshop = store.storedEvents[0];
+    workshop.identifier = QStringLiteral("workshop");
+    workshop.title = QStringLiteral("Workshop");
+    workshop.start = QDate::currentDate().startOfDay();
+    workshop.end = QDateTime(QDate::currentDate(), QTime(23, 59, 59));
+    store.storedEvents.append(workshop);
+    for (const Authorization access : {Authorization::granted, Authorization::notDetermined}) {
+        store.events = store.tasks = access;
+        start();
+        for (const char *qml : tiles) {
+            QuickFixture f;
+            QQuickItem *tile = f.load(qml);
+            ASSERT_TRUE(tile) << qml;
+            const QStringList texts = itemTexts(tile);
+            EXPECT_EQ(texts.contains(prompt), access != Authorization::granted) << qml << texts.join(" | ").toStdString();
+        }
+        QuickFixture f;
+        const QStringList agenda = itemTexts(f.load("AgendaWidget { showsDate: false }"));
+        EXPECT_EQ(agenda.contains(QStringLiteral("Workshop")), access == Authorization::granted)
+            << agenda.join(" | ").toStdString();
+        // The count of open reminders, as a number.
+        const QStringList reminders = itemTexts(f.load("RemindersWidget {}"));
+        EXPECT_EQ(reminders.contains(QStringLiteral("1")), access == Authorization::granted)
+            << reminders.join(" | ").toStdString();
+        EXPECT_FALSE(reminders.join(' ').contains(QStringLiteral("[object")));
     }
 }
 

@@ -1,8 +1,12 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +147,30 @@ TEST_F(FolderStoreTest, BadFilesAreSkippedOneByOne)
     EXPECT_FALSE(count.contains(QStringLiteral("cut")));
     if (::geteuid() != 0) // root reads every file
         EXPECT_FALSE(count.contains(QStringLiteral("secret")));
+}
+
+// A rule that never fires holds back neither the other files nor a core once read.
+TEST_F(FolderStoreTest, ARuleThatNeverFiresHoldsNothingBack)
+{
+    write(QStringLiteral("cal/good.ics"), event("good", "20260611T090000Z"));
+    write(QStringLiteral("cal/never.ics"), calendar("BEGIN:VEVENT\r\nUID:never\r\nDTSTART:20260101T090000Z\r\n"
+                                                    "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\nEND:VEVENT\r\n"));
+    auto store = open(dir.path());
+    QElapsedTimer timer;
+    timer.start();
+    const QList<CalendarEvent> events = fetchEvents(*store);
+    EXPECT_LT(timer.elapsed(), 1500);
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].identifier, QStringLiteral("good"));
+
+    const auto cpuMs = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    };
+    const qint64 before = cpuMs();
+    QThread::msleep(300);
+    EXPECT_LT(cpuMs() - before, 100) << "still busy after the answer";
 }
 
 TEST_F(FolderStoreTest, AddAndCompleteWriteFilesAtomically)

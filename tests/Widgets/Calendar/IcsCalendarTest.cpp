@@ -129,6 +129,74 @@ TEST(IcsCalendar, RunawayRepetitionsAreCut)
     EXPECT_LT(timer.elapsed(), 5000);
 }
 
+QByteArray repeating(const QByteArray &start, const QByteArray &rule)
+{
+    return calendar("BEGIN:VEVENT\r\nUID:r\r\nDTSTART;TZID=Europe/Berlin:" + start + "\r\nRRULE:" + rule
+                    + "\r\nEND:VEVENT\r\n");
+}
+
+QStringList startsIn(const QByteArray &ics, const QDateTime &from, const QDateTime &to)
+{
+    QStringList starts;
+    for (const CalendarEvent &e : eventsIn(ics, from, to))
+        starts.append(e.start.toTimeZone(berlin).toString(QStringLiteral("MM-dd hh:mm:ss")));
+    return starts;
+}
+
+// Rules by the hour, minute or second: steps, fanned-out parts, limits, counts and ends.
+TEST(IcsCalendar, RepetitionsWithinADay)
+{
+    const struct
+    {
+        const char *start, *rule;
+        QDateTime from, to;
+        QStringList starts;
+    } cases[] = {
+        {"20260610T083000", "FREQ=HOURLY;INTERVAL=5", at(2026, 6, 12, 0, 0), at(2026, 6, 12, 12, 0),
+         {"06-12 00:30:00", "06-12 05:30:00", "06-12 10:30:00"}},
+        {"20260608T081000", "FREQ=MINUTELY;INTERVAL=20;BYHOUR=9,10;BYDAY=MO", at(2026, 6, 14, 0, 0), at(2026, 6, 16, 0, 0),
+         {"06-15 09:10:00", "06-15 09:30:00", "06-15 09:50:00", "06-15 10:10:00", "06-15 10:30:00", "06-15 10:50:00"}},
+        {"20260610T081500", "FREQ=HOURLY;BYMINUTE=0,30;COUNT=5", at(2026, 6, 10, 0, 0), at(2026, 6, 11, 0, 0),
+         {"06-10 08:30:00", "06-10 09:00:00", "06-10 09:30:00", "06-10 10:00:00", "06-10 10:30:00"}},
+        {"20260610T100000", "FREQ=SECONDLY;INTERVAL=30;UNTIL=20260610T080100Z", at(2026, 6, 10, 0, 0), at(2026, 6, 11, 0, 0),
+         {"06-10 10:00:00", "06-10 10:00:30", "06-10 10:01:00"}},
+        {"20260610T080000", "FREQ=MINUTELY;BYSECOND=10,20;BYSETPOS=-1;COUNT=2", at(2026, 6, 10, 0, 0), at(2026, 6, 11, 0, 0),
+         {"06-10 08:00:20", "06-10 08:01:20"}},
+        // Counted from a start long before the window.
+        {"20250610T080000", "FREQ=HOURLY;INTERVAL=7;BYMONTHDAY=12;COUNT=45", at(2026, 6, 12, 0, 0), at(2026, 6, 13, 0, 0),
+         {"06-12 06:00:00", "06-12 13:00:00"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(startsIn(repeating(c.start, c.rule), c.from, c.to), c.starts) << c.rule;
+}
+
+// Rules that never or seldom fire end at once instead of searching centuries ahead, and a
+// seldom one is still found.
+TEST(IcsCalendar, RulesThatNeverFireEndAtOnce)
+{
+    const struct
+    {
+        const char *rule;
+        QStringList starts;
+    } cases[] = {
+        {"FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30", {}},
+        {"FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30;COUNT=5", {}},
+        {"FREQ=HOURLY;BYMONTHDAY=31;BYMONTH=4,6,9,11", {}},
+        {"FREQ=SECONDLY;BYSECOND=60", {}},
+        {"FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30", {}},
+        {"FREQ=MONTHLY;BYMONTH=2;BYMONTHDAY=-30", {}},
+        {"FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29;BYHOUR=9;BYMINUTE=0;BYSECOND=0", {"02-29 09:00:00"}},
+        {"FREQ=DAILY;BYMONTH=2;BYMONTHDAY=29", {"02-29 09:00:00"}},
+    };
+    for (const auto &c : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(startsIn(repeating("20260101T090000", c.rule), at(2028, 2, 26, 0, 0), at(2028, 3, 4, 0, 0)), c.starts)
+            << c.rule;
+        EXPECT_LT(timer.elapsed(), 500) << c.rule;
+    }
+}
+
 TEST(IcsCalendar, BadInputGivesNothing)
 {
     const QDateTime from = at(2026, 6, 10, 0, 0);
