@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -15,7 +16,8 @@ Q_IMPORT_QML_PLUGIN(TamselPlugin)
 // under CTest. A leak report is suppressed only by the function that leaks, and only where the
 // memory is a library's own; whole libraries only where we never allocate through them
 // (graphics drivers and fonts). Ours are never suppressed.
-extern "C" const char *__asan_default_options()
+// Weak, so that a test program may put its own in place.
+extern "C" __attribute__((weak)) const char *__asan_default_options()
 {
     return "detect_leaks=1:detect_stack_use_after_return=0:strict_string_checks=1";
 }
@@ -36,7 +38,10 @@ extern "C" const char *__lsan_default_suppressions()
            // The calendar server's client library makes its source registry's object manager on
            // a thread of its own and ends that thread after the registry is let go, which can be
            // after the exit. (Seen only with slow unwinding: glib keeps no frame pointers.)
-           "leak:e_dbus_object_manager_client_new_for_bus_sync\n";
+           "leak:e_dbus_object_manager_client_new_for_bus_sync\n"
+           // Qt Quick's scene graph keeps the texture of an image it showed in its render
+           // context's cache, which no public call empties; what hangs off it goes with it.
+           "leak:QSGTexture::QSGTexture\n";
 }
 
 // Every test program runs offscreen with a config folder of its own, so no test reads or
@@ -73,6 +78,13 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Qt Quick keeps images it no longer shows in a cache of its own, with their textures;
+    // releasing a window's resources empties that cache.
+    {
+        QQuickWindow window;
+        window.releaseResources();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CalendarStore::setShared(nullptr);
     return rc;
 }
