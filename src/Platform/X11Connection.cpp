@@ -68,10 +68,11 @@ void Link::close()
         m_notifier->deleteLater();
         m_notifier = nullptr;
     }
-    if (m_display && !m_lost)
+    // A connection the server dropped is closed too: after the I/O error Xlib sends nothing
+    // more, and closing only frees its memory, which would otherwise be lost for good.
+    if (m_display)
         X11Connection::close(m_display);
-    if (!m_lost)
-        m_display = nullptr;
+    m_display = nullptr;
 }
 
 void Link::lost(Display *, void *self)

@@ -25,8 +25,8 @@ public:
 
     _XDisplay *display() const { return m_lost ? nullptr : m_display; }
     bool isLost() const { return m_lost; }
-    // Closes an intact connection; after a loss Xlib's state for it is unusable and is left.
-    // May run inside `readable`.
+    // Closes the connection, a lost one too (Xlib then only frees its state). May run inside
+    // `readable`, though not inside an Xlib call.
     void close();
 
 private:
@@ -41,7 +41,7 @@ private:
 // program before the connection's own exit handler is asked. Watched connections go through
 // to theirs; every other connection is left to the handler that was there.
 void watch(_XDisplay *display);
-// Closes a watched connection that is still intact.
+// Closes a watched connection, intact or lost.
 void close(_XDisplay *display);
 
 } // namespace X11Connection

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -42,8 +43,18 @@ public:
         return root.get();
     }
 
-    // Runs the event loop until nothing more is pending for the window (polish, bindings).
-    void settle(int ms = 50) { QTest::qWait(ms); }
+    // Runs the event loop for a moment and then until the window has drawn a frame: layouts run
+    // at polish time, just before a frame, which a loaded machine may not reach in the moment
+    // alone.
+    void settle(int ms = 50)
+    {
+        QTest::qWait(ms);
+        if (!window)
+            return;
+        QSignalSpy drawn(window.get(), &QQuickWindow::frameSwapped);
+        window->update();
+        EXPECT_TRUE(drawn.wait(10000)) << "the window never drew";
+    }
 
     static bool waitFor(const std::function<bool()> &condition, int ms = 2000)
     {

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "harness/ChildDefaults.h"
+#include "harness/XvfbServer.h"
 
 namespace {
 
@@ -32,46 +33,6 @@ QString run(const QString &program, const QStringList &args, const QString &disp
     }
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
-
-class XServer
-{
-public:
-    // Xvfb picks a free display number itself and tells it on standard output.
-    bool start()
-    {
-        m_process.start(QStringLiteral("Xvfb"),
-                        {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                         QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-        if (!m_process.waitForStarted(5000))
-            return false;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 10000) {
-            m_process.waitForReadyRead(200);
-            m_output += m_process.readAllStandardOutput();
-            if (m_output.contains('\n')) {
-                m_display = QStringLiteral(":") + QString::fromLatin1(m_output.trimmed());
-                return true;
-            }
-        }
-        return false;
-    }
-    ~XServer()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished();
-    }
-    QString display() const { return m_display; }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
-    QString m_display;
-};
 
 struct WindowInfo
 {
@@ -93,6 +54,7 @@ public:
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
+        useOwnBus(env, m_bus);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/data"));
@@ -113,29 +75,31 @@ public:
     }
     bool started() { return m_process.waitForStarted(5000); }
 
-    // The bar's window once it is mapped with its final size, or nothing after a time limit.
-    std::optional<WindowInfo> findWindow(const QString &display)
+    // The bar's window once it is mapped where `placed` expects it, else the last one seen
+    // (or nothing) when the program ends or the time is up. Start-up may map the window before
+    // it has read its placement, so a window that merely stopped moving proves nothing.
+    std::optional<WindowInfo> waitForWindow(const QString &display,
+                                            const std::function<bool(const QRect &)> &placed)
     {
         QElapsedTimer timer;
         timer.start();
         std::optional<WindowInfo> last;
-        while (timer.elapsed() < 20000 && m_process.state() == QProcess::Running) {
+        while (timer.elapsed() < 90000 && m_process.state() == QProcess::Running) {
             const QString ids = run(QStringLiteral("xdotool"),
                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                      QStringLiteral("--name"), QStringLiteral("^Tamsel$")},
                                     display);
             const QString id = ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
             if (!id.isEmpty()) {
-                const std::optional<WindowInfo> info = describe(id, display);
-                // Settled once two looks a moment apart agree and the placeholder size is gone.
-                if (info && last && info->geometry == last->geometry
-                    && info->geometry.size() != QSize(600, 100))
-                    return info;
-                last = info;
+                if (const std::optional<WindowInfo> info = describe(id, display)) {
+                    last = info;
+                    if (placed(info->geometry))
+                        return info;
+                }
             }
-            QThread::msleep(250);
+            QThread::msleep(100);
         }
-        return std::nullopt;
+        return last;
     }
 
     static std::optional<WindowInfo> describe(const QString &id, const QString &display)
@@ -154,6 +118,7 @@ public:
     }
 
 private:
+    PrivateBus m_bus;
     QTemporaryDir m_home;
     QProcess m_process;
 };
@@ -168,57 +133,52 @@ bool toolsPresent()
 
 } // namespace
 
-TEST(DockWindow, PlacedPanelOnARealXServer)
+struct Placement
+{
+    const char *name;
+    std::function<bool(const QRect &)> placed;
+};
+
+// Each placement starts a bar of its own on an X server of its own.
+class DockWindow : public ::testing::TestWithParam<Placement>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, DockWindow,
+    ::testing::Values(
+        Placement{"top", [](const QRect &g) { return g.top() == 0 && std::abs(g.center().x() - 640) <= 1; }},
+        Placement{"aboveDock",
+                  [](const QRect &g) { return g.bottom() == 1023 && std::abs(g.center().x() - 640) <= 1; }},
+        Placement{"right",
+                  [](const QRect &g) { return g.right() == 1279 && std::abs(g.center().y() - 512) <= 1; }}),
+    [](const ::testing::TestParamInfo<Placement> &info) { return std::string(info.param.name); });
+
+TEST_P(DockWindow, PlacedPanelOnARealXServer)
 {
     ASSERT_TRUE(toolsPresent()) << "scripts/setup.sh installs Xvfb, xdotool and x11-utils";
-    XServer x;
-    ASSERT_TRUE(x.start());
-    const QString display = x.display();
+    XvfbServer x;
+    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
+    const QString display = QString::fromLatin1(x.display());
+    const Placement &c = GetParam();
 
-    struct Case
-    {
-        const char *placement;
-        std::function<void(const QRect &)> check;
-    };
-    const Case cases[] = {
-        {"top",
-         [](const QRect &g) {
-             EXPECT_EQ(g.top(), 0);
-             EXPECT_NEAR(g.center().x(), 640, 1);
-         }},
-        {"aboveDock",
-         [](const QRect &g) {
-             EXPECT_EQ(g.bottom(), 1023);
-             EXPECT_NEAR(g.center().x(), 640, 1);
-         }},
-        {"right",
-         [](const QRect &g) {
-             EXPECT_EQ(g.right(), 1279);
-             EXPECT_NEAR(g.center().y(), 512, 1);
-         }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.placement);
-        RunningBar bar(display,
-                       QStringLiteral("{\"placement\": \"%1\"}").arg(QLatin1String(c.placement)));
-        ASSERT_TRUE(bar.started());
-        const std::optional<WindowInfo> window = bar.findWindow(display);
-        ASSERT_TRUE(window) << "no settled bar window";
-        c.check(window->geometry);
+    RunningBar bar(display, QStringLiteral("{\"placement\": \"%1\"}").arg(QLatin1String(c.name)));
+    ASSERT_TRUE(bar.started());
+    const std::optional<WindowInfo> window = bar.waitForWindow(display, c.placed);
+    ASSERT_TRUE(window) << "the bar never showed";
+    const QRect g = window->geometry;
+    ASSERT_TRUE(c.placed(g)) << "last seen at " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
 
-        // A panel on every workspace, above others, never in task bars, never focused.
-        const QString props = run(QStringLiteral("xprop"),
-                                  {QStringLiteral("-id"), window->id,
-                                   QStringLiteral("_NET_WM_WINDOW_TYPE"),
-                                   QStringLiteral("_NET_WM_STATE"), QStringLiteral("WM_HINTS")},
-                                  display);
-        EXPECT_TRUE(props.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DOCK"))) << props.toStdString();
-        for (const char *state : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STICKY",
-                                  "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
-            EXPECT_TRUE(props.contains(QLatin1String(state))) << state;
-        EXPECT_TRUE(props.contains(QLatin1String("input focus: False"))) << props.toStdString();
-        const QString focus = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")},
-                                  display);
-        EXPECT_NE(focus, window->id);
-    }
+    // A panel on every workspace, above others, never in task bars, never focused.
+    const QString props = run(QStringLiteral("xprop"),
+                              {QStringLiteral("-id"), window->id, QStringLiteral("_NET_WM_WINDOW_TYPE"),
+                               QStringLiteral("_NET_WM_STATE"), QStringLiteral("WM_HINTS")},
+                              display);
+    EXPECT_TRUE(props.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DOCK"))) << props.toStdString();
+    for (const char *state : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR",
+                              "_NET_WM_STATE_SKIP_PAGER"})
+        EXPECT_TRUE(props.contains(QLatin1String(state))) << state;
+    EXPECT_TRUE(props.contains(QLatin1String("input focus: False"))) << props.toStdString();
+    const QString focus = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, display);
+    EXPECT_NE(focus, window->id);
 }

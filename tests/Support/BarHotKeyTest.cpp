@@ -18,8 +18,11 @@ TEST(BarHotKey, AltSuperLHidesAndShowsTheRunningBar)
     XvfbServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
 
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    useOwnBus(env, bus);
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     for (const char *dir : {"CONFIG", "DATA", "CACHE"})
@@ -50,8 +53,8 @@ TEST(BarHotKey, AltSuperLHidesAndShowsTheRunningBar)
     };
 
     // Generous limits: a sanitizer build starting among many parallel tests can be slow.
+    // The keys are grabbed before the bar is first shown: a visible bar answers them.
     ASSERT_TRUE(eventually(barVisible, 40000)) << "the bar never showed";
-    eventually([] { return false; }, 1000); // let start-up finish its first layout
     ASSERT_TRUE(typeHotKey());
     ASSERT_TRUE(eventually([&] { return !barVisible(); }, 30000)) << "the bar did not hide";
     ASSERT_TRUE(typeHotKey());

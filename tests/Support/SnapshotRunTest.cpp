@@ -57,6 +57,9 @@ TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     keepCalendarsLocal(dir.filePath(QStringLiteral("config")));
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
+    useOwnBus(env, bus);
     // Sample data everywhere: the web services show their samples and send nothing, which
     // they do only while no service address is overridden.
     env.insert(QStringLiteral("TAMSEL_DEMO"), QStringLiteral("1"));
@@ -104,7 +107,7 @@ TEST(SnapshotRun, ProgramWritesTheBarAndEveryWidgetKind)
     EXPECT_EQ(barImage.pixelColor(0, 0).alpha(), 0);
 }
 
-QProcessEnvironment quietProgram(const QTemporaryDir &dir)
+QProcessEnvironment quietProgram(const QTemporaryDir &dir, const PrivateBus &bus)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -116,6 +119,7 @@ QProcessEnvironment quietProgram(const QTemporaryDir &dir)
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     keepCalendarsLocal(dir.filePath(QStringLiteral("config")));
+    useOwnBus(env, bus);
     return env;
 }
 
@@ -123,7 +127,9 @@ QProcessEnvironment quietProgram(const QTemporaryDir &dir)
 TEST(SnapshotRun, ProgramListsTheGalleryKindsAndReportsItsFirstFrame)
 {
     QTemporaryDir dir;
-    QProcessEnvironment env = quietProgram(dir);
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
+    QProcessEnvironment env = quietProgram(dir, bus);
     env.insert(QStringLiteral("TAMSEL_LIST_KINDS"), QStringLiteral("1"));
     QProcess list;
     list.setProcessEnvironment(env);
@@ -135,7 +141,7 @@ TEST(SnapshotRun, ProgramListsTheGalleryKindsAndReportsItsFirstFrame)
         wanted.append(rawValue(kind));
     EXPECT_EQ(QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), wanted);
 
-    env = quietProgram(dir);
+    env = quietProgram(dir, bus);
     env.insert(QStringLiteral("TAMSEL_FIRST_FRAME"), QStringLiteral("1"));
     QProcess program;
     program.setProcessEnvironment(env);

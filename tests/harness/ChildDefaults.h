@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcessEnvironment>
+
+#include "harness/PrivateBus.h"
 
 // Settings for a copy of the program that a test starts: its calendars come from its own empty
 // folder, so it never starts the desktop's calendar server on the shared test bus (a server
@@ -20,4 +23,12 @@ inline void keepCalendarsLocal(const QString &configHome)
     values.insert(QStringLiteral("calendarBackend"), QStringLiteral("folder"));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(QJsonDocument(values).toJson());
+}
+
+// A copy of the program on the shared test bus would have the desktop's services activated
+// there (the secret store, under the real home) and meet the copies other tests start: it gets
+// the test's own bus, on which nothing is activatable.
+inline void useOwnBus(QProcessEnvironment &env, const PrivateBus &bus)
+{
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
 }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -12,8 +13,11 @@
 Q_IMPORT_QML_PLUGIN(TamselPlugin)
 
 // Sanitizer settings live in the test programs themselves, so a test run by hand behaves as
-// under CTest. Leaks inside system libraries we cannot fix are suppressed; ours never are.
-extern "C" const char *__asan_default_options()
+// under CTest. A leak report is suppressed only by the function that leaks, and only where the
+// memory is a library's own; whole libraries only where we never allocate through them
+// (graphics drivers and fonts). Ours are never suppressed.
+// Weak, so that a test program may put its own in place.
+extern "C" __attribute__((weak)) const char *__asan_default_options()
 {
     return "detect_leaks=1:detect_stack_use_after_return=0:strict_string_checks=1";
 }
@@ -25,26 +29,19 @@ extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n"
            "leak:libfreetype.so\n"
-           "leak:libdbus-1.so\n"
-           "leak:libglib-2.0.so\n"
-           "leak:libgobject-2.0.so\n"
-           "leak:libgio-2.0.so\n"
-           "leak:libsecret-1.so\n"
-           "leak:libX11.so\n"
-           "leak:libxcb.so\n"
-           "leak:libxkbcommon.so\n"
            "leak:libEGL\n"
            "leak:libGLX\n"
            "leak:libGL.so\n"
            "leak:libgallium\n"
            "leak:swrast_dri\n"
            "leak:libLLVM\n"
-           "leak:libicuuc.so\n"
-           // Qt Quick's offscreen scene graph keeps image textures it never frees at exit.
-           "leak:QSGTexture::QSGTexture\n"
-           "leak:QPixmap::fromImage\n"
-           "leak:libQt6Quick.so\n"
-           "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n";
+           // The calendar server's client library makes its source registry's object manager on
+           // a thread of its own and ends that thread after the registry is let go, which can be
+           // after the exit. (Seen only with slow unwinding: glib keeps no frame pointers.)
+           "leak:e_dbus_object_manager_client_new_for_bus_sync\n"
+           // Qt Quick's scene graph keeps the texture of an image it showed in its render
+           // context's cache, which no public call empties; what hangs off it goes with it.
+           "leak:QSGTexture::QSGTexture\n";
 }
 
 // Every test program runs offscreen with a config folder of its own, so no test reads or
@@ -74,6 +71,20 @@ int main(int argc, char **argv)
     FakeCalendarStore calendars;
     CalendarStore::setShared(&calendars);
     const int rc = RUN_ALL_TESTS();
+    // What Qt frees only from its event loop (deferred deletions of scene-graph textures and
+    // network objects, replies queued to objects that are gone) is freed before the exit, so
+    // that the leak check reports what is really lost.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Qt Quick keeps images it no longer shows in a cache of its own, with their textures;
+    // releasing a window's resources empties that cache.
+    {
+        QQuickWindow window;
+        window.releaseResources();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CalendarStore::setShared(nullptr);
     return rc;
 }

@@ -13,6 +13,13 @@
 #include "Platform/EdsCalendarStore.h"
 #include "harness/DataServerBus.h"
 
+// For this whole program: glib and the calendar server's libraries keep no frame pointers, so
+// only the slow unwinder reaches the function that their leak suppression names.
+extern "C" const char *__asan_default_options()
+{
+    return "detect_leaks=1:detect_stack_use_after_return=0:strict_string_checks=1:fast_unwind_on_malloc=0";
+}
+
 namespace {
 
 using Authorization = CalendarStore::Authorization;

@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "Support/Endpoints.h"
+#include "Support/HttpClient.h"
 #include "Support/Keychain.h"
 #include "Widgets/AIUsage/AIProviderAPIs.h"
 #include "fakes/FakeSecretStore.h"
+#include "harness/Eventually.h"
 #include "harness/LoopbackHttpServer.h"
 
 using namespace std::chrono_literals;
@@ -129,9 +131,16 @@ protected:
     {
         for (const char *id : {Endpoints::anthropic, Endpoints::openai, Endpoints::openrouter, Endpoints::deepseek})
             Endpoints::setOverride(id, {});
-        // A request given up at its deadline is torn down in Qt's network thread afterwards;
-        // leaving before that ends the process with its objects still queued there.
-        QTest::qWait(200);
+        // A request given up before its end is torn down in Qt's network thread afterwards;
+        // leaving before that ends the process with its objects still queued there. That thread
+        // works through its queue in order, so once a later request has come back, the earlier
+        // ones are gone.
+        HttpRequest probe;
+        probe.url = anthropic->url(QStringLiteral("/drain"));
+        bool back = false;
+        QObject context;
+        HttpClient::shared().send(probe, &context, [&back](const HttpResponse &) { back = true; });
+        EXPECT_TRUE(eventually([&back] { return back; }, 10000)) << "the network thread never answered";
     }
 
     void setKey(const char *account, const QByteArray &key) { store.put(Keychain::service, QLatin1String(account), key); }

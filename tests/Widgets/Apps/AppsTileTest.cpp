@@ -80,7 +80,16 @@ struct Tile : ::testing::Test
     FakeDesktopApps desktop;
     QTemporaryDir dir;
 
-    void SetUp() override { sharedWindows().setClients({}); }
+    // The fake outlives every test, so each starts it afresh: a repeated or reordered run must
+    // not see the windows or activations of the test before.
+    void SetUp() override
+    {
+        FakeDesktopWindows &windows = sharedWindows();
+        windows.activated.clear();
+        windows.icons.clear();
+        windows.setActive(std::nullopt);
+        windows.setClients({});
+    }
     QString entry(const char *name, const char *wmClass)
     {
         const QString path = dir.filePath(QString::fromLatin1(name) + ".desktop");

@@ -32,8 +32,10 @@ struct X11Sampler : ::testing::Test
             probe.waitForFinished(3000);
         }
     }
-    // The probe's next line of output.
-    QString line(int timeoutMs = 10000)
+    // The probe's next line of output. It comes once the probe has done its step, however long
+    // a sanitizer build takes to start among other tests; the limit only ends a stuck probe
+    // before the test runner's own does.
+    QString line(int timeoutMs = 90000)
     {
         QDeadlineTimer deadline(timeoutMs);
         while (!probe.canReadLine() && !deadline.hasExpired()) {
