@@ -77,5 +77,4 @@ CalendarContent {
             HelpText { text: qsTr("Your day — click for the full agenda") }
         }
     }
-    Component { id: agenda; AgendaView {} }
 }
