@@ -76,7 +76,24 @@ void Keychain::read(const QString &service, const QString &account, QObject *con
         });
         return;
     }
-    fetch(service, account, [answer](bool, const std::optional<QString> &key) { answer(key); });
+    fetchAnswered(service, account, readAttempts, std::move(answer));
+}
+
+// The first call into the secret service opens a session with it, which can outlast the store's
+// limit while the service is starting (at login, on a busy machine); its answer is then lost. A
+// read the store could not answer is asked again, so a key that is there is not taken for a
+// missing one.
+void Keychain::fetchAnswered(const QString &service, const QString &account, int attempts,
+                             ReadHandler answer)
+{
+    QPointer<Keychain> self(this);
+    fetch(service, account, [self, service, account, attempts, answer](bool answered, const std::optional<QString> &key) {
+        if (!answered && attempts > 1 && self) {
+            self->fetchAnswered(service, account, attempts - 1, answer);
+            return;
+        }
+        answer(key);
+    });
 }
 
 void Keychain::read(const QString &account, QObject *context, ReadHandler handler)

@@ -31,6 +31,8 @@ public:
                                                                    QLatin1String("coingecko")};
 
     using ReadHandler = std::function<void(const std::optional<QString> &key)>;
+    // How often a read is put to a store that cannot answer before it counts as no key.
+    static constexpr int readAttempts = 3;
     using SetHandler = std::function<void(bool stored)>;
 
     explicit Keychain(SecretStore &store, QObject *parent = nullptr);
@@ -68,6 +70,8 @@ private:
     // Reads through the store (never the memory) and remembers what it learns.
     void fetch(const QString &service, const QString &account,
                std::function<void(bool answered, const std::optional<QString> &key)> done);
+    // fetch(), asked again while the store cannot answer, up to `attempts` times in all.
+    void fetchAnswered(const QString &service, const QString &account, int attempts, ReadHandler answer);
     void migrateNext(qsizetype index, QPointer<QObject> context, bool hasContext,
                      std::function<void()> done);
 

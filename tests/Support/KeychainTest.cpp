@@ -101,6 +101,22 @@ TEST_F(KeychainTest, ReadGivesNothingForMissingBlankOrNonUtf8Items)
     EXPECT_EQ(read(QStringLiteral("e")), std::nullopt);
 }
 
+// A store still opening its session at start-up answers nothing at first; the key it holds is
+// not taken for a missing one, and a store that never answers is given up after a few tries.
+TEST_F(KeychainTest, AReadTheStoreCannotAnswerIsAskedAgain)
+{
+    store.put(app, QStringLiteral("finnhub"), "k-1");
+    store.failReads = Keychain::readAttempts - 1;
+    EXPECT_EQ(read(QStringLiteral("finnhub")), QStringLiteral("k-1"));
+    EXPECT_EQ(store.readCount, Keychain::readAttempts);
+
+    store.available = false;
+    store.readCount = 0;
+    EXPECT_EQ(read(QStringLiteral("parcel")), std::nullopt);
+    EXPECT_EQ(store.readCount, Keychain::readAttempts);
+    EXPECT_EQ(keychain.cached(QStringLiteral("parcel")), std::nullopt) << "a store that never answered says nothing";
+}
+
 TEST_F(KeychainTest, AFailedWriteKeepsTheStoredKeyAndSaysSo)
 {
     store.put(app, QStringLiteral("openrouter"), "old-key");

@@ -179,7 +179,9 @@ TEST(SnapshotRun, ProgramListsTheGalleryKindsAndReportsItsFirstFrame)
 TEST(SnapshotRun, ProgramWritesTheTextsOfEachTileAndItsPanel)
 {
     QTemporaryDir dir;
-    QProcessEnvironment env = quietProgram(dir);
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
+    QProcessEnvironment env = quietProgram(dir, bus);
     const QString config = dir.filePath(QStringLiteral("config/tamsel/defaults.json"));
     QFile defaults(config);
     ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));

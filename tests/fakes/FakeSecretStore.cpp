@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 FakeSecretStore::FakeSecretStore(QObject *parent)
     : QObject(parent)
 {
@@ -11,9 +13,10 @@ void FakeSecretStore::read(const QString &service, const QString &account, ReadH
 {
     ++readCount;
     QTimer::singleShot(0, this, [this, key = qMakePair(service, account), handler] {
-        if (!available)
+        if (!available || failReads > 0) {
+            failReads = std::max(0, failReads - 1);
             handler({Status::failed, {}});
-        else if (m_items.contains(key))
+        } else if (m_items.contains(key))
             handler({Status::found, m_items.value(key)});
         else
             handler({Status::notFound, {}});

@@ -28,6 +28,7 @@ public:
 
     bool available = true;   // false: every call fails, as without a secret service
     bool failWrites = false; // writes fail; reads and removals still work
+    int failReads = 0;       // this many reads fail before the store answers again
     int writeCount = 0;      // writes and removals asked for
     int readCount = 0;
 

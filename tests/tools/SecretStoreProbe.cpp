@@ -147,7 +147,8 @@ void unanswered(int limitMs)
 
     clock.start();
     check(!readKey(keychain, Keychain::service, QStringLiteral("finnhub")), "read gives nothing");
-    check(clock.elapsed() <= bound, "read answers within the limit");
+    // A read is asked again while the store cannot answer.
+    check(clock.elapsed() <= Keychain::readAttempts * limitMs + 3000, "read answers within its attempts' limits");
 
     clock.restart();
     check(!setKey(keychain, QStringLiteral("key"), QStringLiteral("finnhub")), "write reports failure");

@@ -20,10 +20,6 @@ class Fails:
         self.owner, self.texts = owner, texts
 
 
-# The keys the world stores are in the keyring, yet the program reads none of them: open, not
-# yet mended.
-KEYS_OPEN = "no branch yet (keys the world stores are not read)"
-
 EXPECTED = {
     # Time and date: the world fixes no clock, so only the checks that apply to every tile.
     "clock": "shows the machine's time",
@@ -61,12 +57,12 @@ EXPECTED = {
     "reminders": ["Mend the sails", "panel:Order rope"],
     "holidays": ["Lantern Night", "panel:Harbour Day"],
     # Markets and money.
-    "stocks": Fails(KEYS_OPEN, ["QUAY", "123.45"]),
-    "stocksCompact": Fails(KEYS_OPEN, ["QUAY", "123.45"]),
+    "stocks": ["QUAY", "123.45"],
+    "stocksCompact": ["QUAY", "123.45"],
     "crypto": ["BTC", "70,322", "panel:ETH"],
     "converter": ["1 EUR = 1.1234 USD"],
     # Deliveries from the parcel service.
-    "deliveries": Fails(KEYS_OPEN, ["Blue Lantern"]),
+    "deliveries": ["Blue Lantern"],
     # Desktop services on the buses, and the sound server.
     "nowPlaying": ["Harbour Lights", "The Quay Singers"],
     "devices": ["64%", "42%", "panel:Trail Mouse", "panel:Studio Headphones"],
@@ -90,7 +86,7 @@ EXPECTED = {
     "notes": ["Check the tide at dawn", "panel:Check the tide at dawn"],
     "habits": ["Knot practice"],
     "projects": ["Refit the Skiff", "Sand the keel"],
-    "aiUsage": Fails(KEYS_OPEN, ["Claude Code", "Codex · 5h", "37%", "panel:OpenRouter"]),
+    "aiUsage": ["Claude Code", "Codex · 5h", "37%", "panel:OpenRouter"],
     # Nothing from outside: the machine's own state, or what the user does.
     "system": "the machine's own load",
     "cpuChart": "the machine's own load",
