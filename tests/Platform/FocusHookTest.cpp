@@ -53,7 +53,10 @@ protected:
         const QString path = folder + QLatin1Char('/') + name;
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("#!/bin/sh\necho \"$#\" > '%1/%2'\n").arg(dir.path(), marker).toUtf8());
+        // Written aside and renamed, so the marker never exists without its content.
+        file.write(QStringLiteral("#!/bin/sh\necho \"$#\" > '%1/.%2' && mv '%1/.%2' '%1/%2'\n")
+                       .arg(dir.path(), marker)
+                       .toUtf8());
         file.close();
         QFile::Permissions p = QFile::ReadOwner | QFile::WriteOwner;
         if (executable)

@@ -35,6 +35,8 @@ public:
     bool isUp() const { return !m_address.isEmpty(); }
     QString error() const { return m_error; }
     QString address() const { return m_address; }
+    // The folder of its configuration, removed with the object.
+    QString folder() const { return m_dir.path(); }
     // A connection of this process to the bus, under a name unique to this bus.
     QDBusConnection connect(const QString &name);
 

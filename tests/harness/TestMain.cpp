@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "fakes/FakeCalendarStore.h"
+#include "harness/PrivateBus.h"
 #include "Support/Endpoints.h"
 
 Q_IMPORT_QML_PLUGIN(TamselPlugin)
@@ -67,6 +69,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamsel"));
     QApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
+    // A session bus of the program's own. On a bus shared with the test programs running beside
+    // it, their names coming and going reach this one's bus watchers at any moment, the last ones
+    // after the application object is gone, where Qt queues them and never frees them. The
+    // daemon is never stopped here: it ends with this process (it is told so when it starts),
+    // after Qt's bus thread.
+    static PrivateBus *ownBus = new PrivateBus;
+    if (ownBus->isUp())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", ownBus->address().toUtf8());
     // No test reaches the desktop's calendars unless it makes a store of its own.
     FakeCalendarStore calendars;
     CalendarStore::setShared(&calendars);
@@ -86,5 +96,7 @@ int main(int argc, char **argv)
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CalendarStore::setShared(nullptr);
+    // The daemon read its configuration when it started.
+    QDir(ownBus->folder()).removeRecursively();
     return rc;
 }
