@@ -20,8 +20,8 @@
 #include "Platform/DesktopWindows.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowAppResolver.h"
-#include "Preferences.h"
 #include "Support/DateFormats.h"
+#include "Widgets/Apps/AppsPrefs.h"
 
 namespace {
 
@@ -231,7 +231,7 @@ QList<AppSuggestion> AppUsageTracker::rank(const QHash<QString, double> &tracked
 void AppUsageTracker::refreshSuggestions()
 {
     QSet<QString> pinned;
-    for (const QUrl &app : Preferences::shared().pinnedApps())
+    for (const QUrl &app : AppsPrefs::shared().pinnedApps())
         pinned.insert(DesktopEntryCatalogue::identity(app.toLocalFile()));
     RankInputs inputs{m_folders, m_metadata, QDateTime::currentDateTime(), QLocale().name()};
     QPointer<AppUsageTracker> self(this);

@@ -15,11 +15,11 @@
 #include <memory>
 #include <vector>
 
-#include "Preferences.h"
 #include "Support/DateFormats.h"
 #include "Support/Notifier.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
+#include "Widgets/Devices/DevicesPrefs.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TravelTimeEstimator &TravelTimeEstimator::unknown()
 TripBatteryAlerts::TripBatteryAlerts(Sources sources, QObject *parent)
     : QObject(parent)
     , m_sources(std::move(sources))
-    , m_prefs(m_sources.prefs ? m_sources.prefs : &Preferences::shared())
+    , m_prefs(m_sources.prefs ? m_sources.prefs : &DevicesPrefs::shared())
 {
     if (!m_sources.now)
         m_sources.now = [] { return QDateTime::currentDateTime(); };
@@ -121,7 +121,7 @@ void TripBatteryAlerts::start()
     }
     // Only a change of the switch counts; its value now decides the first check.
     m_lastEnabled = m_prefs->batteryAlertsEnabled();
-    connect(m_prefs, &Preferences::batteryAlertsEnabledChanged, this, [this] {
+    connect(m_prefs, &DevicesPrefs::batteryAlertsEnabledChanged, this, [this] {
         const bool on = m_prefs->batteryAlertsEnabled();
         if (on == m_lastEnabled)
             return;

@@ -13,6 +13,8 @@
 
 #include "Platform/CalendarStore.h"
 
+class CalendarPrefs;
+class DevicesPrefs;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
@@ -43,6 +45,9 @@ public:
         int reloadIntervalMs = 300000;
         // Where calendars are set up on this desktop, opened when access was refused.
         std::function<void()> openCalendarSetup;
+        // Settings that decide what loads; none: not wanted.
+        CalendarPrefs *settings = nullptr;
+        DevicesPrefs *devices = nullptr; // trip alerts read departures
     };
 
     static EventKitService &shared();

@@ -12,6 +12,7 @@
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
 #include "Support/TextTrim.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ ParcelService::ParcelService()
 ParcelService::ParcelService(Options options, QObject *parent)
     : QObject(parent)
     , m_prefs(options.prefs)
+    , m_settings(options.settings)
     , m_keychain(options.keychain)
     , m_http(options.http)
     , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTimeUtc(); })
@@ -37,7 +39,7 @@ ParcelService::ParcelService(Options options, QObject *parent)
             refresh(false);
     });
     connect(&prefs(), &Preferences::enabledWidgetsChanged, this, &ParcelService::updateTimer);
-    connect(&prefs(), &Preferences::deliverySourceChanged, this, &ParcelService::updateTimer);
+    connect(&settings(), &DeliveriesPrefs::deliverySourceChanged, this, &ParcelService::updateTimer);
 
     m_hasKey = !keychain().cached(account).value_or(QString()).isEmpty();
     keychain().read(account, this, [this](const std::optional<QString> &key) { setHasKey(key.has_value()); });
@@ -52,6 +54,11 @@ ParcelService &ParcelService::shared()
 Preferences &ParcelService::prefs() const
 {
     return m_prefs ? *m_prefs : Preferences::shared();
+}
+
+DeliveriesPrefs &ParcelService::settings() const
+{
+    return m_settings ? *m_settings : DeliveriesPrefs::shared();
 }
 
 Keychain &ParcelService::keychain() const
@@ -75,7 +82,7 @@ QString ParcelService::languageCode(const QLocale &locale)
 bool ParcelService::gateOpen() const
 {
     return prefs().enabledWidgets().contains(WidgetKind::deliveries)
-           && prefs().deliverySource() == DeliverySource::parcel;
+           && settings().deliverySource() == DeliverySource::parcel;
 }
 
 void ParcelService::updateTimer()

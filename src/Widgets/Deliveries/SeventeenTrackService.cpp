@@ -11,6 +11,7 @@
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
 #include "Widgets/Deliveries/SeventeenTrackAnswers.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ SeventeenTrackService::SeventeenTrackService()
 SeventeenTrackService::SeventeenTrackService(Options options, QObject *parent)
     : QObject(parent)
     , m_prefs(options.prefs)
+    , m_settings(options.settings)
     , m_keychain(options.keychain)
     , m_http(options.http)
     , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTimeUtc(); })
@@ -41,7 +43,7 @@ SeventeenTrackService::SeventeenTrackService(Options options, QObject *parent)
             refresh(false);
     });
     connect(&prefs(), &Preferences::enabledWidgetsChanged, this, &SeventeenTrackService::updateTimer);
-    connect(&prefs(), &Preferences::deliverySourceChanged, this, &SeventeenTrackService::updateTimer);
+    connect(&settings(), &DeliveriesPrefs::deliverySourceChanged, this, &SeventeenTrackService::updateTimer);
 
     m_hasKey = !keychain().cached(account).value_or(QString()).isEmpty();
     keychain().read(account, this, [this](const std::optional<QString> &key) { setHasKey(key.has_value()); });
@@ -58,6 +60,11 @@ Preferences &SeventeenTrackService::prefs() const
     return m_prefs ? *m_prefs : Preferences::shared();
 }
 
+DeliveriesPrefs &SeventeenTrackService::settings() const
+{
+    return m_settings ? *m_settings : DeliveriesPrefs::shared();
+}
+
 Keychain &SeventeenTrackService::keychain() const
 {
     return m_keychain ? *m_keychain : Keychain::shared();
@@ -71,7 +78,7 @@ HttpClient &SeventeenTrackService::http() const
 bool SeventeenTrackService::gateOpen() const
 {
     return prefs().enabledWidgets().contains(WidgetKind::deliveries)
-           && prefs().deliverySource() == DeliverySource::seventeenTrack;
+           && settings().deliverySource() == DeliverySource::seventeenTrack;
 }
 
 void SeventeenTrackService::updateTimer()
@@ -144,7 +151,7 @@ void SeventeenTrackService::refresh(bool force, Done done)
         }
         m_lastFetch = at;
         QStringList pending;
-        for (const TrackedParcel &parcel : prefs().trackedParcels()) {
+        for (const TrackedParcel &parcel : settings().trackedParcels()) {
             if (state(parcel.status) != ParcelDelivery::State::delivered)
                 pending.append(parcel.number);
         }
@@ -177,7 +184,7 @@ void SeventeenTrackService::apply(const QByteArray &body)
     if (!answer)
         return;
     for (const SeventeenTrackAnswers::TrackResult &result : answer->accepted) {
-        QList<TrackedParcel> parcels = prefs().trackedParcels();
+        QList<TrackedParcel> parcels = settings().trackedParcels();
         const auto it = std::find_if(parcels.begin(), parcels.end(),
                                      [&](const TrackedParcel &p) { return p.number == result.number; });
         if (it == parcels.end() || !result.trackInfo)
@@ -194,7 +201,7 @@ void SeventeenTrackService::apply(const QByteArray &body)
         p.expected = shortDate(info.estimatedFrom);
         p.updated = m_now();
         *it = p;
-        prefs().setTrackedParcels(parcels);
+        settings().setTrackedParcels(parcels);
         notify(p, old);
     }
 }

@@ -16,6 +16,7 @@
 #include "Widgets/Devices/DeviceBattery.h"
 
 class MobileDevices;
+class DevicesPrefs;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
@@ -42,6 +43,7 @@ public:
         std::function<QDateTime()> now;     // none: the clock
         std::optional<bool> demo;           // none: the sample-data switch
         std::chrono::milliseconds interval{60000};
+        DevicesPrefs *settings = nullptr; // none: the shared ones
     };
     // Reads of either source start at most this often (unless forced).
     static constexpr qint64 throttleSeconds = 120;
@@ -77,6 +79,7 @@ private:
     QDateTime now() const;
 
     Preferences *m_prefs;
+    DevicesPrefs *m_settings;
     MobileDevices *m_mobile;
     Accessories m_accessories;
     std::function<QDateTime()> m_now;

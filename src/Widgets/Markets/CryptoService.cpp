@@ -9,6 +9,7 @@
 #include "Support/Keychain.h"
 #include "Widgets/Markets/CryptoAnswers.h"
 #include "Widgets/Markets/MarketSamples.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 
 namespace {
 
@@ -38,14 +39,15 @@ CryptoService::CryptoService(QObject *parent)
 CryptoService::CryptoService(Setup setup, QObject *parent)
     : QObject(parent)
     , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
+    , m_settings(setup.settings ? *setup.settings : MarketsPrefs::shared())
     , m_keychain(setup.keychain ? *setup.keychain : Keychain::shared())
     , m_http(setup.http ? *setup.http : HttpClient::shared())
     , m_samples(setup.samples.value_or(sampleMode()))
     , m_status(tr("Loading…"))
-    , m_lastRanking(m_prefs.cryptoRanking())
+    , m_lastRanking(m_settings.cryptoRanking())
 {
     m_timer.setInterval(setup.interval);
-    connect(&m_prefs, &Preferences::cryptoRankingChanged, this, &CryptoService::rankingChanged);
+    connect(&m_settings, &MarketsPrefs::cryptoRankingChanged, this, &CryptoService::rankingChanged);
     if (m_samples) {
         publishSamples();
         return;
@@ -136,7 +138,7 @@ void CryptoService::updateTimer()
 
 void CryptoService::rankingChanged()
 {
-    const CryptoRanking ranking = m_prefs.cryptoRanking();
+    const CryptoRanking ranking = m_settings.cryptoRanking();
     if (ranking == m_lastRanking)
         return;
     m_lastRanking = ranking;
@@ -151,10 +153,10 @@ void CryptoService::refresh()
     if (m_samples || !isEnabled())
         return;
     const quint64 generation = ++m_generation;
-    const CryptoRanking ranking = m_prefs.cryptoRanking();
+    const CryptoRanking ranking = m_settings.cryptoRanking();
     // Only the newest refresh, for the ranking still chosen, may publish.
     Fetched done = [this, generation, ranking](std::optional<QList<MarketQuote>> quotes) {
-        if (generation != m_generation || ranking != m_prefs.cryptoRanking())
+        if (generation != m_generation || ranking != m_settings.cryptoRanking())
             return;
         publish(std::move(quotes));
     };
@@ -255,5 +257,5 @@ void CryptoService::fetchMarketCap(Fetched done)
 
 void CryptoService::publishSamples()
 {
-    publish(MarketSamples::coins(m_prefs.cryptoRanking() == CryptoRanking::mostTraded));
+    publish(MarketSamples::coins(m_settings.cryptoRanking() == CryptoRanking::mostTraded));
 }

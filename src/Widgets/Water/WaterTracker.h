@@ -13,6 +13,7 @@
 
 class Notifier;
 class Preferences;
+class WaterPrefs;
 class QJSEngine;
 class QQmlEngine;
 class QTimer;
@@ -42,6 +43,7 @@ public:
         QTimeZone zone = QTimeZone::systemTimeZone();
         QLocale locale;
         int tickMs = WaterTracker::tickMs;
+        WaterPrefs *settings = nullptr; // none: the shared ones
     };
 
     explicit WaterTracker(Options options, QObject *parent = nullptr);
@@ -79,6 +81,7 @@ signals:
 
 private:
     Preferences &prefs() const;
+    WaterPrefs &settings() const;
     Notifier &notifier() const;
     QDateTime now() const;
 

@@ -11,6 +11,7 @@
 #include "Support/TextTrim.h"
 #include "Widgets/Weather/Forecast.h"
 #include "Widgets/Weather/WeatherSamples.h"
+#include "Widgets/Weather/WeatherPrefs.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ WeatherService::WeatherService(QObject *parent)
 WeatherService::WeatherService(Setup setup, QObject *parent)
     : QObject(parent)
     , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
+    , m_settings(setup.settings ? *setup.settings : WeatherPrefs::shared())
     , m_geocoder(setup.geocoder ? setup.geocoder : new Geocoder(nullptr, {}, this))
     , m_http(setup.http ? *setup.http : HttpClient::shared())
     , m_now(setup.now ? std::move(setup.now) : Clock([] { return QDateTime::currentDateTime(); }))
@@ -49,11 +51,11 @@ WeatherService::WeatherService(Setup setup, QObject *parent)
     connect(&m_debounce, &QTimer::timeout, this, [this] { refresh(m_pendingCity); });
     m_timer.setInterval(m_interval);
     connect(&m_timer, &QTimer::timeout, this, [this] { refresh(std::nullopt); });
-    connect(&m_prefs, &Preferences::cityChanged, this, &WeatherService::cityChanged);
+    connect(&m_settings, &WeatherPrefs::cityChanged, this, &WeatherService::cityChanged);
     connect(&m_prefs, &Preferences::enabledWidgetsChanged, this, &WeatherService::activityChanged);
 
     // The current city counts as the first value: the first refresh follows after the pause.
-    m_lastCity = m_prefs.city();
+    m_lastCity = m_settings.city();
     m_pendingCity = m_lastCity;
     m_debounce.start();
     m_active = isActive();
@@ -160,7 +162,7 @@ void WeatherService::activityChanged()
 void WeatherService::cityChanged()
 {
     // The store signals every assignment; only a different text is a change.
-    const QString city = m_prefs.city();
+    const QString city = m_settings.city();
     if (city == m_lastCity)
         return;
     m_lastCity = city;
@@ -188,7 +190,7 @@ void WeatherService::refresh(const std::optional<QString> &city)
     Geocoder::cancel(m_lookup);
     m_lastRefresh = m_now();
 
-    const QString text = trimBlanks(city.value_or(m_prefs.city()));
+    const QString text = trimBlanks(city.value_or(m_settings.city()));
     if (text.isEmpty()) {
         setSnapshot(std::nullopt);
         setStatus(tr("Set a city"));

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-class Preferences;
+class WorldClockPrefs;
 
 // The world-clock tile: up to four zones with their city, time and offset from local time,
 // redrawn every 30 seconds by a timer of the tile's own.
@@ -26,7 +26,7 @@ public:
 
     explicit WorldClockModel(QObject *parent = nullptr);
     // Tests: the clock, the local zone and the locale.
-    WorldClockModel(Preferences &prefs, std::function<QDateTime()> now, QTimeZone local, QLocale locale,
+    WorldClockModel(WorldClockPrefs &prefs, std::function<QDateTime()> now, QTimeZone local, QLocale locale,
                     QObject *parent = nullptr);
 
     QVariantList clocks() const { return m_clocks; }
@@ -42,7 +42,7 @@ signals:
     void clocksChanged();
 
 private:
-    Preferences &m_prefs;
+    WorldClockPrefs &m_prefs;
     std::function<QDateTime()> m_now;
     QTimeZone m_local;
     QLocale m_locale;

@@ -2,9 +2,10 @@
 
 #include "Dock/BarViewFixture.h"
 #include "ForecastJson.h"
+#include "Widgets/Weather/WeatherPrefs.h"
+#include "Widgets/Weather/WeatherService.h"
 #include "harness/ItemTexts.h"
 #include "harness/WebServiceFixture.h"
-#include "Widgets/Weather/WeatherService.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
             }
             return Answer{200, forecastJson(entries)};
         };
-        Preferences::shared().setCity(QStringLiteral("Milan, Lombardy, Italy"));
+        WeatherPrefs::shared().setCity(QStringLiteral("Milan, Lombardy, Italy"));
         WeatherService::Setup setup;
         setup.prefs = &Preferences::shared();
         setup.http = &http;
