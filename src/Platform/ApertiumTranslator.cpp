@@ -9,7 +9,7 @@
 
 #include <textcat.h>
 
-#include "Support/CommandRunner.h"
+#include "Platform/CommandRunner.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "Support/CommandRunner.h"
+#include "Platform/CommandRunner.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "Support/CommandRunner.h"
+#include "Platform/CommandRunner.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
+#include "Platform/CommandRunner.h"
 #include "Platform/FocusHook.h"
 #include "Preferences.h"
 #include "Settings/PendingServices.h"
-#include "Settings/ReorderList.h"
-#include "Support/CommandRunner.h"
+#include "Support/ReorderList.h"
 #include "WidgetKind.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Deliveries/ParcelService.h"

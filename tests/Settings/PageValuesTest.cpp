@@ -6,7 +6,7 @@
 #include "Preferences.h"
 #include "Settings/AppearanceSettingsModel.h"
 #include "Settings/GeneralSettingsModel.h"
-#include "Settings/ReorderList.h"
+#include "Support/ReorderList.h"
 #include "harness/TempConfig.h"
 
 TEST(GeneralPage, AutomaticWidthOffKeepsRoughlyTheBarsWidth)

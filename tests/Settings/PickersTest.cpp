@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Preferences.h"
-#include "Settings/CitySearch.h"
 #include "Settings/KeyFieldModel.h"
+#include "Support/CitySearch.h"
 #include "Support/Keychain.h"
 #include "Widgets/Markets/StockSymbolsModel.h"
 #include "Widgets/Markets/StocksService.h"

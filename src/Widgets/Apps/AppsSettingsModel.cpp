@@ -2,7 +2,7 @@
 
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Preferences.h"
-#include "Settings/ReorderList.h"
+#include "Support/ReorderList.h"
 
 AppsSettingsModel::AppsSettingsModel(QObject *parent)
     : QObject(parent)

@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
+#include "Platform/CommandRunner.h"
 #include "Platform/DesktopApps.h"
 #include "Platform/DesktopEntry.h"
-#include "Support/CommandRunner.h"
 
 namespace AppVolumes {
 

@@ -8,8 +8,8 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include "Platform/CommandRunner.h"
 #include "Platform/UrlOpener.h"
-#include "Support/CommandRunner.h"
 #include "Support/TextTrim.h"
 #include "Widgets/Search/FileNameMatch.h"
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "Support/CommandRunner.h"
+#include "Platform/CommandRunner.h"
 
 class AppearancePortal;
 class DisplaySleepHold;

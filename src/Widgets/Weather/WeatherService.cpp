@@ -4,7 +4,7 @@
 #include <QNetworkReply>
 
 #include "Preferences.h"
-#include "Settings/CitySearch.h"
+#include "Support/CitySearch.h"
 #include "Support/Demo.h"
 #include "Support/Endpoints.h"
 #include "Support/Keychain.h"

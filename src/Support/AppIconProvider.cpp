@@ -1,4 +1,4 @@
-#include "Settings/AppIconProvider.h"
+#include "Support/AppIconProvider.h"
 
 #include <QDir>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "Widgets/Clocks/ClockFormats.h"
+#include "Support/ClockFormats.h"
 
 #include <QHash>
 #include <QMutex>

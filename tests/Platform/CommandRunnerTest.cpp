@@ -1,4 +1,4 @@
-#include "Support/CommandRunner.h"
+#include "Platform/CommandRunner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

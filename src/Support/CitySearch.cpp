@@ -1,4 +1,4 @@
-#include "Settings/CitySearch.h"
+#include "Support/CitySearch.h"
 
 #include "Support/TextTrim.h"
 

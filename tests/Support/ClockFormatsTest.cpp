@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Widgets/Clocks/ClockFormats.h"
+#include "Support/ClockFormats.h"
 
 namespace {
 
