@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -216,14 +218,19 @@ TEST_F(DailyTiles, StopwatchButtons)
 // Without a sound server there is no input to record from: the tile says so at once.
 TEST_F(DailyTiles, VoiceMemoWithoutASoundServer)
 {
+    const std::optional<QByteArray> server =
+        qEnvironmentVariableIsSet("PULSE_SERVER") ? std::optional(qgetenv("PULSE_SERVER")) : std::nullopt;
     qputenv("PULSE_SERVER", "unix:/nonexistent/tamsel-test/native");
+    const auto restore = qScopeGuard([&] { server ? qputenv("PULSE_SERVER", *server) : qunsetenv("PULSE_SERVER"); });
+    // Capture keeps the first sound server it reached for the life of the program.
+    if (!QMediaDevices::audioInputs().isEmpty())
+        GTEST_SKIP() << "capture in this program reached a sound server before this test";
     f.load("VoiceMemoWidget { }");
     QSignalSpy status(&VoiceMemoRecorder::shared(), &VoiceMemoRecorder::statusChanged);
     click(f.find("recordButton"));
     ASSERT_TRUE(status.wait(5000));
     EXPECT_EQ(VoiceMemoRecorder::shared().status(), QStringLiteral("No microphone access"));
     EXPECT_FALSE(VoiceMemoRecorder::shared().isRecording());
-    qunsetenv("PULSE_SERVER");
 }
 
 } // namespace
