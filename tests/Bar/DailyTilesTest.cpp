@@ -216,14 +216,16 @@ TEST_F(DailyTiles, StopwatchButtons)
 // Without a sound server there is no input to record from: the tile says so at once.
 TEST_F(DailyTiles, VoiceMemoWithoutASoundServer)
 {
+    const std::optional<QByteArray> server =
+        qEnvironmentVariableIsSet("PULSE_SERVER") ? std::optional(qgetenv("PULSE_SERVER")) : std::nullopt;
     qputenv("PULSE_SERVER", "unix:/nonexistent/tamsel-test/native");
+    const auto restore = qScopeGuard([&] { server ? qputenv("PULSE_SERVER", *server) : qunsetenv("PULSE_SERVER"); });
     f.load("VoiceMemoWidget { }");
     QSignalSpy status(&VoiceMemoRecorder::shared(), &VoiceMemoRecorder::statusChanged);
     click(f.find("recordButton"));
     ASSERT_TRUE(status.wait(5000));
     EXPECT_EQ(VoiceMemoRecorder::shared().status(), QStringLiteral("No microphone access"));
     EXPECT_FALSE(VoiceMemoRecorder::shared().isRecording());
-    qunsetenv("PULSE_SERVER");
 }
 
 } // namespace

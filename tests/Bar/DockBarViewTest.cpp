@@ -23,6 +23,12 @@ TEST(DockBarView, HorizontalBarIsOneRowAndReportsItsScaledSize)
     auto *weather = f.find("tile:weather");
     auto *date = f.find("tile:date");
     ASSERT_TRUE(clock && weather && date);
+    // Tiles may settle their width once their data arrives: measured once the last report
+    // follows the settled size and the row has been laid out for it.
+    EXPECT_TRUE(QuickFixture::waitFor([&] {
+        return view->property("lastReported").toSizeF() == view->property("reportedSize").toSizeF();
+    }));
+    f.settle();
     EXPECT_EQ(clock->height(), 64);
     const QRectF a = sceneRect(clock), b = sceneRect(weather), c = sceneRect(date);
     EXPECT_DOUBLE_EQ(a.top(), b.top());
@@ -38,10 +44,6 @@ TEST(DockBarView, HorizontalBarIsOneRowAndReportsItsScaledSize)
     EXPECT_DOUBLE_EQ(view->property("barScale").toDouble(), 1.5);
     const QSizeF reported = view->property("reportedSize").toSizeF();
     EXPECT_EQ(reported, QSizeF(std::ceil((rowWidth + 16 + 28) * 1.5), std::ceil((80 + 28) * 1.5)));
-    // Tiles may settle their width once their data arrives: the last report follows.
-    EXPECT_TRUE(QuickFixture::waitFor([&] {
-        return view->property("lastReported").toSizeF() == view->property("reportedSize").toSizeF();
-    }));
 
     // A bar wider than the screen shrinks until it fits.
     view->setProperty("availableSize", QSizeF(300, 900));

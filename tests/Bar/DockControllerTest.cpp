@@ -259,13 +259,16 @@ TEST(DockControllerShared, StartedPanelTakesTheBarViewsSize)
     ASSERT_TRUE(dock.barView());
     EXPECT_TRUE(QString::fromLatin1(dock.barView()->metaObject()->className())
                     .startsWith(QLatin1String("DockBarHost")));
-    for (int i = 0; i < 100 && dock.contentSize() == QSizeF(600, 100); ++i)
-        QTest::qWait(20);
+    // Placed once the view has reported its size; the bar may have been started and placed
+    // elsewhere before.
+    const QRect visible = dock.panel()->screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return dock.contentSize() != QSizeF(600, 100) && dock.panel()->geometry().top() == visible.top();
+    }, 2000));
     const QSizeF reported = dock.contentSize();
     ASSERT_NE(reported, QSizeF(600, 100));
     const QRect frame = dock.panel()->geometry();
     EXPECT_EQ(QSizeF(frame.size()), reported);
-    const QRect visible = dock.panel()->screen()->availableGeometry();
     EXPECT_EQ(frame.top(), visible.top());
     EXPECT_NEAR(frame.center().x(), visible.center().x(), 1);
     EXPECT_EQ(dock.barView()->size(), reported);

@@ -12,6 +12,7 @@
 #include "Settings/SettingsWindowController.h"
 #include "Support/Keychain.h"
 #include "fakes/FakeSecretStore.h"
+#include "Settings/SettingsWindowScope.h"
 
 namespace {
 QStringList qmlWarnings;
@@ -34,6 +35,7 @@ TEST(SettingsPages, ProfilesMarketsAIUsageNotificationsAboutRender)
     Preferences::shared().setBatteryAlertsEnabled(true);
     Preferences::shared().setBatteryAlertLead(90);
 
+    SettingsWindowScope scope;
     const QtMessageHandler previous = qInstallMessageHandler(collectQmlWarnings);
     QTemporaryDir dir;
     const QString keep = qEnvironmentVariable("TAMSEL_TEST_KEEP_SNAPSHOTS");
@@ -58,7 +60,6 @@ TEST(SettingsPages, ProfilesMarketsAIUsageNotificationsAboutRender)
                 varied = area.pixel(x, y) != first;
         EXPECT_TRUE(varied) << rawValue(page).toStdString();
     }
-    controller.releaseWindow();
     qInstallMessageHandler(previous);
     Keychain::setShared(nullptr);
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString();

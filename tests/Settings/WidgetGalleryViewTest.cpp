@@ -12,6 +12,7 @@
 #include "Settings/WidgetEditing.h"
 #include "Settings/WidgetGalleryController.h"
 #include "Support/QmlSupport.h"
+#include "Settings/SettingsWindowScope.h"
 
 using K = WidgetKind;
 
@@ -183,6 +184,7 @@ TEST(WidgetGallery, ProfileLabelNamesTheActiveProfile)
 // The settings window's Widgets page is the embedded gallery and puts the bar in edit mode.
 TEST(WidgetGallery, SettingsWidgetsPageEmbedsTheGallery)
 {
+    SettingsWindowScope scope;
     SettingsWindowController::show(SettingsPage::widgets);
     QQuickView *window = SettingsWindowController::shared().window();
     ASSERT_NE(window, nullptr);
@@ -193,5 +195,6 @@ TEST(WidgetGallery, SettingsWidgetsPageEmbedsTheGallery)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->property("columns").toInt(), 2);
     EXPECT_NE(find(window->contentItem(), QStringLiteral("cell:clock")), nullptr);
-    SettingsWindowController::shared().releaseWindow();
+    window->close();
+    EXPECT_FALSE(WidgetEditing::shared().settingsShowsGallery());
 }

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QMetaProperty>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -16,6 +17,7 @@
 
 #include "fakes/FakeCalendarStore.h"
 #include "harness/PrivateBus.h"
+#include "Preferences.h"
 #include "Support/Endpoints.h"
 
 Q_IMPORT_QML_PLUGIN(TamselPlugin)
@@ -95,6 +97,40 @@ void awaitQtWorkers()
     std::atexit(awaitQtWorkers);
 }
 
+// The one settings object lives as long as the program and every view's QML reads it, so a
+// test that changes it would hand the change to whichever test runs next. Each test gets it
+// back as the program started with it: every setting a test changed is written back.
+class SharedPreferencesReset : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestProgramStart(const ::testing::UnitTest &) override
+    {
+        Preferences &prefs = Preferences::shared();
+        const QMetaObject &meta = Preferences::staticMetaObject;
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+            const QMetaProperty property = meta.property(i);
+            if (property.isWritable())
+                m_start.append({property, property.read(&prefs)});
+        }
+    }
+
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        Preferences &prefs = Preferences::shared();
+        // Twice: some settings reshape others as they are written (the enabled kinds add their
+        // pages to the order).
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto &[property, value] : m_start) {
+                if (property.read(&prefs) != value)
+                    property.write(&prefs, value);
+            }
+        }
+    }
+
+private:
+    QList<std::pair<QMetaProperty, QVariant>> m_start;
+};
+
 } // namespace
 
 // Every test program runs offscreen with a config folder of its own, so no test reads or
@@ -131,6 +167,7 @@ int main(int argc, char **argv)
     // No test reaches the desktop's calendars unless it makes a store of its own.
     FakeCalendarStore calendars;
     CalendarStore::setShared(&calendars);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SharedPreferencesReset);
     const int rc = RUN_ALL_TESTS();
     // What Qt frees only from its event loop (deferred deletions of scene-graph textures and
     // network objects, replies queued to objects that are gone) is freed before the exit, so

@@ -48,7 +48,7 @@ public:
         } else if (member == QLatin1String("Connect") || member == QLatin1String("Disconnect")) {
             message.setDelayedReply(true);
             const bool connecting = member == QLatin1String("Connect");
-            QTimer::singleShot(connectDelayMs, [this, message, connection, connecting] {
+            QTimer::singleShot(connectDelayMs, this, [this, message, connection, connecting] {
                 const auto it = objects.find(QDBusObjectPath(message.path()));
                 if (it != objects.end())
                     (*it)[QStringLiteral("org.bluez.Device1")][QStringLiteral("Connected")] = connecting;

@@ -1,4 +1,7 @@
+#include <QCoreApplication>
 #include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -24,27 +27,29 @@ namespace {
 class VoiceMemoCapture : public ::testing::Test
 {
 protected:
+    // Capture connects to the sound server it finds when it first looks for inputs and keeps
+    // that connection for the life of the program: the server is started once, before that,
+    // and stays until the application goes.
     static void SetUpTestSuite()
     {
-        if (!PulseServer::installed())
+        if (server || !PulseServer::installed())
             return;
         server = new PulseServer(QStringLiteral("load-module module-null-source source_name=mic\n"
                                                 "set-default-source mic\n"));
         running = server->start();
-        // Read once, when capture first looks for inputs.
         qputenv("PULSE_SERVER", server->address().toUtf8());
-    }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-        qunsetenv("PULSE_SERVER");
+        qAddPostRoutine([] {
+            delete server;
+            server = nullptr;
+        });
     }
     void SetUp() override
     {
         if (!PulseServer::installed())
             GTEST_SKIP() << "pulseaudio is not installed (scripts/setup.sh installs it)";
         ASSERT_TRUE(running);
+        if (QMediaDevices::audioInputs().isEmpty())
+            GTEST_SKIP() << "capture in this program looked for a sound server before this one was up";
         Preferences &prefs = Preferences::shared();
         QList<WidgetKind> enabled = prefs.enabledWidgets();
         if (!enabled.contains(WidgetKind::voiceMemo))

@@ -49,6 +49,10 @@ protected:
         env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), world->system.address());
         world->program.setProcessEnvironment(env);
         world->program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        startProgram();
+    }
+    static void startProgram()
+    {
         world->program.start(QStringLiteral(WORLD_DESKTOP), {world->folder.path()});
         ASSERT_TRUE(world->program.waitForStarted(5000));
         ASSERT_TRUE(eventually([] { return world->program.canReadLine(); }, 15000)) << "no ready line";
@@ -268,6 +272,7 @@ TEST_F(WorldDesktop, EndsCleanlyOnTerm)
     ASSERT_TRUE(world->program.waitForFinished(10000));
     EXPECT_EQ(world->program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(world->program.exitCode(), 0);
+    startProgram(); // for the tests after this one
 }
 
 } // namespace
