@@ -39,3 +39,16 @@ void Service::updateRunning()
     }
     emit runningChanged();
 }
+
+void ServiceHold::setService(QObject *service)
+{
+    Service *next = qobject_cast<Service *>(service);
+    if (next == m_service)
+        return;
+    if (m_service)
+        m_service->releaseHold();
+    m_service = next;
+    if (m_service)
+        m_service->holdOpen();
+    emit serviceChanged();
+}

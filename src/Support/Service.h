@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 
@@ -119,4 +121,28 @@ private:
         else
             return new T(typename T::Options());
     }
+};
+
+// Holds a service running for as long as it lives: what an open panel puts in its view, so
+// the service keeps running while the panel is open even if its tile leaves the bar.
+//
+//     ServiceHold { service: SiteMonitor }
+class ServiceHold : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject *service READ service WRITE setService NOTIFY serviceChanged)
+
+public:
+    explicit ServiceHold(QObject *parent = nullptr) : QObject(parent) {}
+    ~ServiceHold() override { setService(nullptr); }
+
+    QObject *service() const { return m_service; }
+    void setService(QObject *service);
+
+signals:
+    void serviceChanged();
+
+private:
+    QPointer<Service> m_service;
 };
