@@ -1,6 +1,5 @@
 #include "Widgets/Calendar/EventKitService.h"
 
-#include <QJSEngine>
 
 #include <algorithm>
 
@@ -10,59 +9,26 @@
 
 namespace {
 
-EventKitService *g_override = nullptr;
-
 using EntityType = CalendarStore::EntityType;
 
-bool isCalendarKind(WidgetKind kind)
-{
-    switch (kind) {
-    case WidgetKind::calendar:
-    case WidgetKind::events:
-    case WidgetKind::dayPlan:
-    case WidgetKind::week:
-    case WidgetKind::agenda:
-    case WidgetKind::agendaList:
-    case WidgetKind::nextMeeting:
-        return true;
-    default:
-        return false;
-    }
-}
+const QList<WidgetKind> calendarKinds = {WidgetKind::calendar, WidgetKind::events,     WidgetKind::dayPlan,
+                                          WidgetKind::week,     WidgetKind::agenda,     WidgetKind::agendaList,
+                                          WidgetKind::nextMeeting};
 
 } // namespace
 
-EventKitService &EventKitService::shared()
+EventKitService *EventKitService::makeShared()
 {
-    if (g_override)
-        return *g_override;
-    // Lives for the process; reachable, so never reported as a leak.
-    static EventKitService *real = [] {
-        Options options;
-        options.store = &CalendarStore::shared();
-        options.prefs = &Preferences::shared();
-        options.demo = Demo::isOn();
-        options.openCalendarSetup = [] {
-            DesktopApps::shared().openDefaultApplication(QStringLiteral("text/calendar"));
-        };
-        return new EventKitService(options);
-    }();
-    return *real;
-}
-
-EventKitService *EventKitService::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
-}
-
-void EventKitService::setShared(EventKitService *service)
-{
-    g_override = service;
+    Options options;
+    options.store = &CalendarStore::shared();
+    options.prefs = &Preferences::shared();
+    options.demo = Demo::isOn();
+    options.openCalendarSetup = [] { DesktopApps::shared().openDefaultApplication(QStringLiteral("text/calendar")); };
+    return new EventKitService(options);
 }
 
 EventKitService::EventKitService(Options options, QObject *parent)
-    : QObject(parent)
+    : Service(calendarKinds + QList<WidgetKind>{WidgetKind::reminders}, options.prefs, parent)
     , m_options(std::move(options))
     , m_store(m_options.store)
 {
@@ -87,8 +53,7 @@ EventKitService::EventKitService(Options options, QObject *parent)
     }
     m_reloadSoon.start();
 
-    m_timer.setInterval(m_options.reloadIntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &EventKitService::reload);
+    setPollInterval(std::chrono::milliseconds(m_options.reloadIntervalMs));
 }
 
 EventKitService::~EventKitService() = default;
@@ -128,8 +93,14 @@ bool EventKitService::wantsEvents() const
     if (!prefs)
         return false;
     const QList<WidgetKind> enabled = prefs->enabledWidgets();
-    return std::any_of(enabled.begin(), enabled.end(), isCalendarKind) || prefs->batteryAlertsEnabled()
-           || prefs->meetingReminders();
+    return std::any_of(calendarKinds.begin(), calendarKinds.end(), [&](WidgetKind k) { return enabled.contains(k); })
+           || prefs->batteryAlertsEnabled() || prefs->meetingReminders();
+}
+
+bool EventKitService::needed() const
+{
+    // A panel open on the service counts as much as a tile.
+    return gate().holds() > 0 || wantsEvents() || wantsReminders();
 }
 
 bool EventKitService::wantsReminders() const
@@ -191,11 +162,7 @@ void EventKitService::reload()
     readAccess();
     const bool events = m_calendarAccess == granted && wantsEvents();
     const bool reminders = m_remindersAccess == granted && wantsReminders();
-    // The periodic reload runs only while something shows or uses calendar data.
-    if ((wantsEvents() || wantsReminders()) && !m_timer.isActive())
-        m_timer.start();
-    else if (!wantsEvents() && !wantsReminders())
-        m_timer.stop();
+    updateRunning();
 
     QPointer<EventKitService> self(this);
     if (events) {

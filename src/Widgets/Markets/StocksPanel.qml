@@ -14,6 +14,8 @@ Item {
     implicitHeight: content.implicitHeight + 28
 
     StocksPanelModel { id: panelModel }
+    // Quotes go on while the panel is open, even if the tile leaves the bar meanwhile.
+    property QtObject hold: ServiceHold { service: StocksService }
 
     Column {
         id: content

@@ -9,6 +9,8 @@ ToolPanel {
     contentWidth: 320 - 2 * padding
 
     property bool invalid: false
+    // Checks go on while the panel is open, even if the tile leaves the bar meanwhile.
+    property QtObject hold: ServiceHold { service: SiteMonitor }
 
     function add() {
         const accepted = SiteMonitor.add(field.text)

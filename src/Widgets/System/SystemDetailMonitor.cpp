@@ -56,7 +56,7 @@ void SystemDetailMonitor::start()
 {
     m_timer->stop();
     if (m_system && !m_holdsSystem) {
-        m_system->hold();
+        m_system->holdOpen();
         m_holdsSystem = true;
     }
     tick(true);
@@ -69,7 +69,7 @@ void SystemDetailMonitor::stop()
     const bool was = m_timer->isActive();
     m_timer->stop();
     if (m_system && m_holdsSystem)
-        m_system->release();
+        m_system->releaseHold();
     m_holdsSystem = false;
     if (was)
         emit samplingChanged();

@@ -15,7 +15,7 @@ WorldClockModel::WorldClockModel(QObject *parent)
 }
 
 WorldClockModel::WorldClockModel(Preferences &prefs, std::function<QDateTime()> now, QTimeZone local,
-                                 QLocale locale, QObject *parent)
+                                 QLocale locale, QObject *parent, ClockTicker *ticker)
     : QObject(parent)
     , m_prefs(prefs)
     , m_now(std::move(now))
@@ -23,9 +23,9 @@ WorldClockModel::WorldClockModel(Preferences &prefs, std::function<QDateTime()> 
     , m_locale(std::move(locale))
 {
     connect(&m_prefs, &Preferences::worldClocksChanged, this, &WorldClockModel::refresh);
-    m_tick.setInterval(tickMs);
-    connect(&m_tick, &QTimer::timeout, this, &WorldClockModel::refresh);
-    m_tick.start();
+    ClockTicker *minutes = ticker ? ticker : &ClockTicker::shared();
+    m_minutes = ClockSubscription(minutes, ClockTicker::Period::Minute);
+    connect(minutes, &ClockTicker::minuteTick, this, &WorldClockModel::refresh);
     refresh();
 }
 

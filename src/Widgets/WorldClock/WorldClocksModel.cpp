@@ -8,12 +8,11 @@
 WorldClocksModel::WorldClocksModel(QObject *parent)
     : QObject(parent)
     , m_now([] { return QDateTime::currentDateTimeUtc(); })
+    , m_minutes(&ClockTicker::shared(), ClockTicker::Period::Minute)
 {
     connect(&Preferences::shared(), &Preferences::worldClocksChanged, this, &WorldClocksModel::chipsChanged);
-    // The chips' times move on at the latest 30 seconds after the minute changes.
-    m_tick.setInterval(tickMs);
-    connect(&m_tick, &QTimer::timeout, this, &WorldClocksModel::chipsChanged);
-    m_tick.start();
+    // The chips' times move on with the minute.
+    connect(&ClockTicker::shared(), &ClockTicker::minuteTick, this, &WorldClocksModel::chipsChanged);
 }
 
 QString WorldClocksModel::chipTitle(const QString &zone)

@@ -4,12 +4,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+
+#include "Support/ClockTicker.h"
 
 // The world-clock picker: the configured zones as chips with their local time, adding the
 // time zone of a picked city (up to four) and removing a zone.
@@ -23,7 +24,6 @@ class WorldClocksModel : public QObject
     Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
 public:
     static constexpr int maxCities = 4;
-    static constexpr int tickMs = 30000;
 
     explicit WorldClocksModel(QObject *parent = nullptr);
 
@@ -52,5 +52,5 @@ private:
 
     std::function<QDateTime()> m_now;
     QString m_message;
-    QTimer m_tick;
+    ClockSubscription m_minutes;
 };

@@ -41,14 +41,14 @@ protected:
         settings.setCryptoRanking(CryptoRanking::mostTraded);
         setKey(StocksService::account, QStringLiteral("k"));
 
-        StocksService::Setup s;
+        StocksService::Options s;
         s.prefs = &settings;
         s.keychain = &keychain;
         s.http = &http;
         s.samples = false;
         stocks = std::make_unique<StocksService>(s);
         StocksService::setShared(stocks.get());
-        CryptoService::Setup c;
+        CryptoService::Options c;
         c.prefs = &settings;
         c.keychain = &keychain;
         c.http = &http;

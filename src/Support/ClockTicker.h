@@ -63,6 +63,8 @@ public:
     ClockSubscription(const ClockSubscription &) = delete;
     ClockSubscription &operator=(const ClockSubscription &) = delete;
 
+    bool isActive() const { return m_ticker != nullptr; }
+
 private:
     void release();
     ClockTicker *m_ticker = nullptr;
