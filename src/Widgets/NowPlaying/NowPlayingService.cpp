@@ -12,9 +12,11 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 #include "Preferences.h"
 #include "Support/Demo.h"
+#include "Widgets/System/KindGate.h"
 #include "Widgets/NowPlaying/MprisPlayers.h"
 #include "Widgets/NowPlaying/MprisText.h"
 #include "Widgets/NowPlaying/SamplePlayers.h"
@@ -74,13 +76,29 @@ QDateTime NowPlayingService::now() const
 
 void NowPlayingService::start()
 {
-    if (m_timer)
+    if (m_gate)
         return;
-    bus().start();
-    m_timer = new QTimer(this);
-    m_timer->setInterval(m_options.pollMs);
-    connect(m_timer, &QTimer::timeout, this, &NowPlayingService::poll);
-    m_timer->start();
+    m_gate = new KindGate({WidgetKind::nowPlaying}, &prefs(), this);
+    connect(m_gate, &KindGate::openChanged, this, &NowPlayingService::follow);
+    follow(m_gate->isOpen());
+}
+
+void NowPlayingService::follow(bool on)
+{
+    if (on == m_following)
+        return;
+    m_following = on;
+    PlayerBus &players = bus();
+    if (!on) {
+        disconnect(&players, nullptr, this, nullptr);
+        players.stop();
+        ++m_pass;
+        m_polling = m_pollAgain = false;
+        return followProgress(false);
+    }
+    connect(&players, &PlayerBus::namesChanged, this, &NowPlayingService::poll);
+    connect(&players, &PlayerBus::playerChanged, this, &NowPlayingService::poll);
+    players.start();
     poll();
 }
 
@@ -88,8 +106,10 @@ void NowPlayingService::poll()
 {
     if (!prefs().enabledWidgets().contains(WidgetKind::nowPlaying))
         return followProgress(false);
-    if (m_polling)
+    if (m_polling) {
+        m_pollAgain = true;
         return;
+    }
     const QStringList names = bus().names();
     QList<TrackInfo::Player> candidates;
     if (!Mpris::musicPlayers(names).isEmpty())
@@ -105,21 +125,26 @@ void NowPlayingService::poll()
 // The candidates one after another: the first playing answer wins, else the first paused one.
 void NowPlayingService::ask(const QList<TrackInfo::Player> &candidates, qsizetype index, Answer best, quint64 pass)
 {
-    if (index >= candidates.size()) {
-        m_polling = false;
-        return publish(std::move(best));
-    }
+    if (index >= candidates.size())
+        return finish(std::move(best));
     query(candidates[index], [this, candidates, index, best, pass](Answer answer) mutable {
         if (pass != m_pass)
             return;
-        if (answer.track && answer.track->isPlaying) {
-            m_polling = false;
-            return publish(std::move(answer));
-        }
+        if (answer.track && answer.track->isPlaying)
+            return finish(std::move(answer));
         if (answer.track && !best.track)
             best = std::move(answer);
         ask(candidates, index + 1, std::move(best), pass);
     });
+}
+
+// A change announced while the players were being read may not be in this answer: read again.
+void NowPlayingService::finish(Answer answer)
+{
+    m_polling = false;
+    publish(std::move(answer));
+    if (std::exchange(m_pollAgain, false))
+        poll();
 }
 
 void NowPlayingService::query(TrackInfo::Player player, AnswerDone done)

@@ -12,11 +12,11 @@
 #include "Widgets/Clocks/ClockTicker.h"
 #include "Widgets/NowPlaying/TrackInfo.h"
 
+class KindGate;
 class PlayerBus;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
-class QTimer;
 
 // Follows what the media players on the session bus play and sends them transport commands.
 // "Spotify" is Spotify's own player; "Music" stands for every other player, the first playing
@@ -39,7 +39,6 @@ public:
     enum class Command { playPause, next, previous };
     Q_ENUM(Command)
 
-    static constexpr int pollMs = 2500;
     static constexpr int repollMs = 300;
     static constexpr int artworkDeadlineMs = 10000;
     static constexpr qint64 artworkMaxBytes = 5 * 1024 * 1024;
@@ -53,7 +52,6 @@ public:
         HttpClient *http = nullptr;   // none: the shared client
         std::function<QDateTime()> now;
         ClockTicker *ticker = nullptr; // none: the shared one
-        int pollMs = NowPlayingService::pollMs;
         int repollMs = NowPlayingService::repollMs;
     };
 
@@ -65,8 +63,10 @@ public:
     static void setShared(NowPlayingService *service);
     static NowPlayingService *create(QQmlEngine *, QJSEngine *);
 
-    // Polls at once and then every 2.5 seconds; later calls add nothing.
+    // Follows the players while the tile is on the bar: reads them at once and again whenever
+    // one comes, goes or announces a change. Later calls add nothing.
     void start();
+    // Reads the players once; a read asked for while one runs follows it.
     void poll();
     void send(Command command);
     Q_INVOKABLE void playPause() { send(Command::playPause); }
@@ -75,6 +75,8 @@ public:
 
     const std::optional<TrackInfo> &track() const { return m_track; }
     bool isPolling() const { return m_polling; }
+    // Whether the players are followed now (the tile is on the bar).
+    bool isFollowing() const { return m_following; }
     // The bus name a command goes to now, empty when there is none.
     QString commandTarget() const;
 
@@ -108,14 +110,18 @@ private:
     void query(TrackInfo::Player player, AnswerDone done);
     void queryMusic(AnswerDone done);
     void ask(const QList<TrackInfo::Player> &candidates, qsizetype index, Answer best, quint64 pass);
+    void finish(Answer answer);
     void publish(Answer answer);
+    void follow(bool on);
     void loadArtwork();
     void setArtwork(const QString &address);
     void followProgress(bool follow);
 
     Options m_options;
-    QTimer *m_timer = nullptr;
+    KindGate *m_gate = nullptr;
+    bool m_following = false;
     bool m_polling = false;
+    bool m_pollAgain = false;
     quint64 m_pass = 0;
     std::optional<TrackInfo> m_track;
     QString m_trackBus;

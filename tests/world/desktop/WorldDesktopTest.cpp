@@ -109,7 +109,7 @@ TEST_F(WorldDesktop, NowPlayingFollowsThePlayerAndItsControls)
     FreshPreferences prefs;
     MprisPlayers players(sessionBus(), 2000);
     HttpClient http;
-    NowPlayingService service({.prefs = prefs.prefs.get(), .bus = &players, .http = &http, .pollMs = 100});
+    NowPlayingService service({.prefs = prefs.prefs.get(), .bus = &players, .http = &http});
     service.start();
     ASSERT_TRUE(eventually([&] { return service.hasTrack(); }, 5000));
     EXPECT_EQ(service.title(), QStringLiteral("Harbour Lights"));
