@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Preferences.h"
+#include "Widgets/System/KindGate.h"
 #include "Support/QmlSupport.h"
 
 namespace {
@@ -37,8 +38,6 @@ AudioOutputs::AudioOutputs(Options options, QObject *parent)
     , m_prefs(options.prefs ? options.prefs : &Preferences::shared())
     , m_findPlayers(options.findPlayers ? std::move(options.findPlayers) : FindPlayers(&AppVolumes::findPlayers))
 {
-    m_timer.setInterval(options.interval);
-    connect(&m_timer, &QTimer::timeout, this, &AudioOutputs::tick);
 }
 
 AudioOutputs &AudioOutputs::shared()
@@ -57,29 +56,33 @@ PulseAudio &AudioOutputs::audio() const
     return m_audio ? *m_audio : PulseAudio::shared();
 }
 
-bool AudioOutputs::enabled() const
-{
-    return m_prefs->enabledWidgets().contains(WidgetKind::audioOutput);
-}
-
 void AudioOutputs::start()
 {
     if (!m_lookedForPlayers) {
         m_lookedForPlayers = true;
         m_findPlayers(this, [this](AppVolumes::Players players) { m_players = std::move(players); });
     }
-    refresh();
-    if (!m_timer.isActive() && enabled())
-        m_timer.start();
+    if (!m_gate) {
+        m_gate = new KindGate({WidgetKind::audioOutput}, m_prefs, this);
+        connect(m_gate, &KindGate::openChanged, this, &AudioOutputs::follow);
+    }
+    // Following starts with a read of its own.
+    if (m_gate->isOpen() && !m_watching)
+        follow(true);
+    else
+        refresh();
 }
 
-void AudioOutputs::tick()
+void AudioOutputs::follow(bool onBar)
 {
-    // The timer runs only while the widget is on the bar; a tile coming back starts it again.
-    if (!enabled()) {
-        m_timer.stop();
+    if (onBar == m_watching)
         return;
-    }
+    m_watching = onBar;
+    if (!onBar)
+        return audio().unwatch(this);
+    audio().watch(this, PulseAudio::sinkChanges | PulseAudio::streamChanges | PulseAudio::serverChanges,
+                  [this] { refresh(); });
+    // Whatever changed while nobody listened.
     refresh();
 }
 

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,13 +15,15 @@
 #include "Widgets/Audio/AppVolumes.h"
 #include "Widgets/Audio/AudioDevice.h"
 
+class KindGate;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
 
 // The sound outputs, the default output and its volume, and the own volume of the music
-// players that are playing. Polls every few seconds while the audio-output widget is on the
-// bar; a change made here shows at once and the next read brings the server's real value.
+// players that are playing. Read again whenever the sound server announces a change of them,
+// while the audio-output widget is on the bar; a change made here shows at once and the read
+// after the server's announcement brings its real value.
 class AudioOutputs : public QObject
 {
     Q_OBJECT
@@ -42,7 +43,6 @@ public:
     {
         PulseAudio *audio = nullptr;   // none: the shared one at each call
         Preferences *prefs = nullptr;  // none: the shared one
-        std::chrono::milliseconds interval{4000};
         FindPlayers findPlayers;       // none: AppVolumes::findPlayers
     };
 
@@ -54,13 +54,14 @@ public:
     std::optional<std::uint32_t> current() const { return m_current; }
     double volume() const { return m_volume; }
     QMap<AppVolumes::App, double> appVolumes() const { return m_appVolumes; }
-    bool isPolling() const { return m_timer.isActive(); }
+    // Whether the server's announcements are followed (only while the widget is on the bar).
+    bool isWatching() const { return m_watching; }
 
     QVariantList deviceEntries() const;
     QString currentName() const;
     QVariantList playerEntries() const;
 
-    // Reads at once and polls while the widget is on the bar.
+    // Reads at once and follows the server while the widget is on the bar.
     Q_INVOKABLE void start();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void setVolume(double percent);
@@ -79,8 +80,7 @@ private:
     AudioOutputs();
     struct Read;
     PulseAudio &audio() const;
-    bool enabled() const;
-    void tick();
+    void follow(bool onBar);
     void applySinks(const std::optional<PulseAudio::ServerInfo> &info,
                     const std::optional<QList<PulseAudio::Device>> &sinks);
     void applyStreams(const std::optional<QList<PulseAudio::Stream>> &streams);
@@ -88,7 +88,8 @@ private:
     PulseAudio *m_audio;
     Preferences *m_prefs;
     FindPlayers m_findPlayers;
-    QTimer m_timer;
+    KindGate *m_gate = nullptr;
+    bool m_watching = false;
     bool m_lookedForPlayers = false;
     AppVolumes::Players m_players;
 

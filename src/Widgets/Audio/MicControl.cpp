@@ -6,6 +6,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
+#include "Widgets/System/KindGate.h"
 #include "Support/QmlSupport.h"
 
 MicControl::MicControl()
@@ -19,8 +20,6 @@ MicControl::MicControl(Options options, QObject *parent)
     , m_prefs(options.prefs ? options.prefs : &Preferences::shared())
     , m_defaults(options.defaults ? options.defaults : &UserDefaults::standard())
 {
-    m_timer.setInterval(options.interval);
-    connect(&m_timer, &QTimer::timeout, this, &MicControl::tick);
 }
 
 MicControl &MicControl::shared()
@@ -39,11 +38,6 @@ PulseAudio &MicControl::audio() const
     return m_audio ? *m_audio : PulseAudio::shared();
 }
 
-bool MicControl::enabled() const
-{
-    return m_prefs->enabledWidgets().contains(WidgetKind::micMute);
-}
-
 int MicControl::restoreVolume(const UserDefaults &defaults)
 {
     const auto stored = defaults.integer(QString::fromLatin1(restoreKey));
@@ -55,17 +49,25 @@ int MicControl::restoreVolume(const UserDefaults &defaults)
 
 void MicControl::start()
 {
-    refresh();
-    if (!m_timer.isActive() && enabled())
-        m_timer.start();
+    if (!m_gate) {
+        m_gate = new KindGate({WidgetKind::micMute}, m_prefs, this);
+        connect(m_gate, &KindGate::openChanged, this, &MicControl::follow);
+    }
+    // Following starts with a read of its own.
+    if (m_gate->isOpen() && !m_watching)
+        follow(true);
+    else
+        refresh();
 }
 
-void MicControl::tick()
+void MicControl::follow(bool onBar)
 {
-    if (!enabled()) {
-        m_timer.stop();
+    if (onBar == m_watching)
         return;
-    }
+    m_watching = onBar;
+    if (!onBar)
+        return audio().unwatch(this);
+    audio().watch(this, PulseAudio::sourceChanges | PulseAudio::serverChanges, [this] { refresh(); });
     refresh();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
@@ -9,6 +8,7 @@
 
 #include "Platform/PulseAudio.h"
 
+class KindGate;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
@@ -36,7 +36,6 @@ public:
         PulseAudio *audio = nullptr;     // none: the shared one at each call
         Preferences *prefs = nullptr;    // none: the shared one
         UserDefaults *defaults = nullptr; // none: the standard domain
-        std::chrono::milliseconds interval{10000};
     };
     explicit MicControl(Options options, QObject *parent = nullptr);
     static MicControl &shared();
@@ -46,7 +45,8 @@ public:
     // Muted by its flag, or live at volume 0.
     bool muted() const { return m_muted || m_volume == 0; }
     bool available() const { return m_available; }
-    bool isPolling() const { return m_timer.isActive(); }
+    // Whether the server's announcements are followed (only while the widget is on the bar).
+    bool isWatching() const { return m_watching; }
 
     // The level an unmute brings back: the stored whole number, kept within 1...100; 75 when
     // none is stored or it is not a whole number.
@@ -63,15 +63,15 @@ private:
     // Only shared() builds the default instance: QML must reach it through create().
     MicControl();
     PulseAudio &audio() const;
-    bool enabled() const;
-    void tick();
+    void follow(bool onBar);
     void publish(int volume, bool muted);
     void setAvailable(bool available);
 
     PulseAudio *m_audio;
     Preferences *m_prefs;
     UserDefaults *m_defaults;
-    QTimer m_timer;
+    KindGate *m_gate = nullptr;
+    bool m_watching = false;
     int m_volume = 50;
     bool m_muted = false;
     bool m_available = true;
