@@ -2,6 +2,7 @@
 
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QJSEngine>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -67,8 +68,9 @@ VPNService::VPNService(Options options, QObject *parent)
         m_options.flag = [] { return NetworkInfoService::shared().flag(); };
         connect(&NetworkInfoService::shared(), &NetworkInfoService::changed, this, &VPNService::changed);
     }
-    m_timer.setInterval(m_options.interval);
-    connect(&m_timer, &QTimer::timeout, this, &VPNService::refresh);
+    m_soon.setSingleShot(true);
+    m_soon.setInterval(0);
+    connect(&m_soon, &QTimer::timeout, this, &VPNService::refresh);
 }
 
 VPNService::~VPNService() = default;
@@ -95,10 +97,29 @@ VPNService *VPNService::create(QQmlEngine *, QJSEngine *)
 
 void VPNService::start()
 {
-    if (m_timer.isActive())
+    if (m_started)
         return;
-    m_timer.start();
+    m_started = true;
+    if (!m_samples && m_bus.isConnected()) {
+        // Only NetworkManager's own connection can send these: the bus routes by the name's owner.
+        const auto follow = [this](const QString &path, const QString &interface, const QString &name) {
+            m_bus.connect(kService, path, interface, name, this, SLOT(refreshSoon()));
+        };
+        follow(kSettingsPath, kSettings, QStringLiteral("NewConnection"));
+        follow(kSettingsPath, kSettings, QStringLiteral("ConnectionRemoved"));
+        follow(kManagerPath, kProperties, QStringLiteral("PropertiesChanged")); // ActiveConnections
+        follow(QString(), kActive, QStringLiteral("StateChanged"));
+        // NetworkManager coming or going.
+        auto *owner = new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this, &VPNService::refreshSoon);
+    }
     refresh();
+}
+
+void VPNService::refreshSoon()
+{
+    if (!m_soon.isActive())
+        m_soon.start();
 }
 
 void VPNService::call(const QString &path, const QString &interface, const QString &method,
@@ -238,6 +259,8 @@ void VPNService::publish(quint64 generation, const QList<Connection> &list, cons
 void VPNService::onConnectionUpdated(const QDBusMessage &message)
 {
     m_settings.remove(message.path());
+    if (m_started)
+        refreshSoon();
 }
 
 void VPNService::toggle(const QString &id)

@@ -21,8 +21,9 @@ class QJSEngine;
 class QQmlEngine;
 
 // The VPN and WireGuard connections set up in NetworkManager, with their states, read over
-// D-Bus every five seconds once a tile has started it; connects and disconnects them. Without
-// NetworkManager the list is empty. Only the newest refresh publishes.
+// D-Bus once a tile has started it and again whenever NetworkManager announces a change of
+// them; connects and disconnects them. Without NetworkManager the list is empty. Only the
+// newest refresh publishes.
 class VPNService : public QObject
 {
     Q_OBJECT
@@ -48,7 +49,6 @@ public:
         QString statusText() const;
     };
 
-    static constexpr std::chrono::milliseconds interval{5000};
     static constexpr std::chrono::milliseconds callTimeout{4000};
     static constexpr std::chrono::milliseconds toggleDelay{1000};
     static constexpr std::chrono::milliseconds addressDelay{2000};
@@ -57,7 +57,6 @@ public:
     {
         std::optional<QDBusConnection> bus;   // nothing: the system bus
         std::optional<bool> samples;          // nothing: the sample-data mode
-        std::chrono::milliseconds interval = VPNService::interval;
         std::chrono::milliseconds callTimeout = VPNService::callTimeout;
         std::chrono::milliseconds toggleDelay = VPNService::toggleDelay;
         std::chrono::milliseconds addressDelay = VPNService::addressDelay;
@@ -90,7 +89,7 @@ public:
 
     const QList<Connection> &connections() const { return m_connections; }
     bool isLoaded() const { return m_loaded; }
-    bool isStarted() const { return m_timer.isActive(); }
+    bool isStarted() const { return m_started; }
     // The first connected one, else the first one.
     std::optional<Connection> primary() const;
     // The tile's second line for a connection.
@@ -111,6 +110,8 @@ signals:
 
 private slots:
     void onConnectionUpdated(const QDBusMessage &message);
+    // NetworkManager announced a change: one refresh for a burst of them.
+    void refreshSoon();
 
 private:
     struct Pass;
@@ -133,7 +134,8 @@ private:
     QList<Connection> m_connections;
     QHash<QString, Paths> m_paths; // by uuid
     bool m_loaded = false;
-    QTimer m_timer;
+    bool m_started = false;
+    QTimer m_soon;
     quint64 m_generation = 0;
 
     // Settings by connection path, read once and again after the connection's Updated signal.

@@ -249,6 +249,39 @@ TEST_F(VPNServiceTest, PublishesChangesOnlyAndAsksForTheAddressWhenThePrimaryFli
     EXPECT_EQ(service->subtitle(service->primary()), QStringLiteral("No VPN set up"));
 }
 
+// Nothing is read on a schedule: NetworkManager's announcements bring the changes, and only
+// its own.
+TEST_F(VPNServiceTest, FollowsNetworkManagersAnnouncements)
+{
+    serve();
+    make();
+    QSignalSpy refreshed(service.get(), &VPNService::refreshed);
+    service->start();
+    ASSERT_TRUE(refreshed.wait(5000));
+    EXPECT_EQ(statuses(), (QStringList{"Office:Disconnected", "Tunnel:Disconnected"}));
+    nm.active = {{kBase + "/ActiveConnection/5", "vpn-uuid", 2u}};
+    QDBusMessage state = QDBusMessage::createSignal(kBase + "/ActiveConnection/5",
+                                                    QStringLiteral("org.freedesktop.NetworkManager.Connection.Active"),
+                                                    QStringLiteral("StateChanged"));
+    state << 2u << 0u;
+    ASSERT_TRUE(bus.connect(QStringLiteral("stranger")).send(state));
+    QTest::qWait(300);
+    EXPECT_EQ(refreshed.size(), 1);
+
+    ASSERT_TRUE(server->send(state));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshed.size() == 2; }, 3000));
+    EXPECT_EQ(statuses(), (QStringList{"Office:Connected", "Tunnel:Disconnected"}));
+
+    QDBusMessage removed = QDBusMessage::createSignal(kBase + "/Settings",
+                                                      QStringLiteral("org.freedesktop.NetworkManager.Settings"),
+                                                      QStringLiteral("ConnectionRemoved"));
+    removed << QVariant::fromValue(QDBusObjectPath(kBase + "/Settings/3"));
+    nm.profiles.removeAt(2);
+    ASSERT_TRUE(server->send(removed));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshed.size() == 3; }, 3000));
+    EXPECT_EQ(statuses(), QStringList{"Office:Connected"});
+}
+
 TEST_F(VPNServiceTest, WithoutNetworkManagerTheListIsEmpty)
 {
     make(std::chrono::milliseconds(500));

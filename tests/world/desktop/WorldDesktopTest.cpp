@@ -131,7 +131,6 @@ TEST_F(WorldDesktop, VpnIsListedInactiveAndComesUpWhenToggled)
     VPNService::Options options;
     options.bus = systemBus();
     options.samples = false;
-    options.interval = std::chrono::milliseconds(100);
     options.toggleDelay = std::chrono::milliseconds(20);
     options.refreshAddress = [] {};
     options.countryName = [] { return std::optional<QString>(); };
