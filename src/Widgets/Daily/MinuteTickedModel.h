@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTimeZone>
 
-#include "Widgets/Clocks/ClockTicker.h"
+#include "Support/ClockTicker.h"
 
 // A tile model worked out again on the shared minute tick, in one time zone: the clock and the
 // zone are the ticker's and the caller's, so tests run any moment anywhere.

@@ -12,8 +12,6 @@
 
 namespace {
 
-CryptoService *s_override = nullptr;
-
 bool formed(const QUrl &url)
 {
     return url.isValid() && !url.isEmpty();
@@ -30,56 +28,25 @@ struct CryptoService::Ranking
     qsizetype left = 0;
 };
 
-CryptoService::CryptoService(QObject *parent)
-    : CryptoService(Setup(), parent)
-{
-}
-
-CryptoService::CryptoService(Setup setup, QObject *parent)
-    : QObject(parent)
-    , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
-    , m_keychain(setup.keychain ? *setup.keychain : Keychain::shared())
-    , m_http(setup.http ? *setup.http : HttpClient::shared())
-    , m_samples(setup.samples.value_or(sampleMode()))
+CryptoService::CryptoService(Options options, QObject *parent)
+    : Service({WidgetKind::crypto}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    , m_prefs(options.prefs ? *options.prefs : Preferences::shared())
+    , m_keychain(options.keychain ? *options.keychain : Keychain::shared())
+    , m_http(options.http ? *options.http : HttpClient::shared())
+    , m_samples(options.samples.value_or(sampleMode()))
     , m_status(tr("Loading…"))
     , m_lastRanking(m_prefs.cryptoRanking())
 {
-    m_timer.setInterval(setup.interval);
     connect(&m_prefs, &Preferences::cryptoRankingChanged, this, &CryptoService::rankingChanged);
     if (m_samples) {
         publishSamples();
         return;
     }
-    connect(&m_timer, &QTimer::timeout, this, &CryptoService::refresh);
-    connect(&m_prefs, &Preferences::enabledWidgetsChanged, this, &CryptoService::updateTimer);
-    updateTimer();
+    setPollInterval(options.interval);
+    updateRunning();
 }
 
-CryptoService::~CryptoService()
-{
-    if (s_override == this)
-        s_override = nullptr;
-}
-
-CryptoService &CryptoService::shared()
-{
-    if (s_override)
-        return *s_override;
-    static CryptoService *service = new CryptoService(nullptr);
-    return *service;
-}
-
-void CryptoService::setShared(CryptoService *service)
-{
-    s_override = service;
-}
-
-CryptoService *CryptoService::create(QQmlEngine *, QJSEngine *)
-{
-    CryptoService *service = &shared();
-    QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
-    return service;
-}
+CryptoService::~CryptoService() = default;
 
 bool CryptoService::sampleMode()
 {
@@ -120,18 +87,15 @@ QUrl CryptoService::coinsUrl()
                                  {QStringLiteral("sparkline"), QStringLiteral("true")}});
 }
 
-bool CryptoService::isEnabled() const
+bool CryptoService::needed() const
 {
-    return m_prefs.enabledWidgets().contains(WidgetKind::crypto);
+    // Samples never change, so nothing runs for them.
+    return !m_samples && Service::needed();
 }
 
-void CryptoService::updateTimer()
+void CryptoService::poll()
 {
-    // Ticks would change nothing while the crypto tile is not on the bar.
-    if (isEnabled() && !m_timer.isActive())
-        m_timer.start();
-    else if (!isEnabled())
-        m_timer.stop();
+    refresh();
 }
 
 void CryptoService::rankingChanged()
@@ -148,7 +112,7 @@ void CryptoService::rankingChanged()
 
 void CryptoService::refresh()
 {
-    if (m_samples || !isEnabled())
+    if (!isRunning())
         return;
     const quint64 generation = ++m_generation;
     const CryptoRanking ranking = m_prefs.cryptoRanking();

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "Support/HttpClient.h"
-#include "Widgets/Clocks/ClockTicker.h"
+#include "Support/ClockTicker.h"
 #include "Widgets/NowPlaying/TrackInfo.h"
 
 class KindGate;

@@ -5,7 +5,7 @@
 
 #include "Platform/SystemFiles.h"
 #include "Preferences.h"
-#include "Widgets/System/KindGate.h"
+#include "Support/KindGate.h"
 #include "Widgets/System/SystemMonitor.h"
 
 std::optional<std::pair<double, double>> networkRates(const NetCounters &before, const NetCounters &after,

@@ -8,7 +8,7 @@
 #include "Platform/PulseAudio.h"
 #include "Platform/XfceDesktopIcons.h"
 #include "Preferences.h"
-#include "Widgets/System/KindGate.h"
+#include "Support/KindGate.h"
 
 QuickToggles::Desktop QuickToggles::desktopFrom(const QString &currentDesktop)
 {

@@ -4,7 +4,7 @@
 
 #include "Platform/SystemFiles.h"
 #include "Preferences.h"
-#include "Widgets/System/KindGate.h"
+#include "Support/KindGate.h"
 
 void appendToHistory(QList<qreal> &history, qreal value, int limit)
 {

@@ -11,7 +11,7 @@
 #include "Support/QmlSupport.h"
 #include "Widgets/Clocks/ClockFormats.h"
 #include "Widgets/Clocks/ClockModel.h"
-#include "Widgets/Clocks/ClockTicker.h"
+#include "Support/ClockTicker.h"
 #include "fakes/FakeDesktopApps.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Preferences.h"
-#include "Widgets/Clocks/ClockTicker.h"
+#include "Support/ClockTicker.h"
 #include "Widgets/Daily/CountdownModel.h"
 #include "harness/TempConfig.h"
 

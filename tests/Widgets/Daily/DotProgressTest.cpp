@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Preferences.h"
-#include "Widgets/Clocks/ClockTicker.h"
+#include "Support/ClockTicker.h"
 #include "Widgets/Daily/DotProgressModel.h"
 #include "harness/TempConfig.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Preferences.h"
-#include "Widgets/Clocks/ClockTicker.h"
+#include "Support/ClockTicker.h"
 #include "Widgets/Daily/HabitsModel.h"
 #include "harness/TempConfig.h"
 

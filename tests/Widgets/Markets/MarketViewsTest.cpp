@@ -48,7 +48,7 @@ protected:
         s.samples = false;
         stocks = std::make_unique<StocksService>(s);
         StocksService::setShared(stocks.get());
-        CryptoService::Setup c;
+        CryptoService::Options c;
         c.prefs = &settings;
         c.keychain = &keychain;
         c.http = &http;

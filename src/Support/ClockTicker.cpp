@@ -1,4 +1,4 @@
-#include "Widgets/Clocks/ClockTicker.h"
+#include "Support/ClockTicker.h"
 
 namespace {
 // Fire a little after the boundary, so a timer that runs a few milliseconds early still
