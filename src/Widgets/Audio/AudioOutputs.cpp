@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "Preferences.h"
-#include "Widgets/System/KindGate.h"
 #include "Support/QmlSupport.h"
 
 namespace {
@@ -27,28 +26,11 @@ struct AudioOutputs::Read
     std::optional<PulseAudio::ServerInfo> info;
 };
 
-AudioOutputs::AudioOutputs()
-    : AudioOutputs(Options())
-{
-}
-
 AudioOutputs::AudioOutputs(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::audioOutput}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_audio(options.audio)
-    , m_prefs(options.prefs ? options.prefs : &Preferences::shared())
     , m_findPlayers(options.findPlayers ? std::move(options.findPlayers) : FindPlayers(&AppVolumes::findPlayers))
 {
-}
-
-AudioOutputs &AudioOutputs::shared()
-{
-    static AudioOutputs instance;
-    return instance;
-}
-
-AudioOutputs *AudioOutputs::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }
 
 PulseAudio &AudioOutputs::audio() const
@@ -62,28 +44,28 @@ void AudioOutputs::start()
         m_lookedForPlayers = true;
         m_findPlayers(this, [this](AppVolumes::Players players) { m_players = std::move(players); });
     }
-    if (!m_gate) {
-        m_gate = new KindGate({WidgetKind::audioOutput}, m_prefs, this);
-        connect(m_gate, &KindGate::openChanged, this, &AudioOutputs::follow);
-    }
+    m_started = true;
     // Following starts with a read of its own.
-    if (m_gate->isOpen() && !m_watching)
-        follow(true);
-    else
+    if (isRunning() || !needed())
         refresh();
+    updateRunning();
 }
 
-void AudioOutputs::follow(bool onBar)
+bool AudioOutputs::needed() const
 {
-    if (onBar == m_watching)
-        return;
-    m_watching = onBar;
-    if (!onBar)
-        return audio().unwatch(this);
-    audio().watch(this, PulseAudio::sinkChanges | PulseAudio::streamChanges | PulseAudio::serverChanges,
-                  [this] { refresh(); });
+    return m_started && Service::needed();
+}
+
+void AudioOutputs::onStart()
+{
+    audio().watch(this, PulseAudio::sinkChanges | PulseAudio::streamChanges | PulseAudio::serverChanges, [this] { refresh(); });
     // Whatever changed while nobody listened.
     refresh();
+}
+
+void AudioOutputs::onStop()
+{
+    audio().unwatch(this);
 }
 
 void AudioOutputs::refresh()

@@ -12,10 +12,10 @@
 #include <optional>
 
 #include "Platform/PulseAudio.h"
+#include "Support/Service.h"
 #include "Widgets/Audio/AppVolumes.h"
 #include "Widgets/Audio/AudioDevice.h"
 
-class KindGate;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
@@ -24,7 +24,7 @@ class QQmlEngine;
 // players that are playing. Read again whenever the sound server announces a change of them,
 // while the audio-output widget is on the bar; a change made here shows at once and the read
 // after the server's announcement brings its real value.
-class AudioOutputs : public QObject
+class AudioOutputs : public Service, public SharedInstance<AudioOutputs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -47,15 +47,13 @@ public:
     };
 
     explicit AudioOutputs(Options options, QObject *parent = nullptr);
-    static AudioOutputs &shared();
-    static AudioOutputs *create(QQmlEngine *, QJSEngine *);
 
     QList<AudioDevice> devices() const { return m_devices; }
     std::optional<std::uint32_t> current() const { return m_current; }
     double volume() const { return m_volume; }
     QMap<AppVolumes::App, double> appVolumes() const { return m_appVolumes; }
     // Whether the server's announcements are followed (only while the widget is on the bar).
-    bool isWatching() const { return m_watching; }
+    bool isWatching() const { return isRunning(); }
 
     QVariantList deviceEntries() const;
     QString currentName() const;
@@ -76,20 +74,18 @@ signals:
     void appVolumesChanged();
 
 private:
-    // Only shared() builds the default instance: QML must reach it through create().
-    AudioOutputs();
     struct Read;
     PulseAudio &audio() const;
-    void follow(bool onBar);
+    bool needed() const override;
+    void onStart() override;
+    void onStop() override;
     void applySinks(const std::optional<PulseAudio::ServerInfo> &info,
                     const std::optional<QList<PulseAudio::Device>> &sinks);
     void applyStreams(const std::optional<QList<PulseAudio::Stream>> &streams);
 
     PulseAudio *m_audio;
-    Preferences *m_prefs;
     FindPlayers m_findPlayers;
-    KindGate *m_gate = nullptr;
-    bool m_watching = false;
+    bool m_started = false;
     bool m_lookedForPlayers = false;
     AppVolumes::Players m_players;
 

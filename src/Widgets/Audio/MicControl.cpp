@@ -6,31 +6,13 @@
 
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
-#include "Widgets/System/KindGate.h"
 #include "Support/QmlSupport.h"
 
-MicControl::MicControl()
-    : MicControl(Options())
-{
-}
-
 MicControl::MicControl(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::micMute}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_audio(options.audio)
-    , m_prefs(options.prefs ? options.prefs : &Preferences::shared())
     , m_defaults(options.defaults ? options.defaults : &UserDefaults::standard())
 {
-}
-
-MicControl &MicControl::shared()
-{
-    static MicControl instance;
-    return instance;
-}
-
-MicControl *MicControl::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }
 
 PulseAudio &MicControl::audio() const
@@ -49,26 +31,28 @@ int MicControl::restoreVolume(const UserDefaults &defaults)
 
 void MicControl::start()
 {
-    if (!m_gate) {
-        m_gate = new KindGate({WidgetKind::micMute}, m_prefs, this);
-        connect(m_gate, &KindGate::openChanged, this, &MicControl::follow);
-    }
+    m_started = true;
     // Following starts with a read of its own.
-    if (m_gate->isOpen() && !m_watching)
-        follow(true);
-    else
+    if (isRunning() || !needed())
         refresh();
+    updateRunning();
 }
 
-void MicControl::follow(bool onBar)
+bool MicControl::needed() const
 {
-    if (onBar == m_watching)
-        return;
-    m_watching = onBar;
-    if (!onBar)
-        return audio().unwatch(this);
+    return m_started && Service::needed();
+}
+
+void MicControl::onStart()
+{
     audio().watch(this, PulseAudio::sourceChanges | PulseAudio::serverChanges, [this] { refresh(); });
+    // Whatever changed while nobody listened.
     refresh();
+}
+
+void MicControl::onStop()
+{
+    audio().unwatch(this);
 }
 
 void MicControl::refresh()

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QJSEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -16,44 +15,19 @@
 
 #include "Preferences.h"
 #include "Support/Demo.h"
-#include "Widgets/System/KindGate.h"
 #include "Widgets/NowPlaying/MprisPlayers.h"
 #include "Widgets/NowPlaying/MprisText.h"
 #include "Widgets/NowPlaying/SamplePlayers.h"
 
 NowPlayingService::NowPlayingService(Options options, QObject *parent)
-    : QObject(parent), m_options(std::move(options))
+    : Service({WidgetKind::nowPlaying}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    , m_options(std::move(options))
 {
 }
 
 NowPlayingService::~NowPlayingService()
 {
     m_artworkCall.cancel();
-}
-
-namespace {
-
-NowPlayingService *g_override = nullptr;
-
-} // namespace
-
-void NowPlayingService::setShared(NowPlayingService *service)
-{
-    g_override = service;
-}
-
-NowPlayingService &NowPlayingService::shared()
-{
-    if (g_override)
-        return *g_override;
-    static NowPlayingService *service = new NowPlayingService(Options{});
-    return *service;
-}
-
-NowPlayingService *NowPlayingService::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
 }
 
 Preferences &NowPlayingService::prefs() const
@@ -76,30 +50,32 @@ QDateTime NowPlayingService::now() const
 
 void NowPlayingService::start()
 {
-    if (m_gate)
-        return;
-    m_gate = new KindGate({WidgetKind::nowPlaying}, &prefs(), this);
-    connect(m_gate, &KindGate::openChanged, this, &NowPlayingService::follow);
-    follow(m_gate->isOpen());
+    m_started = true;
+    updateRunning();
 }
 
-void NowPlayingService::follow(bool on)
+bool NowPlayingService::needed() const
 {
-    if (on == m_following)
-        return;
-    m_following = on;
+    return m_started && Service::needed();
+}
+
+void NowPlayingService::onStart()
+{
     PlayerBus &players = bus();
-    if (!on) {
-        disconnect(&players, nullptr, this, nullptr);
-        players.stop();
-        ++m_pass;
-        m_polling = m_pollAgain = false;
-        return followProgress(false);
-    }
     connect(&players, &PlayerBus::namesChanged, this, &NowPlayingService::poll);
     connect(&players, &PlayerBus::playerChanged, this, &NowPlayingService::poll);
     players.start();
     poll();
+}
+
+void NowPlayingService::onStop()
+{
+    PlayerBus &players = bus();
+    disconnect(&players, nullptr, this, nullptr);
+    players.stop();
+    ++m_pass;
+    m_polling = m_pollAgain = false;
+    followProgress(false);
 }
 
 void NowPlayingService::poll()

@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "Support/HttpClient.h"
+#include "Support/Service.h"
 #include "Support/ClockTicker.h"
 #include "Widgets/NowPlaying/TrackInfo.h"
 
-class KindGate;
 class PlayerBus;
 class Preferences;
 class QJSEngine;
@@ -21,7 +21,7 @@ class QQmlEngine;
 // Follows what the media players on the session bus play and sends them transport commands.
 // "Spotify" is Spotify's own player; "Music" stands for every other player, the first playing
 // one in name order, else the first paused one.
-class NowPlayingService : public QObject
+class NowPlayingService : public Service, public SharedInstance<NowPlayingService>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,16 +58,11 @@ public:
     explicit NowPlayingService(Options options, QObject *parent = nullptr);
     ~NowPlayingService() override;
 
-    static NowPlayingService &shared();
-    // Tests swap in a service of their own; nullptr restores the real one. The caller keeps it.
-    static void setShared(NowPlayingService *service);
-    static NowPlayingService *create(QQmlEngine *, QJSEngine *);
-
-    // Follows the players while the tile is on the bar: reads them at once and again whenever
-    // one comes, goes or announces a change. Later calls add nothing.
+    // From now on follows the players while the tile is on the bar: reads them at once and again
+    // whenever one comes, goes or announces a change. Later calls add nothing.
     void start();
     // Reads the players once; a read asked for while one runs follows it.
-    void poll();
+    void poll() override;
     void send(Command command);
     Q_INVOKABLE void playPause() { send(Command::playPause); }
     Q_INVOKABLE void next() { send(Command::next); }
@@ -75,8 +70,6 @@ public:
 
     const std::optional<TrackInfo> &track() const { return m_track; }
     bool isPolling() const { return m_polling; }
-    // Whether the players are followed now (the tile is on the bar).
-    bool isFollowing() const { return m_following; }
     // The bus name a command goes to now, empty when there is none.
     QString commandTarget() const;
 
@@ -110,16 +103,17 @@ private:
     void query(TrackInfo::Player player, AnswerDone done);
     void queryMusic(AnswerDone done);
     void ask(const QList<TrackInfo::Player> &candidates, qsizetype index, Answer best, quint64 pass);
+    bool needed() const override;
+    void onStart() override;
+    void onStop() override;
     void finish(Answer answer);
     void publish(Answer answer);
-    void follow(bool on);
     void loadArtwork();
     void setArtwork(const QString &address);
     void followProgress(bool follow);
 
     Options m_options;
-    KindGate *m_gate = nullptr;
-    bool m_following = false;
+    bool m_started = false;
     bool m_polling = false;
     bool m_pollAgain = false;
     quint64 m_pass = 0;

@@ -3,11 +3,11 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
-#include <QJSEngine>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include "Preferences.h"
 #include "Support/Demo.h"
 #include "Widgets/NetworkInfo/NetworkInfoService.h"
 
@@ -21,8 +21,6 @@ const QString kSettings = QStringLiteral("org.freedesktop.NetworkManager.Setting
 const QString kConnection = QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection");
 const QString kActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
-
-VPNService *s_override = nullptr;
 
 bool answered(const QDBusMessage &reply)
 {
@@ -56,7 +54,7 @@ QString VPNService::Connection::statusText() const
 }
 
 VPNService::VPNService(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::vpn}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_options(std::move(options))
     , m_bus(m_options.bus ? *m_options.bus : QDBusConnection::systemBus())
     , m_samples(m_options.samples.value_or(Demo::isOn()))
@@ -75,45 +73,54 @@ VPNService::VPNService(Options options, QObject *parent)
 
 VPNService::~VPNService() = default;
 
-VPNService &VPNService::shared()
-{
-    if (s_override)
-        return *s_override;
-    static VPNService *service = new VPNService(Options{});
-    return *service;
-}
-
-void VPNService::setShared(VPNService *service)
-{
-    s_override = service;
-}
-
-VPNService *VPNService::create(QQmlEngine *, QJSEngine *)
-{
-    VPNService *service = &shared();
-    QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
-    return service;
-}
-
 void VPNService::start()
 {
-    if (m_started)
-        return;
     m_started = true;
-    if (!m_samples && m_bus.isConnected()) {
-        // Only NetworkManager's own connection can send these: the bus routes by the name's owner.
-        const auto follow = [this](const QString &path, const QString &interface, const QString &name) {
-            m_bus.connect(kService, path, interface, name, this, SLOT(refreshSoon()));
-        };
-        follow(kSettingsPath, kSettings, QStringLiteral("NewConnection"));
-        follow(kSettingsPath, kSettings, QStringLiteral("ConnectionRemoved"));
-        follow(kManagerPath, kProperties, QStringLiteral("PropertiesChanged")); // ActiveConnections
-        follow(QString(), kActive, QStringLiteral("StateChanged"));
-        // NetworkManager coming or going.
-        auto *owner = new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-        connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this, &VPNService::refreshSoon);
-    }
+    // Following starts with a read of its own.
+    if (isRunning() || !needed())
+        refresh();
+    updateRunning();
+}
+
+bool VPNService::needed() const
+{
+    return m_started && Service::needed();
+}
+
+void VPNService::onStart()
+{
+    follow(true);
+    // Whatever changed while nobody listened.
     refresh();
+}
+
+void VPNService::onStop()
+{
+    follow(false);
+}
+
+void VPNService::follow(bool on)
+{
+    if (m_samples || !m_bus.isConnected())
+        return;
+    // Only NetworkManager's own connection can send these: the bus routes by the name's owner.
+    const auto signal = [this, on](const QString &path, const QString &interface, const QString &name) {
+        if (on)
+            m_bus.connect(kService, path, interface, name, this, SLOT(refreshSoon()));
+        else
+            m_bus.disconnect(kService, path, interface, name, this, SLOT(refreshSoon()));
+    };
+    signal(kSettingsPath, kSettings, QStringLiteral("NewConnection"));
+    signal(kSettingsPath, kSettings, QStringLiteral("ConnectionRemoved"));
+    signal(kManagerPath, kProperties, QStringLiteral("PropertiesChanged")); // ActiveConnections
+    signal(QString(), kActive, QStringLiteral("StateChanged"));
+    // NetworkManager coming or going.
+    delete m_owner;
+    m_owner = nullptr;
+    if (on) {
+        m_owner = new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(m_owner, &QDBusServiceWatcher::serviceOwnerChanged, this, &VPNService::refreshSoon);
+    }
 }
 
 void VPNService::refreshSoon()
@@ -259,7 +266,7 @@ void VPNService::publish(quint64 generation, const QList<Connection> &list, cons
 void VPNService::onConnectionUpdated(const QDBusMessage &message)
 {
     m_settings.remove(message.path());
-    if (m_started)
+    if (isRunning())
         refreshSoon();
 }
 

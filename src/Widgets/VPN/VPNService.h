@@ -15,16 +15,17 @@
 #include <functional>
 #include <optional>
 
+#include "Support/Service.h"
 #include "Widgets/VPN/NetworkManagerValues.h"
 
-class QJSEngine;
-class QQmlEngine;
+class Preferences;
+class QDBusServiceWatcher;
 
 // The VPN and WireGuard connections set up in NetworkManager, with their states, read over
 // D-Bus once a tile has started it and again whenever NetworkManager announces a change of
 // them; connects and disconnects them. Without NetworkManager the list is empty. Only the
 // newest refresh publishes.
-class VPNService : public QObject
+class VPNService : public Service, public SharedInstance<VPNService>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -55,6 +56,7 @@ public:
 
     struct Options
     {
+        Preferences *prefs = nullptr;         // none: the shared one
         std::optional<QDBusConnection> bus;   // nothing: the system bus
         std::optional<bool> samples;          // nothing: the sample-data mode
         std::chrono::milliseconds callTimeout = VPNService::callTimeout;
@@ -70,11 +72,7 @@ public:
     explicit VPNService(Options options, QObject *parent = nullptr);
     ~VPNService() override;
 
-    static VPNService &shared();
-    // Tests: make shared() answer with another instance (nullptr restores the real one).
-    static void setShared(VPNService *service);
-    static VPNService *create(QQmlEngine *, QJSEngine *);
-
+    // Reads at once, and from now on follows NetworkManager while the tile is on the bar.
     Q_INVOKABLE void start();
     Q_INVOKABLE void refresh();
     // Stops a connected or connecting connection, starts any other; looks again a second later.
@@ -90,6 +88,8 @@ public:
     const QList<Connection> &connections() const { return m_connections; }
     bool isLoaded() const { return m_loaded; }
     bool isStarted() const { return m_started; }
+    // Whether NetworkManager's announcements are followed.
+    bool isFollowing() const { return isRunning(); }
     // The first connected one, else the first one.
     std::optional<Connection> primary() const;
     // The tile's second line for a connection.
@@ -114,6 +114,11 @@ private slots:
     void refreshSoon();
 
 private:
+    bool needed() const override;
+    void onStart() override;
+    void onStop() override;
+    // Subscribes to NetworkManager's announcements (`on`) or drops them.
+    void follow(bool on);
     struct Pass;
     struct Paths
     {
@@ -136,6 +141,7 @@ private:
     bool m_loaded = false;
     bool m_started = false;
     QTimer m_soon;
+    QDBusServiceWatcher *m_owner = nullptr;
     quint64 m_generation = 0;
 
     // Settings by connection path, read once and again after the connection's Updated signal.

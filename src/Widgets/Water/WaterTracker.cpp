@@ -9,7 +9,7 @@
 #include "Support/DateFormats.h"
 #include "Support/Notifier.h"
 #include "Support/Rounding.h"
-#include "Widgets/System/KindGate.h"
+#include "Support/KindGate.h"
 
 WaterTracker::WaterTracker(Options options, QObject *parent)
     : QObject(parent), m_options(std::move(options))

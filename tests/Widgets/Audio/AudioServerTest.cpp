@@ -124,6 +124,10 @@ TEST_F(AudioServerTest, StoppedServerIsQuiet)
     outputs.start();
     mic.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return outputs.devices().size() == 2 && mic.volume() == 100; }, 5000));
+    // The reads that following starts with are answered first: the server answers in order.
+    bool drained = false;
+    client.serverInfo(&outputs, [&](std::optional<PulseAudio::ServerInfo>) { drained = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drained; }, 5000));
     server.stop();
     outputs.setVolume(20);
     mic.toggle();

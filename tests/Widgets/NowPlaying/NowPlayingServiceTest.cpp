@@ -168,7 +168,7 @@ TEST_F(NowPlayingTest, FollowsAnnouncementsOnlyWhileTheTileIsOnTheBar)
     bus.players = {{vlc, FakePlayerBus::player(paused, "V")}};
     service().start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return service().track().has_value(); }, 3000));
-    EXPECT_TRUE(service().isFollowing());
+    EXPECT_TRUE(service().isRunning());
 
     bus.players = {{vlc, std::nullopt}};
     emit bus.playerChanged(vlc);
@@ -182,7 +182,7 @@ TEST_F(NowPlayingTest, FollowsAnnouncementsOnlyWhileTheTileIsOnTheBar)
     QList<WidgetKind> kinds = prefs->enabledWidgets();
     kinds.removeAll(WidgetKind::nowPlaying);
     prefs->setEnabledWidgets(kinds);
-    EXPECT_FALSE(service().isFollowing());
+    EXPECT_FALSE(service().isRunning());
     EXPECT_FALSE(bus.started);
     bus.asked.clear();
     bus.players = {{vlc, FakePlayerBus::player(paused, "X")}};

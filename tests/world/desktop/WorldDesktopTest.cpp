@@ -128,10 +128,14 @@ TEST_F(WorldDesktop, NowPlayingFollowsThePlayerAndItsControls)
 
 TEST_F(WorldDesktop, VpnIsListedInactiveAndComesUpWhenToggled)
 {
+    FreshPreferences prefs;
+    prefs->setEnabledWidgets({WidgetKind::vpn});
     VPNService::Options options;
+    options.prefs = prefs.prefs.get();
     options.bus = systemBus();
     options.samples = false;
-    options.toggleDelay = std::chrono::milliseconds(20);
+    // A look long after the toggle: the state must come from NetworkManager's announcements.
+    options.toggleDelay = std::chrono::milliseconds(60000);
     options.refreshAddress = [] {};
     options.countryName = [] { return std::optional<QString>(); };
     options.flag = [] { return QString(); };
