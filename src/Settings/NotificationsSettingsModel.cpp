@@ -8,7 +8,7 @@
 #include "Support/TripBatteryAlerts.h"
 #include "Widgets/Calendar/EventKitService.h"
 
-NotificationsSettingsModel::Services NotificationsSettingsModel::defaultServices()
+NotificationsSettingsModel::Options NotificationsSettingsModel::defaultServices()
 {
     return {
         // A program run without the application's identity asks for no notification rights.
@@ -24,7 +24,7 @@ NotificationsSettingsModel::NotificationsSettingsModel(QObject *parent)
 {
 }
 
-NotificationsSettingsModel::NotificationsSettingsModel(Preferences &prefs, Services services, QObject *parent)
+NotificationsSettingsModel::NotificationsSettingsModel(Preferences &prefs, Options services, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_services(std::move(services))

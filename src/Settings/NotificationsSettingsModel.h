@@ -16,17 +16,17 @@ class NotificationsSettingsModel : public QObject
     QML_ELEMENT
 public:
     // What the page asks of other services; the real ones unless a test replaces them.
-    struct Services
+    struct Options
     {
         std::function<bool()> hasBundleIdentifier;
         std::function<void()> requestNotificationPermission;
         std::function<void()> requestCalendarAccess;
         std::function<void()> sendTestTripAlert;
     };
-    static Services defaultServices();
+    static Options defaultServices();
 
     explicit NotificationsSettingsModel(QObject *parent = nullptr);
-    NotificationsSettingsModel(Preferences &prefs, Services services, QObject *parent = nullptr);
+    NotificationsSettingsModel(Preferences &prefs, Options services, QObject *parent = nullptr);
 
     // "45 min", "1 hour", "3 hours", "2 h 5 min".
     Q_INVOKABLE static QString leadText(int minutes);
@@ -43,5 +43,5 @@ private:
     void askForNotifications();
 
     Preferences &m_prefs;
-    Services m_services;
+    Options m_services;
 };

@@ -34,6 +34,7 @@ public:
     bool isRunning() const { return m_running; }
     KindGate &gate() const { return *m_gate; }
     QTimer &pollTimer() { return m_pollTimer; }
+    bool isPolling() const { return m_pollTimer.isActive(); }
 
     // An open panel holds the service running, even after its tile has left the bar. Every
     // hold is released once.

@@ -60,7 +60,7 @@ TravelTimeEstimator &TravelTimeEstimator::unknown()
     return estimator;
 }
 
-TripBatteryAlerts::TripBatteryAlerts(Sources sources, QObject *parent)
+TripBatteryAlerts::TripBatteryAlerts(Options sources, QObject *parent)
     : QObject(parent)
     , m_sources(std::move(sources))
     , m_prefs(m_sources.prefs ? m_sources.prefs : &Preferences::shared())
@@ -86,9 +86,9 @@ TripBatteryAlerts *TripBatteryAlerts::create(QQmlEngine *, QJSEngine *)
     return alerts;
 }
 
-TripBatteryAlerts::Sources TripBatteryAlerts::systemSources()
+TripBatteryAlerts::Options TripBatteryAlerts::systemSources()
 {
-    Sources s;
+    Options s;
     s.reloadDevices = [] { DeviceBatteryService::shared().reload(); };
     s.devices = [] { return DeviceBatteryService::shared().devices(); };
     s.events = [] {

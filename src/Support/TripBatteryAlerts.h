@@ -63,7 +63,7 @@ public:
     };
 
     // Everything the alerts talk to; tests give their own.
-    struct Sources
+    struct Options
     {
         Preferences *prefs = nullptr; // none: the shared one
         std::function<QDateTime()> now;
@@ -81,11 +81,11 @@ public:
     static constexpr double minimumTravelTime = 900;
     static constexpr double assumedTravelTime = 1800;
 
-    explicit TripBatteryAlerts(Sources sources, QObject *parent = nullptr);
+    explicit TripBatteryAlerts(Options sources, QObject *parent = nullptr);
     static TripBatteryAlerts &shared();
     static TripBatteryAlerts *create(QQmlEngine *, QJSEngine *);
     // The program's own sources: the device batteries, the calendar and the notifier.
-    static Sources systemSources();
+    static Options systemSources();
 
     std::optional<Alert> alert() const { return m_alert; }
     QVariant alertValue() const;
@@ -128,7 +128,7 @@ private:
     void cachedTravelTime(const TripEvent &event, const QString &key, std::function<void(std::optional<double>)> done);
     void publish(std::optional<Alert> alert);
 
-    Sources m_sources;
+    Options m_sources;
     Preferences *m_prefs;
     bool m_started = false;
     bool m_lastEnabled = false;

@@ -199,7 +199,7 @@ TEST(StockSymbols, PagesChipsAndChangeTexts)
     // Sample quotes stand in for the service's, so the preview has prices without a network.
     FakeSecretStore store;
     Keychain keychain(store);
-    StocksService::Setup setup;
+    StocksService::Options setup;
     setup.keychain = &keychain;
     setup.debounce = std::chrono::milliseconds(10);
     setup.samples = true;

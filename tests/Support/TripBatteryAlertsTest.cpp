@@ -40,7 +40,7 @@ protected:
 
     std::unique_ptr<TripBatteryAlerts> make(bool preview = false)
     {
-        TripBatteryAlerts::Sources s;
+        TripBatteryAlerts::Options s;
         s.prefs = &prefs;
         s.now = [this] { return now; };
         s.reloadDevices = [this] { ++reloads; };

@@ -19,34 +19,18 @@ constexpr std::chrono::seconds requestDeadline{60};
 
 } // namespace
 
-ParcelService::ParcelService()
-    : ParcelService(Options())
-{
-}
-
 ParcelService::ParcelService(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::deliveries}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_prefs(options.prefs)
     , m_keychain(options.keychain)
     , m_http(options.http)
     , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTimeUtc(); })
 {
-    m_timer.setInterval(options.interval);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (gateOpen())
-            refresh(false);
-    });
-    connect(&prefs(), &Preferences::enabledWidgetsChanged, this, &ParcelService::updateTimer);
-    connect(&prefs(), &Preferences::deliverySourceChanged, this, &ParcelService::updateTimer);
+    setPollInterval(options.interval);
+    connect(&prefs(), &Preferences::deliverySourceChanged, this, &ParcelService::updateRunning);
 
     m_hasKey = !keychain().cached(account).value_or(QString()).isEmpty();
     keychain().read(account, this, [this](const std::optional<QString> &key) { setHasKey(key.has_value()); });
-}
-
-ParcelService &ParcelService::shared()
-{
-    static ParcelService instance;
-    return instance;
 }
 
 Preferences &ParcelService::prefs() const
@@ -72,28 +56,17 @@ QString ParcelService::languageCode(const QLocale &locale)
     return code.isEmpty() ? QStringLiteral("en") : code;
 }
 
-bool ParcelService::gateOpen() const
+bool ParcelService::needed() const
 {
-    return prefs().enabledWidgets().contains(WidgetKind::deliveries)
-           && prefs().deliverySource() == DeliverySource::parcel;
-}
-
-void ParcelService::updateTimer()
-{
-    // The timer exists from the first start() on, and ticks only while a tick could refresh.
-    if (m_started && gateOpen()) {
-        if (!m_timer.isActive())
-            m_timer.start();
-    } else {
-        m_timer.stop();
-    }
+    // Runs from the first start() on, while a tick could refresh.
+    return m_started && Service::needed() && prefs().deliverySource() == DeliverySource::parcel;
 }
 
 void ParcelService::start()
 {
     refresh(false);
     m_started = true;
-    updateTimer();
+    updateRunning();
 }
 
 void ParcelService::setHasKey(bool value)

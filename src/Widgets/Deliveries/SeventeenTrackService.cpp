@@ -23,34 +23,18 @@ TrackedEvent trackedEvent(const SeventeenTrackAnswers::Event &e)
 
 } // namespace
 
-SeventeenTrackService::SeventeenTrackService()
-    : SeventeenTrackService(Options())
-{
-}
-
 SeventeenTrackService::SeventeenTrackService(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::deliveries}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_prefs(options.prefs)
     , m_keychain(options.keychain)
     , m_http(options.http)
     , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTimeUtc(); })
 {
-    m_timer.setInterval(options.interval);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (gateOpen())
-            refresh(false);
-    });
-    connect(&prefs(), &Preferences::enabledWidgetsChanged, this, &SeventeenTrackService::updateTimer);
-    connect(&prefs(), &Preferences::deliverySourceChanged, this, &SeventeenTrackService::updateTimer);
+    setPollInterval(options.interval);
+    connect(&prefs(), &Preferences::deliverySourceChanged, this, &SeventeenTrackService::updateRunning);
 
     m_hasKey = !keychain().cached(account).value_or(QString()).isEmpty();
     keychain().read(account, this, [this](const std::optional<QString> &key) { setHasKey(key.has_value()); });
-}
-
-SeventeenTrackService &SeventeenTrackService::shared()
-{
-    static SeventeenTrackService instance;
-    return instance;
 }
 
 Preferences &SeventeenTrackService::prefs() const
@@ -68,20 +52,9 @@ HttpClient &SeventeenTrackService::http() const
     return m_http ? *m_http : HttpClient::shared();
 }
 
-bool SeventeenTrackService::gateOpen() const
+bool SeventeenTrackService::needed() const
 {
-    return prefs().enabledWidgets().contains(WidgetKind::deliveries)
-           && prefs().deliverySource() == DeliverySource::seventeenTrack;
-}
-
-void SeventeenTrackService::updateTimer()
-{
-    if (m_started && gateOpen()) {
-        if (!m_timer.isActive())
-            m_timer.start();
-    } else {
-        m_timer.stop();
-    }
+    return m_started && Service::needed() && prefs().deliverySource() == DeliverySource::seventeenTrack;
 }
 
 void SeventeenTrackService::setHasKey(bool value)
@@ -96,7 +69,7 @@ void SeventeenTrackService::start()
 {
     refresh(false);
     m_started = true;
-    updateTimer();
+    updateRunning();
 }
 
 void SeventeenTrackService::keyChanged()

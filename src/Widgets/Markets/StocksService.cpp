@@ -12,8 +12,6 @@
 
 namespace {
 
-StocksService *s_override = nullptr;
-
 HttpRequest finnhubRequest(const QUrl &url, const QString &key)
 {
     HttpRequest request;
@@ -59,13 +57,9 @@ struct StocksService::Pass
     qsizetype left = 0;
 };
 
-StocksService::StocksService(QObject *parent)
-    : StocksService(Setup(), parent)
-{
-}
-
-StocksService::StocksService(Setup setup, QObject *parent)
-    : QObject(parent)
+StocksService::StocksService(Options setup, QObject *parent)
+    : Service({WidgetKind::stocks, WidgetKind::stocksCompact}, setup.prefs ? setup.prefs : &Preferences::shared(),
+              parent)
     , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
     , m_keychain(setup.keychain ? *setup.keychain : Keychain::shared())
     , m_http(setup.http ? *setup.http : HttpClient::shared())
@@ -77,7 +71,6 @@ StocksService::StocksService(Setup setup, QObject *parent)
 {
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(setup.debounce);
-    m_timer.setInterval(setup.interval);
     connect(&m_prefs, &Preferences::stockSymbolsChanged, this, &StocksService::watchListChanged);
 
     if (m_samples) {
@@ -87,36 +80,11 @@ StocksService::StocksService(Setup setup, QObject *parent)
         return;
     }
     connect(&m_debounce, &QTimer::timeout, this, &StocksService::refresh);
-    connect(&m_timer, &QTimer::timeout, this, &StocksService::refresh);
-    connect(&m_prefs, &Preferences::enabledWidgetsChanged, this, &StocksService::updateTimer);
-    updateTimer();
+    setPollInterval(setup.interval);
+    updateRunning();
 }
 
-StocksService::~StocksService()
-{
-    if (s_override == this)
-        s_override = nullptr;
-}
-
-StocksService &StocksService::shared()
-{
-    if (s_override)
-        return *s_override;
-    static StocksService *service = new StocksService(nullptr);
-    return *service;
-}
-
-void StocksService::setShared(StocksService *service)
-{
-    s_override = service;
-}
-
-StocksService *StocksService::create(QQmlEngine *, QJSEngine *)
-{
-    StocksService *service = &shared();
-    QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
-    return service;
-}
+StocksService::~StocksService() = default;
 
 bool StocksService::sampleMode()
 {
@@ -154,19 +122,10 @@ QUrl StocksService::searchUrl(const QString &query)
                                 {{QStringLiteral("q"), query}});
 }
 
-bool StocksService::isEnabled() const
+bool StocksService::needed() const
 {
-    const QList<WidgetKind> enabled = m_prefs.enabledWidgets();
-    return enabled.contains(WidgetKind::stocks) || enabled.contains(WidgetKind::stocksCompact);
-}
-
-void StocksService::updateTimer()
-{
-    // Ticks would change nothing while no stocks tile is on the bar.
-    if (isEnabled() && !m_timer.isActive())
-        m_timer.start();
-    else if (!isEnabled())
-        m_timer.stop();
+    // Sample quotes never change, so nothing runs for them.
+    return !m_samples && Service::needed();
 }
 
 void StocksService::watchListChanged()
@@ -180,7 +139,7 @@ void StocksService::watchListChanged()
 
 void StocksService::refresh()
 {
-    if (m_samples || !isEnabled() || m_refreshing)
+    if (!isRunning() || m_refreshing)
         return;
     m_refreshing = true;
     m_keychain.read(QLatin1String(account), this, [this](const std::optional<QString> &key) { runPass(key); });

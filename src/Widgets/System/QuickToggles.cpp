@@ -25,7 +25,7 @@ QuickToggles::Desktop QuickToggles::desktopFrom(const QString &currentDesktop)
 QuickToggles &QuickToggles::shared()
 {
     static QuickToggles *toggles = [] {
-        Services s;
+        Options s;
         s.preferences = &Preferences::shared();
         s.hold = new DisplaySleepHold;
         s.portal = new AppearancePortal;
@@ -46,7 +46,7 @@ QuickToggles *QuickToggles::create(QQmlEngine *, QJSEngine *)
     return &shared();
 }
 
-QuickToggles::QuickToggles(Services services, QObject *parent)
+QuickToggles::QuickToggles(Options services, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_timer(this)
 {
     if (m_services.hold)

@@ -42,7 +42,7 @@ public:
     static Desktop desktopFrom(const QString &currentDesktop);
 
     using Runner = std::function<void(const QString &, const QStringList &, QObject *, CommandRunner::Callback)>;
-    struct Services
+    struct Options
     {
         Preferences *preferences = nullptr;
         DisplaySleepHold *hold = nullptr;     // taken as a child
@@ -56,7 +56,7 @@ public:
     static QuickToggles &shared();
     static QuickToggles *create(QQmlEngine *, QJSEngine *);
 
-    explicit QuickToggles(Services services, QObject *parent = nullptr);
+    explicit QuickToggles(Options services, QObject *parent = nullptr);
     ~QuickToggles() override;
 
     bool darkMode() const { return m_darkMode; }
@@ -86,7 +86,7 @@ private:
     void setDesktopIconsHidden(bool hidden);
     void updateTimer();
 
-    Services m_services;
+    Options m_services;
     KindGate *m_gate = nullptr;
     QTimer m_timer;
     bool m_darkMode = false;

@@ -14,8 +14,6 @@
 
 namespace {
 
-WeatherService *s_override = nullptr;
-
 // The kinds that show what the service fetches.
 constexpr WidgetKind readers[] = {WidgetKind::weather,       WidgetKind::hourlyForecast, WidgetKind::wind,
                                   WidgetKind::sunriseSunset, WidgetKind::daytime,        WidgetKind::night,
@@ -23,13 +21,9 @@ constexpr WidgetKind readers[] = {WidgetKind::weather,       WidgetKind::hourlyF
 
 } // namespace
 
-WeatherService::WeatherService(QObject *parent)
-    : WeatherService(Setup(), parent)
-{
-}
-
-WeatherService::WeatherService(Setup setup, QObject *parent)
-    : QObject(parent)
+WeatherService::WeatherService(Options setup, QObject *parent)
+    : Service(QList<WidgetKind>(std::begin(readers), std::end(readers)),
+              setup.prefs ? setup.prefs : &Preferences::shared(), parent)
     , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
     , m_geocoder(setup.geocoder ? setup.geocoder : new Geocoder(nullptr, {}, this))
     , m_http(setup.http ? *setup.http : HttpClient::shared())
@@ -47,46 +41,17 @@ WeatherService::WeatherService(Setup setup, QObject *parent)
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(setup.debounce);
     connect(&m_debounce, &QTimer::timeout, this, [this] { refresh(m_pendingCity); });
-    m_timer.setInterval(m_interval);
-    connect(&m_timer, &QTimer::timeout, this, [this] { refresh(std::nullopt); });
     connect(&m_prefs, &Preferences::cityChanged, this, &WeatherService::cityChanged);
-    connect(&m_prefs, &Preferences::enabledWidgetsChanged, this, &WeatherService::activityChanged);
-
-    // The current city counts as the first value: the first refresh follows after the pause.
     m_lastCity = m_prefs.city();
     m_pendingCity = m_lastCity;
-    m_debounce.start();
-    m_active = isActive();
-    if (m_active)
-        m_timer.start();
+    setPollInterval(m_interval);
+    updateRunning();
 }
 
 WeatherService::~WeatherService()
 {
     m_call.cancel();
     Geocoder::cancel(m_lookup);
-    if (s_override == this)
-        s_override = nullptr;
-}
-
-WeatherService &WeatherService::shared()
-{
-    if (s_override)
-        return *s_override;
-    static WeatherService *service = new WeatherService(nullptr);
-    return *service;
-}
-
-void WeatherService::setShared(WeatherService *service)
-{
-    s_override = service;
-}
-
-WeatherService *WeatherService::create(QQmlEngine *, QJSEngine *)
-{
-    WeatherService *service = &shared();
-    QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
-    return service;
 }
 
 bool WeatherService::sampleMode()
@@ -134,27 +99,23 @@ QTimeZone WeatherService::zoneOf(const GeocodedPlace &place)
     return QTimeZone::systemTimeZone();
 }
 
-bool WeatherService::isActive() const
+void WeatherService::onStart()
 {
-    const QList<WidgetKind> enabled = m_prefs.enabledWidgets();
-    return std::any_of(std::begin(readers), std::end(readers),
-                       [&](WidgetKind kind) { return enabled.contains(kind); });
+    // The current city counts as the first value: the first refresh follows after the pause.
+    if (!m_lastRefresh.isValid())
+        m_debounce.start();
+    // Back on the bar after a pause longer than the interval: catch up at once.
+    else if (m_lastRefresh.msecsTo(m_now()) >= m_interval.count())
+        refresh(std::nullopt);
 }
 
-void WeatherService::activityChanged()
+void WeatherService::onStop()
 {
-    const bool active = isActive();
-    if (active == m_active)
-        return;
-    m_active = active;
-    if (!active) {
-        m_timer.stop();
-        return;
+    // A city change still waiting is asked for on the next start.
+    if (m_debounce.isActive()) {
+        m_debounce.stop();
+        m_lastRefresh = QDateTime();
     }
-    m_timer.start();
-    // Back on the bar after a pause longer than the interval: catch up at once.
-    if (!m_lastRefresh.isValid() || m_lastRefresh.msecsTo(m_now()) >= m_interval.count())
-        refresh(std::nullopt);
 }
 
 void WeatherService::cityChanged()
@@ -165,7 +126,10 @@ void WeatherService::cityChanged()
         return;
     m_lastCity = city;
     m_pendingCity = city;
-    m_debounce.start();
+    if (isRunning())
+        m_debounce.start();
+    else
+        m_lastRefresh = QDateTime(); // asked for on the next start
 }
 
 bool WeatherService::isRefreshing() const

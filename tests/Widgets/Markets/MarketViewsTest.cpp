@@ -41,7 +41,7 @@ protected:
         settings.setCryptoRanking(CryptoRanking::mostTraded);
         setKey(StocksService::account, QStringLiteral("k"));
 
-        StocksService::Setup s;
+        StocksService::Options s;
         s.prefs = &settings;
         s.keychain = &keychain;
         s.http = &http;

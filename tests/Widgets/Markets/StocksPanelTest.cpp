@@ -31,7 +31,7 @@ protected:
         };
         prefs.setStockSymbols(QStringLiteral("MSFT"));
         setKey(StocksService::account, QStringLiteral("k"));
-        StocksService::Setup setup;
+        StocksService::Options setup;
         setup.prefs = &prefs;
         setup.keychain = &keychain;
         setup.http = &http;

@@ -31,7 +31,7 @@ protected:
             return Answer{200, forecastJson(entries)};
         };
         Preferences::shared().setCity(QStringLiteral("Milan, Lombardy, Italy"));
-        WeatherService::Setup setup;
+        WeatherService::Options setup;
         setup.prefs = &Preferences::shared();
         setup.http = &http;
         setup.debounce = std::chrono::hours(1);
