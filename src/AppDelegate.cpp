@@ -36,7 +36,8 @@ void AppDelegate::startTamsel()
     if (m_started)
         return;
     m_started = true;
-    // The order matters: services the bar's widgets read are running before the bar shows.
+    // The order matters: services the bar's widgets read are running before the bar shows. Each
+    // of them runs only while a kind on the bar or a setting that is on needs it.
     AppUpdater::shared().controller();
     Notifier::shared().setUp();
     HotKeys::shared().update(Preferences::shared().hotKeysEnabled());

@@ -128,15 +128,18 @@ void TripBatteryAlerts::start()
         m_lastEnabled = on;
         switched(on);
     });
-    if (m_lastEnabled)
+    // The periodic check runs only while the alerts are switched on.
+    if (m_lastEnabled) {
         check();
-    m_timer.start();
+        m_timer.start();
+    }
 }
 
 void TripBatteryAlerts::switched(bool on)
 {
     if (!on)
-        return;
+        return m_timer.stop();
+    m_timer.start();
     if (m_sources.requestNotificationPermission)
         m_sources.requestNotificationPermission();
     if (m_sources.requestCalendarAccess)

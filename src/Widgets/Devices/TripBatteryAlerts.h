@@ -92,6 +92,8 @@ public:
 
     // Once, at launch: the sample alert when asked for, the switch, the periodic check.
     void start();
+    // Whether the periodic check runs (only while the alerts are on).
+    bool isChecking() const { return m_timer.isActive(); }
     Q_INVOKABLE void sendTest();
     Q_INVOKABLE void dismissAlert();
     void check();

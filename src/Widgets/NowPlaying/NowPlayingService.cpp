@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QJSEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -12,6 +11,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 #include "Preferences.h"
 #include "Support/Demo.h"
@@ -20,38 +20,14 @@
 #include "Widgets/NowPlaying/SamplePlayers.h"
 
 NowPlayingService::NowPlayingService(Options options, QObject *parent)
-    : QObject(parent), m_options(std::move(options))
+    : Service({WidgetKind::nowPlaying}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    , m_options(std::move(options))
 {
 }
 
 NowPlayingService::~NowPlayingService()
 {
     m_artworkCall.cancel();
-}
-
-namespace {
-
-NowPlayingService *g_override = nullptr;
-
-} // namespace
-
-void NowPlayingService::setShared(NowPlayingService *service)
-{
-    g_override = service;
-}
-
-NowPlayingService &NowPlayingService::shared()
-{
-    if (g_override)
-        return *g_override;
-    static NowPlayingService *service = new NowPlayingService(Options{});
-    return *service;
-}
-
-NowPlayingService *NowPlayingService::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
 }
 
 Preferences &NowPlayingService::prefs() const
@@ -74,22 +50,42 @@ QDateTime NowPlayingService::now() const
 
 void NowPlayingService::start()
 {
-    if (m_timer)
-        return;
-    bus().start();
-    m_timer = new QTimer(this);
-    m_timer->setInterval(m_options.pollMs);
-    connect(m_timer, &QTimer::timeout, this, &NowPlayingService::poll);
-    m_timer->start();
+    m_started = true;
+    updateRunning();
+}
+
+bool NowPlayingService::needed() const
+{
+    return m_started && Service::needed();
+}
+
+void NowPlayingService::onStart()
+{
+    PlayerBus &players = bus();
+    connect(&players, &PlayerBus::namesChanged, this, &NowPlayingService::poll);
+    connect(&players, &PlayerBus::playerChanged, this, &NowPlayingService::poll);
+    players.start();
     poll();
+}
+
+void NowPlayingService::onStop()
+{
+    PlayerBus &players = bus();
+    disconnect(&players, nullptr, this, nullptr);
+    players.stop();
+    ++m_pass;
+    m_polling = m_pollAgain = false;
+    followProgress(false);
 }
 
 void NowPlayingService::poll()
 {
     if (!prefs().enabledWidgets().contains(WidgetKind::nowPlaying))
         return followProgress(false);
-    if (m_polling)
+    if (m_polling) {
+        m_pollAgain = true;
         return;
+    }
     const QStringList names = bus().names();
     QList<TrackInfo::Player> candidates;
     if (!Mpris::musicPlayers(names).isEmpty())
@@ -105,21 +101,26 @@ void NowPlayingService::poll()
 // The candidates one after another: the first playing answer wins, else the first paused one.
 void NowPlayingService::ask(const QList<TrackInfo::Player> &candidates, qsizetype index, Answer best, quint64 pass)
 {
-    if (index >= candidates.size()) {
-        m_polling = false;
-        return publish(std::move(best));
-    }
+    if (index >= candidates.size())
+        return finish(std::move(best));
     query(candidates[index], [this, candidates, index, best, pass](Answer answer) mutable {
         if (pass != m_pass)
             return;
-        if (answer.track && answer.track->isPlaying) {
-            m_polling = false;
-            return publish(std::move(answer));
-        }
+        if (answer.track && answer.track->isPlaying)
+            return finish(std::move(answer));
         if (answer.track && !best.track)
             best = std::move(answer);
         ask(candidates, index + 1, std::move(best), pass);
     });
+}
+
+// A change announced while the players were being read may not be in this answer: read again.
+void NowPlayingService::finish(Answer answer)
+{
+    m_polling = false;
+    publish(std::move(answer));
+    if (std::exchange(m_pollAgain, false))
+        poll();
 }
 
 void NowPlayingService::query(TrackInfo::Player player, AnswerDone done)

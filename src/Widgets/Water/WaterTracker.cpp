@@ -9,6 +9,7 @@
 #include "Support/DateFormats.h"
 #include "Support/Notifier.h"
 #include "Support/Rounding.h"
+#include "Support/KindGate.h"
 
 WaterTracker::WaterTracker(Options options, QObject *parent)
     : QObject(parent), m_options(std::move(options))
@@ -72,11 +73,24 @@ void WaterTracker::start()
     rollOverIfNewDay();
     if (isActive())
         notifier().requestPermission();
-    if (m_timer)
+    if (m_gate)
         return;
     m_timer = new QTimer(this);
     m_timer->setInterval(m_options.tickMs);
     connect(m_timer, &QTimer::timeout, this, &WaterTracker::tick);
+    // The tick rolls the day over and reminds; both are for the tile, so it runs only with it.
+    m_gate = new KindGate({WidgetKind::water}, &prefs(), this);
+    connect(m_gate, &KindGate::openChanged, this, &WaterTracker::follow);
+    follow(m_gate->isOpen());
+}
+
+void WaterTracker::follow(bool onBar)
+{
+    if (!onBar)
+        return m_timer->stop();
+    if (m_timer->isActive())
+        return;
+    rollOverIfNewDay();
     m_timer->start();
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class KindGate;
 class Notifier;
 class Preferences;
 class QJSEngine;
@@ -81,8 +82,10 @@ private:
     Preferences &prefs() const;
     Notifier &notifier() const;
     QDateTime now() const;
+    void follow(bool onBar);
 
     Options m_options;
     QDateTime m_lastEvent;
     QTimer *m_timer = nullptr;
+    KindGate *m_gate = nullptr;
 };

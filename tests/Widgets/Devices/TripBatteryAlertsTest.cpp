@@ -262,12 +262,15 @@ TEST_F(TripAlertsTest, SwitchingOnAsksAndChecksSwitchingOffKeepsTheAlert)
     auto alerts = make();
     alerts->start();
     EXPECT_TRUE(asked.isEmpty()) << "nothing is asked at launch";
+    EXPECT_FALSE(alerts->isChecking()) << "nothing wakes while the alerts are off";
     events = {dinner(100)};
     prefs.setBatteryAlertsEnabled(true);
     settle();
     EXPECT_EQ(asked, (QStringList{"notifications", "calendar"}));
+    EXPECT_TRUE(alerts->isChecking());
     ASSERT_TRUE(alerts->alert());
     prefs.setBatteryAlertsEnabled(false);
+    EXPECT_FALSE(alerts->isChecking());
     alerts->check();
     EXPECT_TRUE(alerts->alert());
 }

@@ -181,6 +181,19 @@ TEST_F(WaterTest, StartTwiceKeepsOneTimerAndAsksOnlyWhileActive)
     quiet->start();
     EXPECT_EQ(fake.permissionRequests, 2);
     EXPECT_TRUE(quiet->isTicking());
+
+    // The tick follows the tile: off the bar nothing wakes; back on, the day is looked at first.
+    QList<WidgetKind> kinds = prefs->enabledWidgets();
+    kinds.removeAll(WidgetKind::water);
+    prefs->setEnabledWidgets(kinds);
+    EXPECT_FALSE(tracker->isTicking());
+    EXPECT_FALSE(quiet->isTicking());
+    prefs->setWaterCount(3);
+    prefs->setWaterDay(QStringLiteral("2000-01-01"));
+    kinds.append(WidgetKind::water);
+    prefs->setEnabledWidgets(kinds);
+    EXPECT_TRUE(tracker->isTicking());
+    EXPECT_EQ(prefs->waterCount(), 0);
 }
 
 // The real path: the tracker's own timer fires and the reminder reaches a notification

@@ -113,7 +113,7 @@ TEST_F(WorldDesktop, NowPlayingFollowsThePlayerAndItsControls)
     FreshPreferences prefs;
     MprisPlayers players(sessionBus(), 2000);
     HttpClient http;
-    NowPlayingService service({.prefs = prefs.prefs.get(), .bus = &players, .http = &http, .pollMs = 100});
+    NowPlayingService service({.prefs = prefs.prefs.get(), .bus = &players, .http = &http});
     service.start();
     ASSERT_TRUE(eventually([&] { return service.hasTrack(); }, 5000));
     EXPECT_EQ(service.title(), QStringLiteral("Harbour Lights"));
@@ -132,11 +132,14 @@ TEST_F(WorldDesktop, NowPlayingFollowsThePlayerAndItsControls)
 
 TEST_F(WorldDesktop, VpnIsListedInactiveAndComesUpWhenToggled)
 {
+    FreshPreferences prefs;
+    prefs->setEnabledWidgets({WidgetKind::vpn});
     VPNService::Options options;
+    options.prefs = prefs.prefs.get();
     options.bus = systemBus();
     options.samples = false;
-    options.interval = std::chrono::milliseconds(100);
-    options.toggleDelay = std::chrono::milliseconds(20);
+    // A look long after the toggle: the state must come from NetworkManager's announcements.
+    options.toggleDelay = std::chrono::milliseconds(60000);
     options.refreshAddress = [] {};
     options.countryName = [] { return std::optional<QString>(); };
     options.flag = [] { return QString(); };
