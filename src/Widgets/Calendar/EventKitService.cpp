@@ -7,6 +7,7 @@
 #include "Platform/DesktopApps.h"
 #include "Preferences.h"
 #include "Support/Demo.h"
+#include "WidgetKind.h"
 
 namespace {
 
@@ -16,18 +17,7 @@ using EntityType = CalendarStore::EntityType;
 
 bool isCalendarKind(WidgetKind kind)
 {
-    switch (kind) {
-    case WidgetKind::calendar:
-    case WidgetKind::events:
-    case WidgetKind::dayPlan:
-    case WidgetKind::week:
-    case WidgetKind::agenda:
-    case WidgetKind::agendaList:
-    case WidgetKind::nextMeeting:
-        return true;
-    default:
-        return false;
-    }
+    return WidgetKinds::needs(kind, "calendar");
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include <QJSEngine>
 #include <QPointer>
 
+#include <algorithm>
+
 #include "Preferences.h"
 #include "Support/Demo.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
+#include "WidgetKind.h"
 #include "Widgets/Markets/MarketSamples.h"
 
 namespace {
@@ -157,7 +160,7 @@ QUrl StocksService::searchUrl(const QString &query)
 bool StocksService::isEnabled() const
 {
     const QList<WidgetKind> enabled = m_prefs.enabledWidgets();
-    return enabled.contains(WidgetKind::stocks) || enabled.contains(WidgetKind::stocksCompact);
+    return std::any_of(enabled.begin(), enabled.end(), [](WidgetKind kind) { return WidgetKinds::needs(kind, "stocks"); });
 }
 
 void StocksService::updateTimer()

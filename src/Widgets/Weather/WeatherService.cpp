@@ -10,16 +10,12 @@
 #include "Support/Keychain.h"
 #include "Support/TextTrim.h"
 #include "Widgets/Weather/Forecast.h"
+#include "WidgetKind.h"
 #include "Widgets/Weather/WeatherSamples.h"
 
 namespace {
 
 WeatherService *s_override = nullptr;
-
-// The kinds that show what the service fetches.
-constexpr WidgetKind readers[] = {WidgetKind::weather,       WidgetKind::hourlyForecast, WidgetKind::wind,
-                                  WidgetKind::sunriseSunset, WidgetKind::daytime,        WidgetKind::night,
-                                  WidgetKind::uvIndex};
 
 } // namespace
 
@@ -137,8 +133,8 @@ QTimeZone WeatherService::zoneOf(const GeocodedPlace &place)
 bool WeatherService::isActive() const
 {
     const QList<WidgetKind> enabled = m_prefs.enabledWidgets();
-    return std::any_of(std::begin(readers), std::end(readers),
-                       [&](WidgetKind kind) { return enabled.contains(kind); });
+    return std::any_of(enabled.begin(), enabled.end(),
+                       [](WidgetKind kind) { return WidgetKinds::needs(kind, "weather"); });
 }
 
 void WeatherService::activityChanged()
