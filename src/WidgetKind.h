@@ -104,6 +104,8 @@ QVariantMap viewArguments(WidgetKind kind);
 // Which kinds need the service of that key, in declaration order.
 QList<WidgetKind> needing(const char *service);
 bool needs(WidgetKind kind, const char *service);
+// Whether any of these kinds (those on the bar, say) needs it.
+bool anyNeeds(const QList<WidgetKind> &kinds, const char *service);
 
 QString title(WidgetCategory category);
 QString symbol(WidgetCategory category);

@@ -15,11 +15,6 @@ EventKitService *g_override = nullptr;
 
 using EntityType = CalendarStore::EntityType;
 
-bool isCalendarKind(WidgetKind kind)
-{
-    return WidgetKinds::needs(kind, "calendar");
-}
-
 } // namespace
 
 EventKitService &EventKitService::shared()
@@ -117,8 +112,7 @@ bool EventKitService::wantsEvents() const
     const Preferences *prefs = m_options.prefs;
     if (!prefs)
         return false;
-    const QList<WidgetKind> enabled = prefs->enabledWidgets();
-    return std::any_of(enabled.begin(), enabled.end(), isCalendarKind) || prefs->batteryAlertsEnabled()
+    return WidgetKinds::anyNeeds(prefs->enabledWidgets(), "calendar") || prefs->batteryAlertsEnabled()
            || prefs->meetingReminders();
 }
 

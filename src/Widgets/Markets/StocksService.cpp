@@ -3,8 +3,6 @@
 #include <QJSEngine>
 #include <QPointer>
 
-#include <algorithm>
-
 #include "Preferences.h"
 #include "Support/Demo.h"
 #include "Support/Endpoints.h"
@@ -159,8 +157,7 @@ QUrl StocksService::searchUrl(const QString &query)
 
 bool StocksService::isEnabled() const
 {
-    const QList<WidgetKind> enabled = m_prefs.enabledWidgets();
-    return std::any_of(enabled.begin(), enabled.end(), [](WidgetKind kind) { return WidgetKinds::needs(kind, "stocks"); });
+    return WidgetKinds::anyNeeds(m_prefs.enabledWidgets(), "stocks");
 }
 
 void StocksService::updateTimer()

@@ -132,9 +132,7 @@ QTimeZone WeatherService::zoneOf(const GeocodedPlace &place)
 
 bool WeatherService::isActive() const
 {
-    const QList<WidgetKind> enabled = m_prefs.enabledWidgets();
-    return std::any_of(enabled.begin(), enabled.end(),
-                       [](WidgetKind kind) { return WidgetKinds::needs(kind, "weather"); });
+    return WidgetKinds::anyNeeds(m_prefs.enabledWidgets(), "weather");
 }
 
 void WeatherService::activityChanged()
