@@ -359,11 +359,6 @@ bool needs(WidgetKind kind, const char *service)
                        [&](const char *key) { return key && service && std::strcmp(key, service) == 0; });
 }
 
-bool anyNeeds(const QList<WidgetKind> &kinds, const char *service)
-{
-    return std::any_of(kinds.begin(), kinds.end(), [&](WidgetKind kind) { return needs(kind, service); });
-}
-
 QList<WidgetKind> needing(const char *service)
 {
     QList<WidgetKind> kinds;

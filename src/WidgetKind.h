@@ -101,11 +101,10 @@ QList<WidgetKind> offered();
 QString component(WidgetKind kind);
 QVariantMap viewArguments(WidgetKind kind);
 
-// Which kinds need the service of that key, in declaration order.
+// Which kinds need the service of that key, in declaration order: the kinds a service's gate
+// opens for.
 QList<WidgetKind> needing(const char *service);
 bool needs(WidgetKind kind, const char *service);
-// Whether any of these kinds (those on the bar, say) needs it.
-bool anyNeeds(const QList<WidgetKind> &kinds, const char *service);
 
 QString title(WidgetCategory category);
 QString symbol(WidgetCategory category);

@@ -160,7 +160,7 @@ TEST_F(PreferencesTest, UnknownKindsInTheStoredOrderAndSetDoNotDisturbTheOthers)
           {QStringLiteral("enabledWidgets"), strings({"futureKind", "vpn"})}});
     const auto prefs = open();
     EXPECT_EQ(prefs->activeWidgets(), QList<WidgetKind>{WidgetKind::vpn});
-    EXPECT_EQ(prefs->widgetOrder().size(), 94);
+    EXPECT_EQ(prefs->widgetOrder().size(), allCases<WidgetKind>().size());
 }
 
 TEST_F(PreferencesTest, MigrationCopiesOnlyMissingKeysAndRunsOnce)

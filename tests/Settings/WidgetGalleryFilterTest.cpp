@@ -109,10 +109,12 @@ TEST(WidgetGalleryFilter, PropertiesRecomputeOnlyWhenTheResultChanges)
     EXPECT_EQ(filter.kinds(), WidgetGalleryFilter::offeredKinds());
     EXPECT_EQ(filter.sectionEntries().size(), 8);
 
+    const QList<K> media = WidgetGalleryFilter::filtered(QString(), C::media);
+    ASSERT_TRUE(media.contains(K::nowPlaying));
     filter.setCategoryRaw(QStringLiteral("media"));
-    EXPECT_EQ(filter.kindNames(), (QStringList{"nowPlaying", "photos", "voiceMemo"}));
+    EXPECT_EQ(filter.kinds(), media);
     EXPECT_EQ(results.count(), 1);
-    filter.setQuery(QStringLiteral("Media"));  // same three
+    filter.setQuery(QStringLiteral("Media"));  // the same kinds
     EXPECT_EQ(results.count(), 1);
 
     filter.setQuery(QStringLiteral("nothing like it"));
@@ -125,8 +127,10 @@ TEST(WidgetGalleryFilter, PropertiesRecomputeOnlyWhenTheResultChanges)
     EXPECT_TRUE(filter.categoryRaw().isEmpty());
     filter.setColumns(2);
     const QVariantMap state = filter.sectionState();
-    EXPECT_EQ(state.value("media").toMap().value("shown").toInt(), 3);
-    EXPECT_EQ(state.value("media").toMap().value("fillers").toInt(), 1);
-    EXPECT_EQ(state.value("clocks").toMap().value("fillers").toInt(), 1);
-    EXPECT_EQ(state.value("system").toMap().value("fillers").toInt(), 0);
+    for (C category : allCases<C>()) {
+        const auto shown = WidgetGalleryFilter::filtered(QString(), category).size();
+        const QVariantMap section = state.value(rawValue(category)).toMap();
+        EXPECT_EQ(section.value("shown").toInt(), shown) << rawValue(category).toStdString();
+        EXPECT_EQ(section.value("fillers").toInt(), shown % 2) << rawValue(category).toStdString();
+    }
 }

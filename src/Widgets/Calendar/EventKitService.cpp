@@ -7,13 +7,28 @@
 #include "Platform/DesktopApps.h"
 #include "Preferences.h"
 #include "Support/Demo.h"
-#include "WidgetKind.h"
 
 namespace {
 
 EventKitService *g_override = nullptr;
 
 using EntityType = CalendarStore::EntityType;
+
+bool isCalendarKind(WidgetKind kind)
+{
+    switch (kind) {
+    case WidgetKind::calendar:
+    case WidgetKind::events:
+    case WidgetKind::dayPlan:
+    case WidgetKind::week:
+    case WidgetKind::agenda:
+    case WidgetKind::agendaList:
+    case WidgetKind::nextMeeting:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -112,7 +127,8 @@ bool EventKitService::wantsEvents() const
     const Preferences *prefs = m_options.prefs;
     if (!prefs)
         return false;
-    return WidgetKinds::anyNeeds(prefs->enabledWidgets(), "calendar") || prefs->batteryAlertsEnabled()
+    const QList<WidgetKind> enabled = prefs->enabledWidgets();
+    return std::any_of(enabled.begin(), enabled.end(), isCalendarKind) || prefs->batteryAlertsEnabled()
            || prefs->meetingReminders();
 }
 

@@ -8,7 +8,6 @@
 #include "Support/Endpoints.h"
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
-#include "WidgetKind.h"
 #include "Widgets/Markets/MarketSamples.h"
 
 namespace {
@@ -157,7 +156,8 @@ QUrl StocksService::searchUrl(const QString &query)
 
 bool StocksService::isEnabled() const
 {
-    return WidgetKinds::anyNeeds(m_prefs.enabledWidgets(), "stocks");
+    const QList<WidgetKind> enabled = m_prefs.enabledWidgets();
+    return enabled.contains(WidgetKind::stocks) || enabled.contains(WidgetKind::stocksCompact);
 }
 
 void StocksService::updateTimer()

@@ -5,7 +5,6 @@
 
 #include "Platform/SystemFiles.h"
 #include "Preferences.h"
-#include "WidgetKind.h"
 #include "Widgets/System/KindGate.h"
 #include "Widgets/System/SystemMonitor.h"
 
@@ -37,7 +36,8 @@ NetworkMonitor::NetworkMonitor(std::unique_ptr<SystemFiles> files, Preferences *
       m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); })),
       m_timer(this)
 {
-    m_gate = new KindGate(WidgetKinds::needing("networkSpeed"), preferences, this);
+    m_gate = new KindGate({WidgetKind::network, WidgetKind::networkChart, WidgetKind::download, WidgetKind::upload},
+                          preferences, this);
     m_timer.setInterval(intervalMs);
     connect(&m_timer, &QTimer::timeout, this, &NetworkMonitor::sample);
     connect(m_gate, &KindGate::openChanged, this, &NetworkMonitor::updateTimer);

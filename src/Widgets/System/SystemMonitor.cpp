@@ -4,7 +4,6 @@
 
 #include "Platform/SystemFiles.h"
 #include "Preferences.h"
-#include "WidgetKind.h"
 #include "Widgets/System/KindGate.h"
 
 void appendToHistory(QList<qreal> &history, qreal value, int limit)
@@ -29,7 +28,8 @@ SystemMonitor *SystemMonitor::create(QQmlEngine *, QJSEngine *)
 SystemMonitor::SystemMonitor(std::unique_ptr<SystemFiles> files, Preferences *preferences, QObject *parent)
     : QObject(parent), m_files(std::move(files)), m_timer(this)
 {
-    m_gate = new KindGate(WidgetKinds::needing("systemStats"), preferences, this);
+    m_gate = new KindGate({WidgetKind::system, WidgetKind::cpuChart, WidgetKind::ramChart, WidgetKind::networkChart},
+                          preferences, this);
     m_timer.setInterval(intervalMs);
     connect(&m_timer, &QTimer::timeout, this, &SystemMonitor::sample);
     connect(m_gate, &KindGate::openChanged, this, &SystemMonitor::updateTimer);

@@ -10,12 +10,16 @@
 #include "Support/Keychain.h"
 #include "Support/TextTrim.h"
 #include "Widgets/Weather/Forecast.h"
-#include "WidgetKind.h"
 #include "Widgets/Weather/WeatherSamples.h"
 
 namespace {
 
 WeatherService *s_override = nullptr;
+
+// The kinds that show what the service fetches.
+constexpr WidgetKind readers[] = {WidgetKind::weather,       WidgetKind::hourlyForecast, WidgetKind::wind,
+                                  WidgetKind::sunriseSunset, WidgetKind::daytime,        WidgetKind::night,
+                                  WidgetKind::uvIndex};
 
 } // namespace
 
@@ -132,7 +136,9 @@ QTimeZone WeatherService::zoneOf(const GeocodedPlace &place)
 
 bool WeatherService::isActive() const
 {
-    return WidgetKinds::anyNeeds(m_prefs.enabledWidgets(), "weather");
+    const QList<WidgetKind> enabled = m_prefs.enabledWidgets();
+    return std::any_of(std::begin(readers), std::end(readers),
+                       [&](WidgetKind kind) { return enabled.contains(kind); });
 }
 
 void WeatherService::activityChanged()
