@@ -11,6 +11,7 @@
 #include "Platform/UserDefaults.h"
 #include "RecordCoding.h"
 #include "SettingEnums.h"
+#include "WidgetKind.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ const QStringList kDefaultPinnedApps = {
 
 const QList<WidgetKind> kDefaultEnabled = {WidgetKind::clock,  WidgetKind::weather,  WidgetKind::apps,
                                            WidgetKind::system, WidgetKind::pomodoro, WidgetKind::nowPlaying};
-
-const QList<WidgetKind> kStockPages = {WidgetKind::stocks, WidgetKind::stocksPage2, WidgetKind::stocksPage3,
-                                       WidgetKind::stocksPage4};
-const QList<WidgetKind> kProjectPages = {WidgetKind::projects,      WidgetKind::projectsPage2,
-                                         WidgetKind::projectsPage3, WidgetKind::projectsPage4,
-                                         WidgetKind::projectsPage5, WidgetKind::projectsPage6};
 
 constexpr int kMinFocusMinutes = 1;
 constexpr int kMaxFocusMinutes = 600;
@@ -776,7 +771,7 @@ QList<WidgetKind> Preferences::activeWidgets() const
 {
     QList<WidgetKind> kinds;
     for (WidgetKind kind : m_widgetOrder) {
-        if (kind != WidgetKind::amazon && m_enabledWidgets.contains(kind))
+        if (!WidgetKinds::isRetired(kind) && m_enabledWidgets.contains(kind))
             kinds.append(kind);
     }
     return kinds;
@@ -920,7 +915,7 @@ void Preferences::syncStockPages()
     int count = 0;
     if (m_enabledWidgets.contains(WidgetKind::stocks))
         count = int((stockSymbolList().size() + 3) / 4);
-    syncPages(kStockPages, count);
+    syncPages(WidgetKinds::pagesOf(WidgetKind::stocks), count);
 }
 
 void Preferences::syncProjectPages()
@@ -929,7 +924,7 @@ void Preferences::syncProjectPages()
     if (m_enabledWidgets.contains(WidgetKind::projects))
         count = int(std::count_if(m_projects.begin(), m_projects.end(),
                                   [](const ProjectItem &p) { return p.percent() < 100; }));
-    syncPages(kProjectPages, count);
+    syncPages(WidgetKinds::pagesOf(WidgetKind::projects), count);
 }
 
 // ---- QML crossings -----------------------------------------------------------------------

@@ -224,7 +224,7 @@ bool BarRules::isExtraPage(const QString &kind) const
     const auto k = fromRawValue<WidgetKind>(kind);
     if (!k)
         return false;
-    return WidgetKinds::stockPage(*k).value_or(0) >= 1 || WidgetKinds::projectPage(*k).value_or(0) >= 1;
+    return WidgetKinds::isExtraPage(*k);
 }
 
 QString BarRules::kindTitle(const QString &kind) const

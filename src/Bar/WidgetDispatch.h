@@ -11,10 +11,10 @@
 class QJSEngine;
 class QQmlEngine;
 
-// Which view shows which widget kind, and with which arguments: the one place that knows.
+// Which view shows which widget kind, and with which arguments, as the kind's descriptor says.
 // A view is a QML type of the Tamsel module named `component`; `arguments` are its initial
 // properties. Choices travel as their case names ("year", "cpu", "download"); an optional
-// argument that is none is left out. `amazon` has no view at all.
+// argument that is none is left out. A retired kind has no view at all.
 struct WidgetViewEntry
 {
     WidgetKind kind;

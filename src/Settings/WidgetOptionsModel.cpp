@@ -40,9 +40,9 @@ QVariantList WidgetOptionsModel::rows() const
     QVariantList list;
     for (WidgetKind kind : Preferences::shared().activeWidgets()) {
         QString caption;
-        if (WidgetKinds::stockPage(kind).value_or(0) >= 1)
+        if (WidgetKinds::isExtraPage(kind) && WidgetKinds::stockPage(kind))
             caption = tr("Follows your stocks");
-        else if (WidgetKinds::projectPage(kind).value_or(0) >= 1)
+        else if (WidgetKinds::isExtraPage(kind) && WidgetKinds::projectPage(kind))
             caption = tr("Follows your unfinished projects");
         list.append(QVariantMap{{QStringLiteral("kind"), rawValue(kind)},
                                 {QStringLiteral("title"), WidgetKinds::title(kind)},

@@ -8,6 +8,7 @@
 
 #include "Bar/WidgetDispatch.h"
 #include "Support/QmlSupport.h"
+#include "WidgetKind.h"
 
 namespace {
 
@@ -15,13 +16,12 @@ TEST(WidgetDispatch, TableHasEveryKindOnceInDeclarationOrder)
 {
     const QList<WidgetViewEntry> &table = WidgetDispatch::table();
     const QList<WidgetKind> kinds = allCases<WidgetKind>();
-    ASSERT_EQ(table.size(), 94);
     ASSERT_EQ(table.size(), kinds.size());
     for (qsizetype i = 0; i < kinds.size(); ++i) {
         EXPECT_EQ(table.at(i).kind, kinds.at(i)) << i;
         EXPECT_EQ(&WidgetDispatch::entry(kinds.at(i)), &table.at(i));
-        // Only the retired kind builds nothing.
-        EXPECT_EQ(table.at(i).component.isEmpty(), kinds.at(i) == WidgetKind::amazon)
+        // Only a retired kind builds nothing.
+        EXPECT_EQ(table.at(i).component.isEmpty(), WidgetKinds::isRetired(kinds.at(i)))
             << rawValue(kinds.at(i)).toStdString();
     }
 }
@@ -121,23 +121,20 @@ TEST(WidgetView, SwitchingKindReplacesTheView)
     EXPECT_EQ(f.typeName(), QStringLiteral("DateWidget"));
 }
 
-// Every kind yields a view that loads without errors: its own, or the placeholder naming it.
+// Every kind still offered names a view of the module (a misspelt one would fall back to the
+// placeholder), and that view loads without errors.
 TEST(WidgetView, EveryKindLoads)
 {
     ViewFixture f(QString{});
     for (WidgetKind kind : allCases<WidgetKind>()) {
-        if (kind == WidgetKind::amazon)
+        if (WidgetKinds::isRetired(kind))
             continue;
         const QString raw = rawValue(kind);
         f.view->setProperty("kind", raw);
         ASSERT_NE(f.item(), nullptr) << raw.toStdString();
         EXPECT_GT(f.view->implicitWidth(), 0) << raw.toStdString();
-        if (WidgetDispatch::isAvailable(kind)) {
-            EXPECT_EQ(f.typeName(), WidgetDispatch::entry(kind).component) << raw.toStdString();
-        } else {
-            EXPECT_EQ(f.typeName(), QStringLiteral("PlaceholderWidget")) << raw.toStdString();
-            EXPECT_EQ(f.item()->property("kind").toString(), raw);
-        }
+        EXPECT_TRUE(WidgetDispatch::isAvailable(kind)) << raw.toStdString();
+        EXPECT_EQ(f.typeName(), WidgetKinds::component(kind)) << raw.toStdString();
     }
 }
 

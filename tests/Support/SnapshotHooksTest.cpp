@@ -10,6 +10,7 @@
 
 #include "Support/QmlSupport.h"
 #include "Support/SnapshotHooks.h"
+#include "WidgetKind.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST(SnapshotHooks, SettingsPagesAreShownThenWrittenInTurn)
 TEST(SnapshotHooks, WidgetKindsLeaveOutTheRetiredKindAndExtraPages)
 {
     const QList<WidgetKind> kinds = SnapshotHooks::widgetKinds();
-    EXPECT_EQ(kinds.size(), 85);
+    EXPECT_EQ(kinds, WidgetKinds::offered());
     EXPECT_TRUE(kinds.contains(WidgetKind::stocks));
     EXPECT_TRUE(kinds.contains(WidgetKind::projects));
     EXPECT_TRUE(kinds.contains(WidgetKind::stocksCompact));
