@@ -5,7 +5,6 @@
 
 #include "Preferences.h"
 #include "SettingEnums.h"
-#include "Settings/PendingServices.h"
 #include "Dock/DockController.h"
 #include "Dock/DockGeometry.h"
 #include "Support/Rounding.h"

@@ -3,13 +3,12 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QSet>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <algorithm>
 
 #include "Preferences.h"
-#include "Settings/PendingServices.h"
+#include "Support/OffThread.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "Settings/ReorderList.h"
 #include "Support/CommandRunner.h"
@@ -111,12 +110,10 @@ void WidgetOptionsModel::checkShortcuts()
 void WidgetOptionsModel::openHooksFolder()
 {
     // Made on first use, off the main thread, then shown.
-    QThreadPool::globalInstance()->start([] {
+    offThread([] {
         const QString folder = DesktopFocusHook().ensureFolder();
-        if (folder.isEmpty())
-            return;
-        QMetaObject::invokeMethod(qApp, [folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); },
-                                  Qt::QueuedConnection);
+        if (!folder.isEmpty())
+            onMainThread([folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
     });
 }
 
