@@ -8,11 +8,14 @@
 #include "Platform/PathMonitor.h"
 #include "Support/Demo.h"
 #include "Support/Endpoints.h"
+#include "Support/ReadFailures.h"
 #include "Widgets/NetworkInfo/CountryFlag.h"
 #include "Widgets/NetworkInfo/LocalAddress.h"
 #include "Widgets/NetworkInfo/TraceText.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcNetworkInfo, "tamsel.networkinfo")
 
 NetworkInfoService *s_override = nullptr;
 
@@ -115,12 +118,9 @@ void NetworkInfoService::refresh()
         if (generation != m_generation)
             return;
         // Any status will do: what matters is the body that came with it.
-        if (!response.answered()) {
-            clearLookup();
-            return;
-        }
-        const std::optional<TraceText::Answer> answer = TraceText::read(response.body);
-        if (!answer) {
+        const std::optional<TraceText::Answer> answer =
+            response.answered() ? TraceText::read(response.body) : std::nullopt;
+        if (!ReadFailures::answer(lcNetworkInfo(), QStringLiteral("address lookup"), response, answer.has_value())) {
             clearLookup();
             return;
         }

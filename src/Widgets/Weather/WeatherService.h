@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -19,7 +18,6 @@
 
 class Preferences;
 class QJSEngine;
-class QNetworkReply;
 class QQmlEngine;
 
 // The forecast of the weather city for the weather tiles and the UV index tile: the city is
@@ -124,6 +122,6 @@ private:
     QDateTime m_lastRefresh;
 
     quint64 m_generation = 0;
-    QPointer<QNetworkReply> m_lookup;
+    HttpCall m_lookup;
     HttpCall m_call;
 };
