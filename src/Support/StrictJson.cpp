@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QVariant>
 
 #include <cmath>
 
@@ -61,11 +62,16 @@ Field<qint64> integer(const QJsonValue &value)
     return field<qint64>(
         value,
         [](const QJsonValue &v) {
+            if (!v.isDouble())
+                return false;
+            // The parser keeps a whole number that fits as a 64-bit integer, exactly.
+            if (v.toVariant().typeId() == QMetaType::LongLong)
+                return true;
             const double d = v.toDouble();
-            return v.isDouble() && std::isfinite(d) && std::trunc(d) == d && d < bound && d >= -bound;
+            return std::isfinite(d) && std::trunc(d) == d && d < bound && d >= -bound;
         },
-        // toInteger() keeps the exact value of an integer above 2^53 that was parsed as one.
-        [](const QJsonValue &v) { return v.toInteger(qint64(v.toDouble())); });
+        // Exact for an integer above 2^53 that was parsed as one.
+        [](const QJsonValue &v) { return v.toInteger(); });
 }
 
 Field<bool> boolean(const QJsonValue &value)
