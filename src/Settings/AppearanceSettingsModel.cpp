@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "Bar/DockController.h"
+#include "Bar/DockGeometry.h"
 #include "Preferences.h"
 #include "SettingEnums.h"
-#include "Dock/DockController.h"
-#include "Dock/DockGeometry.h"
 #include "Support/Rounding.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "Preferences.h"
 #include "Support/Notifier.h"
-#include "Support/TripBatteryAlerts.h"
 #include "Widgets/Calendar/EventKitService.h"
+#include "Widgets/Devices/TripBatteryAlerts.h"
 
 NotificationsSettingsModel::Services NotificationsSettingsModel::defaultServices()
 {
