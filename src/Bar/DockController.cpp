@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <climits>
 #include <cmath>
 
 #include "Bar/DockPanel.h"
@@ -17,6 +18,7 @@
 #include "Platform/PointerSource.h"
 #include "SettingEnums.h"
 #include "Support/QmlSupport.h"
+#include "Support/Rounding.h"
 
 namespace {
 
@@ -119,8 +121,9 @@ QRectF DockController::panelFrame() const
 
 void DockController::setPanelFrame(const QRectF &frame)
 {
-    const QRect r(QPoint(int(std::lround(frame.x())), int(std::lround(frame.y()))),
-                  QSize(int(std::ceil(frame.width())), int(std::ceil(frame.height()))));
+    const QRect r(QPoint(int(roundHalfAwayFromZero(frame.x())), int(roundHalfAwayFromZero(frame.y()))),
+                  QSize(int(clampedToInteger(std::ceil(frame.width()), 0, INT_MAX)),
+                        int(clampedToInteger(std::ceil(frame.height()), 0, INT_MAX))));
     m_isRepositioning = true;
     m_lastPlacedOrigin = r.topLeft();
     m_panel->setGeometry(r);
@@ -466,7 +469,7 @@ void DockController::dragMoved()
     if (!m_dragStart)
         m_dragStart = std::make_pair(pointer, panelFrame().topLeft());
     const QPointF origin = m_dragStart->second + (pointer - m_dragStart->first);
-    m_panel->setPosition(QPoint(int(std::lround(origin.x())), int(std::lround(origin.y()))));
+    m_panel->setPosition(QPoint(int(roundHalfAwayFromZero(origin.x())), int(roundHalfAwayFromZero(origin.y()))));
 }
 
 void DockController::dragEnded()

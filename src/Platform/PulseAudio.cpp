@@ -15,6 +15,8 @@
 #include <cmath>
 #include <deque>
 
+#include "Support/Rounding.h"
+
 static_assert(PulseAudio::normalVolume == PA_VOLUME_NORM);
 
 namespace {
@@ -86,8 +88,7 @@ int PulseAudio::percentFromVolume(std::uint32_t volume)
 {
     if (volume > PA_VOLUME_MAX)
         return 0;
-    const double percent = std::round(double(volume) * 100.0 / double(normalVolume));
-    return int(std::clamp(percent, 0.0, 100.0));
+    return std::clamp(int(roundHalfAwayFromZero(double(volume) * 100.0 / double(normalVolume))), 0, 100);
 }
 
 std::optional<std::uint32_t> PulseAudio::volumeFromPercent(double percent)
@@ -95,7 +96,7 @@ std::optional<std::uint32_t> PulseAudio::volumeFromPercent(double percent)
     if (!std::isfinite(percent))
         return std::nullopt;
     const double clamped = std::clamp(percent, 0.0, 100.0);
-    return std::uint32_t(std::round(clamped * double(normalVolume) / 100.0));
+    return std::uint32_t(roundHalfAwayFromZero(clamped * double(normalVolume) / 100.0));
 }
 
 // Lives on the main thread's side and on the loop thread's: everything below the lock is

@@ -7,7 +7,6 @@
 #include "Bar/DockGeometry.h"
 #include "Preferences.h"
 #include "SettingEnums.h"
-#include "Settings/PendingServices.h"
 #include "Support/Rounding.h"
 
 namespace {

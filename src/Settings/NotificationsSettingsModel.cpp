@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Preferences.h"
-#include "Settings/PendingServices.h"
 #include "Support/Notifier.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Devices/TripBatteryAlerts.h"

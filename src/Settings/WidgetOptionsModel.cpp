@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QSet>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <algorithm>
@@ -11,8 +10,9 @@
 #include "Platform/CommandRunner.h"
 #include "Platform/FocusHook.h"
 #include "Preferences.h"
-#include "Settings/PendingServices.h"
 #include "Support/ReorderList.h"
+#include "Platform/CommandRunner.h"
+#include "Support/OffThread.h"
 #include "WidgetKind.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Deliveries/ParcelService.h"
@@ -111,12 +111,10 @@ void WidgetOptionsModel::checkShortcuts()
 void WidgetOptionsModel::openHooksFolder()
 {
     // Made on first use, off the main thread, then shown.
-    QThreadPool::globalInstance()->start([] {
+    offThread([] {
         const QString folder = DesktopFocusHook().ensureFolder();
-        if (folder.isEmpty())
-            return;
-        QMetaObject::invokeMethod(qApp, [folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); },
-                                  Qt::QueuedConnection);
+        if (!folder.isEmpty())
+            onMainThread([folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "Support/TextTrim.h"
 
-#include <QNetworkReply>
 
 QString CitySearch::Result::full() const
 {
@@ -42,7 +41,7 @@ CitySearch::Result CitySearch::resultFor(const GeocodedPlace &place)
 void CitySearch::search(const QString &query)
 {
     m_pending = effectiveQuery(query);
-    Geocoder::cancel(m_inFlight);
+    m_inFlight.cancel();
     if (m_pending.isEmpty()) {
         m_pause.stop();
         publish({});
@@ -53,7 +52,7 @@ void CitySearch::search(const QString &query)
 
 void CitySearch::send()
 {
-    Geocoder::cancel(m_inFlight);
+    m_inFlight.cancel();
     m_inFlight = m_geocoder->search(m_pending, maxResults, [this](std::optional<QList<GeocodedPlace>> places) {
         // A failed search keeps the suggestions there are.
         if (!places)

@@ -2,15 +2,12 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include "Support/Geocoder.h"
-
-class QNetworkReply;
 
 // Turns a typed place name into at most six suggestions, through the geocoding service.
 // A query is sent only after a short pause in typing; a newer query replaces an older one,
@@ -63,6 +60,6 @@ private:
     Geocoder *m_geocoder;
     QTimer m_pause;
     QString m_pending;
-    QPointer<QNetworkReply> m_inFlight;
+    HttpCall m_inFlight;
     QList<Result> m_results;
 };

@@ -33,6 +33,7 @@
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryFilter.h"
 #include "Support/QmlSupport.h"
+#include "Support/Rounding.h"
 #include "Support/Symbols.h"
 #include "WidgetKind.h"
 
@@ -448,7 +449,7 @@ void scheduleFromEnvironment()
     }
     const QList<Step> steps = plan(QProcessEnvironment::systemEnvironment());
     for (const Step &step : steps) {
-        QTimer::singleShot(int(std::lround(step.seconds * 1000)), qApp, [step] {
+        QTimer::singleShot(int(roundHalfAwayFromZero(step.seconds * 1000)), qApp, [step] {
             switch (step.action) {
             case Action::Bar:
                 renderBar(step.path);

@@ -1,4 +1,3 @@
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -8,6 +7,7 @@
 #include "Preferences.h"
 #include "Settings/KeyFieldModel.h"
 #include "Support/CitySearch.h"
+#include "Support/HttpClient.h"
 #include "Support/Keychain.h"
 #include "Widgets/Markets/StockSymbolsModel.h"
 #include "Widgets/Markets/StocksService.h"
@@ -36,8 +36,8 @@ QByteArray placesJson(int count)
 TEST(CitySearch, SendsOneQueryPerPauseAndKeepsSixResults)
 {
     LoopbackHttpServer server([](const QUrl &) { return LoopbackHttpServer::Answer{200, placesJson(10)}; });
-    QNetworkAccessManager network;
-    Geocoder geocoder(&network, server.url(QStringLiteral("/v1/search")));
+    HttpClient http;
+    Geocoder geocoder(&http, server.url(QStringLiteral("/v1/search")));
     CitySearch search(&geocoder);
 
     for (const char *typed : {"R", "Ro", "Rom", "Rome"})
@@ -60,8 +60,8 @@ TEST(CitySearch, AFailedSearchKeepsTheSuggestions)
 {
     QByteArray body = placesJson(2);
     LoopbackHttpServer server([&](const QUrl &) { return LoopbackHttpServer::Answer{200, body}; });
-    QNetworkAccessManager network;
-    Geocoder geocoder(&network, server.url(QStringLiteral("/v1/search")));
+    HttpClient http;
+    Geocoder geocoder(&http, server.url(QStringLiteral("/v1/search")));
     CitySearch search(&geocoder);
     search.search(QStringLiteral("Rome"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return search.results().size() == 2; }, 10000));

@@ -9,6 +9,7 @@
 #include "Settings/SettingsWindowController.h"
 #include "Support/Demo.h"
 #include "Support/NumberFormats.h"
+#include "Support/OffThread.h"
 #include "Widgets/AIUsage/AIProviderAPIs.h"
 #include "Widgets/AIUsage/LocalAILogs.h"
 
@@ -91,14 +92,13 @@ void AIUsageService::refresh()
 
     QPointer<AIUsageService> self(this);
     if (m_dependencies.local) {
-        m_pool.start([this, local = m_dependencies.local, cancelled = m_cancelled, refresh] {
-            Cards cards = local(*cancelled);
-            // Posted to the service, which waits for this worker before it goes.
-            QMetaObject::invokeMethod(this, [this, refresh, cards = std::move(cards)] {
-                refresh->local = cards;
+        offThread(
+            this, [local = m_dependencies.local, cancelled = m_cancelled] { return local(*cancelled); },
+            [this, refresh](Cards cards) {
+                refresh->local = std::move(cards);
                 finish(refresh);
-            }, Qt::QueuedConnection);
-        });
+            },
+            &m_pool);
     } else {
         refresh->local = Cards();
     }

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPointer>
-#include <QThreadPool>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -22,6 +20,7 @@
 #include "Platform/WindowAppResolver.h"
 #include "Preferences.h"
 #include "Support/DateFormats.h"
+#include "Support/OffThread.h"
 
 namespace {
 
@@ -234,17 +233,10 @@ void AppUsageTracker::refreshSuggestions()
     for (const QUrl &app : Preferences::shared().pinnedApps())
         pinned.insert(DesktopEntryCatalogue::identity(app.toLocalFile()));
     RankInputs inputs{m_folders, m_metadata, QDateTime::currentDateTime(), QLocale().name()};
-    QPointer<AppUsageTracker> self(this);
-    QThreadPool::globalInstance()->start([self, tracked = m_activeSeconds, pinned, inputs] {
-        QList<AppSuggestion> ranked = rank(tracked, pinned, inputs);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, ranked = std::move(ranked)] {
-                if (!self)
-                    return;
-                self->m_suggestions = ranked;
-                emit self->suggestionsChanged();
-            },
-            Qt::QueuedConnection);
-    });
+    offThread(
+        this, [tracked = m_activeSeconds, pinned, inputs] { return rank(tracked, pinned, inputs); },
+        [this](QList<AppSuggestion> ranked) {
+            m_suggestions = std::move(ranked);
+            emit suggestionsChanged();
+        });
 }

@@ -11,9 +11,12 @@
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
+#include "Support/ReadFailures.h"
 #include "Support/TextTrim.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDeliveries, "tamsel.deliveries")
 
 constexpr std::chrono::seconds requestDeadline{60};
 
@@ -157,6 +160,8 @@ void ParcelService::applyList(const QByteArray *body)
 {
     const std::optional<ParcelAnswers::List> answer = body ? ParcelAnswers::readList(*body) : std::nullopt;
     if (!answer) {
+        ReadFailures::failed(lcDeliveries(), QStringLiteral("Parcel deliveries"),
+                             body ? ReadFailures::unreadable(*body) : QStringLiteral("no answer"));
         setStatus(tr("Parcel is unreachable"));
         return;
     }
@@ -164,6 +169,7 @@ void ParcelService::applyList(const QByteArray *body)
         setStatus(answer->errorMessage.value_or(tr("Check your Parcel API key")));
         return;
     }
+    ReadFailures::succeeded(lcDeliveries(), QStringLiteral("Parcel deliveries"));
     const QList<ParcelDelivery> list = answer->deliveries.value_or(QList<ParcelDelivery>());
     notifyChanges(list);
     setDeliveries(list);

@@ -10,9 +10,12 @@
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
+#include "Support/ReadFailures.h"
 #include "Widgets/Deliveries/SeventeenTrackAnswers.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDeliveries, "tamsel.deliveries")
 
 constexpr std::chrono::seconds requestDeadline{60};
 
@@ -94,7 +97,11 @@ void SeventeenTrackService::post(const QString &operation, const QStringList &nu
     request.contentType = "application/json";
     request.deadline = requestDeadline;
     http().send(request, this, [done](const HttpResponse &response) {
-        done(response.answered() ? std::optional(response.body) : std::nullopt);
+        // What the body holds is judged by the caller; here only whether one came.
+        if (ReadFailures::answer(lcDeliveries(), QStringLiteral("17TRACK"), response, response.answered()))
+            done(response.body);
+        else
+            done(std::nullopt);
     });
 }
 

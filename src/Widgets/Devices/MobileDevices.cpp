@@ -10,6 +10,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "Support/OffThread.h"
+
 namespace {
 
 using Api = MobileDeviceApi;
@@ -126,10 +128,10 @@ void MobileDevices::readBatteries(QObject *context, std::function<void(QList<Dev
 {
     QPointer<QObject> guard(context);
     auto deliver = [guard, done](QList<DeviceBattery> result) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [guard, done, result] {
-            if (guard && done)
+        onMainThread(guard, [done, result] {
+            if (done)
                 done(result);
-        }, Qt::QueuedConnection);
+        });
     };
     if (!m_api) {
         deliver({});

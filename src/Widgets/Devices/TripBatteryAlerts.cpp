@@ -18,6 +18,7 @@
 #include "Preferences.h"
 #include "Support/DateFormats.h"
 #include "Support/Notifier.h"
+#include "Support/Rounding.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
 
@@ -215,7 +216,8 @@ void TripBatteryAlerts::evaluate(const TripEvent &event, const QList<DeviceBatte
     cachedTravelTime(event, eventKey, [this, event, eventKey, low](std::optional<double> travel) {
         if (travel && *travel < minimumTravelTime)
             return; // close by: asked again at later checks, answered from the cache
-        const QDateTime departure = event.start.addMSecs(qint64(std::llround(-1000 * travel.value_or(assumedTravelTime))));
+        const QDateTime departure =
+            event.start.addMSecs(roundedToInteger(-1000 * travel.value_or(assumedTravelTime)).value_or(0));
         const QDateTime alertTime = departure.addSecs(-qint64(m_prefs->batteryAlertLead()) * 60);
         if (now() < alertTime || m_alertedEvents.contains(eventKey))
             return;
@@ -344,7 +346,8 @@ QString TripBatteryAlerts::shortTime(const QDateTime &time)
 QString TripBatteryAlerts::notificationBody(const QString &title, const QDateTime &departure, const QDateTime &start,
                                             std::optional<double> travelTime, const QList<DeviceBattery> &devices)
 {
-    const QString away = travelTime ? tr(" (about %1 min away)").arg(std::llround(*travelTime / 60.0)) : QString();
+    const QString away =
+        travelTime ? tr(" (about %1 min away)").arg(roundedToInteger(*travelTime / 60.0).value_or(0)) : QString();
     return tr("Leave around %1 for “%2” at %3%4. Battery: %5.")
         .arg(shortTime(departure), title.isEmpty() ? tr("your event") : title, shortTime(start), away,
              batteryList(devices));

@@ -58,7 +58,7 @@ void FocusTimer::toggle()
     }
     if (m_pausedRemaining <= 0)
         m_pausedRemaining = fullLength();
-    const qint64 ms = qint64(std::llround(m_pausedRemaining * 1000));
+    const qint64 ms = roundedToInteger(m_pausedRemaining * 1000).value_or(0);
     m_endDate = now.addMSecs(ms);
     m_finishTimer.start(std::chrono::milliseconds(ms));
     emit changed();

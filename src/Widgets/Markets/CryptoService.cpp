@@ -7,10 +7,13 @@
 #include "Support/Endpoints.h"
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
+#include "Support/ReadFailures.h"
 #include "Widgets/Markets/CryptoAnswers.h"
 #include "Widgets/Markets/MarketSamples.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcMarkets, "tamsel.markets")
 
 bool formed(const QUrl &url)
 {
@@ -158,7 +161,7 @@ void CryptoService::fetchMostTraded(Fetched done)
     request.url = url;
     m_http.send(request, this, [this, done](const HttpResponse &response) {
         const auto tickers = response.answered() ? CryptoAnswers::decodeTickers(response.body) : std::nullopt;
-        if (!tickers) {
+        if (!ReadFailures::answer(lcMarkets(), QStringLiteral("crypto tickers"), response, tickers.has_value())) {
             done(std::nullopt);
             return;
         }

@@ -8,9 +8,12 @@
 #include "Support/Endpoints.h"
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
+#include "Support/ReadFailures.h"
 #include "Widgets/Markets/MarketSamples.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcMarkets, "tamsel.markets")
 
 HttpRequest finnhubRequest(const QUrl &url, const QString &key)
 {
@@ -179,11 +182,11 @@ void StocksService::fetchSymbol(const std::shared_ptr<Pass> &pass, qsizetype ind
         return;
     }
     m_http.send(finnhubRequest(url, key), this, [this, pass, index, key](const HttpResponse &response) {
-        if (response.answered()) {
-            const std::optional<FinnhubAnswers::Quote> quote = FinnhubAnswers::decodeQuote(response.body);
-            if (quote && quote->current > 0)
-                pass->symbols[index].quote = quote;
-        }
+        const std::optional<FinnhubAnswers::Quote> quote =
+            response.answered() ? FinnhubAnswers::decodeQuote(response.body) : std::nullopt;
+        ReadFailures::answer(lcMarkets(), QStringLiteral("stock quotes"), response, quote.has_value());
+        if (quote && quote->current > 0)
+            pass->symbols[index].quote = quote;
         fetchProfile(pass, index, key);
     });
 }

@@ -8,9 +8,12 @@
 #include "Preferences.h"
 #include "Support/Demo.h"
 #include "Support/Endpoints.h"
+#include "Support/ReadFailures.h"
 #include "Widgets/NetworkInfo/CountryFlag.h"
 #include "Widgets/NetworkInfo/LocalAddress.h"
 #include "Widgets/NetworkInfo/TraceText.h"
+
+Q_LOGGING_CATEGORY(lcNetworkInfo, "tamsel.networkinfo")
 
 NetworkInfoService::NetworkInfoService(Options options, QObject *parent)
     : Service({WidgetKind::ipAddress, WidgetKind::vpn}, options.prefs ? options.prefs : &Preferences::shared(), parent)
@@ -99,12 +102,9 @@ void NetworkInfoService::refresh()
         if (generation != m_generation)
             return;
         // Any status will do: what matters is the body that came with it.
-        if (!response.answered()) {
-            clearLookup();
-            return;
-        }
-        const std::optional<TraceText::Answer> answer = TraceText::read(response.body);
-        if (!answer) {
+        const std::optional<TraceText::Answer> answer =
+            response.answered() ? TraceText::read(response.body) : std::nullopt;
+        if (!ReadFailures::answer(lcNetworkInfo(), QStringLiteral("address lookup"), response, answer.has_value())) {
             clearLookup();
             return;
         }

@@ -6,8 +6,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -15,6 +13,7 @@
 
 #include "Preferences.h"
 #include "Support/Demo.h"
+#include "Support/OffThread.h"
 #include "Widgets/NowPlaying/MprisPlayers.h"
 #include "Widgets/NowPlaying/MprisText.h"
 #include "Widgets/NowPlaying/SamplePlayers.h"
@@ -254,16 +253,14 @@ QString NowPlayingService::artworkAddress(const QByteArray &bytes, int pixels)
 namespace {
 
 // Reads and decodes off the main thread; the answer comes back on it, to a service still alive.
-void decodeInBackground(QPointer<QObject> owner, std::function<QByteArray()> read,
-                        std::function<void(QString)> publish)
+void decodeInBackground(QObject *owner, std::function<QByteArray()> read, std::function<void(QString)> publish)
 {
-    QThreadPool::globalInstance()->start([owner, read = std::move(read), publish = std::move(publish)] {
-        const QString address = NowPlayingService::artworkAddress(read(), NowPlayingService::artworkPixels);
-        QMetaObject::invokeMethod(qApp, [owner, publish, address] {
-            if (owner)
-                publish(address);
-        }, Qt::QueuedConnection);
-    });
+    offThread(
+        owner,
+        [read = std::move(read)] {
+            return NowPlayingService::artworkAddress(read(), NowPlayingService::artworkPixels);
+        },
+        std::move(publish));
 }
 
 QByteArray readSmallFile(const QString &path, qint64 limit)
@@ -292,10 +289,9 @@ void NowPlayingService::loadArtwork()
         if (generation == m_artworkGeneration)
             setArtwork(address);
     };
-    const QPointer<QObject> owner(this);
     if (m_artworkUrl->isLocalFile()) {
         const QString path = m_artworkUrl->toLocalFile();
-        decodeInBackground(owner, [path] { return readSmallFile(path, artworkMaxBytes); }, publish);
+        decodeInBackground(this, [path] { return readSmallFile(path, artworkMaxBytes); }, publish);
         return;
     }
     HttpRequest request;
@@ -304,11 +300,11 @@ void NowPlayingService::loadArtwork()
     request.maxBodySize = artworkMaxBytes;
     request.redirects = HttpRequest::Redirects::HttpsOnly;
     HttpClient &http = m_options.http ? *m_options.http : HttpClient::shared();
-    m_artworkCall = http.send(request, this, [owner, publish](const HttpResponse &response) {
+    m_artworkCall = http.send(request, this, [this, publish](const HttpResponse &response) {
         if (!response.ok())
             return;
         const QByteArray body = response.body;
-        decodeInBackground(owner, [body] { return body; }, publish);
+        decodeInBackground(this, [body] { return body; }, publish);
     });
 }
 

@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "Preferences.h"
+#include "Support/OffThread.h"
 #include "Widgets/Stopwatch/Stopwatch.h"
 #include "Widgets/VoiceMemo/AacFileWriter.h"
 #include "Widgets/VoiceMemo/MemoCaptureLoader.h"
@@ -128,12 +129,7 @@ bool VoiceMemoRecorder::ensureWorker()
     connect(m_thread, &QThread::finished, worker, &QObject::deleteLater);
     // The capture calls these on its own thread; the recorder answers on the main thread.
     QPointer<VoiceMemoRecorder> self(this);
-    const auto onMain = [self](auto call) {
-        QMetaObject::invokeMethod(qApp, [self, call] {
-            if (self)
-                call(self.data());
-        }, Qt::QueuedConnection);
-    };
+    const auto onMain = [self](auto call) { onMainThread(self, [self, call] { call(self.data()); }); };
     MemoCaptureInterface::Callbacks callbacks;
     callbacks.started = [onMain](bool ok, bool noInput, const QString &path) {
         onMain([=](VoiceMemoRecorder *r) { r->onStarted(ok, noInput, path); });

@@ -1,18 +1,20 @@
 #include "Widgets/Weather/WeatherService.h"
 
 #include <QJSEngine>
-#include <QNetworkReply>
 
 #include "Preferences.h"
 #include "Support/CitySearch.h"
 #include "Support/Demo.h"
 #include "Support/Endpoints.h"
 #include "Support/Keychain.h"
+#include "Support/ReadFailures.h"
 #include "Support/TextTrim.h"
 #include "Widgets/Weather/Forecast.h"
 #include "Widgets/Weather/WeatherSamples.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcWeather, "tamsel.weather")
 
 // The kinds that show what the service fetches.
 constexpr WidgetKind readers[] = {WidgetKind::weather,       WidgetKind::hourlyForecast, WidgetKind::wind,
@@ -25,7 +27,7 @@ WeatherService::WeatherService(Options setup, QObject *parent)
     : Service(QList<WidgetKind>(std::begin(readers), std::end(readers)),
               setup.prefs ? setup.prefs : &Preferences::shared(), parent)
     , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
-    , m_geocoder(setup.geocoder ? setup.geocoder : new Geocoder(nullptr, {}, this))
+    , m_geocoder(setup.geocoder ? setup.geocoder : new Geocoder(setup.http, {}, this))
     , m_http(setup.http ? *setup.http : HttpClient::shared())
     , m_now(setup.now ? std::move(setup.now) : Clock([] { return QDateTime::currentDateTime(); }))
     , m_samples(setup.samples.value_or(sampleMode()))
@@ -51,7 +53,7 @@ WeatherService::WeatherService(Options setup, QObject *parent)
 WeatherService::~WeatherService()
 {
     m_call.cancel();
-    Geocoder::cancel(m_lookup);
+    m_lookup.cancel();
 }
 
 bool WeatherService::sampleMode()
@@ -134,7 +136,7 @@ void WeatherService::cityChanged()
 
 bool WeatherService::isRefreshing() const
 {
-    return !m_lookup.isNull() || m_call.isActive();
+    return m_lookup.isActive() || m_call.isActive();
 }
 
 void WeatherService::refresh()
@@ -149,7 +151,7 @@ void WeatherService::refresh(const std::optional<QString> &city)
     // A newer refresh supersedes every earlier one still under way.
     const quint64 generation = ++m_generation;
     m_call.cancel();
-    Geocoder::cancel(m_lookup);
+    m_lookup.cancel();
     m_lastRefresh = m_now();
 
     const QString text = trimBlanks(city.value_or(m_prefs.city()));
@@ -198,7 +200,7 @@ void WeatherService::forecast(quint64 generation, const QString &city, const Geo
             return;
         // Any status: the body decides.
         const auto entries = response.answered() ? Forecast::decode(response.body) : std::nullopt;
-        if (!entries || entries->isEmpty()) {
+        if (!ReadFailures::answer(lcWeather(), QStringLiteral("forecast"), response, entries && !entries->isEmpty())) {
             failed();
             return;
         }

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -20,7 +19,6 @@
 
 class Preferences;
 class QJSEngine;
-class QNetworkReply;
 class QQmlEngine;
 
 // The forecast of the weather city for the weather tiles and the UV index tile: the city is
@@ -118,6 +116,6 @@ private:
     QDateTime m_lastRefresh;
 
     quint64 m_generation = 0;
-    QPointer<QNetworkReply> m_lookup;
+    HttpCall m_lookup;
     HttpCall m_call;
 };
