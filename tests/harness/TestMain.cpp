@@ -8,6 +8,12 @@
 
 #include <memory>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <unistd.h>
+
 #include "fakes/FakeCalendarStore.h"
 #include "harness/PrivateBus.h"
 #include "Support/Endpoints.h"
@@ -45,6 +51,51 @@ extern "C" const char *__lsan_default_suppressions()
            // context's cache, which no public call empties; what hangs off it goes with it.
            "leak:QSGTexture::QSGTexture\n";
 }
+
+// Qt ends its D-Bus and thread-pool threads after main returns: it waits for each thread's loop
+// to end, but the thread lets go of its own data a moment later, from its thread-exit handler,
+// and a leak check made in that moment reports the data as lost. This handler runs after Qt's
+// exit handlers (it is registered before any of them) and before the leak check (registered
+// before it, by the sanitizer), and lets those threads go first. Plain system calls: Qt is gone.
+namespace {
+
+bool anyQtWorkerLeft()
+{
+    DIR *tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return false;
+    bool found = false;
+    while (dirent *task = readdir(tasks)) {
+        if (task->d_name[0] == '.')
+            continue;
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/self/task/%s/comm", task->d_name);
+        FILE *comm = std::fopen(path, "re");
+        if (!comm)
+            continue;
+        char name[32] = {};
+        if (std::fgets(name, sizeof name, comm)) {
+            name[std::strcspn(name, "\n")] = '\0';
+            found = found || !std::strcmp(name, "QDBusConnection") || !std::strcmp(name, "Thread (pooled)");
+        }
+        std::fclose(comm);
+    }
+    closedir(tasks);
+    return found;
+}
+
+void awaitQtWorkers()
+{
+    for (int i = 0; i < 300 && anyQtWorkerLeft(); ++i)
+        usleep(10 * 1000);
+}
+
+[[gnu::constructor]] void registerAwaitQtWorkers()
+{
+    std::atexit(awaitQtWorkers);
+}
+
+} // namespace
 
 // Every test program runs offscreen with a config folder of its own, so no test reads or
 // writes the user's settings or calendars.
