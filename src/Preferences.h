@@ -16,14 +16,14 @@
 
 #include <optional>
 
-#include "Bookmark.h"
 #include "Enums.h"
-#include "FavoriteContact.h"
-#include "Habit.h"
 #include "LayoutProfile.h"
-#include "ProjectItem.h"
-#include "TodoItem.h"
-#include "TrackedParcel.h"
+#include "Widgets/Bookmarks/Bookmark.h"
+#include "Widgets/Contacts/FavoriteContact.h"
+#include "Widgets/Deliveries/TrackedParcel.h"
+#include "Widgets/Habits/Habit.h"
+#include "Widgets/Projects/ProjectItem.h"
+#include "Widgets/Todos/TodoItem.h"
 
 class QJSEngine;
 class QQmlEngine;

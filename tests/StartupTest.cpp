@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "AppDelegate.h"
-#include "Dock/DockController.h"
-#include "Dock/DockPanel.h"
+#include "Bar/DockController.h"
+#include "Bar/DockPanel.h"
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
 #include "Support/AppUpdater.h"

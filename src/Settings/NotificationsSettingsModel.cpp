@@ -5,8 +5,8 @@
 #include "Preferences.h"
 #include "Settings/PendingServices.h"
 #include "Support/Notifier.h"
-#include "Support/TripBatteryAlerts.h"
 #include "Widgets/Calendar/EventKitService.h"
+#include "Widgets/Devices/TripBatteryAlerts.h"
 
 NotificationsSettingsModel::Services NotificationsSettingsModel::defaultServices()
 {

@@ -8,16 +8,16 @@
 
 #include <algorithm>
 
+#include "Platform/FocusHook.h"
 #include "Preferences.h"
 #include "Settings/PendingServices.h"
-#include "Widgets/Calendar/EventKitService.h"
 #include "Settings/ReorderList.h"
 #include "Support/CommandRunner.h"
+#include "WidgetKind.h"
+#include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Deliveries/ParcelService.h"
 #include "Widgets/Deliveries/SeventeenTrackService.h"
-#include "Platform/FocusHook.h"
-#include "WidgetKind.h"
-#include "Widgets/Daily/FocusTimer.h"
+#include "Widgets/FocusTimer/FocusTimer.h"
 
 WidgetOptionsModel::WidgetOptionsModel(QObject *parent)
     : QObject(parent)

@@ -26,9 +26,9 @@
 #include <memory>
 #include <optional>
 
-#include "Dock/DockController.h"
-#include "Dock/PopoverHost.h"
-#include "Dock/WidgetDispatch.h"
+#include "Bar/DockController.h"
+#include "Bar/PopoverHost.h"
+#include "Bar/WidgetDispatch.h"
 #include "Settings/SettingsPage.h"
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryFilter.h"

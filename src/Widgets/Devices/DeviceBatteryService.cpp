@@ -13,9 +13,9 @@
 #include "Platform/BlueZ.h"
 #include "Preferences.h"
 #include "Support/Demo.h"
-#include "Support/MobileDevices.h"
 #include "Support/QmlSupport.h"
 #include "Widgets/Devices/AccessoryBatteries.h"
+#include "Widgets/Devices/MobileDevices.h"
 
 DeviceBatteryService::DeviceBatteryService()
     : DeviceBatteryService(Options())

@@ -2,7 +2,7 @@
 
 #include <QJSEngine>
 
-#include "Dock/BarRules.h"
+#include "Bar/BarRules.h"
 #include "Platform/AppearancePortal.h"
 #include "Platform/DisplaySleepHold.h"
 #include "Platform/PulseAudio.h"

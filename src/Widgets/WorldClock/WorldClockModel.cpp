@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "Preferences.h"
-#include "Settings/WorldClocksModel.h"
 #include "Support/DateFormats.h"
+#include "Widgets/WorldClock/WorldClocksModel.h"
 
 WorldClockModel::WorldClockModel(QObject *parent)
     : WorldClockModel(Preferences::shared(), [] { return QDateTime::currentDateTimeUtc(); },

@@ -5,8 +5,8 @@
 
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
-#include "Support/MobileDevices.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
+#include "Widgets/Devices/MobileDevices.h"
 #include "fakes/FakeMobileDeviceApi.h"
 #include "harness/TempConfig.h"
 

@@ -1,12 +1,12 @@
 #include <QQuickWindow>
 #include <QUrlQuery>
 
-#include "Dock/BarViewFixture.h"
-#include "Dock/PopoverHost.h"
-#include "harness/ItemTexts.h"
-#include "harness/WebServiceFixture.h"
+#include "Bar/BarViewFixture.h"
+#include "Bar/PopoverHost.h"
 #include "Widgets/Markets/CryptoService.h"
 #include "Widgets/Markets/StocksService.h"
+#include "harness/ItemTexts.h"
+#include "harness/WebServiceFixture.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "Dock/BarViewFixture.h"
-#include "Dock/PopoverHost.h"
-#include "fakes/FakeClipboardWriter.h"
-#include "fakes/FakePathMonitor.h"
-#include "harness/ItemTexts.h"
-#include "harness/LoopbackHttpServer.h"
+#include "Bar/BarViewFixture.h"
+#include "Bar/PopoverHost.h"
 #include "Support/Endpoints.h"
 #include "Widgets/NetworkInfo/CountryFlag.h"
 #include "Widgets/NetworkInfo/LocalAddress.h"
 #include "Widgets/NetworkInfo/NetworkInfoService.h"
 #include "Widgets/NetworkInfo/TraceText.h"
+#include "fakes/FakeClipboardWriter.h"
+#include "fakes/FakePathMonitor.h"
+#include "harness/ItemTexts.h"
+#include "harness/LoopbackHttpServer.h"
 
 namespace {
 

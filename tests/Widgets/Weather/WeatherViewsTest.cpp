@@ -1,10 +1,10 @@
 #include <QUrlQuery>
 
-#include "Dock/BarViewFixture.h"
+#include "Bar/BarViewFixture.h"
 #include "ForecastJson.h"
+#include "Widgets/Weather/WeatherService.h"
 #include "harness/ItemTexts.h"
 #include "harness/WebServiceFixture.h"
-#include "Widgets/Weather/WeatherService.h"
 
 namespace {
 
