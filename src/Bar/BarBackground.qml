@@ -45,6 +45,6 @@ Item {
         antialiasing: true
         color: BarRules.barTintOverlay(background.style, background.tint, background.tinted)
         border.width: 1
-        border.color: Qt.rgba(background.primary.r, background.primary.g, background.primary.b, 0.1)
+        border.color: Qt.alpha(background.primary, 0.1)
     }
 }

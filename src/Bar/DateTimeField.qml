@@ -99,7 +99,7 @@ ColumnLayout {
                 text: shortName
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: 10
+                font.pixelSize: WidgetEnvironment.Caption
                 opacity: 0.6
             }
         }

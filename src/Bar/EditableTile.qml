@@ -94,7 +94,7 @@ Item {
                 ShapePath {
                     fillColor: "transparent"
                     strokeWidth: outline.line
-                    strokeColor: Qt.rgba(editable.tint.r, editable.tint.g, editable.tint.b, editable.dragged ? 1 : 0.55)
+                    strokeColor: Qt.alpha(editable.tint, editable.dragged ? 1 : 0.55)
                     strokeStyle: editable.dragged ? ShapePath.SolidLine : ShapePath.DashLine
                     dashPattern: [5 / outline.line, 3 / outline.line]
                     startX: outline.i + outline.r; startY: outline.i

@@ -20,8 +20,7 @@ Item {
             width: 36; height: 4
             radius: 2
             antialiasing: true
-            color: Qt.rgba(handles.WidgetEnvironment.primary.r, handles.WidgetEnvironment.primary.g,
-                           handles.WidgetEnvironment.primary.b, 0.35)
+            color: handles.WidgetEnvironment.tertiary
         }
         MoveGesture {
             anchors.fill: parent

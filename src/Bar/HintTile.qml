@@ -7,8 +7,7 @@ Tile {
     horizontalPadding: 12
     Text {
         text: qsTr("Right-click → Settings to add widgets")
-        font.pixelSize: 12
-        color: Qt.rgba(hint.WidgetEnvironment.primary.r, hint.WidgetEnvironment.primary.g,
-                       hint.WidgetEnvironment.primary.b, 0.55)
+        font.pixelSize: WidgetEnvironment.Body
+        color: hint.WidgetEnvironment.secondary
     }
 }

@@ -16,8 +16,7 @@ Item {
         name: "line.3.horizontal"
         size: 10
         rotation: 90
-        color: Qt.rgba(grip.WidgetEnvironment.primary.r, grip.WidgetEnvironment.primary.g,
-                       grip.WidgetEnvironment.primary.b, 0.3)
+        color: Qt.alpha(grip.WidgetEnvironment.primary, 0.3)
     }
     MoveGesture {
         anchors.fill: parent

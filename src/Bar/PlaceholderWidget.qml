@@ -23,12 +23,12 @@ Tile {
             Text {
                 text: BarRules.kindTitle(placeholder.kind)
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: WidgetEnvironment.Headline
                 color: placeholder.WidgetEnvironment.primary
             }
             Text {
                 text: qsTr("Not available yet")
-                font.pixelSize: 10
+                font.pixelSize: WidgetEnvironment.Caption
                 color: placeholder.WidgetEnvironment.primary
                 opacity: 0.55
             }

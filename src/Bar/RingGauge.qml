@@ -24,7 +24,7 @@ Item {
         antialiasing: true
         ShapePath {
             fillColor: "transparent"
-            strokeColor: Qt.rgba(gauge.WidgetEnvironment.primary.r, gauge.WidgetEnvironment.primary.g, gauge.WidgetEnvironment.primary.b, 0.12)
+            strokeColor: Qt.alpha(gauge.WidgetEnvironment.primary, 0.12)
             strokeWidth: gauge.lineWidth
             capStyle: ShapePath.FlatCap
             joinStyle: ShapePath.MiterJoin

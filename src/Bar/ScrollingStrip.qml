@@ -44,7 +44,7 @@ Item {
         gradient: Gradient {
             orientation: strip.vertical ? Gradient.Vertical : Gradient.Horizontal
             GradientStop { position: 0; color: strip.fadeColor }
-            GradientStop { position: 1; color: Qt.rgba(strip.fadeColor.r, strip.fadeColor.g, strip.fadeColor.b, 0) }
+            GradientStop { position: 1; color: Qt.alpha(strip.fadeColor, 0) }
         }
     }
     Rectangle {
@@ -55,7 +55,7 @@ Item {
         height: strip.vertical ? strip.height * 0.06 : strip.height
         gradient: Gradient {
             orientation: strip.vertical ? Gradient.Vertical : Gradient.Horizontal
-            GradientStop { position: 0; color: Qt.rgba(strip.fadeColor.r, strip.fadeColor.g, strip.fadeColor.b, 0) }
+            GradientStop { position: 0; color: Qt.alpha(strip.fadeColor, 0) }
             GradientStop { position: 1; color: strip.fadeColor }
         }
     }

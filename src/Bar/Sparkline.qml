@@ -16,7 +16,7 @@ Shape {
 
     ShapePath {
         fillColor: "transparent"
-        strokeColor: Qt.rgba(spark.color.r, spark.color.g, spark.color.b, 0.9 * spark.color.a)
+        strokeColor: Qt.alpha(spark.color, 0.9 * spark.color.a)
         strokeWidth: 1.2
         capStyle: ShapePath.RoundCap
         joinStyle: ShapePath.RoundJoin

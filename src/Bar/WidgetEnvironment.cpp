@@ -154,3 +154,15 @@ QColor WidgetEnvironment::primary() const
 {
     return darkScheme() ? QColor(Qt::white) : QColor(Qt::black);
 }
+
+QColor WidgetEnvironment::primaryAt(qreal alpha) const
+{
+    QColor color = primary();
+    color.setAlphaF(alpha);
+    return color;
+}
+
+QColor WidgetEnvironment::secondary() const { return primaryAt(0.55); }
+QColor WidgetEnvironment::tertiary() const { return primaryAt(0.35); }
+QColor WidgetEnvironment::separator() const { return primaryAt(0.15); }
+QColor WidgetEnvironment::fill() const { return primaryAt(0.09); }

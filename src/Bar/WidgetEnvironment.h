@@ -30,12 +30,30 @@ class WidgetEnvironment : public QObject
     Q_PROPERTY(QColor tint READ tint WRITE setTint RESET resetTint NOTIFY changed)
     // Colour scheme of the content: true for light text on a dark bar.
     Q_PROPERTY(bool darkScheme READ darkScheme WRITE setDarkScheme RESET resetDarkScheme NOTIFY changed)
-    // The foreground colour of that scheme.
+    // The foreground colour of that scheme, and the tints of it the tiles and panels share:
+    // secondary and tertiary text, hairline separators, and the plate of a quiet button.
     Q_PROPERTY(QColor primary READ primary NOTIFY changed)
+    Q_PROPERTY(QColor secondary READ secondary NOTIFY changed)
+    Q_PROPERTY(QColor tertiary READ tertiary NOTIFY changed)
+    Q_PROPERTY(QColor separator READ separator NOTIFY changed)
+    Q_PROPERTY(QColor fill READ fill NOTIFY changed)
 
 public:
     enum Edge { Top, Bottom, Leading, Trailing };
     Q_ENUM(Edge)
+    // The type scale, in pixels: `font.pixelSize: WidgetEnvironment.Body`. Display sizes used
+    // once (a clock face, a big reading) stay where they are.
+    enum TextSize {
+        Micro = 9,
+        Caption = 10,
+        Footnote = 11,
+        Body = 12,
+        Headline = 13,
+        Title = 15,
+        Value = 17,
+        LargeValue = 22,
+    };
+    Q_ENUM(TextSize)
 
     explicit WidgetEnvironment(QObject *attachee);
     ~WidgetEnvironment() override;
@@ -61,6 +79,10 @@ public:
     void setDarkScheme(bool dark);
     void resetDarkScheme();
     QColor primary() const;
+    QColor secondary() const;
+    QColor tertiary() const;
+    QColor separator() const;
+    QColor fill() const;
 
 signals:
     void changed();
@@ -71,6 +93,7 @@ private:
     void resolve();
     static void providerAppeared();
     static QQuickItem *upward(QQuickItem *item);
+    QColor primaryAt(qreal alpha) const;
 
     QPointer<QQuickItem> m_item;
     QPointer<WidgetEnvironment> m_parent;

@@ -73,7 +73,7 @@ FormPage {
             visible: page.freelyMovable
             Layout.topMargin: 10
             Layout.bottomMargin: 10
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             text: qsTr("Drag the bar to any screen.")
         }
         FormPicker {

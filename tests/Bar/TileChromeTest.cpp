@@ -1,4 +1,5 @@
 #include <QColor>
+#include <QFont>
 #include <QTest>
 
 #include "Bar/WidgetEnvironment.h"
@@ -45,6 +46,37 @@ TEST(WidgetEnvironment, DescendantsReadTheNearestValueOrTheDefault)
     WidgetEnvironment::of(loose)->setTileMaxWidth(111);
     inner->setParentItem(loose);
     EXPECT_EQ(WidgetEnvironment::of(inner)->tileMaxWidth(), 111);
+}
+
+// The shared tints are the scheme's foreground at fixed opacities, and bindings to them through
+// another item's environment follow a change of scheme above it.
+TEST(WidgetEnvironment, ForegroundTintsFollowTheScheme)
+{
+    QuickFixture f;
+    QQuickItem *root = f.load(R"(Item {
+        WidgetEnvironment.darkScheme: true
+        Item {
+            id: tile
+            objectName: "tile"
+            readonly property color primary: WidgetEnvironment.primary
+            Text { objectName: "label"; color: tile.WidgetEnvironment.secondary; font.pixelSize: WidgetEnvironment.Footnote }
+        }
+    })");
+    ASSERT_TRUE(root);
+    WidgetEnvironment *env = WidgetEnvironment::of(f.find("tile"));
+    QQuickItem *label = f.find("label");
+    struct Case { QColor (WidgetEnvironment::*tint)() const; qreal alpha; };
+    const Case cases[] = {{&WidgetEnvironment::secondary, 0.55}, {&WidgetEnvironment::tertiary, 0.35},
+                          {&WidgetEnvironment::separator, 0.15}, {&WidgetEnvironment::fill, 0.09}};
+    for (const bool dark : {true, false}) {
+        WidgetEnvironment::of(root)->setDarkScheme(dark);
+        const qreal level = dark ? 1 : 0;
+        for (const Case &c : cases)
+            EXPECT_EQ((env->*c.tint)(), QColor::fromRgbF(level, level, level, c.alpha)) << dark << c.alpha;
+        // A text keeps its colour at eight bits a channel.
+        EXPECT_EQ(label->property("color").value<QColor>().rgba(), QColor::fromRgbF(level, level, level, 0.55).rgba()) << dark;
+    }
+    EXPECT_EQ(label->property("font").value<QFont>().pixelSize(), 11);
 }
 
 TEST(Tile, ShrinksItsContentToTheWidthCap)

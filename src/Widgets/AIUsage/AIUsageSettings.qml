@@ -26,7 +26,7 @@ FormPage {
                     Layout.fillWidth: true
                     text: qsTr("Claude Code — tokens in your current 5-hour session, from its logs on this computer")
                     wrapMode: Text.Wrap
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     color: FormStyle.textColor
                 }
             }
@@ -44,7 +44,7 @@ FormPage {
                     Layout.fillWidth: true
                     text: qsTr("Codex — % of your 5-hour and weekly ChatGPT plan limits, from its logs on this computer")
                     wrapMode: Text.Wrap
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     color: FormStyle.textColor
                 }
             }

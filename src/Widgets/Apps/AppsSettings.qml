@@ -15,7 +15,7 @@ ColumnLayout {
     Label {
         text: qsTr("You can also drop apps onto the widget.")
         color: FormStyle.secondaryTextColor
-        font.pixelSize: 13
+        font.pixelSize: WidgetEnvironment.Headline
     }
 
     Rectangle {
@@ -62,7 +62,7 @@ ColumnLayout {
                             Layout.fillWidth: true
                             text: row.modelData.name
                             textFormat: Text.PlainText
-                            font.pixelSize: 13
+                            font.pixelSize: WidgetEnvironment.Headline
                             color: row.modelData.selected ? "white" : FormStyle.textColor
                             elide: Text.ElideRight
                         }

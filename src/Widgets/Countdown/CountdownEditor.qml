@@ -16,7 +16,7 @@ DailyPanel {
 
         Label {
             text: qsTr("Countdown")
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.Bold
         }
         TextField {

@@ -13,7 +13,7 @@ Item {
     Tile {
         id: tile
         readonly property color primary: WidgetEnvironment.primary
-        readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+        readonly property color secondary: WidgetEnvironment.secondary
         anchors.fill: parent
         horizontalPadding: 12
 
@@ -36,7 +36,7 @@ Item {
                     text: countdown.remainingText
                     textFormat: Text.PlainText
                     color: tile.primary
-                    font.pixelSize: 17
+                    font.pixelSize: WidgetEnvironment.Value
                     font.weight: Font.DemiBold
                 }
                 Text {
@@ -47,21 +47,21 @@ Item {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: tile.secondary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
                     visible: !countdown.hasDate
                     text: qsTr("Countdown")
                     color: tile.secondary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
                     visible: !countdown.hasDate
                     text: qsTr("Set a date")
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }

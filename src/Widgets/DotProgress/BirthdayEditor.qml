@@ -16,14 +16,14 @@ DailyPanel {
 
         Label {
             text: qsTr("Your Year")
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.Bold
         }
         Label {
             Layout.fillWidth: true
             text: qsTr("Your year starts on your birthday. Each dot is a week since then.")
             wrapMode: Text.Wrap
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             color: editor.secondary
         }
         DateTimeField {

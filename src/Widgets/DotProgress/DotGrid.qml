@@ -20,9 +20,9 @@ Grid {
             height: width
             radius: width / 2
             antialiasing: true
-            color: index < grid.model.done ? Qt.rgba(grid.primary.r, grid.primary.g, grid.primary.b, 0.8)
+            color: index < grid.model.done ? Qt.alpha(grid.primary, 0.8)
                  : index === grid.model.done ? grid.accent
-                 : Qt.rgba(grid.primary.r, grid.primary.g, grid.primary.b, 0.14)
+                 : Qt.alpha(grid.primary, 0.14)
         }
     }
 }

@@ -19,7 +19,7 @@ Column {
             text: column.model.title
             textFormat: Text.PlainText
             color: column.primary
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             font.weight: Font.DemiBold
         }
         Text {
@@ -28,8 +28,8 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: column.model.percentText
             textFormat: Text.PlainText
-            color: Qt.rgba(column.primary.r, column.primary.g, column.primary.b, 0.55)
-            font.pixelSize: 11
+            color: column.WidgetEnvironment.secondary
+            font.pixelSize: WidgetEnvironment.Footnote
             font.weight: Font.DemiBold
         }
     }

@@ -23,7 +23,7 @@ DailyPanel {
 
         Label {
             text: qsTr("Focus length")
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.Bold
         }
         RowLayout {
@@ -60,7 +60,7 @@ DailyPanel {
                 Button {
                     required property int modelData
                     text: view.model.minutesText(modelData)
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     onClicked: view.minutes = modelData
                 }
             }
@@ -75,7 +75,7 @@ DailyPanel {
             }
             Label {
                 text: qsTr("Do Not Disturb turns on while the timer runs")
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 color: view.secondary
             }
         }

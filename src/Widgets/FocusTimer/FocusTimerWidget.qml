@@ -67,8 +67,8 @@ Item {
                 }
                 Text {
                     text: timer.running ? qsTr("Focusing") : qsTr("Set time")
-                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: 11
+                    color: tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 TapHandler {

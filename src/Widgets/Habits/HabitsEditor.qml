@@ -16,7 +16,7 @@ DailyPanel {
 
         Label {
             text: qsTr("Habits")
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.Bold
         }
         RowLayout {
@@ -49,7 +49,7 @@ DailyPanel {
                 Label {
                     text: row.modelData.name
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
@@ -57,7 +57,7 @@ DailyPanel {
                 Label {
                     text: row.modelData.count
                     textFormat: Text.PlainText
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     color: editor.secondary
                 }
                 ToolButton {
@@ -76,7 +76,7 @@ DailyPanel {
             Layout.fillWidth: true
             text: qsTr("The first 3 appear in the widget, with the last 7 days. Click today's dot when you've done it.")
             wrapMode: Text.Wrap
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             color: editor.secondary
         }
     }

@@ -54,14 +54,14 @@ Item {
                 spacing: 1
                 Text {
                     text: qsTr("Habits")
-                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: 11
+                    color: tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
                     text: qsTr("Add a habit")
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }
@@ -84,7 +84,7 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: tile.primary
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                         font.weight: Font.DemiBold
                     }
                     Repeater {
@@ -99,9 +99,9 @@ Item {
                             radius: 5.5
                             antialiasing: true
                             color: modelData.done ? tint.color
-                                                  : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.14)
+                                                  : Qt.alpha(tile.primary, 0.14)
                             border.width: modelData.today ? 1 : 0
-                            border.color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.6)
+                            border.color: Qt.alpha(tile.primary, 0.6)
                             TapHandler {
                                 onTapped: habits.toggle(habitRow.modelData.id, dot.modelData.key)
                             }

@@ -25,13 +25,13 @@ FormPage {
                 spacing: 4
                 Label {
                     text: qsTr("Stocks use your own free key, saved in the Keychain.")
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     color: FormStyle.secondaryTextColor
                 }
                 Label {
                     text: markets.stocksKeyLinkText
                     textFormat: Text.PlainText
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     color: FormStyle.accentColor
                     MouseArea {
                         anchors.fill: parent

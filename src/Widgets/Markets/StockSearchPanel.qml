@@ -45,21 +45,21 @@ Pane {
                         Layout.preferredWidth: 70
                         text: row.modelData.symbol
                         textFormat: Text.PlainText
-                        font.pixelSize: 12
+                        font.pixelSize: WidgetEnvironment.Body
                         font.bold: true
                     }
                     Label {
                         Layout.fillWidth: true
                         text: row.modelData.name
                         textFormat: Text.PlainText
-                        font.pixelSize: 11
+                        font.pixelSize: WidgetEnvironment.Footnote
                         color: FormStyle.secondaryTextColor
                         elide: Text.ElideRight
                     }
                     Label {
                         text: row.modelData.exchange
                         textFormat: Text.PlainText
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                         color: FormStyle.tertiaryTextColor
                     }
                 }

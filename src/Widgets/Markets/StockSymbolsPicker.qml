@@ -49,7 +49,7 @@ ColumnLayout {
     Label {
         Layout.fillWidth: true
         text: qsTr("Each Stocks widget holds 4, up to 4 widgets. Each one can be placed anywhere on the bar:")
-        font.pixelSize: 11
+        font.pixelSize: WidgetEnvironment.Footnote
         color: FormStyle.secondaryTextColor
         wrapMode: Text.Wrap
     }

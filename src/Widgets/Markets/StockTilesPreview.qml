@@ -22,7 +22,7 @@ ColumnLayout {
             Label {
                 text: qsTr("Widget %1").arg(page.modelData.number)
                 textFormat: Text.PlainText
-                font.pixelSize: 10
+                font.pixelSize: WidgetEnvironment.Caption
                 font.weight: Font.DemiBold
                 color: FormStyle.secondaryTextColor
             }
@@ -58,7 +58,7 @@ ColumnLayout {
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         text: slot.modelData.title ?? ""
                                         textFormat: Text.PlainText
-                                        font.pixelSize: 10
+                                        font.pixelSize: WidgetEnvironment.Caption
                                         font.weight: Font.DemiBold
                                         color: Qt.rgba(1, 1, 1, 0.6)
                                     }
@@ -66,7 +66,7 @@ ColumnLayout {
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         text: slot.modelData.price ?? ""
                                         textFormat: Text.PlainText
-                                        font.pixelSize: 12
+                                        font.pixelSize: WidgetEnvironment.Body
                                         font.weight: Font.DemiBold
                                         color: "white"
                                     }
@@ -74,7 +74,7 @@ ColumnLayout {
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         text: slot.modelData.change ?? " "
                                         textFormat: Text.PlainText
-                                        font.pixelSize: 10
+                                        font.pixelSize: WidgetEnvironment.Caption
                                         font.weight: Font.DemiBold
                                         color: slot.modelData.change === " " ? Qt.rgba(1, 1, 1, 0.6)
                                              : slot.modelData.gain ? "#34c759" : "#ff3b30"

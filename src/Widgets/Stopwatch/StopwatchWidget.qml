@@ -25,7 +25,7 @@ Tile {
             objectName: "resetButton"
             anchors.verticalCenter: parent.verticalCenter
             symbol: "arrow.counterclockwise"
-            fill: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.1)
+            fill: Qt.alpha(tile.primary, 0.1)
             help: qsTr("Reset")
             enabled: Stopwatch.canReset
             onAction: Stopwatch.reset()

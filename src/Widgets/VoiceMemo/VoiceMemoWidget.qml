@@ -6,7 +6,7 @@ import Tamsel
 Tile {
     id: tile
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     horizontalPadding: 12
 
     AccentTinted { id: tint; fallback: "#FF3B30" }
@@ -29,7 +29,7 @@ Tile {
             Text {
                 text: qsTr("Voice Memo")
                 color: tile.secondary
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 font.weight: Font.Medium
             }
             Text {
@@ -39,7 +39,7 @@ Tile {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: tile.primary
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
             }
         }
@@ -63,7 +63,7 @@ Tile {
             text: VoiceMemoRecorder.elapsedText
             textFormat: Text.PlainText
             color: tile.primary
-            font.pixelSize: 22
+            font.pixelSize: WidgetEnvironment.LargeValue
             font.weight: Font.DemiBold
         }
         LevelBars {

@@ -15,7 +15,7 @@ Item {
     Tile {
         id: tile
         readonly property color primary: WidgetEnvironment.primary
-        readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+        readonly property color secondary: WidgetEnvironment.secondary
         anchors.fill: parent
         horizontalPadding: 12
 
@@ -48,7 +48,7 @@ Item {
                         text: uv.levelLine
                         textFormat: Text.PlainText
                         color: tile.primary
-                        font.pixelSize: 13
+                        font.pixelSize: WidgetEnvironment.Headline
                         font.weight: Font.DemiBold
                     }
                     Text {
@@ -57,7 +57,7 @@ Item {
                         text: uv.peakLine
                         textFormat: Text.PlainText
                         color: tile.secondary
-                        font.pixelSize: 11
+                        font.pixelSize: WidgetEnvironment.Footnote
                         font.weight: Font.Medium
                     }
                 }
@@ -77,7 +77,7 @@ Item {
                     text: uv.placeholder
                     textFormat: Text.PlainText
                     color: tile.secondary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                 }
             }
         }

@@ -23,7 +23,7 @@ FormRow {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Preferences.city === "" ? qsTr("Choose a city") : Preferences.city
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: WidgetEnvironment.Headline
             }
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter

@@ -27,7 +27,7 @@ ColumnLayout {
 
     Label {
         text: qsTr("World clocks")
-        font.pixelSize: 13
+        font.pixelSize: WidgetEnvironment.Headline
         color: FormStyle.textColor
     }
 
@@ -72,7 +72,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: model.caption
         textFormat: Text.PlainText
-        font.pixelSize: 11
+        font.pixelSize: WidgetEnvironment.Footnote
         color: FormStyle.secondaryTextColor
         wrapMode: Text.Wrap
     }
