@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 
 # file <TAB> included path <TAB> why it stays for now
 allowed=$(cat <<'LIST'
+src/Platform/SecretServiceStore.cpp	Support/ReadFailures.h	the secret store's failed reads leave their line like every other source's
 src/Platform/ApertiumModes.cpp	Support/DateFormats.h	ICU's locale names go through the date formats' ICU helpers
 src/Support/SnapshotHooks.cpp	Bar/DockController.h	the developer hooks drive the whole program, bar and settings window
 src/Support/SnapshotHooks.cpp	Bar/PopoverHost.h	the developer hooks drive the whole program, bar and settings window
@@ -18,12 +19,6 @@ src/Support/SnapshotHooks.cpp	Settings/WidgetGalleryFilter.h	the developer hooks
 src/Support/SnapshotPlan.cpp	Settings/SettingsPage.h	the snapshot plan lists the settings pages
 src/Support/QmlSupport.cpp	Widgets/Apps/WindowIconProvider.h	the engine set-up registers every family's image provider
 src/Support/QmlSupport.cpp	Widgets/Shelf/FileIconProvider.h	the engine set-up registers every family's image provider
-src/Support/MinuteTickedModel.h	Widgets/Clocks/ClockTicker.h	the shared tick still lives with the clocks
-src/Widgets/FocusTimer/FocusTimerModel.h	Widgets/Clocks/ClockTicker.h	the shared tick still lives with the clocks
-src/Widgets/NowPlaying/NowPlayingService.h	Widgets/Clocks/ClockTicker.h	the shared tick still lives with the clocks
-src/Widgets/System/BatteryHealth.h	Widgets/Clocks/ClockTicker.h	the shared tick still lives with the clocks
-src/Widgets/System/StorageModel.h	Widgets/Clocks/ClockTicker.h	the shared tick still lives with the clocks
-src/Widgets/Weather/SunModel.h	Widgets/Clocks/ClockTicker.h	the shared tick still lives with the clocks
 src/Widgets/Weather/SunModel.cpp	Widgets/MoonPhase/MoonPhase.h	the sun tile shows the moon phase family's own reckoning
 src/Widgets/Contacts/ContactTileModel.cpp	Widgets/Emoji/EmojiModel.h	initials are cut at grapheme bounds by the emoji model's splitter
 src/Widgets/Devices/TripBatteryAlerts.cpp	Widgets/Calendar/EventKitService.h	trip alerts read the calendar family's events

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 #include "Support/StrictJson.h"
 
 namespace RecordCoding {

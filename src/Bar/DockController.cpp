@@ -18,7 +18,7 @@
 #include "Platform/PointerSource.h"
 #include "SettingEnums.h"
 #include "Support/QmlSupport.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "SettingEnums.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 namespace DockGeometry {
 

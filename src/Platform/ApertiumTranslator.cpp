@@ -9,7 +9,7 @@
 #include <textcat.h>
 
 #include "Platform/CommandRunner.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 
 namespace {
 

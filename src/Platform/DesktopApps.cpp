@@ -12,7 +12,7 @@
 
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Platform/UrlOpener.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Platform/EdsCalendarStore.h"
 
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 
 EdsCalendarStore::EdsCalendarStore(QObject *parent)
     : EdsCalendarStore(Limits(), &EdsLibrary::get, parent)

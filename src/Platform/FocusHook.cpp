@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "Platform/CommandRunner.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "Platform/IcsCalendar.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 
 namespace {
 

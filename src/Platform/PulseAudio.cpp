@@ -15,7 +15,7 @@
 #include <cmath>
 #include <deque>
 
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 static_assert(PulseAudio::normalVolume == PA_VOLUME_NORM);
 

@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "Platform/CommandRunner.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 
 namespace {
 

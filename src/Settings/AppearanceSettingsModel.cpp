@@ -7,7 +7,7 @@
 #include "Bar/DockGeometry.h"
 #include "Preferences.h"
 #include "SettingEnums.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 namespace {
 

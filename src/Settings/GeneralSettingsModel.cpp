@@ -14,7 +14,7 @@
 #include "Settings/PlacementDetail.h"
 #include "Support/AppLanguage.h"
 #include "Support/HotKeys.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 namespace {
 

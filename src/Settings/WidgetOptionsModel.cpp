@@ -12,7 +12,7 @@
 #include "Preferences.h"
 #include "Support/ReorderList.h"
 #include "Platform/CommandRunner.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 #include "WidgetKind.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Deliveries/ParcelService.h"

@@ -33,7 +33,7 @@
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryFilter.h"
 #include "Support/QmlSupport.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 #include "Support/Symbols.h"
 #include "WidgetKind.h"
 

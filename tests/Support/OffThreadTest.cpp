@@ -1,4 +1,4 @@
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 
 #include <QSemaphore>
 #include <QThread>

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -31,9 +32,11 @@ namespace {
 
 constexpr auto tick = 20ms;
 
-class ServiceGates : public WebServiceTest
+// One fixture a service: a request still on its way from one service reaches a server of its own,
+// not the next service's.
+class ServiceGates : public WebServiceTest, public ::testing::WithParamInterface<size_t>
 {
-protected:
+public:
     FakeCalendarStore calendars;
     FakeNotifier notifier;
     FakePathMonitor paths;
@@ -150,33 +153,38 @@ protected:
     }
 };
 
-TEST_F(ServiceGates, NothingRunsWithoutItsKindAndItStartsWhenOneIsAdded)
+TEST_P(ServiceGates, NothingRunsWithoutItsKindAndItStartsWhenOneIsAdded)
 {
-    for (const Row &row : rows()) {
-        SCOPED_TRACE(row.name);
-        // Another family's tile on the bar wakes nothing here.
-        prefs.setEnabledWidgets({WidgetKind::clock});
-        prefs.setMeetingReminders(false);
-        prefs.setBatteryAlertsEnabled(false);
-        std::unique_ptr<Service> service = row.make(*this);
-        QSignalSpy ticks(&service->pollTimer(), &QTimer::timeout);
-        row.shown(*service);
-        const qsizetype afterShown = asked();
-        QTest::qWait(int(tick.count()) * 5);
-        EXPECT_FALSE(service->isRunning());
-        EXPECT_FALSE(service->isPolling());
-        EXPECT_EQ(ticks.count(), 0);
-        EXPECT_EQ(asked(), afterShown) << "asked its sources with none of its kinds on the bar";
+    const Row row = rows()[GetParam()];
+    // Another family's tile on the bar wakes nothing here.
+    prefs.setEnabledWidgets({WidgetKind::clock});
+    prefs.setMeetingReminders(false);
+    prefs.setBatteryAlertsEnabled(false);
+    std::unique_ptr<Service> service = row.make(*this);
+    QSignalSpy ticks(&service->pollTimer(), &QTimer::timeout);
+    row.shown(*service);
+    const qsizetype afterShown = asked();
+    QTest::qWait(int(tick.count()) * 5);
+    EXPECT_FALSE(service->isRunning());
+    EXPECT_FALSE(service->isPolling());
+    EXPECT_EQ(ticks.count(), 0);
+    EXPECT_EQ(asked(), afterShown) << "asked its sources with none of its kinds on the bar";
 
-        prefs.setEnabledWidgets({WidgetKind::clock, row.kind});
-        EXPECT_TRUE(service->isRunning());
-        EXPECT_TRUE(service->isPolling());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 3000)) << "never polled";
+    prefs.setEnabledWidgets({WidgetKind::clock, row.kind});
+    EXPECT_TRUE(service->isRunning());
+    EXPECT_TRUE(service->isPolling());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 3000)) << "never polled";
 
-        prefs.setEnabledWidgets({WidgetKind::clock});
-        EXPECT_FALSE(service->isRunning());
-        EXPECT_FALSE(service->isPolling());
-    }
+    prefs.setEnabledWidgets({WidgetKind::clock});
+    EXPECT_FALSE(service->isRunning());
+    EXPECT_FALSE(service->isPolling());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryService, ServiceGates, ::testing::Range<size_t>(0, ServiceGates::rows().size()),
+                         [](const ::testing::TestParamInfo<size_t> &info) {
+                             std::string name = ServiceGates::rows()[info.param].name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "Settings/SettingsWindowController.h"
 #include "Support/Demo.h"
 #include "Support/NumberFormats.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 #include "Widgets/AIUsage/AIProviderAPIs.h"
 #include "Widgets/AIUsage/LocalAILogs.h"
 

@@ -20,7 +20,7 @@
 #include "Platform/WindowAppResolver.h"
 #include "Preferences.h"
 #include "Support/DateFormats.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 
 namespace {
 

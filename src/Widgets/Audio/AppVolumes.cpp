@@ -10,7 +10,7 @@
 #include "Platform/DesktopApps.h"
 #include "Platform/DesktopEntry.h"
 #include "Platform/CommandRunner.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 
 namespace AppVolumes {
 

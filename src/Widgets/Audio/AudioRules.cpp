@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Support/QmlSupport.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 AudioRules *AudioRules::create(QQmlEngine *, QJSEngine *)
 {

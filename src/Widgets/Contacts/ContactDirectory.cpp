@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "Support/Demo.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 #include "Support/TextTrim.h"
 
 namespace {

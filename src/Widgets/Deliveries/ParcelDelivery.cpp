@@ -4,7 +4,7 @@
 
 #include "RecordCoding.h"
 #include "Support/DateFormats.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 using RecordCoding::Reader;
 

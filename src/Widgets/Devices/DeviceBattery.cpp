@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Support/Demo.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 bool DeviceBattery::isFresh(const QDateTime &now) const
 {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 
 namespace {
 

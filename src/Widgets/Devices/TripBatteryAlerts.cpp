@@ -18,7 +18,7 @@
 #include "Preferences.h"
 #include "Support/DateFormats.h"
 #include "Support/Notifier.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
 

@@ -10,7 +10,7 @@
 
 #include "Platform/UrlOpener.h"
 #include "Support/Demo.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 
 DownloadsWatcher::DownloadsWatcher(Options options, QObject *parent)
     : QObject(parent)

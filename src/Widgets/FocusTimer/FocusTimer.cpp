@@ -8,7 +8,7 @@
 #include "Platform/FocusHook.h"
 #include "Platform/SoundPlayer.h"
 #include "Preferences.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 FocusTimer &FocusTimer::shared()
 {

@@ -13,7 +13,7 @@
 
 #include "Preferences.h"
 #include "Support/Demo.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 #include "Widgets/NowPlaying/MprisPlayers.h"
 #include "Widgets/NowPlaying/MprisText.h"
 #include "Widgets/NowPlaying/SamplePlayers.h"

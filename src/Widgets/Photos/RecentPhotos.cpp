@@ -13,7 +13,7 @@
 #include "Platform/UrlOpener.h"
 #include "Support/DateFormats.h"
 #include "Support/Demo.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 #include "Widgets/Photos/SamplePhotos.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "Platform/CommandRunner.h"
 #include "Platform/UrlOpener.h"
 #include "Platform/CommandRunner.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 #include "Support/TextTrim.h"
 #include "Widgets/Search/FileNameMatch.h"
 

@@ -4,7 +4,7 @@
 
 #include "Platform/MemInfo.h"
 #include "Platform/SettingsPanes.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 #include "Widgets/System/SystemFormats.h"
 #include "Widgets/System/SystemMonitor.h"
 

@@ -14,7 +14,7 @@
 #include <limits>
 
 #include "Preferences.h"
-#include "Support/OffThread.h"
+#include "Platform/OffThread.h"
 #include "Widgets/Stopwatch/Stopwatch.h"
 #include "Widgets/VoiceMemo/AacFileWriter.h"
 #include "Widgets/VoiceMemo/MemoCaptureLoader.h"

@@ -8,7 +8,7 @@
 #include "Preferences.h"
 #include "Support/DateFormats.h"
 #include "Support/Notifier.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 #include "Support/KindGate.h"
 
 WaterTracker::WaterTracker(Options options, QObject *parent)

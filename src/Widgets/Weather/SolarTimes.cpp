@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 namespace SolarTimes {
 

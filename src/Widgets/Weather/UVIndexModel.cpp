@@ -1,7 +1,7 @@
 #include "Widgets/Weather/UVIndexModel.h"
 
 #include "Support/DateFormats.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 #include "Widgets/Weather/WeatherService.h"
 
 UVIndexModel::UVIndexModel(QObject *parent)

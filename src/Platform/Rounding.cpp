@@ -1,4 +1,4 @@
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 #include <algorithm>
 #include <climits>
