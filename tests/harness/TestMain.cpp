@@ -19,6 +19,7 @@
 #include "harness/PrivateBus.h"
 #include "Preferences.h"
 #include "Support/Endpoints.h"
+#include "Support/HttpClient.h"
 
 Q_IMPORT_QML_PLUGIN(TamselPlugin)
 
@@ -176,6 +177,11 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The shared web client goes while the application still runs, not in its destructor, where
+    // its network thread can no longer end through an event loop and is left half torn down for
+    // the leak check. (Made here if no test made it: it opens nothing until first used.)
+    delete &HttpClient::shared();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Qt Quick keeps images it no longer shows in a cache of its own, with their textures;
     // releasing a window's resources empties that cache.
     {

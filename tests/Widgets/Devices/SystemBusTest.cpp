@@ -158,19 +158,26 @@ TEST_F(SystemBusTest, AccessoryAnnouncementsAreTheDaemonsNews)
          {{"State", 1u}}, true},
         {"a stranger's word", &stranger, device, "org.bluez.Battery1", {{"Percentage", QVariant::fromValue(uchar(5))}}, false},
     };
+    // One stand-in connection owns both daemons' names, so each of its messages reaches both
+    // subscriptions: news is heard twice. Each case ends with a battery level from the daemon,
+    // which arrives after the case's own message, so the count then says whether that was heard.
+    const auto propertiesChanged = [](const QString &path, const QString &interface, const QVariantMap &changed) {
+        QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                         QStringLiteral("PropertiesChanged"));
+        signal << interface << changed << QStringList();
+        return signal;
+    };
+    const QDBusMessage marker =
+        propertiesChanged(device, "org.bluez.Battery1", {{"Percentage", QVariant::fromValue(uchar(41))}});
+    constexpr int perMessage = 2;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         heard.clear();
-        QDBusMessage signal = QDBusMessage::createSignal(c.path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                         QStringLiteral("PropertiesChanged"));
-        signal << c.interface << c.changed << QStringList();
-        ASSERT_TRUE(c.from->send(signal));
-        if (c.news) {
-            EXPECT_TRUE(heard.wait(3000));
-        } else {
-            QTest::qWait(200);
-            EXPECT_TRUE(heard.isEmpty());
-        }
+        ASSERT_TRUE(c.from->send(propertiesChanged(c.path, c.interface, c.changed)));
+        ASSERT_TRUE(service.send(marker));
+        const int expected = (c.news ? perMessage : 0) + perMessage;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.count() >= expected; }, 3000));
+        EXPECT_EQ(heard.count(), expected);
     }
     heard.clear();
     QDBusMessage added = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/UPower"),
