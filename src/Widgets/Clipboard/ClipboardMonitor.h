@@ -54,6 +54,8 @@ public:
 
     // A change of the clipboard; the check comes `checkDelayMs` later.
     void noteChange();
+    // A change is noted and its check has not run yet.
+    bool isCheckPending() const { return m_check.isActive(); }
 
     // Rules over one copy, pure.
     static bool isConcealed(const QMimeData &data);

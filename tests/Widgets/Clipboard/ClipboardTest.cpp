@@ -32,7 +32,11 @@ struct Fixture
             content->setData(QString::fromLatin1(hint), hintData);
         monitor.noteChange();
     }
-    void settle() { QTest::qWait(40); }
+    // Until the noted change is judged, however late a loaded machine runs the check.
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !monitor.isCheckPending(); }, 5000));
+    }
 };
 
 TEST(ClipboardMonitor, RecordsOnlyWhatTheRulesAllow)
