@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Dock/PackedRowsLayout.h"
+#include "Bar/PackedRowsLayout.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // layout profiles) as stored text. The first byte picks the record type.
 #include <cstdlib>
 
-#include "Bookmark.h"
-#include "FavoriteContact.h"
 #include "FuzzSupport.h"
-#include "Habit.h"
 #include "LayoutProfile.h"
-#include "ProjectItem.h"
 #include "RecordCoding.h"
-#include "TodoItem.h"
-#include "TrackedParcel.h"
+#include "Widgets/Bookmarks/Bookmark.h"
+#include "Widgets/Contacts/FavoriteContact.h"
+#include "Widgets/Deliveries/TrackedParcel.h"
+#include "Widgets/Habits/Habit.h"
+#include "Widgets/Projects/ProjectItem.h"
+#include "Widgets/Todos/TodoItem.h"
 
 namespace {
 

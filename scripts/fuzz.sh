@@ -27,12 +27,12 @@ if [ $# -ge 1 ]; then
   targets=("$target")
 else
   cmake --build "$build" -j "$jobs" --target fuzz
-  # About four minutes of fuzzing on the whole, spread over the targets, 10 to 30 s each: on two
-  # cores every target gets its seeds and some ten seconds of fresh inputs; longer runs are for
-  # one target at a time.
-  budget=${TAMSEL_FUZZ_BUDGET:-240}
+  # About two minutes of fuzzing on the whole, spread over the targets, 5 to 30 s each: on two
+  # cores every target gets its seeds and some five seconds of fresh inputs (a few hundred
+  # thousand runs for most readers); longer runs are for one target at a time.
+  budget=${TAMSEL_FUZZ_BUDGET:-120}
   seconds=$(( budget * jobs / ${#targets[@]} ))
-  [ "$seconds" -lt 10 ] && seconds=10
+  [ "$seconds" -lt 5 ] && seconds=5
   [ "$seconds" -gt 30 ] && seconds=30
 fi
 

@@ -1,21 +1,21 @@
 #include "AppDelegate.h"
 
-#include "Dock/BarActions.h"
-#include "Dock/DockController.h"
-#include "Dock/DockPanel.h"
+#include "Bar/BarActions.h"
+#include "Bar/DockController.h"
+#include "Bar/DockPanel.h"
 #include "Preferences.h"
-#include "Support/TripBatteryAlerts.h"
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryController.h"
 #include "Support/AppUpdater.h"
-#include "Support/AppUsage.h"
 #include "Support/DockFollower.h"
 #include "Support/HotKeys.h"
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
 #include "Support/SnapshotHooks.h"
+#include "Widgets/Apps/AppUsage.h"
 #include "Widgets/Calendar/MeetingReminders.h"
 #include "Widgets/Clipboard/ClipboardMonitor.h"
+#include "Widgets/Devices/TripBatteryAlerts.h"
 #include "Widgets/NowPlaying/NowPlayingService.h"
 #include "Widgets/Water/WaterTracker.h"
 
@@ -36,7 +36,8 @@ void AppDelegate::startTamsel()
     if (m_started)
         return;
     m_started = true;
-    // The order matters: services the bar's widgets read are running before the bar shows.
+    // The order matters: services the bar's widgets read are running before the bar shows. Each
+    // of them runs only while a kind on the bar or a setting that is on needs it.
     AppUpdater::shared().controller();
     Notifier::shared().setUp();
     HotKeys::shared().update(Preferences::shared().hotKeysEnabled());

@@ -13,7 +13,8 @@ namespace Tamsel {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(Enums)
 
-// Declaration order is the default order of the bar and of the catalogue.
+// Declaration order is the default order of the bar and of the catalogue. Each case has its
+// descriptor row, in the same order, in WidgetKind.cpp.
 enum class WidgetKind {
     clock,
     worldClock,

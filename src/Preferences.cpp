@@ -12,6 +12,7 @@
 #include "RecordCoding.h"
 #include "Support/RecordSetting.h"
 #include "SettingEnums.h"
+#include "WidgetKind.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ const QString kMigratedKey = QStringLiteral("migratedFromTorvi");
 
 const QList<WidgetKind> kDefaultEnabled = {WidgetKind::clock,  WidgetKind::weather,  WidgetKind::apps,
                                            WidgetKind::system, WidgetKind::pomodoro, WidgetKind::nowPlaying};
-
-const QList<WidgetKind> kStockPages = {WidgetKind::stocks, WidgetKind::stocksPage2, WidgetKind::stocksPage3,
-                                       WidgetKind::stocksPage4};
-const QList<WidgetKind> kProjectPages = {WidgetKind::projects,      WidgetKind::projectsPage2,
-                                         WidgetKind::projectsPage3, WidgetKind::projectsPage4,
-                                         WidgetKind::projectsPage5, WidgetKind::projectsPage6};
 
 constexpr int kMinFocusMinutes = 1;
 constexpr int kMaxFocusMinutes = 600;
@@ -483,7 +478,7 @@ QList<WidgetKind> Preferences::activeWidgets() const
 {
     QList<WidgetKind> kinds;
     for (WidgetKind kind : m_widgetOrder) {
-        if (kind != WidgetKind::amazon && m_enabledWidgets.contains(kind))
+        if (!WidgetKinds::isRetired(kind) && m_enabledWidgets.contains(kind))
             kinds.append(kind);
     }
     return kinds;
@@ -585,7 +580,7 @@ void Preferences::syncStockPages()
     int count = 0;
     if (m_enabledWidgets.contains(WidgetKind::stocks))
         count = int((m_markets.stockSymbolList().size() + 3) / 4);
-    syncPages(kStockPages, count);
+    syncPages(WidgetKinds::pagesOf(WidgetKind::stocks), count);
 }
 
 void Preferences::syncProjectPages()
@@ -593,7 +588,7 @@ void Preferences::syncProjectPages()
     int count = 0;
     if (m_enabledWidgets.contains(WidgetKind::projects))
         count = m_projectsPages.unfinishedCount();
-    syncPages(kProjectPages, count);
+    syncPages(WidgetKinds::pagesOf(WidgetKind::projects), count);
 }
 
 // ---- QML crossings -----------------------------------------------------------------------

@@ -15,8 +15,8 @@
 #include <optional>
 
 #include "Enums.h"
-#include "Habit.h"
 #include "LayoutProfile.h"
+#include "Widgets/Habits/Habit.h"
 #include "Widgets/Markets/MarketsPrefs.h"
 #include "Widgets/Projects/ProjectsPrefs.h"
 

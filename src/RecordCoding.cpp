@@ -7,6 +7,9 @@
 #include <cmath>
 #include <limits>
 
+#include "Platform/Rounding.h"
+#include "Support/StrictJson.h"
+
 namespace RecordCoding {
 
 double referenceSeconds(const QDateTime &date)
@@ -20,10 +23,10 @@ std::optional<QDateTime> dateFromReferenceSeconds(double seconds)
 {
     // About ±3 million years: far inside both qint64 milliseconds and QDateTime's range.
     constexpr double limit = 1e14;
-    if (!std::isfinite(seconds) || std::fabs(seconds) > limit)
+    const std::optional<qint64> ms = roundedToInteger(seconds * 1000.0);
+    if (!ms || std::fabs(seconds) > limit)
         return std::nullopt;
-    const qint64 ms = std::llround(seconds * 1000.0) + referenceDateOffset * 1000;
-    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(*ms + referenceDateOffset * 1000, QTimeZone::utc());
 }
 
 QString uuidText(const QUuid &id)
@@ -43,31 +46,19 @@ std::optional<QUuid> uuidFromText(const QString &text)
 template <>
 std::optional<QString> decodeValue<QString>(const QJsonValue &value)
 {
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
+    return StrictJson::text(value).value;
 }
 
 template <>
 std::optional<double> decodeValue<double>(const QJsonValue &value)
 {
-    if (!value.isDouble())
-        return std::nullopt;
-    return value.toDouble();
+    return StrictJson::number(value).value;
 }
 
 template <>
 std::optional<qint64> decodeValue<qint64>(const QJsonValue &value)
 {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double d = value.toDouble();
-    // 2^63 is exactly representable; anything at or beyond it does not fit.
-    constexpr double bound = 9223372036854775808.0;
-    if (!std::isfinite(d) || std::trunc(d) != d || d >= bound || d < -bound)
-        return std::nullopt;
-    // toInteger() keeps the exact value of an integer above 2^53 that was parsed as one.
-    return value.toInteger(qint64(d));
+    return StrictJson::integer(value).value;
 }
 
 template <>
@@ -82,9 +73,7 @@ std::optional<int> decodeValue<int>(const QJsonValue &value)
 template <>
 std::optional<bool> decodeValue<bool>(const QJsonValue &value)
 {
-    if (!value.isBool())
-        return std::nullopt;
-    return value.toBool();
+    return StrictJson::boolean(value).value;
 }
 
 template <>
@@ -110,9 +99,10 @@ std::optional<QStringList> decodeValue<QStringList>(const QJsonValue &value)
         return std::nullopt;
     QStringList list;
     for (const QJsonValue &element : value.toArray()) {
-        if (!element.isString())
+        std::optional<QString> text = StrictJson::text(element).value;
+        if (!text)
             return std::nullopt;
-        list.append(element.toString());
+        list.append(std::move(*text));
     }
     return list;
 }
@@ -124,9 +114,10 @@ std::optional<QList<double>> decodeValue<QList<double>>(const QJsonValue &value)
         return std::nullopt;
     QList<double> list;
     for (const QJsonValue &element : value.toArray()) {
-        if (!element.isDouble())
+        const std::optional<double> number = StrictJson::number(element).value;
+        if (!number)
             return std::nullopt;
-        list.append(element.toDouble());
+        list.append(*number);
     }
     return list;
 }
@@ -176,16 +167,9 @@ bool isEncodable(const QJsonValue &value)
     }
 }
 
-// QJsonDocument only takes an object or an array at the top, so a lone value travels inside a
-// one-element array.
 std::optional<QJsonValue> parse(const QByteArray &text)
 {
-    QJsonParseError error;
-    const QJsonDocument doc =
-        QJsonDocument::fromJson(QByteArray("[") + text + QByteArray("]"), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1)
-        return std::nullopt;
-    return doc.array().first();
+    return StrictJson::parse(text);
 }
 
 std::optional<QByteArray> serialize(const QJsonValue &value)

@@ -15,8 +15,8 @@ TamselApp::TamselApp(Preferences &prefs, QObject *parent)
     , m_delegate(std::make_unique<AppDelegate>())
 {
     connect(&m_prefs, &Preferences::showMenuBarIconChanged, this,
-            &TamselApp::updateMenuBarExtra);
-    updateMenuBarExtra();
+            &TamselApp::updateTrayIcon);
+    updateTrayIcon();
 }
 
 TamselApp::~TamselApp() = default;
@@ -28,7 +28,7 @@ void TamselApp::launch()
         Qt::QueuedConnection);
 }
 
-void TamselApp::updateMenuBarExtra()
+void TamselApp::updateTrayIcon()
 {
     if (!m_prefs.showMenuBarIcon()) {
         // Removing the icon also takes it off the tray host.

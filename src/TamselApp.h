@@ -30,7 +30,7 @@ public:
     static QIcon icon();
 
 private:
-    void updateMenuBarExtra();
+    void updateTrayIcon();
 
     Preferences &m_prefs;
     std::unique_ptr<AppDelegate> m_delegate;

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 
-#include "Dock/DockController.h"
+#include "Bar/DockController.h"
 #include "Preferences.h"
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryController.h"

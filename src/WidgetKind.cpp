@@ -2,115 +2,213 @@
 
 #include <QCoreApplication>
 
-#include <array>
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
-struct KindInfo
+using WidgetKinds::Descriptor;
+using K = WidgetKind;
+using C = WidgetCategory;
+
+constexpr Descriptor row(WidgetKind kind, const char *title, const char *symbol, WidgetCategory category)
 {
-    const char *title;
-    const char *symbol;
-    WidgetCategory category;
-    bool localized;
+    return {kind, title, symbol, category};
+}
+
+// One row per kind, in declaration order of WidgetKind: the saved id is the case name.
+constexpr Descriptor kKinds[] = {
+    row(K::clock, QT_TRANSLATE_NOOP("WidgetKind", "Clock"), "clock", C::clocks).view("ClockWidget"),
+    row(K::worldClock, QT_TRANSLATE_NOOP("WidgetKind", "World Clocks"), "globe", C::clocks).view("WorldClockWidget"),
+    row(K::weather, QT_TRANSLATE_NOOP("WidgetKind", "Weather"), "cloud.sun", C::weather)
+        .view("WeatherWidget").needs("weather"),
+    row(K::calendar, QT_TRANSLATE_NOOP("WidgetKind", "Calendar"), "calendar", C::calendar)
+        .view("CalendarWidget", {"showsDate", true}).needs("calendar"),
+    row(K::stocks, QT_TRANSLATE_NOOP("WidgetKind", "Stocks"), "chart.line.uptrend.xyaxis", C::markets)
+        .view("StocksWidget", {"compact", false}).pages(K::stocks, 0).needs("stocks"),
+    row(K::crypto, QT_TRANSLATE_NOOP("WidgetKind", "Crypto Top 5"), "bitcoinsign.circle", C::markets)
+        .view("CryptoWidget").needs("crypto"),
+    row(K::converter, QT_TRANSLATE_NOOP("WidgetKind", "Converter"), "arrow.left.arrow.right", C::markets)
+        .view("ConverterWidget"),
+    row(K::apps, QT_TRANSLATE_NOOP("WidgetKind", "Favorite Apps"), "square.grid.2x2", C::tools).view("AppsWidget"),
+    row(K::system, QT_TRANSLATE_NOOP("WidgetKind", "System Stats"), "cpu", C::system)
+        .view("SystemWidget").needs("systemStats"),
+    row(K::network, QT_TRANSLATE_NOOP("WidgetKind", "Network Speed"), "network", C::system)
+        .view("NetworkWidget").needs("networkSpeed"),
+    row(K::devices, QT_TRANSLATE_NOOP("WidgetKind", "Device Batteries"), "iphone", C::system)
+        .view("DevicesWidget").needs("deviceBatteries"),
+    row(K::toggles, QT_TRANSLATE_NOOP("WidgetKind", "Quick Toggles"), "switch.2", C::system)
+        .view("QuickTogglesWidget").needs("quickToggles"),
+    row(K::pomodoro, QT_TRANSLATE_NOOP("WidgetKind", "Focus Timer"), "timer", C::productivity)
+        .view("FocusTimerWidget"),
+    row(K::todos, QT_TRANSLATE_NOOP("WidgetKind", "Todos"), "checklist", C::productivity).view("TodosWidget"),
+    row(K::reminders, QT_TRANSLATE_NOOP("WidgetKind", "Reminders"), "list.bullet.circle", C::calendar)
+        .view("RemindersWidget").needs("reminders"),
+    row(K::notes, QT_TRANSLATE_NOOP("WidgetKind", "Quick Note"), "note.text", C::productivity)
+        .view("QuickNoteWidget"),
+    row(K::quick, QT_TRANSLATE_NOOP("WidgetKind", "Quick Message / Email"), "paperplane", C::productivity)
+        .view("QuickSendWidget"),
+    row(K::ask, QT_TRANSLATE_NOOP("WidgetKind", "Ask (on-device AI)"), "sparkles", C::productivity)
+        .view("AskWidget"),
+    row(K::amazon, QT_TRANSLATE_NOOP("WidgetKind", "Amazon Deliveries"), "shippingbox", C::tools).retire(),
+    row(K::downloads, QT_TRANSLATE_NOOP("WidgetKind", "Downloads"), "arrow.down.circle", C::tools)
+        .view("DownloadsWidget").needs("downloads"),
+    row(K::shelf, QT_TRANSLATE_NOOP("WidgetKind", "File Shelf"), "tray", C::tools).view("FileShelfWidget"),
+    row(K::colorPicker, QT_TRANSLATE_NOOP("WidgetKind", "Color Picker"), "eyedropper", C::tools)
+        .view("ColorPickerWidget"),
+    row(K::clipboard, QT_TRANSLATE_NOOP("WidgetKind", "Clipboard History"), "doc.on.clipboard", C::tools)
+        .view("ClipboardWidget").needs("clipboard"),
+    row(K::nowPlaying, QT_TRANSLATE_NOOP("WidgetKind", "Now Playing"), "music.note", C::media)
+        .view("NowPlayingWidget").needs("nowPlaying"),
+    row(K::yearProgress, QT_TRANSLATE_NOOP("WidgetKind", "Year Progress"), "circle.grid.3x3.fill", C::clocks)
+        .view("DotProgressWidget", {"period", "year"}),
+    row(K::monthProgress, QT_TRANSLATE_NOOP("WidgetKind", "Month Progress"), "calendar.day.timeline.left", C::clocks)
+        .view("DotProgressWidget", {"period", "month"}),
+    row(K::dayProgress, QT_TRANSLATE_NOOP("WidgetKind", "Day Progress"), "sun.max", C::clocks)
+        .view("DotProgressWidget", {"period", "day"}),
+    row(K::water, QT_TRANSLATE_NOOP("WidgetKind", "Drink Water"), "drop", C::productivity)
+        .view("WaterWidget").needs("water"),
+    row(K::screenshot, QT_TRANSLATE_NOOP("WidgetKind", "Screen Capture"), "camera.viewfinder", C::tools)
+        .view("ScreenCaptureWidget"),
+    row(K::photos, QT_TRANSLATE_NOOP("WidgetKind", "Recent Photos"), "photo.on.rectangle", C::media)
+        .view("RecentPhotosWidget").needs("recentPhotos"),
+    row(K::micMute, QT_TRANSLATE_NOOP("WidgetKind", "Mic Mute"), "mic.slash", C::system)
+        .view("MicMuteWidget").needs("mic"),
+    row(K::storage, QT_TRANSLATE_NOOP("WidgetKind", "Storage"), "internaldrive", C::system).view("StorageWidget"),
+    row(K::ascii, QT_TRANSLATE_NOOP("WidgetKind", "ASCII Table"), "textformat.abc", C::tools).view("AsciiWidget"),
+    row(K::projects, QT_TRANSLATE_NOOP("WidgetKind", "Projects"), "flag.checkered", C::productivity)
+        .view("ProjectsWidget").pages(K::projects, 0),
+    row(K::stopwatch, QT_TRANSLATE_NOOP("WidgetKind", "Stopwatch"), "stopwatch", C::clocks).view("StopwatchWidget"),
+    row(K::voiceMemo, QT_TRANSLATE_NOOP("WidgetKind", "Voice Memo"), "waveform", C::media)
+        .view("VoiceMemoWidget").needs("voiceMemo"),
+    row(K::emoji, QT_TRANSLATE_NOOP("WidgetKind", "Emoji"), "face.smiling", C::tools).view("EmojiWidget"),
+    row(K::audioOutput, QT_TRANSLATE_NOOP("WidgetKind", "Audio Output"), "hifispeaker", C::system)
+        .view("AudioOutputWidget").needs("audioOutputs"),
+    row(K::webSearch, QT_TRANSLATE_NOOP("WidgetKind", "Web Search"), "magnifyingglass", C::tools)
+        .view("WebSearchWidget"),
+    row(K::fileSearch, QT_TRANSLATE_NOOP("WidgetKind", "Find Files"), "doc.text.magnifyingglass", C::tools)
+        .view("FileSearchWidget"),
+    row(K::appSwitcher, QT_TRANSLATE_NOOP("WidgetKind", "App Switcher"), "square.on.square", C::tools)
+        .view("AppSwitcherWidget"),
+    row(K::bookmarks, QT_TRANSLATE_NOOP("WidgetKind", "Bookmarks"), "bookmark", C::tools).view("BookmarksWidget"),
+    row(K::hourlyForecast, QT_TRANSLATE_NOOP("WidgetKind", "Hourly Forecast"), "clock.badge", C::weather)
+        .view("HourlyForecastWidget").needs("weather"),
+    row(K::wind, QT_TRANSLATE_NOOP("WidgetKind", "Wind"), "wind", C::weather).view("WindWidget").needs("weather"),
+    row(K::sunriseSunset, QT_TRANSLATE_NOOP("WidgetKind", "Sunrise & Sunset"), "sunrise", C::weather)
+        .view("SunWidget", {"mode", "adaptive"}).needs("weather"),
+    row(K::cpuChart, QT_TRANSLATE_NOOP("WidgetKind", "CPU Chart"), "chart.xyaxis.line", C::system)
+        .view("StatChartWidget", {"stat", "cpu"}).needs("systemStats"),
+    row(K::ramChart, QT_TRANSLATE_NOOP("WidgetKind", "Memory Chart"), "memorychip", C::system)
+        .view("StatChartWidget", {"stat", "memory"}).needs("systemStats"),
+    row(K::networkChart, QT_TRANSLATE_NOOP("WidgetKind", "Network Chart"), "chart.line.uptrend.xyaxis", C::system)
+        .view("StatChartWidget", {"stat", "network"}).needs("systemStats", "networkSpeed"),
+    row(K::week, QT_TRANSLATE_NOOP("WidgetKind", "Week"), "calendar.day.timeline.leading", C::calendar)
+        .view("WeekWidget").needs("calendar"),
+    row(K::agenda, QT_TRANSLATE_NOOP("WidgetKind", "Today's Agenda"), "list.bullet.rectangle", C::calendar)
+        .view("AgendaWidget", {"showsDate", true}).needs("calendar"),
+    row(K::nextMeeting, QT_TRANSLATE_NOOP("WidgetKind", "Next Meeting"), "video", C::calendar)
+        .view("NextMeetingWidget").needs("calendar"),
+    row(K::mail, QT_TRANSLATE_NOOP("WidgetKind", "Unread Mail"), "envelope.badge", C::productivity)
+        .view("MailWidget").needs("mail"),
+    row(K::contact, QT_TRANSLATE_NOOP("WidgetKind", "Favorite Contact"), "person.crop.circle", C::productivity)
+        .view("ContactWidget"),
+    row(K::stocksCompact, QT_TRANSLATE_NOOP("WidgetKind", "Stocks (Compact)"), "list.number", C::markets)
+        .view("StocksWidget", {"compact", true}).needs("stocks"),
+    row(K::flipClock, QT_TRANSLATE_NOOP("WidgetKind", "Flip Clock"), "clock.fill", C::clocks)
+        .view("FlipClockWidget"),
+    row(K::analogClockLight, QT_TRANSLATE_NOOP("WidgetKind", "Analog Clock (White)"), "clock", C::clocks)
+        .view("AnalogClockWidget", {"dark", false}, {"showsDate", true}),
+    row(K::analogClockDark, QT_TRANSLATE_NOOP("WidgetKind", "Analog Clock (Black)"), "clock.circle.fill", C::clocks)
+        .view("AnalogClockWidget", {"dark", true}, {"showsDate", true}),
+    row(K::download, QT_TRANSLATE_NOOP("WidgetKind", "Download Speed"), "arrow.down.circle", C::system)
+        .view("SpeedWidget", {"direction", "download"}).needs("networkSpeed"),
+    row(K::upload, QT_TRANSLATE_NOOP("WidgetKind", "Upload Speed"), "arrow.up.circle", C::system)
+        .view("SpeedWidget", {"direction", "upload"}).needs("networkSpeed"),
+    row(K::mirroring, QT_TRANSLATE_NOOP("WidgetKind", "Screen Mirroring"), "rectangle.on.rectangle", C::system)
+        .view("MirroringWidget"),
+    row(K::countdown, QT_TRANSLATE_NOOP("WidgetKind", "Countdown"), "hourglass", C::clocks).view("CountdownWidget"),
+    row(K::habits, QT_TRANSLATE_NOOP("WidgetKind", "Habits"), "checkmark.circle", C::productivity)
+        .view("HabitsWidget"),
+    row(K::moonPhase, QT_TRANSLATE_NOOP("WidgetKind", "Moon Phase"), "moonphase.waxing.gibbous", C::weather)
+        .view("MoonPhaseWidget"),
+    row(K::qrCode, QT_TRANSLATE_NOOP("WidgetKind", "QR Code"), "qrcode", C::tools).view("QRCodeWidget"),
+    row(K::batteryHealth, QT_TRANSLATE_NOOP("WidgetKind", "Battery Health"), "battery.100percent", C::system)
+        .view("BatteryHealthWidget"),
+    row(K::keepAwake, QT_TRANSLATE_NOOP("WidgetKind", "Keep Awake"), "cup.and.saucer", C::system)
+        .view("KeepAwakeWidget"),
+    row(K::airpods, "AirPods", "airpodspro", C::system).view("AirPodsWidget").untranslated().needs("headphones"),
+    row(K::translate, QT_TRANSLATE_NOOP("WidgetKind", "Translate"), "translate", C::tools).view("TranslateWidget"),
+    row(K::aiUsage, QT_TRANSLATE_NOOP("WidgetKind", "AI Usage"), "gauge.with.dots.needle.50percent", C::productivity)
+        .view("AIUsageWidget").needs("aiUsage"),
+    row(K::stocksPage2, QT_TRANSLATE_NOOP("WidgetKind", "Stocks 2"), "chart.line.uptrend.xyaxis", C::markets)
+        .view("StocksWidget", {"compact", false}).pages(K::stocks, 1).needs("stocks"),
+    row(K::stocksPage3, QT_TRANSLATE_NOOP("WidgetKind", "Stocks 3"), "chart.line.uptrend.xyaxis", C::markets)
+        .view("StocksWidget", {"compact", false}).pages(K::stocks, 2).needs("stocks"),
+    row(K::stocksPage4, QT_TRANSLATE_NOOP("WidgetKind", "Stocks 4"), "chart.line.uptrend.xyaxis", C::markets)
+        .view("StocksWidget", {"compact", false}).pages(K::stocks, 3).needs("stocks"),
+    row(K::date, QT_TRANSLATE_NOOP("WidgetKind", "Date"), "calendar.badge.clock", C::calendar).view("DateWidget"),
+    row(K::events, QT_TRANSLATE_NOOP("WidgetKind", "Events"), "list.bullet.below.rectangle", C::calendar)
+        .view("CalendarWidget", {"showsDate", false}).needs("calendar"),
+    row(K::analogClockLightSmall, QT_TRANSLATE_NOOP("WidgetKind", "Analog Clock (White, small)"), "clock", C::clocks)
+        .view("AnalogClockWidget", {"dark", false}, {"showsDate", false}),
+    row(K::analogClockDarkSmall, QT_TRANSLATE_NOOP("WidgetKind", "Analog Clock (Black, small)"), "clock.circle.fill", C::clocks)
+        .view("AnalogClockWidget", {"dark", true}, {"showsDate", false}),
+    row(K::dayPlan, QT_TRANSLATE_NOOP("WidgetKind", "Day Plan"), "calendar.day.timeline.left", C::calendar)
+        .view("DayPlanWidget").needs("calendar"),
+    row(K::agendaList, QT_TRANSLATE_NOOP("WidgetKind", "Today's Agenda (no date)"), "list.bullet", C::calendar)
+        .view("AgendaWidget", {"showsDate", false}).needs("calendar"),
+    row(K::deliveries, QT_TRANSLATE_NOOP("WidgetKind", "Deliveries"), "shippingbox", C::productivity)
+        .view("DeliveriesWidget").needs("deliveries"),
+    row(K::yourYear, QT_TRANSLATE_NOOP("WidgetKind", "Your Year"), "birthday.cake", C::clocks)
+        .view("YourYearWidget"),
+    row(K::projectsPage2, QT_TRANSLATE_NOOP("WidgetKind", "Project 2"), "flag.checkered", C::productivity)
+        .view("ProjectsWidget").pages(K::projects, 1),
+    row(K::projectsPage3, QT_TRANSLATE_NOOP("WidgetKind", "Project 3"), "flag.checkered", C::productivity)
+        .view("ProjectsWidget").pages(K::projects, 2),
+    row(K::projectsPage4, QT_TRANSLATE_NOOP("WidgetKind", "Project 4"), "flag.checkered", C::productivity)
+        .view("ProjectsWidget").pages(K::projects, 3),
+    row(K::projectsPage5, QT_TRANSLATE_NOOP("WidgetKind", "Project 5"), "flag.checkered", C::productivity)
+        .view("ProjectsWidget").pages(K::projects, 4),
+    row(K::projectsPage6, QT_TRANSLATE_NOOP("WidgetKind", "Project 6"), "flag.checkered", C::productivity)
+        .view("ProjectsWidget").pages(K::projects, 5),
+    row(K::daytime, QT_TRANSLATE_NOOP("WidgetKind", "Daytime"), "sun.horizon", C::weather)
+        .view("SunWidget", {"mode", "day"}).needs("weather"),
+    row(K::night, QT_TRANSLATE_NOOP("WidgetKind", "Night"), "moon.stars", C::weather)
+        .view("SunWidget", {"mode", "night"}).needs("weather"),
+    row(K::uvIndex, QT_TRANSLATE_NOOP("WidgetKind", "UV Index"), "sun.max.trianglebadge.exclamationmark", C::weather)
+        .view("UVIndexWidget").needs("weather"),
+    row(K::ipAddress, QT_TRANSLATE_NOOP("WidgetKind", "IP Address"), "globe", C::system)
+        .view("IPAddressWidget").needs("networkInfo"),
+    row(K::holidays, QT_TRANSLATE_NOOP("WidgetKind", "Next Holiday"), "party.popper", C::calendar)
+        .view("HolidayWidget").needs("holidays"),
+    row(K::siteStatus, QT_TRANSLATE_NOOP("WidgetKind", "Site Status"), "server.rack", C::tools)
+        .view("SiteStatusWidget").needs("siteMonitor"),
+    row(K::devTools, QT_TRANSLATE_NOOP("WidgetKind", "Dev Tools"), "wrench.and.screwdriver", C::tools)
+        .view("DevToolsWidget"),
+    row(K::drinks, QT_TRANSLATE_NOOP("WidgetKind", "Drinks"), "wineglass", C::productivity).view("DrinksWidget"),
+    row(K::vpn, "VPN", "lock.shield", C::system).view("VPNWidget").untranslated().needs("vpn", "networkInfo"),
 };
 
-// In declaration order of WidgetKind.
-constexpr std::array<KindInfo, WidgetKinds::count> kKinds = {{
-    {QT_TRANSLATE_NOOP("WidgetKind", "Clock"), "clock", WidgetCategory::clocks, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "World Clocks"), "globe", WidgetCategory::clocks, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Weather"), "cloud.sun", WidgetCategory::weather, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Calendar"), "calendar", WidgetCategory::calendar, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Stocks"), "chart.line.uptrend.xyaxis", WidgetCategory::markets, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Crypto Top 5"), "bitcoinsign.circle", WidgetCategory::markets, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Converter"), "arrow.left.arrow.right", WidgetCategory::markets, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Favorite Apps"), "square.grid.2x2", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "System Stats"), "cpu", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Network Speed"), "network", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Device Batteries"), "iphone", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Quick Toggles"), "switch.2", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Focus Timer"), "timer", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Todos"), "checklist", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Reminders"), "list.bullet.circle", WidgetCategory::calendar, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Quick Note"), "note.text", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Quick Message / Email"), "paperplane", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Ask (on-device AI)"), "sparkles", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Amazon Deliveries"), "shippingbox", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Downloads"), "arrow.down.circle", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "File Shelf"), "tray", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Color Picker"), "eyedropper", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Clipboard History"), "doc.on.clipboard", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Now Playing"), "music.note", WidgetCategory::media, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Year Progress"), "circle.grid.3x3.fill", WidgetCategory::clocks, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Month Progress"), "calendar.day.timeline.left", WidgetCategory::clocks, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Day Progress"), "sun.max", WidgetCategory::clocks, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Drink Water"), "drop", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Screen Capture"), "camera.viewfinder", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Recent Photos"), "photo.on.rectangle", WidgetCategory::media, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Mic Mute"), "mic.slash", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Storage"), "internaldrive", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "ASCII Table"), "textformat.abc", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Projects"), "flag.checkered", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Stopwatch"), "stopwatch", WidgetCategory::clocks, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Voice Memo"), "waveform", WidgetCategory::media, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Emoji"), "face.smiling", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Audio Output"), "hifispeaker", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Web Search"), "magnifyingglass", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Find Files"), "doc.text.magnifyingglass", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "App Switcher"), "square.on.square", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Bookmarks"), "bookmark", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Hourly Forecast"), "clock.badge", WidgetCategory::weather, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Wind"), "wind", WidgetCategory::weather, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Sunrise & Sunset"), "sunrise", WidgetCategory::weather, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "CPU Chart"), "chart.xyaxis.line", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Memory Chart"), "memorychip", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Network Chart"), "chart.line.uptrend.xyaxis", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Week"), "calendar.day.timeline.leading", WidgetCategory::calendar, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Today's Agenda"), "list.bullet.rectangle", WidgetCategory::calendar, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Next Meeting"), "video", WidgetCategory::calendar, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Unread Mail"), "envelope.badge", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Favorite Contact"), "person.crop.circle", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Stocks (Compact)"), "list.number", WidgetCategory::markets, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Flip Clock"), "clock.fill", WidgetCategory::clocks, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Analog Clock (White)"), "clock", WidgetCategory::clocks, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Analog Clock (Black)"), "clock.circle.fill", WidgetCategory::clocks, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Download Speed"), "arrow.down.circle", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Upload Speed"), "arrow.up.circle", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Screen Mirroring"), "rectangle.on.rectangle", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Countdown"), "hourglass", WidgetCategory::clocks, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Habits"), "checkmark.circle", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Moon Phase"), "moonphase.waxing.gibbous", WidgetCategory::weather, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "QR Code"), "qrcode", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Battery Health"), "battery.100percent", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Keep Awake"), "cup.and.saucer", WidgetCategory::system, true},
-    {"AirPods", "airpodspro", WidgetCategory::system, false},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Translate"), "translate", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "AI Usage"), "gauge.with.dots.needle.50percent", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Stocks 2"), "chart.line.uptrend.xyaxis", WidgetCategory::markets, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Stocks 3"), "chart.line.uptrend.xyaxis", WidgetCategory::markets, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Stocks 4"), "chart.line.uptrend.xyaxis", WidgetCategory::markets, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Date"), "calendar.badge.clock", WidgetCategory::calendar, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Events"), "list.bullet.below.rectangle", WidgetCategory::calendar, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Analog Clock (White, small)"), "clock", WidgetCategory::clocks, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Analog Clock (Black, small)"), "clock.circle.fill", WidgetCategory::clocks, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Day Plan"), "calendar.day.timeline.left", WidgetCategory::calendar, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Today's Agenda (no date)"), "list.bullet", WidgetCategory::calendar, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Deliveries"), "shippingbox", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Your Year"), "birthday.cake", WidgetCategory::clocks, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Project 2"), "flag.checkered", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Project 3"), "flag.checkered", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Project 4"), "flag.checkered", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Project 5"), "flag.checkered", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Project 6"), "flag.checkered", WidgetCategory::productivity, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Daytime"), "sun.horizon", WidgetCategory::weather, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Night"), "moon.stars", WidgetCategory::weather, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "UV Index"), "sun.max.trianglebadge.exclamationmark", WidgetCategory::weather, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "IP Address"), "globe", WidgetCategory::system, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Next Holiday"), "party.popper", WidgetCategory::calendar, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Site Status"), "server.rack", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Dev Tools"), "wrench.and.screwdriver", WidgetCategory::tools, true},
-    {QT_TRANSLATE_NOOP("WidgetKind", "Drinks"), "wineglass", WidgetCategory::productivity, true},
-    {"VPN", "lock.shield", WidgetCategory::system, false}
-}};
+// Whether a value of an enumeration has a case of its own: a value without one is printed as
+// a cast, "(Tamsel::WidgetKind)94", by GCC and Clang alike.
+template <auto value>
+constexpr bool isCase()
+{
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    return signature.find('(', signature.rfind('=')) == std::string_view::npos;
+}
+
+constexpr bool rowsFollowTheEnum()
+{
+    for (std::size_t i = 0; i < std::size(kKinds); ++i)
+        if (int(kKinds[i].kind) != int(i))
+            return false;
+    return true;
+}
+
+static_assert(rowsFollowTheEnum(), "one row per kind, in the order of the enum");
+static_assert(!isCase<WidgetKind(std::size(kKinds))>(), "every case of WidgetKind needs its row");
 
 struct CategoryInfo
 {
@@ -118,7 +216,7 @@ struct CategoryInfo
     const char *symbol;
 };
 
-constexpr std::array<CategoryInfo, 8> kCategories = {{
+constexpr CategoryInfo kCategories[] = {
     {QT_TRANSLATE_NOOP("WidgetCategory", "Clocks"), "clock"},
     {QT_TRANSLATE_NOOP("WidgetCategory", "Calendar"), "calendar"},
     {QT_TRANSLATE_NOOP("WidgetCategory", "Productivity"), "checklist"},
@@ -127,65 +225,157 @@ constexpr std::array<CategoryInfo, 8> kCategories = {{
     {QT_TRANSLATE_NOOP("WidgetCategory", "System"), "cpu"},
     {QT_TRANSLATE_NOOP("WidgetCategory", "Media"), "music.note"},
     {QT_TRANSLATE_NOOP("WidgetCategory", "Tools & Files"), "wrench.and.screwdriver"},
-}};
+};
 
-const KindInfo &info(WidgetKind kind)
+static_assert(!isCase<WidgetCategory(std::size(kCategories))>(), "every category needs its row");
+
+const CategoryInfo &info(WidgetCategory category)
 {
-    return kKinds.at(std::size_t(kind));
+    return kCategories[std::size_t(category)];
 }
 
 } // namespace
 
 namespace WidgetKinds {
 
+std::span<const Descriptor> all()
+{
+    return kKinds;
+}
+
+const Descriptor &descriptor(WidgetKind kind)
+{
+    Q_ASSERT(std::size_t(kind) < std::size(kKinds));
+    return kKinds[std::size_t(kind)];
+}
+
 QString title(WidgetKind kind)
 {
-    const KindInfo &i = info(kind);
-    return i.localized ? QCoreApplication::translate("WidgetKind", i.title) : QString::fromUtf8(i.title);
+    const Descriptor &d = descriptor(kind);
+    return d.translated ? QCoreApplication::translate("WidgetKind", d.title) : QString::fromUtf8(d.title);
 }
 
 QString symbol(WidgetKind kind)
 {
-    return QString::fromLatin1(info(kind).symbol);
+    return QString::fromLatin1(descriptor(kind).symbol);
 }
 
 WidgetCategory category(WidgetKind kind)
 {
-    return info(kind).category;
+    return descriptor(kind).category;
 }
+
+bool isRetired(WidgetKind kind)
+{
+    return descriptor(kind).retired;
+}
+
+namespace {
+
+std::optional<int> pageIn(WidgetKind kind, WidgetKind first)
+{
+    const Descriptor &d = descriptor(kind);
+    return d.pageOf == first ? std::optional(d.page) : std::nullopt;
+}
+
+} // namespace
 
 std::optional<int> stockPage(WidgetKind kind)
 {
-    switch (kind) {
-    case WidgetKind::stocks: return 0;
-    case WidgetKind::stocksPage2: return 1;
-    case WidgetKind::stocksPage3: return 2;
-    case WidgetKind::stocksPage4: return 3;
-    default: return std::nullopt;
-    }
+    return pageIn(kind, WidgetKind::stocks);
 }
 
 std::optional<int> projectPage(WidgetKind kind)
 {
-    switch (kind) {
-    case WidgetKind::projects: return 0;
-    case WidgetKind::projectsPage2: return 1;
-    case WidgetKind::projectsPage3: return 2;
-    case WidgetKind::projectsPage4: return 3;
-    case WidgetKind::projectsPage5: return 4;
-    case WidgetKind::projectsPage6: return 5;
-    default: return std::nullopt;
+    return pageIn(kind, WidgetKind::projects);
+}
+
+bool isExtraPage(WidgetKind kind)
+{
+    const Descriptor &d = descriptor(kind);
+    return d.pageOf && d.page >= 1;
+}
+
+QList<WidgetKind> pagesOf(WidgetKind first)
+{
+    QList<const Descriptor *> rows;
+    for (const Descriptor &d : kKinds)
+        if (d.pageOf == first)
+            rows.append(&d);
+    std::stable_sort(rows.begin(), rows.end(), [](const Descriptor *a, const Descriptor *b) { return a->page < b->page; });
+    QList<WidgetKind> kinds;
+    for (const Descriptor *d : rows)
+        kinds.append(d->kind);
+    return kinds;
+}
+
+bool isOffered(WidgetKind kind)
+{
+    return !isRetired(kind) && !isExtraPage(kind);
+}
+
+QList<WidgetKind> offered()
+{
+    QList<WidgetKind> kinds;
+    for (const Descriptor &d : kKinds)
+        if (isOffered(d.kind))
+            kinds.append(d.kind);
+    return kinds;
+}
+
+QString component(WidgetKind kind)
+{
+    const Descriptor &d = descriptor(kind);
+    return d.retired || !d.component ? QString() : QString::fromLatin1(d.component);
+}
+
+QVariantMap viewArguments(WidgetKind kind)
+{
+    const Descriptor &d = descriptor(kind);
+    QVariantMap map;
+    if (component(kind).isEmpty())
+        return map;
+    for (const ViewArgument &argument : d.arguments) {
+        if (!argument.name)
+            continue;
+        map.insert(QString::fromLatin1(argument.name),
+                   std::visit([](auto value) {
+                       if constexpr (std::is_same_v<decltype(value), const char *>)
+                           return QVariant(QString::fromLatin1(value));
+                       else
+                           return QVariant(value);
+                   }, argument.value));
     }
+    // The pages of one list share a view and differ in their index.
+    if (d.pageOf)
+        map.insert(QStringLiteral("page"), d.page);
+    return map;
+}
+
+bool needs(WidgetKind kind, const char *service)
+{
+    const auto &services = descriptor(kind).services;
+    return std::any_of(services.begin(), services.end(),
+                       [&](const char *key) { return key && service && std::strcmp(key, service) == 0; });
+}
+
+QList<WidgetKind> needing(const char *service)
+{
+    QList<WidgetKind> kinds;
+    for (const Descriptor &d : kKinds)
+        if (needs(d.kind, service))
+            kinds.append(d.kind);
+    return kinds;
 }
 
 QString title(WidgetCategory category)
 {
-    return QCoreApplication::translate("WidgetCategory", kCategories.at(std::size_t(category)).title);
+    return QCoreApplication::translate("WidgetCategory", info(category).title);
 }
 
 QString symbol(WidgetCategory category)
 {
-    return QString::fromLatin1(kCategories.at(std::size_t(category)).symbol);
+    return QString::fromLatin1(info(category).symbol);
 }
 
 } // namespace WidgetKinds

@@ -25,7 +25,7 @@ TEST_F(PreferencesTest, FirstLaunchStoresDefaultsProfileAndMigrationMark)
               prefs->activeProfileID().toString(QUuid::WithoutBraces).toUpper());
     const QJsonArray profiles = storedJson(QStringLiteral("profiles")).toArray();
     ASSERT_EQ(profiles.size(), 1);
-    EXPECT_EQ(profiles[0].toObject().value(QStringLiteral("widgetOrder")).toArray().size(), 94);
+    EXPECT_EQ(profiles[0].toObject().value(QStringLiteral("widgetOrder")).toArray().size(), allCases<WidgetKind>().size());
     EXPECT_EQ(profiles[0].toObject().value(QStringLiteral("enabled")).toArray().size(), 6);
     // Nothing else is written until it is assigned.
     EXPECT_EQ(file.keys(), (QStringList{QStringLiteral("activeProfileID"), QStringLiteral("migratedFromTorvi"),

@@ -167,7 +167,7 @@ TEST_F(PreferencesTest, UnknownKindsInTheStoredOrderAndSetDoNotDisturbTheOthers)
           {QStringLiteral("enabledWidgets"), strings({"futureKind", "vpn"})}});
     const auto prefs = open();
     EXPECT_EQ(prefs->activeWidgets(), QList<WidgetKind>{WidgetKind::vpn});
-    EXPECT_EQ(prefs->widgetOrder().size(), 94);
+    EXPECT_EQ(prefs->widgetOrder().size(), allCases<WidgetKind>().size());
 }
 
 TEST_F(PreferencesTest, MigrationCopiesOnlyMissingKeysAndRunsOnce)
@@ -390,4 +390,35 @@ TEST_F(PreferencesTest, EveryRecordListSurvivesTheStore)
     EXPECT_EQ(o.contacts.favoriteContact(), contact);
     EXPECT_EQ(o.prefs->profiles(), profiles);
     EXPECT_EQ(profiles.last().freeAnchor, (QList<double>{12, 34}));
+}
+
+// Every id a settings file or a layout profile may hold, the retired one included, as written
+// by every earlier version: an id must never change, or a user's bar loses that tile.
+TEST_F(PreferencesTest, StoredLayoutKeepsEverySavedId)
+{
+    const char *const saved[] = {
+        "clock", "worldClock", "weather", "calendar", "stocks", "crypto", "converter", "apps", "system", "network",
+        "devices", "toggles", "pomodoro", "todos", "reminders", "notes", "quick", "ask", "amazon", "downloads",
+        "shelf", "colorPicker", "clipboard", "nowPlaying", "yearProgress", "monthProgress", "dayProgress", "water",
+        "screenshot", "photos", "micMute", "storage", "ascii", "projects", "stopwatch", "voiceMemo", "emoji",
+        "audioOutput", "webSearch", "fileSearch", "appSwitcher", "bookmarks", "hourlyForecast", "wind",
+        "sunriseSunset", "cpuChart", "ramChart", "networkChart", "week", "agenda", "nextMeeting", "mail", "contact",
+        "stocksCompact", "flipClock", "analogClockLight", "analogClockDark", "download", "upload", "mirroring",
+        "countdown", "habits", "moonPhase", "qrCode", "batteryHealth", "keepAwake", "airpods", "translate",
+        "aiUsage", "stocksPage2", "stocksPage3", "stocksPage4", "date", "events", "analogClockLightSmall",
+        "analogClockDarkSmall", "dayPlan", "agendaList", "deliveries", "yourYear", "projectsPage2", "projectsPage3",
+        "projectsPage4", "projectsPage5", "projectsPage6", "daytime", "night", "uvIndex", "ipAddress", "holidays",
+        "siteStatus", "devTools", "drinks", "vpn",
+    };
+    QStringList ids;
+    for (const char *id : saved)
+        ids.prepend(QString::fromLatin1(id)); // reversed, so the catalogue order cannot stand in for it
+    seed({{QStringLiteral("widgetOrder"), QJsonArray::fromStringList(ids)}});
+    const auto prefs = open();
+    EXPECT_EQ(prefs->widgetOrderNames().mid(0, ids.size()), ids);
+
+    // And written back as read.
+    prefs->setWidgetOrderNames(QStringList(ids.rbegin(), ids.rend()));
+    prefs->setWidgetOrderNames(ids);
+    EXPECT_EQ(stored().value(QStringLiteral("widgetOrder")).toArray(), QJsonArray::fromStringList(ids));
 }

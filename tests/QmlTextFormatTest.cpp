@@ -417,13 +417,13 @@ const QSet<QPair<QString, QString>> ownTexts = {
     {QStringLiteral("Widgets/Converter/ConverterView.qml"), QStringLiteral("converter.unitSymbols")},
     {QStringLiteral("Widgets/Translate/TranslatePanel.qml"), QStringLiteral("translator.targets")},
     {QStringLiteral("Widgets/Contacts/QuickSendView.qml"), QStringLiteral("modelData")},
-    {QStringLiteral("Widgets/Daily/FocusDurationView.qml"), QStringLiteral("view.model.minutesText(modelData)")},
+    {QStringLiteral("Widgets/FocusTimer/FocusDurationView.qml"), QStringLiteral("view.model.minutesText(modelData)")},
     {QStringLiteral("Widgets/DevTools/DevToolsPanel.qml"), QStringLiteral("tools.toolTitles")},
     {QStringLiteral("Widgets/Deliveries/AddTrackingForm.qml"), QStringLiteral("adder.carrierOptions")},
     {QStringLiteral("Settings/AppearanceSettings.qml"), QStringLiteral("modelData.title")},
     {QStringLiteral("Settings/SegmentedPicker.qml"), QStringLiteral("modelData.title")},
     {QStringLiteral("Settings/FormPicker.qml"), QStringLiteral("row.options")},
-    {QStringLiteral("Dock/DateTimeField.qml"), QStringLiteral("fieldModel.text")},
+    {QStringLiteral("Bar/DateTimeField.qml"), QStringLiteral("fieldModel.text")},
 };
 
 QStringList problemsIn(const QString &file, const QString &source)

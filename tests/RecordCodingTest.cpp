@@ -8,13 +8,13 @@
 #include <functional>
 #include <limits>
 
-#include "Bookmark.h"
-#include "FavoriteContact.h"
-#include "Habit.h"
-#include "ProjectItem.h"
 #include "RecordCoding.h"
-#include "TodoItem.h"
-#include "TrackedParcel.h"
+#include "Widgets/Bookmarks/Bookmark.h"
+#include "Widgets/Contacts/FavoriteContact.h"
+#include "Widgets/Deliveries/TrackedParcel.h"
+#include "Widgets/Habits/Habit.h"
+#include "Widgets/Projects/ProjectItem.h"
+#include "Widgets/Todos/TodoItem.h"
 
 using namespace RecordCoding;
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+
+#include <cstring>
+
 #include "SettingEnums.h"
 #include "WidgetKind.h"
 
@@ -12,20 +16,36 @@ TEST(WidgetKind, RawValuesAreExactCaseNames)
     EXPECT_EQ(fromRawValue<DeliverySource>(QStringLiteral("seventeenTrack")), DeliverySource::seventeenTrack);
 }
 
-TEST(WidgetKind, CatalogueHas94KindsInDeclarationOrder)
+// The table and the enum that moc sees describe the same kinds, and every row is complete.
+TEST(WidgetKind, TableHasOneCompleteRowPerKind)
 {
-    const auto all = allCases<WidgetKind>();
-    ASSERT_EQ(all.size(), WidgetKinds::count);
-    EXPECT_EQ(all.first(), WidgetKind::clock);
-    EXPECT_EQ(all[1], WidgetKind::worldClock);
-    EXPECT_EQ(all[2], WidgetKind::weather);
-    EXPECT_EQ(all[18], WidgetKind::amazon);
-    EXPECT_EQ(all[92], WidgetKind::drinks);
-    EXPECT_EQ(all.last(), WidgetKind::vpn);
-    for (int i = 0; i < all.size(); ++i) {
-        EXPECT_EQ(int(all[i]), i);
-        EXPECT_FALSE(WidgetKinds::title(all[i]).isEmpty());
-        EXPECT_FALSE(WidgetKinds::symbol(all[i]).isEmpty());
+    const auto rows = WidgetKinds::all();
+    const QList<WidgetKind> cases = allCases<WidgetKind>();
+    ASSERT_EQ(qsizetype(rows.size()), cases.size());
+    QSet<QString> ids;
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const WidgetKinds::Descriptor &d = rows[std::size_t(i)];
+        const std::string id = rawValue(d.kind).toStdString();
+        EXPECT_EQ(d.kind, cases.at(i)) << id;
+        EXPECT_FALSE(ids.contains(rawValue(d.kind))) << id;
+        ids.insert(rawValue(d.kind));
+        EXPECT_EQ(fromRawValue<WidgetKind>(rawValue(d.kind)), d.kind) << id;
+        EXPECT_FALSE(WidgetKinds::title(d.kind).isEmpty()) << id;
+        EXPECT_FALSE(WidgetKinds::symbol(d.kind).isEmpty()) << id;
+        EXPECT_FALSE(rawValue(d.category).isEmpty()) << id;
+        // A kind still offered has a view; a retired one has none and needs no service.
+        EXPECT_EQ(WidgetKinds::component(d.kind).isEmpty(), d.retired) << id;
+        if (d.retired)
+            EXPECT_EQ(d.services, (std::array<const char *, 2>{})) << id;
+        if (d.services[1])
+            EXPECT_TRUE(d.services[0] && std::strcmp(d.services[0], d.services[1]) != 0) << id;
+        // Pages number from 0 on the list's first kind, without gaps.
+        if (d.pageOf) {
+            const QList<WidgetKind> pages = WidgetKinds::pagesOf(*d.pageOf);
+            ASSERT_GT(pages.size(), d.page) << id;
+            EXPECT_EQ(pages.at(d.page), d.kind) << id;
+            EXPECT_EQ(pages.first(), *d.pageOf) << id;
+        }
     }
 }
 
@@ -49,8 +69,34 @@ TEST(WidgetKind, TraitsFromTheCatalogue)
         EXPECT_EQ(WidgetKinds::stockPage(r.kind), r.stock) << r.title;
         EXPECT_EQ(WidgetKinds::projectPage(r.kind), r.project) << r.title;
         EXPECT_EQ(WidgetKinds::title(r.kind), QString::fromUtf8(r.title));
+        EXPECT_EQ(WidgetKinds::isRetired(r.kind), r.kind == WidgetKind::amazon) << r.title;
     }
     EXPECT_EQ(WidgetKinds::title(WidgetCategory::tools), QStringLiteral("Tools & Files"));
+}
+
+// The services start from these sets: a kind missing here would show no data, one too many
+// would wake a service for nothing.
+TEST(WidgetKind, ServicesFollowTheKindsThatNeedThem)
+{
+    using K = WidgetKind;
+    const struct
+    {
+        const char *service;
+        QList<K> kinds;
+    } cases[] = {
+        {"weather", {K::weather, K::hourlyForecast, K::wind, K::sunriseSunset, K::daytime, K::night, K::uvIndex}},
+        {"calendar", {K::calendar, K::week, K::agenda, K::nextMeeting, K::events, K::dayPlan, K::agendaList}},
+        {"systemStats", {K::system, K::cpuChart, K::ramChart, K::networkChart}},
+        {"networkSpeed", {K::network, K::networkChart, K::download, K::upload}},
+        {"stocks", {K::stocks, K::stocksCompact, K::stocksPage2, K::stocksPage3, K::stocksPage4}},
+        {"networkInfo", {K::ipAddress, K::vpn}},
+        {"reminders", {K::reminders}},
+        {"noSuchService", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WidgetKinds::needing(c.service), c.kinds) << c.service;
+    EXPECT_TRUE(WidgetKinds::needs(K::vpn, "vpn"));
+    EXPECT_FALSE(WidgetKinds::needs(K::amazon, "deliveries"));
 }
 
 TEST(SettingEnums, PlacementTraits)

@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <textcat.h>
 
-#include "Support/CommandRunner.h"
+#include "Platform/CommandRunner.h"
+#include "Platform/OffThread.h"
 
 namespace {
 
@@ -43,21 +43,6 @@ bool engineInstalled(const QString &executable)
 {
     const QFileInfo info(executable);
     return info.isAbsolute() && info.isFile() && info.isExecutable();
-}
-
-// Runs `work` on a worker and hands its result to `deliver` on the main thread, unless
-// `context` is gone by then.
-template <typename Result>
-void offThread(QObject *context, std::function<Result()> work, std::function<void(Result)> deliver)
-{
-    QPointer<QObject> guard(context);
-    QThreadPool::globalInstance()->start([guard, work = std::move(work), deliver = std::move(deliver)] {
-        Result result = work();
-        QMetaObject::invokeMethod(qApp, [guard, deliver, result = std::move(result)] {
-            if (guard)
-                deliver(result);
-        }, Qt::QueuedConnection);
-    });
 }
 
 } // namespace
@@ -111,7 +96,7 @@ ApertiumTranslator::ApertiumTranslator(Paths paths, std::shared_ptr<LanguageGues
 
 void ApertiumTranslator::checkAvailability(QObject *context, std::function<void(bool)> done)
 {
-    offThread<bool>(context, [paths = m_paths] {
+    offThread(context, [paths = m_paths] {
         if (!engineInstalled(paths.executable))
             return false;
         const QList<Apertium::Mode> modes = installedModes(paths.data);
@@ -131,7 +116,7 @@ void ApertiumTranslator::translate(const QString &text, const QString &target, Q
 {
     const Paths paths = m_paths;
     const std::chrono::milliseconds timeLimit = m_timeLimit;
-    offThread<Apertium::Choice>(context, [paths, guesser = m_guesser, text, target] {
+    offThread(context, [paths, guesser = m_guesser, text, target] {
         if (!engineInstalled(paths.executable))
             return Apertium::Choice{Apertium::Choice::NoEngine, {}, {}};
         const QList<Apertium::Mode> modes = installedModes(paths.data);

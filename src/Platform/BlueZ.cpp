@@ -8,6 +8,7 @@
 #include <QDBusPendingReply>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -122,3 +123,67 @@ void devices(const QDBusConnection &bus, QObject *context, std::function<void(st
 }
 
 } // namespace UPower
+
+namespace {
+
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+} // namespace
+
+AccessoryAnnouncements::AccessoryAnnouncements(QDBusConnection bus, QObject *parent)
+    : QObject(parent)
+{
+    // A sender named by its well-known name is matched against that name's owner by the bus.
+    const QString bluez = QString::fromLatin1(BlueZ::service);
+    const QString upower = QString::fromLatin1(UPower::service);
+    const QString manager = QStringLiteral("org.freedesktop.DBus.ObjectManager");
+    const QString upowerPath = QStringLiteral("/org/freedesktop/UPower");
+    for (const QString &sender : {bluez, upower})
+        bus.connect(sender, QString(), kProperties, QStringLiteral("PropertiesChanged"), this,
+                    SLOT(propertiesChanged(QDBusMessage)));
+    for (const char *name : {"InterfacesAdded", "InterfacesRemoved"})
+        bus.connect(bluez, QStringLiteral("/"), manager, QLatin1String(name), this, SLOT(objectsChanged()));
+    for (const char *name : {"DeviceAdded", "DeviceRemoved"})
+        bus.connect(upower, upowerPath, upower, QLatin1String(name), this, SLOT(objectsChanged()));
+}
+
+bool AccessoryAnnouncements::isNews(const QString &interface, const QStringList &names)
+{
+    static const QStringList device = {QStringLiteral("Connected"), QStringLiteral("Paired"), QStringLiteral("Name"),
+                                       QStringLiteral("Alias"), QStringLiteral("Icon")};
+    static const QStringList battery = {QStringLiteral("Percentage")};
+    static const QStringList power = {QStringLiteral("Percentage"), QStringLiteral("State"), QStringLiteral("IsPresent"),
+                                      QStringLiteral("Model"), QStringLiteral("Type"), QStringLiteral("BatteryLevel")};
+    const QStringList *wanted = interface == QLatin1String(BlueZ::deviceInterface)     ? &device
+                                : interface == QLatin1String(BlueZ::batteryInterface)  ? &battery
+                                : interface == QLatin1String(UPower::deviceInterface) ? &power
+                                                                                       : nullptr;
+    if (!wanted)
+        return false;
+    return std::any_of(names.cbegin(), names.cend(), [wanted](const QString &name) { return wanted->contains(name); });
+}
+
+void AccessoryAnnouncements::propertiesChanged(const QDBusMessage &message)
+{
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() < 2)
+        return;
+    QStringList names;
+    const QVariant values = arguments.at(1);
+    if (values.userType() == qMetaTypeId<QDBusArgument>()) {
+        const QDBusArgument argument = values.value<QDBusArgument>();
+        if (argument.currentSignature() == QLatin1String("a{sv}"))
+            names = qdbus_cast<QVariantMap>(argument).keys();
+    } else {
+        names = values.toMap().keys();
+    }
+    if (arguments.size() > 2)
+        names += arguments.at(2).toStringList();
+    if (isNews(arguments.at(0).toString(), names))
+        emit changed();
+}
+
+void AccessoryAnnouncements::objectsChanged()
+{
+    emit changed();
+}

@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QDBusMessage>
 #include <QVariantMap>
 
 #include <chrono>
@@ -42,3 +44,24 @@ void devices(const QDBusConnection &bus, QObject *context, std::function<void(st
              std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
 } // namespace UPower
+
+// Hears the Bluetooth daemon and UPower announce what moves an accessory's reading: a device
+// that comes, goes, connects or disconnects, a battery level or charge state. Only the two
+// daemons' own connections are heard; signal strength and the like are not news. Delete it to
+// stop hearing.
+class AccessoryAnnouncements : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AccessoryAnnouncements(QDBusConnection bus, QObject *parent = nullptr);
+
+    // Whether a PropertiesChanged of `interface` with these changed and invalidated names is news.
+    static bool isNews(const QString &interface, const QStringList &names);
+
+signals:
+    void changed();
+
+private slots:
+    void propertiesChanged(const QDBusMessage &message);
+    void objectsChanged();
+};

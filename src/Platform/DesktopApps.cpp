@@ -9,10 +9,10 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QThreadPool>
 
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Platform/UrlOpener.h"
+#include "Platform/OffThread.h"
 
 namespace {
 
@@ -27,18 +27,14 @@ void finish(const DesktopApps::Done &done, DesktopApps::Result result)
 // Reads the entry on a pool thread and starts it back on the main thread.
 void startInBackground(std::function<QString()> findPath, QList<QUrl> targets, DesktopApps::Done done)
 {
-    QThreadPool::globalInstance()->start([findPath = std::move(findPath), targets = std::move(targets),
-                                          done = std::move(done)] {
+    offThread([findPath = std::move(findPath), targets = std::move(targets), done = std::move(done)] {
         const QString path = findPath();
         std::optional<AppEntry> app;
         if (!path.isEmpty())
             app = DesktopEntryCatalogue::read(path, QLocale().name());
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [app = std::move(app), targets, done] {
-                finish(done, app ? XdgDesktopApps::start(*app, targets) : DesktopApps::Result::NoHandler);
-            },
-            Qt::QueuedConnection);
+        onMainThread([app = std::move(app), targets, done] {
+            finish(done, app ? XdgDesktopApps::start(*app, targets) : DesktopApps::Result::NoHandler);
+        });
     });
 }
 

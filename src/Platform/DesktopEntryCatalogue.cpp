@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLocale>
-#include <QPointer>
 #include <QStandardPaths>
-#include <QThreadPool>
+
+#include "Platform/OffThread.h"
 
 namespace {
 
@@ -17,24 +17,6 @@ constexpr qint64 kMaxEntryBytes = 1 << 20;
 QString language()
 {
     return QLocale().name();
-}
-
-// Runs `work` on a pool thread and `then` with its result on the main thread, unless `guard`
-// is gone by then.
-template <typename Result>
-void inBackground(QObject *guard, std::function<Result()> work, std::function<void(Result)> then)
-{
-    QPointer<QObject> alive(guard);
-    QThreadPool::globalInstance()->start([alive, work = std::move(work), then = std::move(then)]() mutable {
-        Result result = work();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [alive, then = std::move(then), result = std::move(result)]() mutable {
-                if (alive)
-                    then(std::move(result));
-            },
-            Qt::QueuedConnection);
-    });
 }
 
 } // namespace
@@ -181,7 +163,7 @@ void DesktopEntryCatalogue::setEntries(QList<AppEntry> entries)
 void DesktopEntryCatalogue::reload()
 {
     const quint64 generation = ++m_generation;
-    inBackground<QList<AppEntry>>(
+    offThread(
         this, [folders = m_folders, lang = language()] { return scan(folders, lang); },
         [this, generation](QList<AppEntry> entries) {
             // A newer scan is on its way; this one is already out of date.
@@ -262,7 +244,7 @@ void DesktopEntryCatalogue::readInBackground(const QString &path)
     if (m_reading.contains(key))
         return;
     m_reading.insert(key);
-    inBackground<std::optional<AppEntry>>(
+    offThread(
         this, [path, lang = language()] { return read(path, lang); },
         [this, key](std::optional<AppEntry> entry) {
             m_reading.remove(key);
@@ -277,6 +259,6 @@ void DesktopEntryCatalogue::lookUp(const QString &path, std::function<void(std::
         done(*entry);
         return;
     }
-    inBackground<std::optional<AppEntry>>(
+    offThread(
         this, [path, lang = language()] { return read(path, lang); }, std::move(done));
 }

@@ -1,6 +1,6 @@
 #include "Platform/EdsCalendarStore.h"
 
-#include <QThreadPool>
+#include "Platform/OffThread.h"
 
 EdsCalendarStore::EdsCalendarStore(QObject *parent)
     : EdsCalendarStore(Limits(), &EdsLibrary::get, parent)
@@ -12,14 +12,7 @@ EdsCalendarStore::EdsCalendarStore(Limits limits, Loader load, QObject *parent)
     , m_limits(limits)
 {
     // Loading forty-odd libraries reads the disk: not on the main thread.
-    QPointer<EdsCalendarStore> self(this);
-    QThreadPool::globalInstance()->start([self, load = std::move(load)] {
-        const EdsLibrary *library = load();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, library] {
-            if (self)
-                self->loaded(library);
-        }, Qt::QueuedConnection);
-    });
+    offThread(this, std::move(load), [this](const EdsLibrary *library) { loaded(library); });
 }
 
 EdsCalendarStore::~EdsCalendarStore() = default;

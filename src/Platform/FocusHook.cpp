@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QThreadPool>
 
 #include <algorithm>
 
-#include "Support/CommandRunner.h"
+#include "Platform/CommandRunner.h"
+#include "Platform/OffThread.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void DesktopFocusHook::run(const QString &name)
     const bool on = name == QLatin1String(defaultOnName);
     // Looking at the folder is disk work: off the main thread. The runner takes the child back
     // to the main thread's event loop by itself.
-    QThreadPool::globalInstance()->start([path, builtIn, on] {
+    offThread([path, builtIn, on] {
         const QFileInfo file(path);
         if (file.isFile() && file.isExecutable()) {
             CommandRunner::run(path, {}, nullptr, {});
@@ -115,32 +115,23 @@ void DesktopFocusHook::list(QObject *context, std::function<void(QStringList)> d
         return;
     const QString dir = folder();
     QPointer<QObject> guard(context);
-    QThreadPool::globalInstance()->start([dir, guard, done = std::move(done)] {
-        const QStringList files = hookFiles(dir);
-        // The context lives on the main thread; it is looked at only there.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [guard, files, done] {
-                if (!guard)
-                    return;
-                if (!isGnome()) {
-                    done(files);
-                    return;
-                }
-                // The built-ins are there when the schema is.
-                CommandRunner::run(QString::fromLatin1(gsettings),
-                                   {QStringLiteral("list-keys"), QString::fromLatin1(notificationSchema)},
-                                   guard.data(), [files, done](CommandRunner::Result keys) {
-                                       QStringList names = files;
-                                       if (keys && hasBannerKey(*keys)) {
-                                           for (const char *builtIn : {defaultOnName, defaultOffName}) {
-                                               if (!names.contains(QLatin1String(builtIn)))
-                                                   names.append(QString::fromLatin1(builtIn));
-                                           }
-                                       }
-                                       done(names);
-                                   });
-            },
-            Qt::QueuedConnection);
+    offThread(context, [dir] { return hookFiles(dir); }, [guard, done = std::move(done)](const QStringList &files) {
+        if (!isGnome()) {
+            done(files);
+            return;
+        }
+        // The built-ins are there when the schema is.
+        CommandRunner::run(QString::fromLatin1(gsettings),
+                           {QStringLiteral("list-keys"), QString::fromLatin1(notificationSchema)}, guard.data(),
+                           [files, done](CommandRunner::Result keys) {
+                               QStringList names = files;
+                               if (keys && hasBannerKey(*keys)) {
+                                   for (const char *builtIn : {defaultOnName, defaultOffName}) {
+                                       if (!names.contains(QLatin1String(builtIn)))
+                                           names.append(QString::fromLatin1(builtIn));
+                                   }
+                               }
+                               done(names);
+                           });
     });
 }

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUuid>
@@ -12,6 +11,7 @@
 #include <algorithm>
 
 #include "Platform/IcsCalendar.h"
+#include "Platform/OffThread.h"
 
 namespace {
 
@@ -163,22 +163,6 @@ FolderCalendarStore::~FolderCalendarStore()
     m_worker.waitForDone();
 }
 
-template <typename Result>
-void FolderCalendarStore::onWorker(std::function<Result()> work, std::function<void(Result)> then)
-{
-    QPointer<FolderCalendarStore> self(this);
-    m_worker.start([self, work = std::move(work), then = std::move(then)] {
-        Result result = work();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, then, result = std::move(result)] {
-                if (self && then)
-                    then(result);
-            },
-            Qt::QueuedConnection);
-    });
-}
-
 void FolderCalendarStore::take(const Scan &scan)
 {
     if (scan == m_scan)
@@ -215,12 +199,14 @@ CalendarStore::Authorization FolderCalendarStore::authorizationStatus(EntityType
 void FolderCalendarStore::requestFullAccess(EntityType, std::function<void()> done)
 {
     const QString root = m_root;
-    onWorker<Scan>([root] { return readFolder(root, {}).scan; },
-                   [this, done](Scan scan) {
-                       take(scan);
-                       if (done)
-                           done();
-                   });
+    offThread(
+        this, [root] { return readFolder(root, {}).scan; },
+        [this, done](Scan scan) {
+            take(scan);
+            if (done)
+                done();
+        },
+        &m_worker);
 }
 
 QList<CalendarInfo> FolderCalendarStore::calendars(EntityType type) const
@@ -255,12 +241,14 @@ void FolderCalendarStore::fetchEvents(const QDateTime &start, const QDateTime &e
     request.events = true;
     request.start = start;
     request.end = end;
-    onWorker<Read>([root, request] { return readFolder(root, request); },
-                   [this, done](Read read) {
-                       take(read.scan);
-                       if (done)
-                           done(read.events);
-                   });
+    offThread(
+        this, [root, request] { return readFolder(root, request); },
+        [this, done](Read read) {
+            take(read.scan);
+            if (done)
+                done(read.events);
+        },
+        &m_worker);
 }
 
 void FolderCalendarStore::fetchIncompleteReminders(const std::optional<QStringList> &lists, RemindersDone done)
@@ -269,18 +257,21 @@ void FolderCalendarStore::fetchIncompleteReminders(const std::optional<QStringLi
     ReadRequest request;
     request.reminders = true;
     request.lists = lists;
-    onWorker<Read>([root, request] { return readFolder(root, request); },
-                   [this, done](Read read) {
-                       take(read.scan);
-                       if (done)
-                           done(read.reminders);
-                   });
+    offThread(
+        this, [root, request] { return readFolder(root, request); },
+        [this, done](Read read) {
+            take(read.scan);
+            if (done)
+                done(read.reminders);
+        },
+        &m_worker);
 }
 
 void FolderCalendarStore::saveNewReminder(const QString &title, const QString &listIdentifier, Done done)
 {
     const QString root = m_root;
-    onWorker<bool>(
+    offThread(
+        this,
         [root, title, listIdentifier] {
             // The list is looked up among the folders found, never joined to a path as given.
             const Read read = readFolder(root, {});
@@ -296,13 +287,15 @@ void FolderCalendarStore::saveNewReminder(const QString &title, const QString &l
         [done](bool ok) {
             if (done)
                 done(ok);
-        });
+        },
+        &m_worker);
 }
 
 void FolderCalendarStore::completeReminder(const Reminder &reminder, Done done)
 {
     const QString root = m_root;
-    onWorker<bool>(
+    offThread(
+        this,
         [root, reminder] {
             if (!isItemOf(root, reminder.location))
                 return false;
@@ -316,5 +309,6 @@ void FolderCalendarStore::completeReminder(const Reminder &reminder, Done done)
         [done](bool ok) {
             if (done)
                 done(ok);
-        });
+        },
+        &m_worker);
 }

@@ -46,10 +46,6 @@ public:
     };
 
 private:
-    // Runs `work` on the worker; `then` gets its result on this object's thread, unless the
-    // store is gone by then.
-    template <typename Result>
-    void onWorker(std::function<Result()> work, std::function<void(Result)> then);
     void take(const Scan &scan);
     void watch();
 

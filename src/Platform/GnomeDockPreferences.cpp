@@ -1,6 +1,6 @@
 #include "Platform/GnomeDockPreferences.h"
 
-#include "Support/CommandRunner.h"
+#include "Platform/CommandRunner.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include <pulse/context.h>
+#include <pulse/subscribe.h>
 #include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/proplist.h>
@@ -10,8 +11,11 @@
 #include <pulse/volume.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <deque>
+
+#include "Platform/Rounding.h"
 
 static_assert(PulseAudio::normalVolume == PA_VOLUME_NORM);
 
@@ -84,8 +88,7 @@ int PulseAudio::percentFromVolume(std::uint32_t volume)
 {
     if (volume > PA_VOLUME_MAX)
         return 0;
-    const double percent = std::round(double(volume) * 100.0 / double(normalVolume));
-    return int(std::clamp(percent, 0.0, 100.0));
+    return std::clamp(int(roundHalfAwayFromZero(double(volume) * 100.0 / double(normalVolume))), 0, 100);
 }
 
 std::optional<std::uint32_t> PulseAudio::volumeFromPercent(double percent)
@@ -93,7 +96,7 @@ std::optional<std::uint32_t> PulseAudio::volumeFromPercent(double percent)
     if (!std::isfinite(percent))
         return std::nullopt;
     const double clamped = std::clamp(percent, 0.0, 100.0);
-    return std::uint32_t(std::round(clamped * double(normalVolume) / 100.0));
+    return std::uint32_t(roundHalfAwayFromZero(clamped * double(normalVolume) / 100.0));
 }
 
 // Lives on the main thread's side and on the loop thread's: everything below the lock is
@@ -136,6 +139,12 @@ struct PulseAudioClient::Engine
     std::optional<std::chrono::steady_clock::time_point> lastAttempt;
     std::deque<std::unique_ptr<Op>> queue;
     std::unique_ptr<Op> current;
+    // Whether the server's announcements are wanted; the two calls below run on the main thread.
+    bool subscribed = false;
+    std::function<void(unsigned)> onChanges;
+    std::function<void(bool ready)> onConnection;
+    // Announcements not yet handed over: a burst becomes one call on the main thread.
+    std::atomic<unsigned> pendingChanges{0};
 
     ~Engine()
     {
@@ -187,26 +196,96 @@ struct PulseAudioClient::Engine
         };
     }
 
+    bool ensureLoop()
+    {
+        if (loop)
+            return true;
+        loop = pa_threaded_mainloop_new();
+        if (!loop || pa_threaded_mainloop_start(loop) < 0) {
+            if (loop)
+                pa_threaded_mainloop_free(loop);
+            loop = nullptr;
+            return false;
+        }
+        return true;
+    }
+
     void submit(std::unique_ptr<Op> op)
     {
         op->engine = this;
-        if (!loop) {
-            loop = pa_threaded_mainloop_new();
-            if (!loop || pa_threaded_mainloop_start(loop) < 0) {
-                if (loop)
-                    pa_threaded_mainloop_free(loop);
-                loop = nullptr;
-                op->fail();
-                return;
-            }
+        if (!ensureLoop()) {
+            op->fail();
+            return;
         }
         pa_threaded_mainloop_lock(loop);
         queue.push_back(std::move(op));
-        if (context && pa_context_get_state(context) == PA_CONTEXT_READY)
+        if (isReady())
             startNext();
         else if (!connecting)
             connectOrFail();
         pa_threaded_mainloop_unlock(loop);
+    }
+
+    bool isReady() const { return context && pa_context_get_state(context) == PA_CONTEXT_READY; }
+
+    void post(std::function<void()> call)
+    {
+        QMetaObject::invokeMethod(receiver, std::move(call), Qt::QueuedConnection);
+    }
+
+    // Main thread. Turning announcements on also looks for the server when there is no
+    // connection; when none can be tried now, the caller hears of it as a loss.
+    void setSubscribed(bool on)
+    {
+        if (!on && !loop)
+            return;
+        if (!ensureLoop())
+            return;
+        pa_threaded_mainloop_lock(loop);
+        subscribed = on;
+        if (isReady()) {
+            subscribe();
+        } else if (on && !connecting) {
+            connectOrFail();
+            if (!context)
+                post([this] { onConnection(false); });
+        }
+        pa_threaded_mainloop_unlock(loop);
+    }
+
+    void subscribe()
+    {
+        const auto mask = subscribed ? pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE
+                                                              | PA_SUBSCRIPTION_MASK_SINK_INPUT
+                                                              | PA_SUBSCRIPTION_MASK_SERVER)
+                                     : PA_SUBSCRIPTION_MASK_NULL;
+        pa_context_set_subscribe_callback(context, subscribed ? &Engine::announced : nullptr, this);
+        if (pa_operation *op = pa_context_subscribe(context, mask, nullptr, nullptr))
+            pa_operation_unref(op);
+    }
+
+    static void announced(pa_context *, pa_subscription_event_type_t type, std::uint32_t, void *userdata)
+    {
+        auto *self = static_cast<Engine *>(userdata);
+        unsigned change = 0;
+        switch (type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) {
+        case PA_SUBSCRIPTION_EVENT_SINK:
+            change = PulseAudio::sinkChanges;
+            break;
+        case PA_SUBSCRIPTION_EVENT_SOURCE:
+            change = PulseAudio::sourceChanges;
+            break;
+        case PA_SUBSCRIPTION_EVENT_SINK_INPUT:
+            change = PulseAudio::streamChanges;
+            break;
+        case PA_SUBSCRIPTION_EVENT_SERVER:
+            change = PulseAudio::serverChanges;
+            break;
+        default:
+            return;
+        }
+        if (self->pendingChanges.fetch_or(change) == 0)
+            self->post([self] { self->onChanges(self->pendingChanges.exchange(0)); });
     }
 
     void connectOrFail()
@@ -244,6 +323,10 @@ struct PulseAudioClient::Engine
         switch (pa_context_get_state(c)) {
         case PA_CONTEXT_READY:
             self->connecting = false;
+            if (self->subscribed) {
+                self->subscribe();
+                self->post([self] { self->onConnection(true); });
+            }
             self->startNext();
             break;
         case PA_CONTEXT_FAILED:
@@ -251,6 +334,8 @@ struct PulseAudioClient::Engine
             self->connecting = false;
             self->dropContext();
             self->failAll();
+            if (self->subscribed)
+                self->post([self] { self->onConnection(false); });
             break;
         default:
             break;
@@ -262,6 +347,7 @@ struct PulseAudioClient::Engine
         if (!context)
             return;
         pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_set_subscribe_callback(context, nullptr, nullptr);
         pa_context_disconnect(context);
         pa_context_unref(context);
         context = nullptr;
@@ -445,9 +531,71 @@ PulseAudioClient::PulseAudioClient(Options options)
 {
     m_engine->receiver = this;
     m_engine->options = std::move(options);
+    m_engine->onChanges = [this](unsigned what) { announce(what); };
+    m_engine->onConnection = [this](bool ready) { connectionChanged(ready); };
 }
 
 PulseAudioClient::~PulseAudioClient() = default;
+
+void PulseAudioClient::watch(QObject *context, unsigned what, std::function<void()> changed)
+{
+    if (!context || !changed)
+        return;
+    m_watchers.append({context, what, std::move(changed)});
+    if (m_watchers.size() == 1 || !(m_retry && m_retry->isActive()))
+        m_engine->setSubscribed(true);
+}
+
+void PulseAudioClient::unwatch(QObject *context)
+{
+    m_watchers.removeIf([context](const Watcher &w) { return w.context == context; });
+    pruneWatchers();
+}
+
+void PulseAudioClient::pruneWatchers()
+{
+    m_watchers.removeIf([](const Watcher &w) { return !w.context; });
+    if (!m_watchers.isEmpty())
+        return;
+    if (m_retry)
+        m_retry->stop();
+    m_retryDelay = {};
+    m_engine->setSubscribed(false);
+}
+
+void PulseAudioClient::announce(unsigned what)
+{
+    pruneWatchers();
+    // A call may watch or unwatch.
+    const QList<Watcher> watchers = m_watchers;
+    for (const Watcher &w : watchers) {
+        if (w.context && (w.what & what))
+            w.changed();
+    }
+}
+
+void PulseAudioClient::connectionChanged(bool ready)
+{
+    pruneWatchers();
+    if (m_watchers.isEmpty())
+        return;
+    if (!m_retry) {
+        m_retry = new QTimer(this);
+        m_retry->setSingleShot(true);
+        connect(m_retry, &QTimer::timeout, this, [this] { m_engine->setSubscribed(!m_watchers.isEmpty()); });
+    }
+    if (ready) {
+        m_retry->stop();
+        m_retryDelay = {};
+    } else if (!m_retry->isActive()) {
+        // Nothing announces a server's return: look again, less often the longer it stays away.
+        const auto &options = m_engine->options;
+        m_retryDelay = m_retryDelay.count() == 0 ? options.reconnectInterval
+                                                 : std::min(m_retryDelay * 2, options.longestRetry);
+        m_retry->start(m_retryDelay);
+    }
+    announce(~0U);
+}
 
 void PulseAudioClient::serverInfo(QObject *context, Reply<ServerInfo> reply)
 {

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 #include <QString>
 
 #include <chrono>
@@ -65,6 +67,14 @@ public:
     using Reply = std::function<void(std::optional<T>)>;
     using Done = std::function<void(bool ok)>;
 
+    // What the server announces changes of. Default devices are part of the server.
+    enum Change : unsigned {
+        sinkChanges = 1U << 0,
+        sourceChanges = 1U << 1,
+        streamChanges = 1U << 2,
+        serverChanges = 1U << 3,
+    };
+
     virtual ~PulseAudio() = default;
 
     virtual void serverInfo(QObject *context, Reply<ServerInfo> reply) = 0;
@@ -82,6 +92,12 @@ public:
     virtual void setSourceMute(const QString &name, bool muted, QObject *context, Done done = {}) = 0;
     virtual void setStreamVolume(std::uint32_t index, double percent, QObject *context, Done done = {}) = 0;
 
+    // Calls `changed` on the main thread after the server announced a change of any of `what`
+    // (a burst comes as one call), and whenever the server is lost or found again, until
+    // `context` is gone or unwatches. Nothing here asks the server on a schedule.
+    virtual void watch(QObject *context, unsigned what, std::function<void()> changed) = 0;
+    virtual void unwatch(QObject *context) = 0;
+
     static PulseAudio &shared();
     // Tests swap in a fake; nullptr restores the real one. The caller keeps ownership.
     static void setShared(PulseAudio *audio);
@@ -95,7 +111,8 @@ public:
 };
 
 // libpulse on a threaded main loop: one connection, made on first use (never spawning a
-// server), and made again after it failed, at most once per reconnect interval.
+// server), and made again after it failed, at most once per reconnect interval. While anyone
+// watches, a lost server is looked for again after the reconnect interval, then less often.
 class PulseAudioClient : public QObject, public PulseAudio
 {
     Q_OBJECT
@@ -104,6 +121,8 @@ public:
     {
         QString server; // empty: the default server of the session
         std::chrono::milliseconds reconnectInterval{5000};
+        // The longest wait between looks for a lost server while anyone watches.
+        std::chrono::milliseconds longestRetry{60000};
     };
     PulseAudioClient();
     explicit PulseAudioClient(Options options);
@@ -120,9 +139,25 @@ public:
     void setSourceVolume(const QString &name, double percent, QObject *context, Done done = {}) override;
     void setSourceMute(const QString &name, bool muted, QObject *context, Done done = {}) override;
     void setStreamVolume(std::uint32_t index, double percent, QObject *context, Done done = {}) override;
+    void watch(QObject *context, unsigned what, std::function<void()> changed) override;
+    void unwatch(QObject *context) override;
 
     struct Engine;
 
 private:
+    struct Watcher
+    {
+        QPointer<QObject> context;
+        unsigned what = 0;
+        std::function<void()> changed;
+    };
+    // On the main thread: the server's announcements, and its loss or return (`all` then).
+    void announce(unsigned what);
+    void connectionChanged(bool ready);
+    void pruneWatchers();
+
     std::unique_ptr<Engine> m_engine;
+    QList<Watcher> m_watchers;
+    QTimer *m_retry = nullptr;
+    std::chrono::milliseconds m_retryDelay{0};
 };

@@ -7,7 +7,11 @@
 
 #include <memory>
 
+#include "Support/ReadFailures.h"
+
 namespace {
+
+Q_LOGGING_CATEGORY(lcKeychain, "tamsel.keychain")
 
 // Runs one job with a deadline. Whichever comes first, the job's answer or the deadline, is
 // delivered; the other is dropped. A job that never answers is left to QtKeychain (deleting it
@@ -55,17 +59,25 @@ void SecretServiceStore::read(const QString &service, const QString &account, Re
         [handler](QKeychain::ReadPasswordJob *j) {
             switch (j->error()) {
             case QKeychain::NoError:
+                ReadFailures::succeeded(lcKeychain(), QStringLiteral("secret service"));
                 handler({Status::found, j->binaryData()});
                 return;
             case QKeychain::EntryNotFound:
+                ReadFailures::succeeded(lcKeychain(), QStringLiteral("secret service"));
                 handler({Status::notFound, {}});
                 return;
             default:
+                // The error's number only: its text may quote what the service said.
+                ReadFailures::failed(lcKeychain(), QStringLiteral("secret service"),
+                                     QStringLiteral("error %1").arg(int(j->error())));
                 handler({Status::failed, {}});
                 return;
             }
         },
-        [handler] { handler({Status::failed, {}}); });
+        [handler] {
+            ReadFailures::failed(lcKeychain(), QStringLiteral("secret service"), QStringLiteral("no answer in time"));
+            handler({Status::failed, {}});
+        });
 }
 
 void SecretServiceStore::write(const QString &service, const QString &account,

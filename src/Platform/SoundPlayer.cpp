@@ -1,7 +1,6 @@
 #include "Platform/SoundPlayer.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 
 #include <canberra.h>
 
@@ -9,7 +8,8 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "Support/CommandRunner.h"
+#include "Platform/CommandRunner.h"
+#include "Platform/OffThread.h"
 
 namespace {
 
@@ -98,6 +98,6 @@ void CanberraSoundPlayer::play(const QString &eventId)
                        {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.sound"), QStringLiteral("theme-name")},
                        QCoreApplication::instance(), [eventId](CommandRunner::Result output) {
                            const QString theme = output ? themeFromGsettings(*output) : QString();
-                           QThreadPool::globalInstance()->start([eventId, theme] { playAndWait(eventId, theme); });
+                           offThread([eventId, theme] { playAndWait(eventId, theme); });
                        });
 }

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringConverter>
@@ -19,6 +20,8 @@
 #include <utility>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSettings, "tamsel.settings")
 
 constexpr qint64 kMaxExactInteger = (qint64(1) << 53);
 
@@ -278,8 +281,10 @@ void UserDefaults::load()
     QFile file(filePath());
     if (!file.exists())
         return;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSettings).noquote() << m_fileName << "could not be read:" << file.errorString();
         return;
+    }
     const QByteArray bytes = file.readAll();
     file.close();
 
@@ -292,6 +297,8 @@ void UserDefaults::load()
             aside = directory() + QLatin1Char('/') + m_fileName + QStringLiteral(".unreadable-") + stamp
                     + QLatin1Char('-') + QString::number(n);
         QFile::rename(filePath(), aside + QStringLiteral(".json"));
+        qCWarning(lcSettings).noquote() << m_fileName << "was unreadable and is kept as"
+                                        << QFileInfo(aside).fileName() + QStringLiteral(".json");
         return;
     }
     for (auto it = values->cbegin(); it != values->cend(); ++it)

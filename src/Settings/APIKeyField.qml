@@ -18,7 +18,7 @@ FormRow {
     }
     Label {
         text: qsTr("Get key")
-        font.pixelSize: 11
+        font.pixelSize: WidgetEnvironment.Footnote
         color: FormStyle.accentColor
         MouseArea {
             anchors.fill: parent

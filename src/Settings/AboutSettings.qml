@@ -24,19 +24,19 @@ FormPage {
                     spacing: 4
                     Label {
                         text: qsTr("Tamsel")
-                        font.pixelSize: 22
+                        font.pixelSize: WidgetEnvironment.LargeValue
                         font.bold: true
                         color: FormStyle.textColor
                     }
                     Label {
                         text: qsTr("Version %1").arg(about.version)
                         textFormat: Text.PlainText
-                        font.pixelSize: 13
+                        font.pixelSize: WidgetEnvironment.Headline
                         color: FormStyle.secondaryTextColor
                     }
                     Label {
                         text: qsTr("Your Dock, with superpowers.")
-                        font.pixelSize: 12
+                        font.pixelSize: WidgetEnvironment.Body
                         color: FormStyle.secondaryTextColor
                     }
                 }
@@ -73,7 +73,7 @@ FormPage {
                 Label {
                     text: modelData.label
                     textFormat: Text.PlainText
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     color: FormStyle.accentColor
                     MouseArea {
                         anchors.fill: parent

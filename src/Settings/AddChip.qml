@@ -14,7 +14,7 @@ AbstractButton {
     background: Shape {
         ShapePath {
             readonly property real r: chip.height / 2
-            strokeColor: Qt.rgba(FormStyle.accentColor.r, FormStyle.accentColor.g, FormStyle.accentColor.b, 0.7)
+            strokeColor: Qt.alpha(FormStyle.accentColor, 0.7)
             strokeWidth: 1
             strokeStyle: ShapePath.DashLine
             dashPattern: [4, 3]
@@ -50,7 +50,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             text: chip.title
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             font.weight: Font.DemiBold
             color: FormStyle.accentColor
         }

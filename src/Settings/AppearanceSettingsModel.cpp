@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "Bar/DockController.h"
+#include "Bar/DockGeometry.h"
 #include "Preferences.h"
 #include "SettingEnums.h"
-#include "Settings/PendingServices.h"
-#include "Dock/DockController.h"
-#include "Dock/DockGeometry.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 namespace {
 

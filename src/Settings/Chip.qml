@@ -23,7 +23,7 @@ Rectangle {
         Label {
             text: chip.title
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             font.weight: Font.DemiBold
             color: FormStyle.textColor
         }
@@ -31,7 +31,7 @@ Rectangle {
             visible: chip.detail !== ""
             text: chip.detail
             textFormat: Text.PlainText
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             color: FormStyle.secondaryTextColor
         }
         AbstractButton {

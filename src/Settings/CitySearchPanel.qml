@@ -56,14 +56,14 @@ Pane {
                         Label {
                             text: row.modelData.title
                             textFormat: Text.PlainText
-                            font.pixelSize: 12
+                            font.pixelSize: WidgetEnvironment.Body
                             font.weight: Font.DemiBold
                         }
                         Label {
                             visible: row.modelData.subtitle !== ""
                             text: row.modelData.subtitle
                             textFormat: Text.PlainText
-                            font.pixelSize: 10
+                            font.pixelSize: WidgetEnvironment.Caption
                             color: FormStyle.secondaryTextColor
                         }
                     }

@@ -10,7 +10,7 @@ Label {
     Layout.fillWidth: true
     Layout.topMargin: 2
     Layout.bottomMargin: 6
-    font.pixelSize: 11
+    font.pixelSize: WidgetEnvironment.Footnote
     color: FormStyle.secondaryTextColor
     wrapMode: Text.Wrap
 }

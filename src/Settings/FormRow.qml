@@ -35,7 +35,7 @@ Item {
             Layout.fillWidth: true
             text: row.title
             textFormat: Text.PlainText
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             color: FormStyle.textColor
             wrapMode: Text.Wrap
         }
@@ -44,7 +44,7 @@ Item {
             visible: row.explanation !== ""
             text: row.explanation
             textFormat: Text.PlainText
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             color: FormStyle.secondaryTextColor
             wrapMode: Text.Wrap
         }

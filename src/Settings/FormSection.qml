@@ -17,7 +17,7 @@ ColumnLayout {
         Layout.leftMargin: 4
         text: section.title
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: WidgetEnvironment.Headline
         font.weight: Font.DemiBold
         color: FormStyle.textColor
     }

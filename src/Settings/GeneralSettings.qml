@@ -19,12 +19,12 @@ FormPage {
         title: qsTr("Startup")
         FormToggle {
             title: qsTr("Launch Tamsel at login")
-            explanation: qsTr("Tamsel opens in the menu bar and shows the bar when you sign in.")
+            explanation: qsTr("Tamsel starts in the tray and shows the bar when you sign in.")
             checked: model.launchAtLogin
             onToggled: (on) => model.launchAtLogin = on
         }
         FormToggle {
-            title: qsTr("Show menu bar icon")
+            title: qsTr("Show tray icon")
             explanation: qsTr("When it's hidden, right-click the bar to open Settings.")
             checked: Preferences.showMenuBarIcon
             onToggled: (on) => Preferences.showMenuBarIcon = on
@@ -73,7 +73,7 @@ FormPage {
             visible: page.freelyMovable
             Layout.topMargin: 10
             Layout.bottomMargin: 10
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             text: qsTr("Drag the bar to any screen.")
         }
         FormPicker {

@@ -6,15 +6,15 @@
 
 #include <algorithm>
 
-#include "Settings/PlacementDetail.h"
+#include "Bar/DockController.h"
+#include "Bar/DockGeometry.h"
 #include "Platform/LoginItem.h"
 #include "Preferences.h"
 #include "SettingEnums.h"
-#include "Dock/DockController.h"
-#include "Dock/DockGeometry.h"
+#include "Settings/PlacementDetail.h"
 #include "Support/AppLanguage.h"
 #include "Support/HotKeys.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 namespace {
 

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "Settings/PendingServices.h"
 #include "Support/Notifier.h"
-#include "Support/TripBatteryAlerts.h"
 #include "Widgets/Calendar/CalendarPrefs.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Devices/DevicesPrefs.h"
+#include "Widgets/Devices/TripBatteryAlerts.h"
 #include "Widgets/Water/WaterPrefs.h"
 
-NotificationsSettingsModel::Services NotificationsSettingsModel::defaultServices()
+NotificationsSettingsModel::Options NotificationsSettingsModel::defaultServices()
 {
     return {
         // A program run without the application's identity asks for no notification rights.
@@ -28,7 +27,7 @@ NotificationsSettingsModel::NotificationsSettingsModel(QObject *parent)
 }
 
 NotificationsSettingsModel::NotificationsSettingsModel(CalendarPrefs &calendar, WaterPrefs &water, DevicesPrefs &devices,
-                                                       Services services, QObject *parent)
+                                                       Options services, QObject *parent)
     : QObject(parent)
     , m_calendar(calendar)
     , m_water(water)

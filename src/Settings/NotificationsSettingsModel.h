@@ -18,17 +18,17 @@ class NotificationsSettingsModel : public QObject
     QML_ELEMENT
 public:
     // What the page asks of other services; the real ones unless a test replaces them.
-    struct Services
+    struct Options
     {
         std::function<bool()> hasBundleIdentifier;
         std::function<void()> requestNotificationPermission;
         std::function<void()> requestCalendarAccess;
         std::function<void()> sendTestTripAlert;
     };
-    static Services defaultServices();
+    static Options defaultServices();
 
     explicit NotificationsSettingsModel(QObject *parent = nullptr);
-    NotificationsSettingsModel(CalendarPrefs &calendar, WaterPrefs &water, DevicesPrefs &devices, Services services,
+    NotificationsSettingsModel(CalendarPrefs &calendar, WaterPrefs &water, DevicesPrefs &devices, Options services,
                                QObject *parent = nullptr);
 
     // "45 min", "1 hour", "3 hours", "2 h 5 min".
@@ -48,5 +48,5 @@ private:
     CalendarPrefs &m_calendar;
     WaterPrefs &m_water;
     DevicesPrefs &m_devices;
-    Services m_services;
+    Options m_services;
 };

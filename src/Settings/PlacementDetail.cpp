@@ -20,7 +20,7 @@ QString detail(DockPlacement placement)
         return tr(QT_TRANSLATE_NOOP("PlacementDetail",
                                     "Takes the Dock's place at the bottom edge — set the Dock to hide automatically."));
     case DockPlacement::top:
-        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Just below the menu bar at the top of the screen."));
+        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Just below the top panel at the top of the screen."));
     case DockPlacement::left:
         return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Along the left edge; widgets arrange themselves in columns."));
     case DockPlacement::right:

@@ -43,7 +43,7 @@ AbstractButton {
             Label {
                 text: row.placement.title
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: WidgetEnvironment.Headline
                 font.weight: Font.DemiBold
                 color: FormStyle.textColor
             }
@@ -51,7 +51,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: row.placement.detail
                 textFormat: Text.PlainText
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 color: FormStyle.secondaryTextColor
                 wrapMode: Text.Wrap
             }

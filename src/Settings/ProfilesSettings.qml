@@ -12,9 +12,9 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        text: qsTr("Each profile remembers its widgets, their order, and the bar's position, style and size. Changes are saved into the active profile when you switch. Switch quickly from the menu bar icon.")
+        text: qsTr("Each profile remembers its widgets, their order, and the bar's position, style and size. Changes are saved into the active profile when you switch. Switch quickly from the tray icon.")
         wrapMode: Text.Wrap
-        font.pixelSize: 13
+        font.pixelSize: WidgetEnvironment.Headline
         color: FormStyle.secondaryTextColor
     }
 

@@ -18,7 +18,7 @@ Row {
             text: modelData.title
             checkable: true
             checked: picker.value === modelData.value
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             onClicked: picker.picked(modelData.value)
         }
     }

@@ -18,10 +18,10 @@ constexpr View views[] = {
     {SettingsPage::appearance, "Settings/AppearanceSettings.qml", false},
     {SettingsPage::widgets, "Settings/WidgetGalleryPage.qml", false},
     {SettingsPage::widgetOptions, "Settings/WidgetOptionsSettings.qml", false},
-    {SettingsPage::apps, "Settings/AppsSettings.qml", true},
+    {SettingsPage::apps, "Widgets/Apps/AppsSettings.qml", true},
     {SettingsPage::profiles, "Settings/ProfilesSettings.qml", true},
-    {SettingsPage::markets, "Settings/MarketsSettings.qml", false},
-    {SettingsPage::aiUsage, "Settings/AIUsageSettings.qml", false},
+    {SettingsPage::markets, "Widgets/Markets/MarketsSettings.qml", false},
+    {SettingsPage::aiUsage, "Widgets/AIUsage/AIUsageSettings.qml", false},
     {SettingsPage::notifications, "Settings/NotificationsSettings.qml", false},
     {SettingsPage::about, "Settings/AboutSettings.qml", false},
 };

@@ -52,7 +52,7 @@ Rectangle {
                             Layout.fillWidth: true
                             text: row.modelData.title
                             textFormat: Text.PlainText
-                            font.pixelSize: 13
+                            font.pixelSize: WidgetEnvironment.Headline
                             color: row.selected ? "white" : FormStyle.textColor
                             elide: Text.ElideRight
                         }
@@ -102,7 +102,7 @@ Rectangle {
                         Layout.fillWidth: true
                         text: SettingsNavigation.subtitle
                         textFormat: Text.PlainText
-                        font.pixelSize: 12
+                        font.pixelSize: WidgetEnvironment.Body
                         color: FormStyle.secondaryTextColor
                         elide: Text.ElideRight
                     }

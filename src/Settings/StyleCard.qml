@@ -54,7 +54,7 @@ AbstractButton {
             anchors.horizontalCenter: parent.horizontalCenter
             text: card.title
             textFormat: Text.PlainText
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             font.weight: card.isSelected ? Font.DemiBold : Font.Normal
             color: FormStyle.textColor
         }

@@ -12,18 +12,12 @@ WidgetGalleryFilter::WidgetGalleryFilter(QObject *parent)
 
 bool WidgetGalleryFilter::isOffered(WidgetKind kind)
 {
-    if (kind == WidgetKind::amazon)
-        return false;
-    return WidgetKinds::stockPage(kind).value_or(0) < 1 && WidgetKinds::projectPage(kind).value_or(0) < 1;
+    return WidgetKinds::isOffered(kind);
 }
 
 QList<WidgetKind> WidgetGalleryFilter::offeredKinds()
 {
-    QList<WidgetKind> kinds;
-    for (WidgetKind kind : allCases<WidgetKind>())
-        if (isOffered(kind))
-            kinds.append(kind);
-    return kinds;
+    return WidgetKinds::offered();
 }
 
 QList<WidgetKind> WidgetGalleryFilter::filtered(const QString &query, std::optional<WidgetCategory> category)

@@ -49,7 +49,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 18
-            color: Qt.rgba(grid.primary.r, grid.primary.g, grid.primary.b, area.containsMouse ? 0.08 : 0.03)
+            color: Qt.alpha(grid.primary, area.containsMouse ? 0.08 : 0.03)
             border.width: 1.5
             border.color: cell.onBar ? Qt.rgba(0.2, 0.78, 0.35, 0.55) : "transparent"
             antialiasing: true
@@ -104,7 +104,7 @@ Item {
                 elide: Text.ElideRight
                 text: cell.title
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.Medium
                 color: cell.onBar ? grid.primary : grid.secondary
             }
@@ -150,7 +150,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: section.modelData.title
                         textFormat: Text.PlainText
-                        font.pixelSize: 13
+                        font.pixelSize: WidgetEnvironment.Headline
                         font.weight: Font.DemiBold
                         color: grid.secondary
                     }

@@ -17,7 +17,6 @@ Item {
     readonly property bool dark: embedded ? false : WidgetGalleryController.darkWindow
     readonly property color primary: dark ? "white" : "black"
     readonly property color secondary: dark ? Qt.rgba(1, 1, 1, 0.55) : Qt.rgba(0, 0, 0, 0.5)
-    function primaryAt(opacity) { return Qt.rgba(primary.r, primary.g, primary.b, opacity) }
 
     implicitWidth: 900
     implicitHeight: 660
@@ -44,8 +43,8 @@ Item {
         implicitHeight: chipRow.implicitHeight + 12
         background: Rectangle {
             radius: height / 2
-            color: chip.isOn ? Qt.rgba(view.palette.highlight.r, view.palette.highlight.g, view.palette.highlight.b, 0.85)
-                             : view.primaryAt(0.08)
+            color: chip.isOn ? Qt.alpha(view.palette.highlight, 0.85)
+                             : Qt.alpha(view.primary, 0.08)
         }
         contentItem: Item {
             Row {
@@ -62,7 +61,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: chip.title
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.Medium
                     color: chip.isOn ? "white" : view.primary
                 }
@@ -96,7 +95,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: WidgetGalleryController.profileLabel
                     textFormat: Text.PlainText
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     color: view.primary
                 }
                 SymbolIcon {
@@ -166,7 +165,7 @@ Item {
             Text {
                 visible: !view.embedded
                 text: qsTr("Widgets")
-                font.pixelSize: 22
+                font.pixelSize: WidgetEnvironment.LargeValue
                 font.bold: true
                 color: view.primary
             }
@@ -174,14 +173,14 @@ Item {
                 implicitWidth: countText.implicitWidth + 16
                 implicitHeight: countText.implicitHeight + 6
                 radius: height / 2
-                color: view.primaryAt(0.1)
+                color: Qt.alpha(view.primary, 0.1)
                 Text {
                     id: countText
                     objectName: "catalogueCount"
                     anchors.centerIn: parent
                     text: qsTr("%1").arg(catalogue.catalogueCount)
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                     color: view.primary
                 }
@@ -192,7 +191,7 @@ Item {
                 implicitWidth: 260
                 implicitHeight: searchRow.implicitHeight + 14
                 radius: 9
-                color: view.primaryAt(0.08)
+                color: Qt.alpha(view.primary, 0.08)
                 RowLayout {
                     id: searchRow
                     anchors.fill: parent
@@ -213,7 +212,7 @@ Item {
                         placeholderText: qsTr("Search widgets")
                         placeholderTextColor: view.secondary
                         color: view.primary
-                        font.pixelSize: 13
+                        font.pixelSize: WidgetEnvironment.Headline
                         text: view.query
                         onTextEdited: view.query = text
                     }
@@ -256,7 +255,7 @@ Item {
             }
         }
 
-        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: view.primaryAt(0.1) }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Qt.alpha(view.primary, 0.1) }
 
         // The catalogue.
         Flickable {
@@ -281,7 +280,7 @@ Item {
             }
         }
 
-        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: view.primaryAt(0.1) }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Qt.alpha(view.primary, 0.1) }
 
         // Footer.
         RowLayout {
@@ -294,7 +293,7 @@ Item {
                 objectName: "footer"
                 text: qsTr("%n on your bar · Click a widget to add or remove it", "", Preferences.activeWidgetKinds.length)
                 textFormat: Text.PlainText
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 color: view.secondary
             }
             Item { Layout.fillWidth: true }
@@ -307,7 +306,7 @@ Item {
                 contentItem: Text {
                     id: optionsText
                     text: qsTr("Order and Options…")
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     color: optionsButton.hovered ? view.primary : view.secondary
                 }
             }

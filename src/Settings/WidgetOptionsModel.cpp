@@ -3,21 +3,21 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QSet>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <algorithm>
 
+#include "Platform/CommandRunner.h"
+#include "Platform/FocusHook.h"
 #include "Preferences.h"
-#include "Settings/PendingServices.h"
+#include "Support/ReorderList.h"
+#include "Platform/CommandRunner.h"
+#include "Platform/OffThread.h"
+#include "WidgetKind.h"
 #include "Widgets/Calendar/EventKitService.h"
-#include "Settings/ReorderList.h"
-#include "Support/CommandRunner.h"
 #include "Widgets/Deliveries/ParcelService.h"
 #include "Widgets/Deliveries/SeventeenTrackService.h"
-#include "Platform/FocusHook.h"
-#include "WidgetKind.h"
-#include "Widgets/Daily/FocusTimer.h"
+#include "Widgets/FocusTimer/FocusTimer.h"
 
 WidgetOptionsModel::WidgetOptionsModel(QObject *parent)
     : QObject(parent)
@@ -40,9 +40,9 @@ QVariantList WidgetOptionsModel::rows() const
     QVariantList list;
     for (WidgetKind kind : Preferences::shared().activeWidgets()) {
         QString caption;
-        if (WidgetKinds::stockPage(kind).value_or(0) >= 1)
+        if (WidgetKinds::isExtraPage(kind) && WidgetKinds::stockPage(kind))
             caption = tr("Follows your stocks");
-        else if (WidgetKinds::projectPage(kind).value_or(0) >= 1)
+        else if (WidgetKinds::isExtraPage(kind) && WidgetKinds::projectPage(kind))
             caption = tr("Follows your unfinished projects");
         list.append(QVariantMap{{QStringLiteral("kind"), rawValue(kind)},
                                 {QStringLiteral("title"), WidgetKinds::title(kind)},
@@ -111,12 +111,10 @@ void WidgetOptionsModel::checkShortcuts()
 void WidgetOptionsModel::openHooksFolder()
 {
     // Made on first use, off the main thread, then shown.
-    QThreadPool::globalInstance()->start([] {
+    offThread([] {
         const QString folder = DesktopFocusHook().ensureFolder();
-        if (folder.isEmpty())
-            return;
-        QMetaObject::invokeMethod(qApp, [folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); },
-                                  Qt::QueuedConnection);
+        if (!folder.isEmpty())
+            onMainThread([folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
     });
 }
 

@@ -16,7 +16,7 @@ FormPage {
             visible: model.rows.length === 0
             Layout.topMargin: 10
             Layout.bottomMargin: 10
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             text: qsTr("No widgets yet — add some on the Widgets page.")
         }
 
@@ -83,7 +83,7 @@ FormPage {
                             Layout.fillWidth: true
                             text: row.modelData.title
                             textFormat: Text.PlainText
-                            font.pixelSize: 13
+                            font.pixelSize: WidgetEnvironment.Headline
                             color: FormStyle.textColor
                             elide: Text.ElideRight
                         }
@@ -91,7 +91,7 @@ FormPage {
                             visible: row.modelData.caption !== ""
                             text: row.modelData.caption
                             textFormat: Text.PlainText
-                            font.pixelSize: 11
+                            font.pixelSize: WidgetEnvironment.Footnote
                             color: FormStyle.secondaryTextColor
                         }
                         AbstractButton {
@@ -142,7 +142,7 @@ FormPage {
             }
             Label {
                 text: qsTr("min")
-                font.pixelSize: 13
+                font.pixelSize: WidgetEnvironment.Headline
                 color: FormStyle.textColor
             }
         }
@@ -188,7 +188,7 @@ FormPage {
                 Layout.fillWidth: true
                 text: model.shortcutStatus
                 textFormat: Text.PlainText
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 color: FormStyle.secondaryTextColor
                 elide: Text.ElideRight
             }

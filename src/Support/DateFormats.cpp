@@ -13,7 +13,7 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
-#include "Widgets/Clocks/ClockFormats.h"
+#include "Support/ClockFormats.h"
 
 namespace DateFormats {
 

@@ -1,6 +1,7 @@
 #include "Support/Demo.h"
 
 #include <QCoreApplication>
+#include <QProcessEnvironment>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -38,8 +39,13 @@ namespace Demo {
 
 bool isOn()
 {
-    static const bool on = qEnvironmentVariableIsSet("TAMSEL_DEMO");
+    static const bool on = isOnIn(QProcessEnvironment::systemEnvironment());
     return on;
+}
+
+bool isOnIn(const QProcessEnvironment &environment)
+{
+    return environment.contains(QStringLiteral("TAMSEL_DEMO"));
 }
 
 std::optional<QDateTime> birthday()

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QProcessEnvironment;
+
 // The sample-data mode: with TAMSEL_DEMO in the environment (any value, empty too) the
 // features that would show the user's own calendar, devices and network show fixed sample
 // data instead. The switch is read once; services turn these plain records into their own.
@@ -16,6 +18,8 @@ namespace Demo {
 
 // Whether the mode is on; fixed at the first call for the life of the process.
 bool isOn();
+// Whether an environment switches the mode on.
+bool isOnIn(const QProcessEnvironment &environment);
 
 // Now minus 32 years and 4 months, fixed at the first call.
 std::optional<QDateTime> birthday();

@@ -2,15 +2,13 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include "Support/HttpClient.h"
 
 // One place found by the geocoding service.
 struct GeocodedPlace
@@ -36,14 +34,13 @@ public:
     // nothing: the request or its answer failed; a list (maybe empty): what was found.
     using Handler = std::function<void(std::optional<QList<GeocodedPlace>>)>;
 
-    // `base` empty means the geocoding row of the endpoints table, read at each request.
-    explicit Geocoder(QNetworkAccessManager *network = nullptr, QUrl base = {},
-                      QObject *parent = nullptr);
+    // `http` null means the shared client; `base` empty means the geocoding row of the
+    // endpoints table, read at each request.
+    explicit Geocoder(HttpClient *http = nullptr, QUrl base = {}, QObject *parent = nullptr);
 
     // Starts a search; the handler runs later on this object's thread, exactly once, unless
-    // the search is cancelled first (then it never runs).
-    QPointer<QNetworkReply> search(const QString &text, int count, Handler handler);
-    static void cancel(const QPointer<QNetworkReply> &reply);
+    // the call is cancelled first (then it never runs).
+    HttpCall search(const QString &text, int count, Handler handler);
 
     // Decodes one answer. Strict: the top level must be an object and "results", when present,
     // an array; a result whose name, latitude or longitude is missing or of the wrong type, or
@@ -53,6 +50,6 @@ public:
     QUrl requestUrl(const QString &text, int count) const;
 
 private:
-    QNetworkAccessManager *m_network;
+    HttpClient *m_http;
     QUrl m_base;
 };

@@ -9,8 +9,11 @@
 
 #include "Platform/NotificationAvailability.h"
 #include "Platform/UrlOpener.h"
+#include "Support/ReadFailures.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcNotifications, "tamsel.notifications")
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
@@ -110,6 +113,10 @@ void DBusNotifier::askCapabilities()
         // No server: what waits is sent without actions and is dropped by the bus quietly;
         // the question is asked again with the next post.
         m_capabilities = reply.isError() ? QStringList() : reply.value();
+        if (reply.isError())
+            ReadFailures::failed(lcNotifications(), QStringLiteral("notification server"), reply.error().name());
+        else
+            ReadFailures::succeeded(lcNotifications(), QStringLiteral("notification server"));
         sendWaiting();
         if (reply.isError())
             m_capabilities.reset();

@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-#include "Settings/AppIconProvider.h"
+#include "Support/AppIconProvider.h"
 #include "Widgets/Apps/WindowIconProvider.h"
 #include "Widgets/Shelf/FileIconProvider.h"
 

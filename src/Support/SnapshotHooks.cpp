@@ -26,13 +26,14 @@
 #include <memory>
 #include <optional>
 
-#include "Dock/DockController.h"
-#include "Dock/PopoverHost.h"
-#include "Dock/WidgetDispatch.h"
+#include "Bar/DockController.h"
+#include "Bar/PopoverHost.h"
+#include "Bar/WidgetDispatch.h"
 #include "Settings/SettingsPage.h"
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryFilter.h"
 #include "Support/QmlSupport.h"
+#include "Platform/Rounding.h"
 #include "Support/Symbols.h"
 #include "WidgetKind.h"
 
@@ -448,7 +449,7 @@ void scheduleFromEnvironment()
     }
     const QList<Step> steps = plan(QProcessEnvironment::systemEnvironment());
     for (const Step &step : steps) {
-        QTimer::singleShot(int(std::lround(step.seconds * 1000)), qApp, [step] {
+        QTimer::singleShot(int(roundHalfAwayFromZero(step.seconds * 1000)), qApp, [step] {
             switch (step.action) {
             case Action::Bar:
                 renderBar(step.path);

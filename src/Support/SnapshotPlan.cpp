@@ -36,15 +36,7 @@ double widgetDelay(const QProcessEnvironment &env)
 
 QList<WidgetKind> widgetKinds()
 {
-    QList<WidgetKind> kinds;
-    for (WidgetKind kind : allCases<WidgetKind>()) {
-        if (kind == WidgetKind::amazon)
-            continue;
-        if (WidgetKinds::stockPage(kind).value_or(0) >= 1 || WidgetKinds::projectPage(kind).value_or(0) >= 1)
-            continue;
-        kinds.append(kind);
-    }
-    return kinds;
+    return WidgetKinds::offered();
 }
 
 QList<Step> plan(const QProcessEnvironment &env)

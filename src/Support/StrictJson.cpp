@@ -31,6 +31,17 @@ std::optional<QJsonObject> object(QByteArrayView text)
     return document.object();
 }
 
+// QJsonDocument only takes an object or an array at the top, so a lone value travels inside a
+// one-element array.
+std::optional<QJsonValue> parse(QByteArrayView text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson('[' + text.toByteArray() + ']', &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1)
+        return std::nullopt;
+    return document.array().first();
+}
+
 Field<QString> text(const QJsonValue &value)
 {
     return field<QString>(value, [](const QJsonValue &v) { return v.isString(); },
@@ -46,13 +57,27 @@ Field<double> number(const QJsonValue &value)
 
 Field<qint64> integer(const QJsonValue &value)
 {
-    // The parser keeps a number as a 64-bit integer exactly when it is whole and fits.
+    // 2^63 is exactly representable; anything at or beyond it does not fit.
+    constexpr double bound = 9223372036854775808.0;
     return field<qint64>(
         value,
         [](const QJsonValue &v) {
-            return v.isDouble() && v.toVariant().typeId() == QMetaType::LongLong;
+            if (!v.isDouble())
+                return false;
+            // The parser keeps a whole number that fits as a 64-bit integer, exactly.
+            if (v.toVariant().typeId() == QMetaType::LongLong)
+                return true;
+            const double d = v.toDouble();
+            return std::isfinite(d) && std::trunc(d) == d && d < bound && d >= -bound;
         },
+        // Exact for an integer above 2^53 that was parsed as one.
         [](const QJsonValue &v) { return v.toInteger(); });
+}
+
+Field<bool> boolean(const QJsonValue &value)
+{
+    return field<bool>(value, [](const QJsonValue &v) { return v.isBool(); },
+                       [](const QJsonValue &v) { return v.toBool(); });
 }
 
 Field<QJsonObject> object(const QJsonValue &value)
@@ -80,6 +105,11 @@ Field<double> number(const QJsonObject &object, QLatin1String key)
 Field<qint64> integer(const QJsonObject &object, QLatin1String key)
 {
     return integer(object.value(key));
+}
+
+Field<bool> boolean(const QJsonObject &object, QLatin1String key)
+{
+    return boolean(object.value(key));
 }
 
 Field<QJsonObject> object(const QJsonObject &object, QLatin1String key)

@@ -95,19 +95,29 @@ struct Desk
     }
 };
 
+// The answer may come after the wait has given up: it then lands in state the callback shares,
+// not in this frame.
 DesktopApps::Result wait(const std::function<void(DesktopApps::Done)> &call)
 {
-    std::optional<DesktopApps::Result> result;
+    struct State
+    {
+        std::optional<DesktopApps::Result> result;
+        QEventLoop *loop = nullptr;
+    };
+    const auto state = std::make_shared<State>();
     QEventLoop loop;
-    call([&](DesktopApps::Result r) {
-        result = r;
-        loop.quit();
+    call([state](DesktopApps::Result r) {
+        state->result = r;
+        if (state->loop)
+            state->loop->quit();
     });
-    if (!result) {
+    if (!state->result) {
+        state->loop = &loop;
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         loop.exec();
+        state->loop = nullptr;
     }
-    return result.value_or(DesktopApps::Result::LaunchFailed);
+    return state->result.value_or(DesktopApps::Result::LaunchFailed);
 }
 
 TEST(DesktopApps, StartsTheDefaultEntryFromItsExecLine)

@@ -1,6 +1,5 @@
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -11,19 +10,20 @@
 
 namespace {
 
-// SIGTERM ends the event loop the normal way (quit), so what runs at quit runs.
+// SIGTERM ends the application's event loop the normal way (quit), so what runs at quit runs.
+// The application's own loop, as in the program: a quit also stops every loop started after
+// it, until that loop ends and clears the request.
 TEST(QuitSignals, TerminationQuitsTheEventLoop)
 {
     QuitSignals::install();
-    QEventLoop loop;
-    bool timedOut = false;
-    QTimer::singleShot(5000, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
+    QSignalSpy aboutToQuit(QCoreApplication::instance(), &QCoreApplication::aboutToQuit);
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    timeout.start(5000);
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-    loop.exec();
-    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(aboutToQuit.count(), 1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Dock/BarViewFixture.h"
+#include "Bar/BarViewFixture.h"
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
 #include "Settings/WidgetEditing.h"

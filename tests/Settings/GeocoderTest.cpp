@@ -1,4 +1,3 @@
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -7,6 +6,7 @@
 
 #include "Support/Endpoints.h"
 #include "Support/Geocoder.h"
+#include "Support/HttpClient.h"
 #include "harness/LoopbackHttpServer.h"
 
 namespace {
@@ -33,9 +33,9 @@ const QByteArray milan = R"({"results":[
 TEST(Geocoder, AsksTheConfiguredServiceAndDecodesItsPlaces)
 {
     LoopbackHttpServer server([](const QUrl &) { return LoopbackHttpServer::Answer{200, milan}; });
-    QNetworkAccessManager network;
+    HttpClient http;
     Endpoints::setOverride(Endpoints::geocoding, server.url(QStringLiteral("/v1/search")));
-    Geocoder geocoder(&network);
+    Geocoder geocoder(&http);
 
     const Outcome outcome = searchOnce(geocoder, QStringLiteral("Mil & an+"));
     Endpoints::setOverride(Endpoints::geocoding, {});
@@ -58,9 +58,9 @@ TEST(Geocoder, AsksTheConfiguredServiceAndDecodesItsPlaces)
 
 TEST(Geocoder, FailuresGiveNothing)
 {
-    QNetworkAccessManager network;
+    HttpClient http;
     {
-        Geocoder dead(&network, LoopbackHttpServer::deadUrl(QStringLiteral("/v1/search")));
+        Geocoder dead(&http, LoopbackHttpServer::deadUrl(QStringLiteral("/v1/search")));
         const Outcome outcome = searchOnce(dead, QStringLiteral("Milan"));
         ASSERT_TRUE(outcome);
         EXPECT_EQ(*outcome, std::nullopt);
@@ -77,7 +77,7 @@ TEST(Geocoder, FailuresGiveNothing)
     };
     for (const Case &c : cases) {
         LoopbackHttpServer server([&](const QUrl &) { return LoopbackHttpServer::Answer{c.status, c.body}; });
-        Geocoder geocoder(&network, server.url(QStringLiteral("/v1/search")));
+        Geocoder geocoder(&http, server.url(QStringLiteral("/v1/search")));
         const Outcome outcome = searchOnce(geocoder, QStringLiteral("Milan"));
         ASSERT_TRUE(outcome) << c.body.constData();
         EXPECT_EQ(*outcome, std::nullopt) << c.body.constData();

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Preferences.h"
-#include "Settings/AIUsageSettingsModel.h"
 #include "Settings/KeyFieldModel.h"
-#include "Settings/MarketsSettingsModel.h"
 #include "Support/Keychain.h"
+#include "Widgets/AIUsage/AIUsageSettingsModel.h"
 #include "Widgets/Markets/MarketsPrefs.h"
+#include "Widgets/Markets/MarketsSettingsModel.h"
 #include "fakes/FakeSecretStore.h"
 #include "harness/TempConfig.h"
 

@@ -6,7 +6,7 @@
 #include "Preferences.h"
 #include "Settings/AppearanceSettingsModel.h"
 #include "Settings/GeneralSettingsModel.h"
-#include "Settings/ReorderList.h"
+#include "Support/ReorderList.h"
 #include "harness/TempConfig.h"
 
 TEST(GeneralPage, AutomaticWidthOffKeepsRoughlyTheBarsWidth)
@@ -61,8 +61,9 @@ TEST(AppearancePage, SizeRuleWritesTheBoxOnlyWhenFreeform)
     prefs.setPlacement(DockPlacement::freeform);
     prefs.setScale(1.0);
     QList<QString> order;
-    QObject::connect(&prefs, &Preferences::freeformSizeChanged, [&] { order.append("box"); });
-    QObject::connect(&prefs, &Preferences::scaleChanged, [&] { order.append("scale"); });
+    QObject listening; // the store outlives the test: its connections end with it
+    QObject::connect(&prefs, &Preferences::freeformSizeChanged, &listening, [&] { order.append("box"); });
+    QObject::connect(&prefs, &Preferences::scaleChanged, &listening, [&] { order.append("scale"); });
     model.setScale(0.75);
     EXPECT_EQ(prefs.freeformSize(), QSizeF(375, 113));
     EXPECT_EQ(prefs.scale(), 0.75);

@@ -13,6 +13,7 @@
 #include "Support/Keychain.h"
 #include "Widgets/Devices/DevicesPrefs.h"
 #include "fakes/FakeSecretStore.h"
+#include "Settings/SettingsWindowScope.h"
 
 namespace {
 QStringList qmlWarnings;
@@ -35,6 +36,7 @@ TEST(SettingsPages, ProfilesMarketsAIUsageNotificationsAboutRender)
     DevicesPrefs::shared().setBatteryAlertsEnabled(true);
     DevicesPrefs::shared().setBatteryAlertLead(90);
 
+    SettingsWindowScope scope;
     const QtMessageHandler previous = qInstallMessageHandler(collectQmlWarnings);
     QTemporaryDir dir;
     const QString keep = qEnvironmentVariable("TAMSEL_TEST_KEEP_SNAPSHOTS");
@@ -59,7 +61,6 @@ TEST(SettingsPages, ProfilesMarketsAIUsageNotificationsAboutRender)
                 varied = area.pixel(x, y) != first;
         EXPECT_TRUE(varied) << rawValue(page).toStdString();
     }
-    controller.releaseWindow();
     qInstallMessageHandler(previous);
     Keychain::setShared(nullptr);
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString();

@@ -1,4 +1,3 @@
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -6,14 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "Preferences.h"
-#include "Settings/CitySearch.h"
 #include "Settings/KeyFieldModel.h"
-#include "Settings/StockSymbolsModel.h"
-#include "Settings/WorldClocksModel.h"
+#include "Support/CitySearch.h"
+#include "Support/HttpClient.h"
 #include "Support/Keychain.h"
 #include "Widgets/Markets/MarketsPrefs.h"
+#include "Widgets/Markets/StockSymbolsModel.h"
 #include "Widgets/Markets/StocksService.h"
 #include "Widgets/WorldClock/WorldClockPrefs.h"
+#include "Widgets/WorldClock/WorldClocksModel.h"
 #include "fakes/FakeSecretStore.h"
 #include "harness/LoopbackHttpServer.h"
 #include "harness/TempConfig.h"
@@ -38,8 +38,8 @@ QByteArray placesJson(int count)
 TEST(CitySearch, SendsOneQueryPerPauseAndKeepsSixResults)
 {
     LoopbackHttpServer server([](const QUrl &) { return LoopbackHttpServer::Answer{200, placesJson(10)}; });
-    QNetworkAccessManager network;
-    Geocoder geocoder(&network, server.url(QStringLiteral("/v1/search")));
+    HttpClient http;
+    Geocoder geocoder(&http, server.url(QStringLiteral("/v1/search")));
     CitySearch search(&geocoder);
 
     for (const char *typed : {"R", "Ro", "Rom", "Rome"})
@@ -62,8 +62,8 @@ TEST(CitySearch, AFailedSearchKeepsTheSuggestions)
 {
     QByteArray body = placesJson(2);
     LoopbackHttpServer server([&](const QUrl &) { return LoopbackHttpServer::Answer{200, body}; });
-    QNetworkAccessManager network;
-    Geocoder geocoder(&network, server.url(QStringLiteral("/v1/search")));
+    HttpClient http;
+    Geocoder geocoder(&http, server.url(QStringLiteral("/v1/search")));
     CitySearch search(&geocoder);
     search.search(QStringLiteral("Rome"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return search.results().size() == 2; }, 10000));
@@ -201,7 +201,7 @@ TEST(StockSymbols, PagesChipsAndChangeTexts)
     // Sample quotes stand in for the service's, so the preview has prices without a network.
     FakeSecretStore store;
     Keychain keychain(store);
-    StocksService::Setup setup;
+    StocksService::Options setup;
     setup.keychain = &keychain;
     setup.debounce = std::chrono::milliseconds(10);
     setup.samples = true;

@@ -15,6 +15,7 @@
 #include "Settings/SettingsPage.h"
 #include "Settings/SettingsWindowController.h"
 #include "Support/QmlSupport.h"
+#include "Settings/SettingsWindowScope.h"
 
 TEST(SettingsPage, RawValuesRoundTripInSidebarOrder)
 {
@@ -36,6 +37,7 @@ TEST(SettingsPage, RawValuesRoundTripInSidebarOrder)
 // keeps it. An equal page is not written again.
 TEST(SettingsWindow, ShowKeepsOneWindowAndThePageLastShown)
 {
+    SettingsWindowScope scope;
     SettingsWindowController &controller = SettingsWindowController::shared();
     SettingsNavigation &navigation = SettingsNavigation::shared();
     EXPECT_EQ(controller.window(), nullptr);
@@ -60,7 +62,6 @@ TEST(SettingsWindow, ShowKeepsOneWindowAndThePageLastShown)
     EXPECT_EQ(navigation.page(), SettingsPage::aiUsage);
     SettingsWindowController::show(SettingsPage::aiUsage);
     EXPECT_EQ(changes.count(), 1);
-    controller.releaseWindow();
 }
 
 // The snapshot hook shows each page in turn and writes one image per page, named by its raw
@@ -76,6 +77,7 @@ void collectQmlWarnings(QtMsgType type, const QMessageLogContext &, const QStrin
 
 TEST(SettingsWindow, SnapshotsWriteOneImagePerPage)
 {
+    SettingsWindowScope scope;
     const QtMessageHandler previous = qInstallMessageHandler(collectQmlWarnings);
     QTemporaryDir dir;
     SettingsWindowController &controller = SettingsWindowController::shared();

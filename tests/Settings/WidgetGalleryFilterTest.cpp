@@ -8,28 +8,37 @@
 using K = WidgetKind;
 using C = WidgetCategory;
 
-TEST(WidgetGalleryFilter, OffersEightyFiveKindsWithoutRetiredKindOrExtraPages)
+// The catalogue is the kind table's: every row but retired kinds and extra pages, in table
+// order, each under its row's category with its row's title.
+TEST(WidgetGalleryFilter, OffersTheTablesKindsWithoutRetiredKindsOrExtraPages)
 {
     const QList<K> offered = WidgetGalleryFilter::offeredKinds();
-    EXPECT_EQ(offered.size(), 85);
-    EXPECT_EQ(WidgetGalleryFilter::catalogueCount(), 85);
     for (K hidden : {K::amazon, K::stocksPage2, K::stocksPage4, K::projectsPage2, K::projectsPage6})
         EXPECT_FALSE(offered.contains(hidden)) << rawValue(hidden).toStdString();
-    EXPECT_TRUE(offered.contains(K::stocks));
-    EXPECT_TRUE(offered.contains(K::projects));
-    // Declaration order.
-    EXPECT_EQ(offered.first(), K::clock);
-    EXPECT_EQ(offered.last(), K::vpn);
 
-    const QList<std::pair<C, int>> perCategory = {{C::clocks, 13}, {C::calendar, 10}, {C::productivity, 13},
-                                                  {C::weather, 8},  {C::markets, 4},   {C::system, 18},
-                                                  {C::media, 3},    {C::tools, 16}};
-    for (auto [category, count] : perCategory) {
-        const QList<K> kinds = WidgetGalleryFilter::filtered(QString(), category);
-        EXPECT_EQ(kinds.size(), count) << rawValue(category).toStdString();
-        for (K k : kinds)
-            EXPECT_EQ(WidgetKinds::category(k), category);
+    QList<K> expected;
+    for (const WidgetKinds::Descriptor &row : WidgetKinds::all())
+        if (!row.retired && !(row.pageOf && row.page > 0))
+            expected.append(row.kind);
+    EXPECT_EQ(offered, expected);
+    EXPECT_EQ(WidgetGalleryFilter::catalogueCount(), expected.size());
+
+    QList<K> listed;
+    for (const QVariant &section : WidgetGalleryFilter::catalogueEntries()) {
+        const QVariantMap s = section.toMap();
+        const auto category = fromRawValue<C>(s.value("category").toString());
+        ASSERT_TRUE(category);
+        EXPECT_EQ(s.value("title").toString(), WidgetKinds::title(*category));
+        for (const QVariant &cell : s.value("cells").toList()) {
+            const auto kind = fromRawValue<K>(cell.toMap().value("kind").toString());
+            ASSERT_TRUE(kind);
+            EXPECT_EQ(WidgetKinds::descriptor(*kind).category, *category);
+            EXPECT_EQ(cell.toMap().value("title").toString(), WidgetKinds::title(*kind));
+            listed.append(*kind);
+        }
     }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, expected);
 }
 
 TEST(WidgetGalleryFilter, SearchMatchesTitlesAndCategoryTitles)
@@ -41,12 +50,13 @@ TEST(WidgetGalleryFilter, SearchMatchesTitlesAndCategoryTitles)
         QList<K> mustHave;
         QList<K> mustNotHave;
         int size;  // -1: not checked
+        std::optional<C> wholeCategory;  // the result is that whole category
     };
     const QList<Case> cases = {
         // A category's title finds its whole category.
-        {QStringLiteral("weather"), {}, {K::wind, K::moonPhase, K::uvIndex}, {K::clock}, 8},
-        {QStringLiteral("Tools"), {}, {K::qrCode, K::apps, K::devTools}, {K::amazon}, 16},
-        {QStringLiteral("CLOCK"), {}, {K::clock, K::flipClock, K::worldClock, K::countdown}, {K::weather}, 13},
+        {QStringLiteral("weather"), {}, {K::wind, K::moonPhase, K::uvIndex}, {K::clock}, -1, C::weather},
+        {QStringLiteral("Tools"), {}, {K::qrCode, K::apps, K::devTools}, {K::amazon}, -1, C::tools},
+        {QStringLiteral("CLOCK"), {}, {K::clock, K::flipClock, K::worldClock, K::countdown}, {K::weather}, -1, C::clocks},
         // Used as typed, not trimmed: the space is part of the text.
         {QStringLiteral(" clock"), {}, {K::flipClock}, {K::clock}, -1},
         {QStringLiteral(" "), {}, {K::qrCode, K::apps, K::shelf, K::flipClock}, {K::clock, K::weather}, -1},
@@ -63,6 +73,9 @@ TEST(WidgetGalleryFilter, SearchMatchesTitlesAndCategoryTitles)
             EXPECT_FALSE(kinds.contains(k)) << rawValue(k).toStdString();
         if (c.size >= 0) {
             EXPECT_EQ(kinds.size(), c.size);
+        }
+        if (c.wholeCategory) {
+            EXPECT_EQ(kinds, WidgetGalleryFilter::filtered(QString(), c.wholeCategory));
         }
     }
     // Every kind of the tools category has a space in "Tools & Files".
@@ -93,13 +106,15 @@ TEST(WidgetGalleryFilter, PropertiesRecomputeOnlyWhenTheResultChanges)
 {
     WidgetGalleryFilter filter;
     QSignalSpy results(&filter, &WidgetGalleryFilter::resultsChanged);
-    EXPECT_EQ(filter.kinds().size(), 85);
+    EXPECT_EQ(filter.kinds(), WidgetGalleryFilter::offeredKinds());
     EXPECT_EQ(filter.sectionEntries().size(), 8);
 
+    const QList<K> media = WidgetGalleryFilter::filtered(QString(), C::media);
+    ASSERT_TRUE(media.contains(K::nowPlaying));
     filter.setCategoryRaw(QStringLiteral("media"));
-    EXPECT_EQ(filter.kindNames(), (QStringList{"nowPlaying", "photos", "voiceMemo"}));
+    EXPECT_EQ(filter.kinds(), media);
     EXPECT_EQ(results.count(), 1);
-    filter.setQuery(QStringLiteral("Media"));  // same three
+    filter.setQuery(QStringLiteral("Media"));  // the same kinds
     EXPECT_EQ(results.count(), 1);
 
     filter.setQuery(QStringLiteral("nothing like it"));
@@ -112,8 +127,10 @@ TEST(WidgetGalleryFilter, PropertiesRecomputeOnlyWhenTheResultChanges)
     EXPECT_TRUE(filter.categoryRaw().isEmpty());
     filter.setColumns(2);
     const QVariantMap state = filter.sectionState();
-    EXPECT_EQ(state.value("media").toMap().value("shown").toInt(), 3);
-    EXPECT_EQ(state.value("media").toMap().value("fillers").toInt(), 1);
-    EXPECT_EQ(state.value("clocks").toMap().value("fillers").toInt(), 1);
-    EXPECT_EQ(state.value("system").toMap().value("fillers").toInt(), 0);
+    for (C category : allCases<C>()) {
+        const auto shown = WidgetGalleryFilter::filtered(QString(), category).size();
+        const QVariantMap section = state.value(rawValue(category)).toMap();
+        EXPECT_EQ(section.value("shown").toInt(), shown) << rawValue(category).toStdString();
+        EXPECT_EQ(section.value("fillers").toInt(), shown % 2) << rawValue(category).toStdString();
+    }
 }

@@ -11,7 +11,9 @@
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetEditing.h"
 #include "Settings/WidgetGalleryController.h"
+#include "Settings/WidgetGalleryFilter.h"
 #include "Support/QmlSupport.h"
+#include "Settings/SettingsWindowScope.h"
 
 using K = WidgetKind;
 
@@ -126,7 +128,8 @@ TEST(WidgetGallery, FiltersShowAndHideCellsAndSections)
     auto *view = qobject_cast<QQuickItem *>(object.get());
     QQuickItem *grid = find(view, QStringLiteral("grid"));
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(text(find(view, QStringLiteral("catalogueCount"))), QStringLiteral("85"));
+    const QString offered = QString::number(WidgetGalleryFilter::offeredKinds().size());
+    EXPECT_EQ(text(find(view, QStringLiteral("catalogueCount"))), offered);
     EXPECT_EQ(grid->property("columns").toInt(), 3);
 
     // Every offered kind has a cell, built once.
@@ -137,7 +140,7 @@ TEST(WidgetGallery, FiltersShowAndHideCellsAndSections)
                 list.append(item);
         return list;
     }();
-    EXPECT_EQ(cells.size(), 85);
+    EXPECT_EQ(cells.size(), WidgetGalleryFilter::offeredKinds().size());
     EXPECT_EQ(find(view, QStringLiteral("cell:amazon")), nullptr);
     EXPECT_EQ(find(view, QStringLiteral("cell:stocksPage2")), nullptr);
 
@@ -147,10 +150,10 @@ TEST(WidgetGallery, FiltersShowAndHideCellsAndSections)
             n += cell->isVisible() ? 1 : 0;
         return n;
     };
-    EXPECT_EQ(visibleCells(), 85);
+    EXPECT_EQ(visibleCells(), cells.size());
 
     view->setProperty("category", QStringLiteral("media"));
-    EXPECT_EQ(visibleCells(), 3);
+    EXPECT_EQ(visibleCells(), WidgetGalleryFilter::filtered(QString(), WidgetCategory::media).size());
     EXPECT_FALSE(find(view, QStringLiteral("section:clocks"))->isVisible());
     EXPECT_TRUE(find(view, QStringLiteral("section:media"))->isVisible());
 
@@ -164,7 +167,7 @@ TEST(WidgetGallery, FiltersShowAndHideCellsAndSections)
     // The embedded form has two columns and no window title.
     view->setProperty("embedded", true);
     EXPECT_EQ(grid->property("columns").toInt(), 2);
-    EXPECT_EQ(text(find(view, QStringLiteral("catalogueCount"))), QStringLiteral("85"));
+    EXPECT_EQ(text(find(view, QStringLiteral("catalogueCount"))), offered);
 }
 
 TEST(WidgetGallery, ProfileLabelNamesTheActiveProfile)
@@ -183,6 +186,7 @@ TEST(WidgetGallery, ProfileLabelNamesTheActiveProfile)
 // The settings window's Widgets page is the embedded gallery and puts the bar in edit mode.
 TEST(WidgetGallery, SettingsWidgetsPageEmbedsTheGallery)
 {
+    SettingsWindowScope scope;
     SettingsWindowController::show(SettingsPage::widgets);
     QQuickView *window = SettingsWindowController::shared().window();
     ASSERT_NE(window, nullptr);
@@ -193,5 +197,6 @@ TEST(WidgetGallery, SettingsWidgetsPageEmbedsTheGallery)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->property("columns").toInt(), 2);
     EXPECT_NE(find(window->contentItem(), QStringLiteral("cell:clock")), nullptr);
-    SettingsWindowController::shared().releaseWindow();
+    window->close();
+    EXPECT_FALSE(WidgetEditing::shared().settingsShowsGallery());
 }

@@ -40,7 +40,7 @@ TEST(WidgetOptions, MoveWritesTheWholeOrderToTheStore)
     QSignalSpy rows(&model, &WidgetOptionsModel::rowsChanged);
     model.moveRow(2, 0);
     EXPECT_EQ(prefs.activeWidgets(), (QList<K>{K::apps, K::clock, K::weather}));
-    EXPECT_EQ(prefs.widgetOrder().size(), 94);
+    EXPECT_EQ(prefs.widgetOrder().size(), allCases<K>().size());
     EXPECT_EQ(prefs.widgetOrder().mid(0, 3), (QList<K>{K::apps, K::clock, K::weather}));
     EXPECT_GE(rows.count(), 1);
 }

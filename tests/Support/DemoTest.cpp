@@ -1,26 +1,44 @@
+#include <QProcessEnvironment>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "Support/Demo.h"
 
 namespace {
 
-// Each test runs in a process of its own, so the switch is read fresh here.
-TEST(Demo, EmptyValueSwitchesOnAndTheSwitchIsReadOnce)
+TEST(Demo, TheVariableSwitchesItOnWhateverItsValue)
 {
-    qputenv("TAMSEL_DEMO", "");
-    EXPECT_TRUE(Demo::isOn());
-    qunsetenv("TAMSEL_DEMO");
-    EXPECT_TRUE(Demo::isOn());
+    const struct
+    {
+        std::optional<QString> value;
+        bool on;
+    } cases[] = {{std::nullopt, false}, {QString(), true}, {QStringLiteral("1"), true}, {QStringLiteral("0"), true}};
+    for (const auto &c : cases) {
+        QProcessEnvironment environment;
+        if (c.value)
+            environment.insert(QStringLiteral("TAMSEL_DEMO"), *c.value);
+        EXPECT_EQ(Demo::isOnIn(environment), c.on) << c.value.value_or(QStringLiteral("(unset)")).toStdString();
+    }
 }
 
-TEST(Demo, OffWithoutTheVariable)
+// Whatever the first call found, a later change to the environment does not move the switch.
+TEST(Demo, TheSwitchIsReadOnce)
 {
-    qunsetenv("TAMSEL_DEMO");
-    EXPECT_FALSE(Demo::isOn());
-    qputenv("TAMSEL_DEMO", "1");
-    EXPECT_FALSE(Demo::isOn());
+    const std::optional<QByteArray> before =
+        qEnvironmentVariableIsSet("TAMSEL_DEMO") ? std::optional(qgetenv("TAMSEL_DEMO")) : std::nullopt;
+    const bool first = Demo::isOn();
+    if (first)
+        qunsetenv("TAMSEL_DEMO");
+    else
+        qputenv("TAMSEL_DEMO", "");
+    EXPECT_EQ(Demo::isOn(), first);
+    if (before)
+        qputenv("TAMSEL_DEMO", *before);
+    else
+        qunsetenv("TAMSEL_DEMO");
 }
 
 QStringList titles(const QList<Demo::Event> &events)

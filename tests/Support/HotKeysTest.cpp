@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -123,7 +124,9 @@ TEST_F(HotKeysFixture, KeyHeldByAnotherProgramIsSkippedQuietly)
 
 TEST(HotKeys, OpenBeforeTheBarExistsStillPostsTheNotification)
 {
-    ASSERT_EQ(BarVisibility::shared(), nullptr);
+    BarVisibility *const before = BarVisibility::shared(); // a bar an earlier test made
+    BarVisibility::setShared(nullptr);
+    const auto restore = qScopeGuard([before] { BarVisibility::setShared(before); });
     HotKeys keys([] { return std::make_unique<FakeGlobalKeyGrabber>(); });
     QSignalSpy opened(&AppNotifications::shared(), &AppNotifications::openWidget);
     keys.open(WidgetKind::quick);
@@ -141,10 +144,11 @@ TEST(HotKeys, UsesTheSharedBarOnceOneIsRegistered)
     });
     keys.update(true);
     FakeBarVisibility bar;
+    BarVisibility *const before = BarVisibility::shared();
     BarVisibility::setShared(&bar);
+    const auto restore = qScopeGuard([before] { BarVisibility::setShared(before); });
     grabber->press('l', altSuper);
     EXPECT_TRUE(eventually([&] { return bar.toggles == 1; }, 1000));
-    BarVisibility::setShared(nullptr);
 }
 
 TEST(HotKeys, NoWayToGrabMeansNoKeysAndNoTrouble)

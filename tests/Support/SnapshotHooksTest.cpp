@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Support/QmlSupport.h"
 #include "Support/SnapshotHooks.h"
+#include "WidgetKind.h"
 
 namespace {
 
@@ -68,7 +71,7 @@ TEST(SnapshotHooks, SettingsPagesAreShownThenWrittenInTurn)
 TEST(SnapshotHooks, WidgetKindsLeaveOutTheRetiredKindAndExtraPages)
 {
     const QList<WidgetKind> kinds = SnapshotHooks::widgetKinds();
-    EXPECT_EQ(kinds.size(), 85);
+    EXPECT_EQ(kinds, WidgetKinds::offered());
     EXPECT_TRUE(kinds.contains(WidgetKind::stocks));
     EXPECT_TRUE(kinds.contains(WidgetKind::projects));
     EXPECT_TRUE(kinds.contains(WidgetKind::stocksCompact));
@@ -109,8 +112,16 @@ TEST(SnapshotHooks, RendersWidgetsPaddedOnTheBackgroundAtTwiceTheSize)
     // The small analog tile: the 50-point face and 7 points each side.
     const QImage small(dir.filePath(QStringLiteral("analogClockLightSmall.png")));
     EXPECT_EQ(small.width(), (50 + 14 + 32) * 2);
-    // The face is white in the light kinds.
-    EXPECT_EQ(small.pixelColor(small.width() / 2, small.height() / 2 + 30), QColor(Qt::white));
+    // The face is white in the light kinds. Eight points around the centre: the three hands can
+    // cover at most three of them, whatever the time.
+    int white = 0;
+    for (int i = 0; i < 8; ++i) {
+        const double angle = i * M_PI / 4 + M_PI / 8;
+        white += small.pixelColor(small.width() / 2 + int(30 * std::cos(angle)),
+                                  small.height() / 2 + int(30 * std::sin(angle)))
+                 == QColor(Qt::white);
+    }
+    EXPECT_GE(white, 5);
 }
 
 TEST(SnapshotHooks, MissingFolderWritesNothing)

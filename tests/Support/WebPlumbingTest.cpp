@@ -9,7 +9,7 @@
 #include "Support/Endpoints.h"
 #include "Support/HttpClient.h"
 #include "Support/IsoDate.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 #include "Support/StrictNumber.h"
 #include "Support/TextTrim.h"
 #include "harness/LoopbackHttpServer.h"

@@ -53,6 +53,17 @@ EXPECTED = {
 # become stale.
 KNOWN = {}
 
+def early_afternoon_zone(utc):
+    """A fixed-offset zone in which it is now between 13:00 and 14:00. The sample day holds
+    meetings at set hours and one 35 minutes from now: only in the early afternoon is that one
+    sure to be the next, whenever the run starts."""
+    offset = (13 - utc.tm_hour) % 24
+    if offset > 12:
+        offset -= 24
+    # POSIX counts hours west of Greenwich: UTC+2 is written "-2".
+    return "SAMPLE%+d" % -offset
+
+
 # Anything a tile or panel shows that means a value or a source is missing.
 FORBIDDEN = [
     (re.compile(r"\[object"), "a script object as text"),
@@ -145,7 +156,7 @@ def main():
         os.makedirs(os.path.join(work, name), mode=0o700, exist_ok=True)
     env.update(HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"), XDG_DATA_HOME=os.path.join(work, "data"),
                XDG_CACHE_HOME=os.path.join(work, "cache"), XDG_RUNTIME_DIR=os.path.join(work, "runtime"),
-               TAMSEL_DEMO="1", LANG="en_US.UTF-8")
+               TAMSEL_DEMO="1", LANG="en_US.UTF-8", TZ=early_afternoon_zone(time.gmtime()))
     for row in endpoint_ids(source_dir):
         if row not in SAMPLED_ROWS:
             env["TAMSEL_ENDPOINT_" + row.upper()] = "http://127.0.0.1:1"

@@ -37,6 +37,8 @@ public:
     QList<std::pair<QString, QString>> saved; // title, list
     QList<Reminder> completed;
     int accessRequests = 0;
+    // Answers posted and not yet delivered: a test waits for none before it reads the service.
+    int pending = 0;
 
     Authorization authorizationStatus(EntityType type) const override
     {
@@ -99,5 +101,15 @@ public:
     }
 
 private:
-    void later(std::function<void()> f) { QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection); }
+    void later(std::function<void()> f)
+    {
+        ++pending;
+        QMetaObject::invokeMethod(
+            this,
+            [this, f = std::move(f)] {
+                --pending;
+                f();
+            },
+            Qt::QueuedConnection);
+    }
 };

@@ -4,7 +4,7 @@
 #include <QMutex>
 #include <QStringList>
 
-#include "Support/MobileDevices.h"
+#include "Widgets/Devices/MobileDevices.h"
 
 // A phone library in memory: devices by handle with their values and answers, watches behind
 // the companion service, and a log of every call ("connect 1", "copyValue 1 <domain> <key>").

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 #include "Platform/PulseAudio.h"
 
@@ -24,6 +26,7 @@ public:
     ServerInfo info;
     bool online = true;
     QStringList calls;
+    QList<std::tuple<QPointer<QObject>, unsigned, std::function<void()>>> watchers;
 
     void serverInfo(QObject *context, Reply<ServerInfo> reply) override
     {
@@ -94,6 +97,27 @@ public:
         if (ok)
             it->volume = percentFromVolume(*raw);
         finish(context, done, ok);
+    }
+
+    void watch(QObject *context, unsigned what, std::function<void()> changed) override
+    {
+        watchers.append({QPointer<QObject>(context), what, std::move(changed)});
+    }
+    void unwatch(QObject *context) override
+    {
+        watchers.removeIf([context](const auto &w) { return std::get<0>(w) == context; });
+    }
+    // The server announces changes of `what`: every watcher of them hears, later.
+    void announce(unsigned what)
+    {
+        for (const auto &[context, mask, changed] : watchers) {
+            if (context && (mask & what))
+                later(context.data(), changed);
+        }
+    }
+    qsizetype watching() const
+    {
+        return std::count_if(watchers.begin(), watchers.end(), [](const auto &w) { return bool(std::get<0>(w)); });
     }
 
     static Device device(std::uint32_t index, const QString &name, const QString &description,

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QMetaProperty>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -8,9 +9,17 @@
 
 #include <memory>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <unistd.h>
+
 #include "fakes/FakeCalendarStore.h"
 #include "harness/PrivateBus.h"
+#include "Preferences.h"
 #include "Support/Endpoints.h"
+#include "Support/HttpClient.h"
 
 Q_IMPORT_QML_PLUGIN(TamselPlugin)
 
@@ -46,6 +55,85 @@ extern "C" const char *__lsan_default_suppressions()
            "leak:QSGTexture::QSGTexture\n";
 }
 
+// Qt ends its D-Bus and thread-pool threads after main returns: it waits for each thread's loop
+// to end, but the thread lets go of its own data a moment later, from its thread-exit handler,
+// and a leak check made in that moment reports the data as lost. This handler runs after Qt's
+// exit handlers (it is registered before any of them) and before the leak check (registered
+// before it, by the sanitizer), and lets those threads go first. Plain system calls: Qt is gone.
+namespace {
+
+bool anyQtWorkerLeft()
+{
+    DIR *tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return false;
+    bool found = false;
+    while (dirent *task = readdir(tasks)) {
+        if (task->d_name[0] == '.')
+            continue;
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/self/task/%s/comm", task->d_name);
+        FILE *comm = std::fopen(path, "re");
+        if (!comm)
+            continue;
+        char name[32] = {};
+        if (std::fgets(name, sizeof name, comm)) {
+            name[std::strcspn(name, "\n")] = '\0';
+            found = found || !std::strcmp(name, "QDBusConnection") || !std::strcmp(name, "Thread (pooled)");
+        }
+        std::fclose(comm);
+    }
+    closedir(tasks);
+    return found;
+}
+
+void awaitQtWorkers()
+{
+    for (int i = 0; i < 300 && anyQtWorkerLeft(); ++i)
+        usleep(10 * 1000);
+}
+
+[[gnu::constructor]] void registerAwaitQtWorkers()
+{
+    std::atexit(awaitQtWorkers);
+}
+
+// The one settings object lives as long as the program and every view's QML reads it, so a
+// test that changes it would hand the change to whichever test runs next. Each test gets it
+// back as the program started with it: every setting a test changed is written back.
+class SharedPreferencesReset : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestProgramStart(const ::testing::UnitTest &) override
+    {
+        Preferences &prefs = Preferences::shared();
+        const QMetaObject &meta = Preferences::staticMetaObject;
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+            const QMetaProperty property = meta.property(i);
+            if (property.isWritable())
+                m_start.append({property, property.read(&prefs)});
+        }
+    }
+
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        Preferences &prefs = Preferences::shared();
+        // Twice: some settings reshape others as they are written (the enabled kinds add their
+        // pages to the order).
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto &[property, value] : m_start) {
+                if (property.read(&prefs) != value)
+                    property.write(&prefs, value);
+            }
+        }
+    }
+
+private:
+    QList<std::pair<QMetaProperty, QVariant>> m_start;
+};
+
+} // namespace
+
 // Every test program runs offscreen with a config folder of its own, so no test reads or
 // writes the user's settings or calendars.
 int main(int argc, char **argv)
@@ -80,6 +168,7 @@ int main(int argc, char **argv)
     // No test reaches the desktop's calendars unless it makes a store of its own.
     FakeCalendarStore calendars;
     CalendarStore::setShared(&calendars);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SharedPreferencesReset);
     const int rc = RUN_ALL_TESTS();
     // What Qt frees only from its event loop (deferred deletions of scene-graph textures and
     // network objects, replies queued to objects that are gone) is freed before the exit, so
@@ -88,6 +177,11 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The shared web client goes while the application still runs, not in its destructor, where
+    // its network thread can no longer end through an event loop and is left half torn down for
+    // the leak check. (Made here if no test made it: it opens nothing until first used.)
+    delete &HttpClient::shared();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Qt Quick keeps images it no longer shows in a cache of its own, with their textures;
     // releasing a window's resources empties that cache.
     {

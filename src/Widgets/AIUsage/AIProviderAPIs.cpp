@@ -7,10 +7,13 @@
 #include "Support/Endpoints.h"
 #include "Support/IsoDate.h"
 #include "Support/Keychain.h"
+#include "Support/ReadFailures.h"
 
 namespace AIProviderAPIs {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcAIUsage, "tamsel.aiusage")
 
 const char *endpoint(AIProvider provider)
 {
@@ -109,11 +112,12 @@ void read(AIProvider provider, const Environment &environment, QObject *context,
         HttpClient &client = environment.http ? *environment.http : HttpClient::shared();
         client.send(std::move(http), context,
                     [provider, locale = environment.locale, done](const HttpResponse &response) {
-                        if (!response.answered() || *response.status != 200) {
-                            done(failureCard(provider));
-                            return;
-                        }
-                        done(cardFromAnswer(provider, response.body, locale).value_or(failureCard(provider)));
+                        const QString source = AIProviders::rawValue(provider) + QStringLiteral(" usage");
+                        std::optional<AIUsageCard> card;
+                        if (response.answered() && *response.status == 200)
+                            card = cardFromAnswer(provider, response.body, locale);
+                        ReadFailures::answer(lcAIUsage(), source, response, card.has_value());
+                        done(card.value_or(failureCard(provider)));
                     });
     });
 }

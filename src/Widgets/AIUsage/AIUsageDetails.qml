@@ -19,7 +19,7 @@ PopoverPane {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("AI Usage")
                 color: panel.primary
-                font.pixelSize: 13
+                font.pixelSize: WidgetEnvironment.Headline
                 font.weight: Font.Bold
             }
             SymbolIcon {
@@ -41,7 +41,7 @@ PopoverPane {
             text: qsTr("Use Claude Code or Codex on this computer, or add an API key in Settings → AI Usage.")
             wrapMode: Text.Wrap
             color: panel.secondary
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
         }
 
         Repeater {
@@ -57,7 +57,7 @@ PopoverPane {
         Rectangle {
             width: parent.width
             height: 1
-            color: Qt.rgba(panel.primary.r, panel.primary.g, panel.primary.b, 0.12)
+            color: Qt.alpha(panel.primary, 0.12)
         }
 
         Text {
@@ -65,7 +65,7 @@ PopoverPane {
             text: qsTr("Claude Code and Codex figures come from their logs on this computer. Claude Code doesn't record its plan limit, so it shows the tokens in your current 5-hour session. API spending comes from each provider with your own key.")
             wrapMode: Text.Wrap
             color: panel.secondary
-            font.pixelSize: 10
+            font.pixelSize: WidgetEnvironment.Caption
         }
 
         Button {

@@ -9,8 +9,8 @@ Column {
     required property var card
     property bool compact: true
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
-    readonly property int textSize: compact ? 10 : 12
+    readonly property color secondary: WidgetEnvironment.secondary
+    readonly property int textSize: compact ? WidgetEnvironment.Caption : WidgetEnvironment.Body
 
     spacing: 2
 
@@ -61,7 +61,7 @@ Column {
         Rectangle {
             anchors.fill: parent
             radius: height / 2
-            color: Qt.rgba(row.primary.r, row.primary.g, row.primary.b, 0.12)
+            color: Qt.alpha(row.primary, 0.12)
         }
         Rectangle {
             objectName: "fill"
@@ -82,6 +82,6 @@ Column {
         maximumLineCount: row.compact ? 1 : 2
         elide: Text.ElideRight
         color: row.secondary
-        font.pixelSize: row.compact ? 9 : 11
+        font.pixelSize: row.compact ? WidgetEnvironment.Micro : WidgetEnvironment.Footnote
     }
 }

@@ -1,7 +1,6 @@
 #include "Widgets/AIUsage/AIUsageService.h"
 
 #include <QCoreApplication>
-#include <QJSEngine>
 #include <QPointer>
 
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "Settings/SettingsWindowController.h"
 #include "Support/Demo.h"
 #include "Support/NumberFormats.h"
+#include "Platform/OffThread.h"
 #include "Widgets/AIUsage/AIProviderAPIs.h"
 #include "Widgets/AIUsage/LocalAILogs.h"
 
@@ -20,9 +20,9 @@ struct AIUsageService::Refresh
     std::optional<Cards> remote;
 };
 
-AIUsageService::Dependencies AIUsageService::defaults()
+AIUsageService::Options AIUsageService::defaults()
 {
-    Dependencies made;
+    Options made;
     if (Demo::isOn()) {
         made.local = [](const std::atomic<bool> &) { return sampleCards(QDateTime::currentDateTime()); };
         made.remote = [](QObject *context, std::function<void(Cards)> done) {
@@ -40,19 +40,17 @@ AIUsageService::Dependencies AIUsageService::defaults()
             AIProviderAPIs::all({}, context, std::move(done));
         };
     }
-    made.kindEnabled = [] { return Preferences::shared().enabledWidgets().contains(WidgetKind::aiUsage); };
     return made;
 }
 
-AIUsageService::AIUsageService(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+AIUsageService::AIUsageService(Options dependencies, QObject *parent)
+    : Service({WidgetKind::aiUsage}, dependencies.prefs ? dependencies.prefs : &Preferences::shared(), parent)
     , m_dependencies(std::move(dependencies))
 {
     // One reader at a time, below the interface's priority; overlapping refreshes queue up.
     m_pool.setMaxThreadCount(1);
     m_pool.setThreadPriority(QThread::LowPriority);
-    m_timer.setInterval(m_dependencies.interval);
-    connect(&m_timer, &QTimer::timeout, this, &AIUsageService::tick);
+    setPollInterval(m_dependencies.interval);
 }
 
 AIUsageService::~AIUsageService()
@@ -60,24 +58,12 @@ AIUsageService::~AIUsageService()
     shutDown();
 }
 
-AIUsageService &AIUsageService::shared()
+AIUsageService *AIUsageService::makeShared()
 {
-    static AIUsageService *instance = [] {
-        auto *service = new AIUsageService(defaults(), QCoreApplication::instance());
-        connect(&Preferences::shared(), &Preferences::enabledWidgetsChanged, service,
-                &AIUsageService::enabledKindsChanged);
-        // A read in progress must not hold up quitting.
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, service,
-                &AIUsageService::shutDown);
-        return service;
-    }();
-    return *instance;
-}
-
-AIUsageService *AIUsageService::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
+    auto *service = new AIUsageService(defaults(), QCoreApplication::instance());
+    // A read in progress must not hold up quitting.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, service, &AIUsageService::shutDown);
+    return service;
 }
 
 void AIUsageService::start()
@@ -86,25 +72,13 @@ void AIUsageService::start()
         return;
     m_started = true;
     refresh();
-    enabledKindsChanged();
-}
-
-void AIUsageService::enabledKindsChanged()
-{
-    if (!m_started)
-        return;
-    const bool enabled = !m_dependencies.kindEnabled || m_dependencies.kindEnabled();
-    if (enabled && !m_timer.isActive())
-        m_timer.start();
-    else if (!enabled)
-        m_timer.stop();
+    updateRunning();
 }
 
 void AIUsageService::tick()
 {
-    if (m_dependencies.kindEnabled && !m_dependencies.kindEnabled())
-        return;
-    refresh();
+    if (isRunning())
+        refresh();
 }
 
 void AIUsageService::refresh()
@@ -118,14 +92,13 @@ void AIUsageService::refresh()
 
     QPointer<AIUsageService> self(this);
     if (m_dependencies.local) {
-        m_pool.start([this, local = m_dependencies.local, cancelled = m_cancelled, refresh] {
-            Cards cards = local(*cancelled);
-            // Posted to the service, which waits for this worker before it goes.
-            QMetaObject::invokeMethod(this, [this, refresh, cards = std::move(cards)] {
-                refresh->local = cards;
+        offThread(
+            this, [local = m_dependencies.local, cancelled = m_cancelled] { return local(*cancelled); },
+            [this, refresh](Cards cards) {
+                refresh->local = std::move(cards);
                 finish(refresh);
-            }, Qt::QueuedConnection);
-        });
+            },
+            &m_pool);
     } else {
         refresh->local = Cards();
     }
@@ -162,7 +135,7 @@ void AIUsageService::finish(const std::shared_ptr<Refresh> &refresh)
 void AIUsageService::shutDown()
 {
     m_cancelled->store(true);
-    m_timer.stop();
+    pollTimer().stop();
     m_pool.clear();
     m_pool.waitForDone();
 }

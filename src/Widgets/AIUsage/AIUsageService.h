@@ -4,7 +4,6 @@
 #include <QList>
 #include <QObject>
 #include <QThreadPool>
-#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,15 +12,17 @@
 #include <functional>
 #include <memory>
 
+#include "Support/Service.h"
 #include "Widgets/AIUsage/AIUsageCard.h"
 
+class Preferences;
 class QJSEngine;
 class QQmlEngine;
 
 // Gathers the usage cards: the local logs' cards (read on a low-priority worker) followed by
 // the providers' cards, published together. Started by the tile's first appearance; then
 // refreshes every 120 s while the AI usage tile is on the bar.
-class AIUsageService : public QObject
+class AIUsageService : public Service, public SharedInstance<AIUsageService>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,23 +38,20 @@ public:
     // Runs on this thread; calls back once, unless `context` is gone first.
     using RemoteProducer = std::function<void(QObject *context, std::function<void(Cards)> done)>;
 
-    struct Dependencies
+    struct Options
     {
         LocalProducer local;
         RemoteProducer remote;
-        std::function<bool()> kindEnabled;
+        Preferences *prefs = nullptr; // none: the shared ones
         std::chrono::milliseconds interval{120000};
     };
 
-    // The real producers: the logs under the user's home, the providers with the stored keys,
-    // the bar's enabled kinds; sample cards in the sample-data mode.
-    static Dependencies defaults();
+    // The real producers: the logs under the user's home, the providers with the stored keys;
+    // sample cards in the sample-data mode.
+    static Options defaults();
 
-    explicit AIUsageService(Dependencies dependencies, QObject *parent = nullptr);
+    explicit AIUsageService(Options dependencies, QObject *parent = nullptr);
     ~AIUsageService() override;
-
-    static AIUsageService &shared();
-    static AIUsageService *create(QQmlEngine *, QJSEngine *);
 
     // The first call refreshes at once and starts the timer; later calls do nothing.
     Q_INVOKABLE void start();
@@ -64,7 +62,7 @@ public:
     QVariantList cardList() const;
     bool isLoading() const { return m_running > 0; }
     bool isStarted() const { return m_started; }
-    bool isTimerActive() const { return m_timer.isActive(); }
+    bool isTimerActive() const { return isPolling(); }
 
     // The bar of a row: how much of the track is filled (NaN: none) and in which colour.
     Q_INVOKABLE static double barFill(double fraction);
@@ -73,10 +71,8 @@ public:
     // The AI Usage page of the settings window.
     Q_INVOKABLE void openSettings();
 
-    // What the timer does on each tick.
+    // What the timer does on each tick: nothing while the tile is not on the bar.
     void tick();
-    // The bar's kinds changed: the timer runs only while the tile is on the bar.
-    void enabledKindsChanged();
 
     // Ends reading at once (at quit); later refreshes publish nothing.
     void shutDown();
@@ -88,12 +84,15 @@ signals:
     void isLoadingChanged();
 
 private:
+    friend class SharedInstance<AIUsageService>;
+    static AIUsageService *makeShared();
     struct Refresh;
     void finish(const std::shared_ptr<Refresh> &refresh);
+    bool needed() const override { return m_started && Service::needed(); }
+    void poll() override { tick(); }
 
-    Dependencies m_dependencies;
+    Options m_dependencies;
     Cards m_cards;
-    QTimer m_timer;
     QThreadPool m_pool;
     std::shared_ptr<std::atomic<bool>> m_cancelled = std::make_shared<std::atomic<bool>>(false);
     quint64 m_generation = 0;

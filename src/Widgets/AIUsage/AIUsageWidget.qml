@@ -37,15 +37,15 @@ Item {
                 spacing: 1
                 Text {
                     text: qsTr("AI Usage")
-                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: 11
+                    color: tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
                     objectName: "status"
                     text: AIUsageService.isLoading ? qsTr("Loading…") : qsTr("Nothing to show yet")
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }

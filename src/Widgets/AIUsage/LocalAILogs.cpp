@@ -18,7 +18,7 @@
 #include "Support/DateFormats.h"
 #include "Support/IsoDate.h"
 #include "Support/NumberFormats.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 #include "Support/StrictJson.h"
 
 namespace LocalAILogs {

@@ -7,7 +7,7 @@ import Tamsel
 Pane {
     readonly property bool dark: WidgetEnvironment.darkScheme
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     padding: 14
     background: Item { }

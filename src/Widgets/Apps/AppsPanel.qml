@@ -20,7 +20,7 @@ Item {
         Text {
             text: qsTr("Your most-used apps")
             color: panel.primary
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.DemiBold
         }
         SuggestedAppsView {
@@ -30,8 +30,8 @@ Item {
         Text {
             Layout.fillWidth: true
             text: qsTr("Based on how often you open each app and how long you use it. Stays on this computer.")
-            color: Qt.rgba(panel.primary.r, panel.primary.g, panel.primary.b, 0.55)
-            font.pixelSize: 10
+            color: panel.WidgetEnvironment.secondary
+            font.pixelSize: WidgetEnvironment.Caption
             wrapMode: Text.Wrap
         }
     }

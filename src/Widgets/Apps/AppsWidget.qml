@@ -14,7 +14,7 @@ Item {
     Tile {
         id: tile
         readonly property color primary: WidgetEnvironment.primary
-        readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+        readonly property color secondary: WidgetEnvironment.secondary
         anchors.fill: parent
         horizontalPadding: 8
 
@@ -37,7 +37,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Drop apps here")
                     color: tile.secondary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                 }
             }
 
@@ -60,7 +60,7 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: width / 2
-                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.1)
+                    color: Qt.alpha(tile.primary, 0.1)
                 }
                 SymbolIcon {
                     anchors.centerIn: parent

@@ -4,7 +4,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "Support/AppUsage.h"
+#include "Widgets/Apps/AppUsage.h"
 
 // The list behind SuggestedAppsView: the tracker's suggestions without the applications pinned
 // since they were ranked, cut to `limit`.

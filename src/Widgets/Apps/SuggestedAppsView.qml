@@ -10,7 +10,7 @@ ColumnLayout {
 
     property int limit: 8
     property color textColor: WidgetEnvironment.primary
-    readonly property color secondaryColor: Qt.rgba(textColor.r, textColor.g, textColor.b, 0.55)
+    readonly property color secondaryColor: Qt.alpha(textColor, 0.55)
 
     spacing: 6
 
@@ -24,7 +24,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: qsTr("No suggestions yet — Tamsel learns as you use your computer.")
         color: view.secondaryColor
-        font.pixelSize: 11
+        font.pixelSize: WidgetEnvironment.Footnote
         wrapMode: Text.Wrap
     }
 
@@ -51,7 +51,7 @@ ColumnLayout {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: view.textColor
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
                 Text {
@@ -60,12 +60,12 @@ ColumnLayout {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: view.secondaryColor
-                    font.pixelSize: 10
+                    font.pixelSize: WidgetEnvironment.Caption
                 }
             }
             Button {
                 text: qsTr("Add")
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 implicitHeight: 22
                 onClicked: suggested.add(row.modelData.path)
             }

@@ -1,7 +1,7 @@
 #include "Widgets/Apps/WindowIconProvider.h"
 
 #include "Platform/DesktopWindows.h"
-#include "Settings/AppIconProvider.h"
+#include "Support/AppIconProvider.h"
 
 WindowIconProvider::WindowIconProvider()
     : QQuickImageProvider(QQuickImageProvider::Pixmap)

@@ -15,8 +15,8 @@ Rectangle {
     implicitHeight: cells.implicitHeight + 8
     radius: 6
     antialiasing: true
-    color: isCopied ? Qt.rgba(panel.palette.highlight.r, panel.palette.highlight.g, panel.palette.highlight.b, 0.25)
-                    : panel.veil(hover.hovered ? 0.08 : 0.03)
+    color: isCopied ? Qt.alpha(panel.palette.highlight, 0.25)
+                    : Qt.alpha(panel.primary, hover.hovered ? 0.08 : 0.03)
 
     component Cell: Text {
         property real columnWidth: -1
@@ -24,7 +24,7 @@ Rectangle {
         Layout.fillWidth: columnWidth < 0
         color: row.panel.primary
         font.family: "monospace"
-        font.pixelSize: 12
+        font.pixelSize: WidgetEnvironment.Body
         textFormat: Text.PlainText
     }
 
@@ -38,7 +38,7 @@ Rectangle {
             columnWidth: 52
             text: row.character.glyph
             color: row.control ? "#FF9500" : row.panel.primary
-            font.pixelSize: row.control ? 11 : 15
+            font.pixelSize: row.control ? WidgetEnvironment.Footnote : WidgetEnvironment.Title
             font.weight: Font.Bold
         }
         Cell { columnWidth: 44; text: row.character.dec }
@@ -49,7 +49,7 @@ Rectangle {
             text: row.character.name
             color: row.panel.secondary
             font.family: ""
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             elide: Text.ElideRight
             maximumLineCount: 1
         }

@@ -16,7 +16,7 @@ ToolPanel {
         Layout.preferredWidth: columnWidth
         Layout.fillWidth: columnWidth < 0
         color: tablePanel.secondary
-        font.pixelSize: 10
+        font.pixelSize: WidgetEnvironment.Caption
         font.weight: Font.DemiBold
     }
 
@@ -28,14 +28,14 @@ ToolPanel {
             Layout.fillWidth: true
             Label {
                 text: qsTr("ASCII Table")
-                font.pixelSize: 13
+                font.pixelSize: WidgetEnvironment.Headline
                 font.weight: Font.Bold
             }
             Item { Layout.fillWidth: true }
             CheckBox {
                 objectName: "controlToggle"
                 text: qsTr("Control characters")
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 checked: table.showsControl
                 onToggled: table.showsControl = checked
             }
@@ -81,7 +81,7 @@ ToolPanel {
             text: table.footer
             textFormat: Text.PlainText
             color: tablePanel.secondary
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
         }
     }
 }

@@ -24,7 +24,7 @@ Item {
                 text: "{~}"
                 color: tint.color
                 font.family: "monospace"
-                font.pixelSize: 17
+                font.pixelSize: WidgetEnvironment.Value
                 font.weight: Font.Bold
             }
             Column {
@@ -32,14 +32,14 @@ Item {
                 spacing: 1
                 Text {
                     text: qsTr("ASCII")
-                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: 11
+                    color: tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
                     text: qsTr("Symbols & codes")
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }

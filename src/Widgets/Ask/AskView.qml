@@ -53,7 +53,7 @@ PopoverPane {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Ask")
                     color: panel.primary
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     font.weight: Font.Bold
                 }
             }
@@ -66,7 +66,7 @@ PopoverPane {
                 text: qsTr("New chat")
                 color: WidgetEnvironment.tint
                 opacity: enabled ? 1 : 0.4
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 TapHandler { onTapped: AskAssistant.newChat() }
             }
         }
@@ -79,7 +79,7 @@ PopoverPane {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: panel.secondary
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
         }
 
         ListView {
@@ -110,8 +110,8 @@ PopoverPane {
                 radius: 10
                 antialiasing: true
                 color: modelData.fromUser
-                       ? Qt.rgba(WidgetEnvironment.tint.r, WidgetEnvironment.tint.g, WidgetEnvironment.tint.b, 0.25)
-                       : Qt.rgba(panel.primary.r, panel.primary.g, panel.primary.b, 0.12)
+                       ? Qt.alpha(WidgetEnvironment.tint, 0.25)
+                       : Qt.alpha(panel.primary, 0.12)
                 TextEdit {
                     id: body
                     x: 8
@@ -125,7 +125,7 @@ PopoverPane {
                     horizontalAlignment: bubble.modelData.fromUser ? TextEdit.AlignRight : TextEdit.AlignLeft
                     color: panel.primary
                     selectionColor: WidgetEnvironment.tint
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     onLinkActivated: (link) => AskAssistant.openLink(link)
                     HoverHandler { cursorShape: body.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor }
                 }
@@ -154,7 +154,7 @@ PopoverPane {
             enabled: panel.fieldEnabled
             placeholderText: qsTr("Ask anything…")
             wrapMode: TextArea.Wrap
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             background: Rectangle {
                 radius: 6
                 color: panel.palette.base

@@ -5,11 +5,12 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QThreadPool>
 
+#include "Platform/CommandRunner.h"
 #include "Platform/DesktopApps.h"
 #include "Platform/DesktopEntry.h"
-#include "Support/CommandRunner.h"
+#include "Platform/CommandRunner.h"
+#include "Platform/OffThread.h"
 
 namespace AppVolumes {
 
@@ -110,7 +111,7 @@ void findPlayers(QObject *context, std::function<void(Players)> done)
         QStringLiteral("/usr/bin/xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("audio/mpeg")},
         context, [guard, done](CommandRunner::Result output) {
             const QString musicId = output ? XdgDesktopApps::desktopId(output->toUtf8()) : QString();
-            QThreadPool::globalInstance()->start([guard, done, musicId] {
+            offThread(guard, [musicId] {
                 Players players;
                 for (const char *id : {"spotify.desktop", "com.spotify.Client.desktop"}) {
                     players.spotify = readEntryFile(QString::fromLatin1(id));
@@ -120,15 +121,8 @@ void findPlayers(QObject *context, std::function<void(Players)> done)
                 players.music = readEntryFile(musicId);
                 if (players.music && isSpotify(*players.music))
                     players.music.reset();
-                // Back on the main thread, where the caller lives.
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [guard, done, players] {
-                        if (guard)
-                            done(players);
-                    },
-                    Qt::QueuedConnection);
-            });
+                return players;
+            }, done);
         });
 }
 

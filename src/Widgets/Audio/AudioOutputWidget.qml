@@ -8,7 +8,7 @@ Item {
     readonly property Component popover: mixerPanel
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     readonly property color accent: BarRules.accentColor(Preferences.accent)
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
@@ -33,7 +33,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.DemiBold
                     color: root.primary
                 }
@@ -61,7 +61,7 @@ Item {
                 width: 32
                 height: 32
                 radius: 16
-                color: Qt.rgba(root.primary.r, root.primary.g, root.primary.b, 0.09)
+                color: root.WidgetEnvironment.fill
                 SymbolIcon {
                     anchors.centerIn: parent
                     name: "slider.vertical.3"
@@ -87,7 +87,7 @@ Item {
                         radius: 16
                         color: deviceButton.modelData.current
                                ? root.accent
-                               : Qt.rgba(root.primary.r, root.primary.g, root.primary.b, 0.09)
+                               : root.WidgetEnvironment.fill
                         SymbolIcon {
                             anchors.centerIn: parent
                             name: deviceButton.modelData.symbol
@@ -103,7 +103,7 @@ Item {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        font.pixelSize: 9
+                        font.pixelSize: WidgetEnvironment.Micro
                         font.weight: Font.Medium
                         color: root.secondary
                     }

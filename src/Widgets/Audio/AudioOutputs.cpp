@@ -26,40 +26,16 @@ struct AudioOutputs::Read
     std::optional<PulseAudio::ServerInfo> info;
 };
 
-AudioOutputs::AudioOutputs()
-    : AudioOutputs(Options())
-{
-}
-
 AudioOutputs::AudioOutputs(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::audioOutput}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_audio(options.audio)
-    , m_prefs(options.prefs ? options.prefs : &Preferences::shared())
     , m_findPlayers(options.findPlayers ? std::move(options.findPlayers) : FindPlayers(&AppVolumes::findPlayers))
 {
-    m_timer.setInterval(options.interval);
-    connect(&m_timer, &QTimer::timeout, this, &AudioOutputs::tick);
-}
-
-AudioOutputs &AudioOutputs::shared()
-{
-    static AudioOutputs instance;
-    return instance;
-}
-
-AudioOutputs *AudioOutputs::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }
 
 PulseAudio &AudioOutputs::audio() const
 {
     return m_audio ? *m_audio : PulseAudio::shared();
-}
-
-bool AudioOutputs::enabled() const
-{
-    return m_prefs->enabledWidgets().contains(WidgetKind::audioOutput);
 }
 
 void AudioOutputs::start()
@@ -68,19 +44,28 @@ void AudioOutputs::start()
         m_lookedForPlayers = true;
         m_findPlayers(this, [this](AppVolumes::Players players) { m_players = std::move(players); });
     }
-    refresh();
-    if (!m_timer.isActive() && enabled())
-        m_timer.start();
+    m_started = true;
+    // Following starts with a read of its own.
+    if (isRunning() || !needed())
+        refresh();
+    updateRunning();
 }
 
-void AudioOutputs::tick()
+bool AudioOutputs::needed() const
 {
-    // The timer runs only while the widget is on the bar; a tile coming back starts it again.
-    if (!enabled()) {
-        m_timer.stop();
-        return;
-    }
+    return m_started && Service::needed();
+}
+
+void AudioOutputs::onStart()
+{
+    audio().watch(this, PulseAudio::sinkChanges | PulseAudio::streamChanges | PulseAudio::serverChanges, [this] { refresh(); });
+    // Whatever changed while nobody listened.
     refresh();
+}
+
+void AudioOutputs::onStop()
+{
+    audio().unwatch(this);
 }
 
 void AudioOutputs::refresh()

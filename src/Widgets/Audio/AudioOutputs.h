@@ -4,7 +4,6 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,6 +12,7 @@
 #include <optional>
 
 #include "Platform/PulseAudio.h"
+#include "Support/Service.h"
 #include "Widgets/Audio/AppVolumes.h"
 #include "Widgets/Audio/AudioDevice.h"
 
@@ -21,9 +21,10 @@ class QJSEngine;
 class QQmlEngine;
 
 // The sound outputs, the default output and its volume, and the own volume of the music
-// players that are playing. Polls every few seconds while the audio-output widget is on the
-// bar; a change made here shows at once and the next read brings the server's real value.
-class AudioOutputs : public QObject
+// players that are playing. Read again whenever the sound server announces a change of them,
+// while the audio-output widget is on the bar; a change made here shows at once and the read
+// after the server's announcement brings its real value.
+class AudioOutputs : public Service, public SharedInstance<AudioOutputs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -42,25 +43,23 @@ public:
     {
         PulseAudio *audio = nullptr;   // none: the shared one at each call
         Preferences *prefs = nullptr;  // none: the shared one
-        std::chrono::milliseconds interval{4000};
         FindPlayers findPlayers;       // none: AppVolumes::findPlayers
     };
 
     explicit AudioOutputs(Options options, QObject *parent = nullptr);
-    static AudioOutputs &shared();
-    static AudioOutputs *create(QQmlEngine *, QJSEngine *);
 
     QList<AudioDevice> devices() const { return m_devices; }
     std::optional<std::uint32_t> current() const { return m_current; }
     double volume() const { return m_volume; }
     QMap<AppVolumes::App, double> appVolumes() const { return m_appVolumes; }
-    bool isPolling() const { return m_timer.isActive(); }
+    // Whether the server's announcements are followed (only while the widget is on the bar).
+    bool isWatching() const { return isRunning(); }
 
     QVariantList deviceEntries() const;
     QString currentName() const;
     QVariantList playerEntries() const;
 
-    // Reads at once and polls while the widget is on the bar.
+    // Reads at once and follows the server while the widget is on the bar.
     Q_INVOKABLE void start();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void setVolume(double percent);
@@ -75,20 +74,18 @@ signals:
     void appVolumesChanged();
 
 private:
-    // Only shared() builds the default instance: QML must reach it through create().
-    AudioOutputs();
     struct Read;
     PulseAudio &audio() const;
-    bool enabled() const;
-    void tick();
+    bool needed() const override;
+    void onStart() override;
+    void onStop() override;
     void applySinks(const std::optional<PulseAudio::ServerInfo> &info,
                     const std::optional<QList<PulseAudio::Device>> &sinks);
     void applyStreams(const std::optional<QList<PulseAudio::Stream>> &streams);
 
     PulseAudio *m_audio;
-    Preferences *m_prefs;
     FindPlayers m_findPlayers;
-    QTimer m_timer;
+    bool m_started = false;
     bool m_lookedForPlayers = false;
     AppVolumes::Players m_players;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Support/QmlSupport.h"
+#include "Platform/Rounding.h"
 
 AudioRules *AudioRules::create(QQmlEngine *, QJSEngine *)
 {
@@ -40,7 +41,7 @@ QVariant AudioRules::sliderValue(double x, double width)
     if (!(width > 0) || !std::isfinite(x) || !std::isfinite(width))
         return {};
     const double fraction = std::clamp(x / width, 0.0, 1.0);
-    return int(std::round(fraction * 100.0)); // std::round: halves away from zero
+    return int(roundHalfAwayFromZero(fraction * 100.0));
 }
 
 int AudioRules::shownPercent(double value)

@@ -8,40 +8,16 @@
 #include "Preferences.h"
 #include "Support/QmlSupport.h"
 
-MicControl::MicControl()
-    : MicControl(Options())
-{
-}
-
 MicControl::MicControl(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::micMute}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_audio(options.audio)
-    , m_prefs(options.prefs ? options.prefs : &Preferences::shared())
     , m_defaults(options.defaults ? options.defaults : &UserDefaults::standard())
 {
-    m_timer.setInterval(options.interval);
-    connect(&m_timer, &QTimer::timeout, this, &MicControl::tick);
-}
-
-MicControl &MicControl::shared()
-{
-    static MicControl instance;
-    return instance;
-}
-
-MicControl *MicControl::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }
 
 PulseAudio &MicControl::audio() const
 {
     return m_audio ? *m_audio : PulseAudio::shared();
-}
-
-bool MicControl::enabled() const
-{
-    return m_prefs->enabledWidgets().contains(WidgetKind::micMute);
 }
 
 int MicControl::restoreVolume(const UserDefaults &defaults)
@@ -55,18 +31,28 @@ int MicControl::restoreVolume(const UserDefaults &defaults)
 
 void MicControl::start()
 {
-    refresh();
-    if (!m_timer.isActive() && enabled())
-        m_timer.start();
+    m_started = true;
+    // Following starts with a read of its own.
+    if (isRunning() || !needed())
+        refresh();
+    updateRunning();
 }
 
-void MicControl::tick()
+bool MicControl::needed() const
 {
-    if (!enabled()) {
-        m_timer.stop();
-        return;
-    }
+    return m_started && Service::needed();
+}
+
+void MicControl::onStart()
+{
+    audio().watch(this, PulseAudio::sourceChanges | PulseAudio::serverChanges, [this] { refresh(); });
+    // Whatever changed while nobody listened.
     refresh();
+}
+
+void MicControl::onStop()
+{
+    audio().unwatch(this);
 }
 
 void MicControl::refresh()

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <optional>
 
 #include "Platform/PulseAudio.h"
+#include "Support/Service.h"
 
 class Preferences;
 class QJSEngine;
@@ -17,7 +17,7 @@ class UserDefaults;
 // The default microphone: live or muted, and its input volume. Muting sets the device's mute
 // flag, which the desktop's own microphone indicator and mute key follow; unmuting clears it
 // and brings the volume back to the last level seen while it was live.
-class MicControl : public QObject
+class MicControl : public Service, public SharedInstance<MicControl>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -36,17 +36,15 @@ public:
         PulseAudio *audio = nullptr;     // none: the shared one at each call
         Preferences *prefs = nullptr;    // none: the shared one
         UserDefaults *defaults = nullptr; // none: the standard domain
-        std::chrono::milliseconds interval{10000};
     };
     explicit MicControl(Options options, QObject *parent = nullptr);
-    static MicControl &shared();
-    static MicControl *create(QQmlEngine *, QJSEngine *);
 
     int volume() const { return m_volume; }
     // Muted by its flag, or live at volume 0.
     bool muted() const { return m_muted || m_volume == 0; }
     bool available() const { return m_available; }
-    bool isPolling() const { return m_timer.isActive(); }
+    // Whether the server's announcements are followed (only while the widget is on the bar).
+    bool isWatching() const { return isRunning(); }
 
     // The level an unmute brings back: the stored whole number, kept within 1...100; 75 when
     // none is stored or it is not a whole number.
@@ -60,18 +58,16 @@ signals:
     void changed();
 
 private:
-    // Only shared() builds the default instance: QML must reach it through create().
-    MicControl();
     PulseAudio &audio() const;
-    bool enabled() const;
-    void tick();
+    bool needed() const override;
+    void onStart() override;
+    void onStop() override;
     void publish(int volume, bool muted);
     void setAvailable(bool available);
 
     PulseAudio *m_audio;
-    Preferences *m_prefs;
     UserDefaults *m_defaults;
-    QTimer m_timer;
+    bool m_started = false;
     int m_volume = 50;
     bool m_muted = false;
     bool m_available = true;

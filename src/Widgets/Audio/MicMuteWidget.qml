@@ -22,8 +22,8 @@ Tile {
             width: 38
             height: 38
             radius: 19
-            color: !tile.available ? Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.09)
-                   : tile.muted ? "#FF3B30" : Qt.rgba(tint.color.r, tint.color.g, tint.color.b, 0.8)
+            color: !tile.available ? tile.WidgetEnvironment.fill
+                   : tile.muted ? "#FF3B30" : Qt.alpha(tint.color, 0.8)
             Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
             SymbolIcon {
                 anchors.centerIn: parent
@@ -44,15 +44,15 @@ Tile {
             spacing: 1
             Text {
                 text: qsTr("Microphone")
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 font.weight: Font.Medium
-                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                color: tile.WidgetEnvironment.secondary
             }
             Text {
                 text: !tile.available ? qsTr("Unavailable")
                       : tile.muted ? qsTr("Muted") : qsTr("On · %1%").arg(MicControl.volume)
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
                 color: tile.primary
             }

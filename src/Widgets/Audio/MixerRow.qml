@@ -41,7 +41,7 @@ Row {
         text: row.title
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font.pixelSize: 12
+        font.pixelSize: WidgetEnvironment.Body
         font.weight: Font.Medium
         color: row.primary
     }
@@ -60,7 +60,7 @@ Row {
         horizontalAlignment: Text.AlignRight
         text: qsTr("%1").arg(AudioRules.shownPercent(row.value))
         textFormat: Text.PlainText
-        font.pixelSize: 11
-        color: Qt.rgba(row.primary.r, row.primary.g, row.primary.b, 0.55)
+        font.pixelSize: WidgetEnvironment.Footnote
+        color: row.WidgetEnvironment.secondary
     }
 }

@@ -16,7 +16,7 @@ Column {
 
     Text {
         text: qsTr("Volume")
-        font.pixelSize: 15
+        font.pixelSize: WidgetEnvironment.Title
         font.weight: Font.DemiBold
         color: mixer.primary
     }
@@ -42,8 +42,8 @@ Column {
     Text {
         width: 300
         wrapMode: Text.WordWrap
-        font.pixelSize: 11
-        color: Qt.rgba(mixer.primary.r, mixer.primary.g, mixer.primary.b, 0.55)
+        font.pixelSize: WidgetEnvironment.Footnote
+        color: mixer.WidgetEnvironment.secondary
         text: mixer.players.length === 0
               ? qsTr("Open Spotify or your music player to set its volume here, separately from the system volume.")
               : qsTr("Music app volumes change only that app — a call in Zoom or another app keeps its volume.")

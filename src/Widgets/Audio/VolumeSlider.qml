@@ -19,7 +19,7 @@ Item {
         width: slider.width
         height: 4
         radius: 2
-        color: Qt.rgba(slider.primary.r, slider.primary.g, slider.primary.b, 0.15)
+        color: slider.WidgetEnvironment.separator
     }
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter

@@ -25,7 +25,7 @@ Column {
             text: badge.letter
             textFormat: Text.PlainText
             color: "white"
-            font.pixelSize: 15
+            font.pixelSize: WidgetEnvironment.Title
             font.bold: true
         }
     }
@@ -36,8 +36,8 @@ Column {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
-        color: Qt.rgba(WidgetEnvironment.primary.r, WidgetEnvironment.primary.g, WidgetEnvironment.primary.b, 0.55)
-        font.pixelSize: 9
+        color: WidgetEnvironment.secondary
+        font.pixelSize: WidgetEnvironment.Micro
         font.weight: Font.Medium
     }
 }

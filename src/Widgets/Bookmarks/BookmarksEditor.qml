@@ -23,7 +23,7 @@ ToolPanel {
 
         Label {
             text: qsTr("Bookmarks")
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.Bold
         }
         RowLayout {
@@ -57,7 +57,7 @@ ToolPanel {
                 Label {
                     text: modelData.title
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
                 Label {
@@ -66,7 +66,7 @@ ToolPanel {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: panel.secondary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                 }
                 SymbolIcon {
                     name: "trash"
@@ -79,7 +79,7 @@ ToolPanel {
         Label {
             text: qsTr("The first 5 appear in the widget.")
             color: panel.secondary
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
         }
     }
 }

@@ -31,7 +31,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Add bookmarks")
                 color: tile.primary
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
             }
             Repeater {
@@ -52,7 +52,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: bookmarks.empty ? "plus.circle.fill" : "ellipsis.circle"
                 size: 18
-                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                color: tile.WidgetEnvironment.secondary
                 TapHandler { onTapped: PopoverHost.toggle(editButton, editor) }
                 HelpText { text: qsTr("Edit bookmarks") }
             }

@@ -30,14 +30,14 @@ Item {
                     text: section.modelData.title
                     textFormat: Text.PlainText
                     color: view.primary
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     font.weight: Font.Bold
                 }
                 Text {
                     visible: section.modelData.events.length === 0
                     text: qsTr("No events")
-                    color: Qt.rgba(view.primary.r, view.primary.g, view.primary.b, 0.55)
-                    font.pixelSize: 13
+                    color: view.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Headline
                 }
                 Repeater {
                     model: section.modelData.events
@@ -48,12 +48,12 @@ Item {
         Rectangle {
             width: parent.width
             height: 1
-            color: Qt.rgba(view.primary.r, view.primary.g, view.primary.b, 0.15)
+            color: view.WidgetEnvironment.separator
         }
         Text {
             text: qsTr("Open Calendar")
             color: "#0A84FF"
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor

@@ -11,7 +11,7 @@ CalendarContent {
         Item {
             id: agenda
             readonly property color primary: WidgetEnvironment.primary
-            readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+            readonly property color secondary: WidgetEnvironment.secondary
             implicitWidth: parts.implicitWidth
             implicitHeight: parts.implicitHeight
 
@@ -30,7 +30,7 @@ CalendarContent {
                         text: tileModel.dayText
                         textFormat: Text.PlainText
                         color: agenda.primary
-                        font.pixelSize: 22
+                        font.pixelSize: WidgetEnvironment.LargeValue
                         font.weight: Font.Bold
                     }
                     Text {
@@ -38,7 +38,7 @@ CalendarContent {
                         text: tileModel.monthText
                         textFormat: Text.PlainText
                         color: agenda.secondary
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                         font.weight: Font.DemiBold
                     }
                 }
@@ -50,7 +50,7 @@ CalendarContent {
                         visible: tileModel.rows.length === 0
                         text: qsTr("Nothing else today")
                         color: agenda.primary
-                        font.pixelSize: 12
+                        font.pixelSize: WidgetEnvironment.Body
                         font.weight: Font.DemiBold
                     }
                     Repeater {
@@ -65,7 +65,7 @@ CalendarContent {
                                 text: line.modelData.time
                                 textFormat: Text.PlainText
                                 color: agenda.secondary
-                                font.pixelSize: 10
+                                font.pixelSize: WidgetEnvironment.Caption
                                 font.weight: Font.Medium
                                 elide: Text.ElideRight
                             }
@@ -75,7 +75,7 @@ CalendarContent {
                                 text: line.modelData.title
                                 textFormat: Text.PlainText
                                 color: line.modelData.color
-                                font.pixelSize: 11
+                                font.pixelSize: WidgetEnvironment.Footnote
                                 font.weight: Font.DemiBold
                                 elide: Text.ElideRight
                             }
@@ -88,14 +88,14 @@ CalendarContent {
                     width: more.implicitWidth + 12
                     height: more.implicitHeight + 4
                     radius: height / 2
-                    color: Qt.rgba(agenda.primary.r, agenda.primary.g, agenda.primary.b, 0.1)
+                    color: Qt.alpha(agenda.primary, 0.1)
                     Text {
                         id: more
                         anchors.centerIn: parent
                         text: qsTr("+%1").arg(tileModel.more)
                         textFormat: Text.PlainText
                         color: agenda.primary
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                         font.weight: Font.DemiBold
                     }
                 }

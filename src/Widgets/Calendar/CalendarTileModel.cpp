@@ -2,25 +2,27 @@
 
 #include "Support/DateFormats.h"
 
-CalendarTileModel::CalendarTileModel(int periodMs, EventKitService *service, QObject *parent)
+CalendarTileModel::CalendarTileModel(EventKitService *service, QObject *parent, ClockTicker *ticker)
     : QObject(parent)
     , m_service(service ? service : &EventKitService::shared())
     , m_now(m_service->now())
 {
     connect(m_service, &EventKitService::eventsChanged, this, &CalendarTileModel::changed);
     connect(m_service, &EventKitService::calendarAccessChanged, this, &CalendarTileModel::changed);
-    // A timeline counted from when the view was made, not from clock boundaries.
-    m_timeline.setInterval(periodMs);
-    connect(&m_timeline, &QTimer::timeout, this, [this] {
+    // Every time these views show is to the minute: the wall clock's minute is when they change.
+    ClockTicker *minutes = ticker ? ticker : &ClockTicker::shared();
+    m_minutes = ClockSubscription(minutes, ClockTicker::Period::Minute);
+    connect(minutes, &ClockTicker::minuteTick, this, [this] {
+        if (!m_minutes.isActive())
+            return;
         m_now = m_service->now();
         emit changed();
     });
-    m_timeline.start();
 }
 
 void CalendarTileModel::setNow(const QDateTime &now)
 {
-    m_timeline.stop();
+    m_minutes = ClockSubscription();
     m_now = now;
     emit changed();
 }

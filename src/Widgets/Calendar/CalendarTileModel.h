@@ -5,14 +5,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimeZone>
-#include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include "Support/ClockTicker.h"
 #include "Widgets/Calendar/EventKitService.h"
 
 // What every calendar view model shares: the calendar service it reads, the moment it draws
-// (advanced by its own timeline while the view exists) and one change signal for all it shows.
+// (advanced on the shared minute tick while the view exists) and one change signal for all it
+// shows.
 class CalendarTileModel : public QObject
 {
     Q_OBJECT
@@ -21,11 +22,12 @@ class CalendarTileModel : public QObject
     Q_PROPERTY(bool granted READ granted NOTIFY changed)
 
 public:
-    CalendarTileModel(int periodMs, EventKitService *service, QObject *parent);
+    // `ticker`: none for the shared one.
+    CalendarTileModel(EventKitService *service, QObject *parent, ClockTicker *ticker = nullptr);
 
     EventKitService &service() const { return *m_service; }
     QDateTime now() const { return m_now; }
-    // Tests draw at a moment of their choosing; the timeline stops then.
+    // Tests draw at a moment of their choosing; the ticks stop then.
     void setNow(const QDateTime &now);
     bool granted() const { return m_service->calendarAccess() == EventKitService::granted; }
 
@@ -42,5 +44,5 @@ signals:
 private:
     QPointer<EventKitService> m_service;
     QDateTime m_now;
-    QTimer m_timeline;
+    ClockSubscription m_minutes;
 };

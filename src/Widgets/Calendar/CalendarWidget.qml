@@ -41,8 +41,8 @@ Item {
                     width: parent.width
                     text: tileModel.line1
                     textFormat: Text.PlainText
-                    color: tileModel.showsEvent ? tile.primary : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: tileModel.showsEvent ? 12 : 11
+                    color: tileModel.showsEvent ? tile.primary : tile.WidgetEnvironment.secondary
+                    font.pixelSize: tileModel.showsEvent ? WidgetEnvironment.Body : WidgetEnvironment.Footnote
                     font.weight: tileModel.showsEvent ? Font.DemiBold : Font.Normal
                     elide: tileModel.showsEvent ? Text.ElideRight : Text.ElideNone
                     maximumLineCount: tileModel.showsEvent ? 1 : 2
@@ -51,8 +51,8 @@ Item {
                     width: parent.width
                     text: tileModel.line2
                     textFormat: Text.PlainText
-                    color: tileModel.showsEvent ? Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55) : tile.primary
-                    font.pixelSize: tileModel.showsEvent ? 11 : 12
+                    color: tileModel.showsEvent ? tile.WidgetEnvironment.secondary : tile.primary
+                    font.pixelSize: tileModel.showsEvent ? WidgetEnvironment.Footnote : WidgetEnvironment.Body
                     font.weight: tileModel.showsEvent ? Font.Normal : Font.DemiBold
                     elide: tileModel.showsEvent ? Text.ElideRight : Text.ElideNone
                     maximumLineCount: tileModel.showsEvent ? 1 : 2

@@ -6,7 +6,7 @@
 #include "Widgets/Calendar/MeetingLink.h"
 
 CalendarWidgetModel::CalendarWidgetModel(EventKitService *service, QObject *parent)
-    : CalendarTileModel(30000, service, parent)
+    : CalendarTileModel(service, parent)
 {
 }
 
@@ -82,7 +82,7 @@ bool CalendarWidgetModel::click()
 }
 
 AgendaModel::AgendaModel(EventKitService *service, QObject *parent)
-    : CalendarTileModel(30000, service, parent)
+    : CalendarTileModel(service, parent)
 {
 }
 

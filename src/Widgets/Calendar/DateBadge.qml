@@ -18,7 +18,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: Qt.rgba(badge.primary.r, badge.primary.g, badge.primary.b, 0.08)
+        color: Qt.alpha(badge.primary, 0.08)
     }
     Column {
         anchors.centerIn: parent
@@ -28,7 +28,7 @@ Item {
             text: badge.weekday
             textFormat: Text.PlainText
             color: tint.color
-            font.pixelSize: 9
+            font.pixelSize: WidgetEnvironment.Micro
             font.weight: Font.Bold
         }
         Text {

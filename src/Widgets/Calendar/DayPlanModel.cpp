@@ -15,7 +15,7 @@ QDateTime hourOf(const QDate &day, int hour, const QTimeZone &zone, const QDateT
 } // namespace
 
 DayPlanModel::DayPlanModel(EventKitService *service, QObject *parent)
-    : CalendarTileModel(60000, service, parent)
+    : CalendarTileModel(service, parent)
 {
 }
 

@@ -39,7 +39,7 @@ CalendarContent {
                             text: tileModel.nextTime
                             textFormat: Text.PlainText
                             color: tileModel.nextColor
-                            font.pixelSize: 10
+                            font.pixelSize: WidgetEnvironment.Caption
                             font.weight: Font.Bold
                         }
                         Text {
@@ -49,7 +49,7 @@ CalendarContent {
                             text: tileModel.hasNext ? tileModel.nextTitle : tileModel.status
                             textFormat: Text.PlainText
                             color: plan.primary
-                            font.pixelSize: 11
+                            font.pixelSize: WidgetEnvironment.Footnote
                             font.weight: Font.DemiBold
                             elide: Text.ElideRight
                         }
@@ -60,8 +60,8 @@ CalendarContent {
                         anchors.verticalCenter: parent.verticalCenter
                         text: tileModel.countText
                         textFormat: Text.PlainText
-                        color: Qt.rgba(plan.primary.r, plan.primary.g, plan.primary.b, 0.55)
-                        font.pixelSize: 10
+                        color: plan.WidgetEnvironment.secondary
+                        font.pixelSize: WidgetEnvironment.Caption
                     }
                 }
                 DayTimeline {

@@ -16,7 +16,7 @@ Item {
         width: parent.width
         height: 18
         radius: 5
-        color: Qt.rgba(timeline.primary.r, timeline.primary.g, timeline.primary.b, 0.08)
+        color: Qt.alpha(timeline.primary, 0.08)
     }
     Repeater {
         model: timeline.track.blocks
@@ -49,7 +49,7 @@ Item {
             y: 27 - implicitHeight / 2
             text: modelData.text
             textFormat: Text.PlainText
-            color: Qt.rgba(timeline.primary.r, timeline.primary.g, timeline.primary.b, 0.55)
+            color: timeline.WidgetEnvironment.secondary
             font.pixelSize: 8
             font.weight: Font.Medium
         }

@@ -1,6 +1,5 @@
 #include "Widgets/Calendar/EventKitService.h"
 
-#include <QJSEngine>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -13,61 +12,28 @@
 
 namespace {
 
-EventKitService *g_override = nullptr;
-
 using EntityType = CalendarStore::EntityType;
 
-bool isCalendarKind(WidgetKind kind)
-{
-    switch (kind) {
-    case WidgetKind::calendar:
-    case WidgetKind::events:
-    case WidgetKind::dayPlan:
-    case WidgetKind::week:
-    case WidgetKind::agenda:
-    case WidgetKind::agendaList:
-    case WidgetKind::nextMeeting:
-        return true;
-    default:
-        return false;
-    }
-}
+const QList<WidgetKind> calendarKinds = {WidgetKind::calendar, WidgetKind::events,     WidgetKind::dayPlan,
+                                          WidgetKind::week,     WidgetKind::agenda,     WidgetKind::agendaList,
+                                          WidgetKind::nextMeeting};
 
 } // namespace
 
-EventKitService &EventKitService::shared()
+EventKitService *EventKitService::makeShared()
 {
-    if (g_override)
-        return *g_override;
-    // Lives for the process; reachable, so never reported as a leak.
-    static EventKitService *real = [] {
-        Options options;
-        options.store = &CalendarStore::shared();
-        options.prefs = &Preferences::shared();
-        options.settings = &CalendarPrefs::shared();
-        options.devices = &DevicesPrefs::shared();
-        options.demo = Demo::isOn();
-        options.openCalendarSetup = [] {
-            DesktopApps::shared().openDefaultApplication(QStringLiteral("text/calendar"));
-        };
-        return new EventKitService(options);
-    }();
-    return *real;
-}
-
-EventKitService *EventKitService::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
-}
-
-void EventKitService::setShared(EventKitService *service)
-{
-    g_override = service;
+    Options options;
+    options.store = &CalendarStore::shared();
+    options.prefs = &Preferences::shared();
+    options.settings = &CalendarPrefs::shared();
+    options.devices = &DevicesPrefs::shared();
+    options.demo = Demo::isOn();
+    options.openCalendarSetup = [] { DesktopApps::shared().openDefaultApplication(QStringLiteral("text/calendar")); };
+    return new EventKitService(options);
 }
 
 EventKitService::EventKitService(Options options, QObject *parent)
-    : QObject(parent)
+    : Service(calendarKinds + QList<WidgetKind>{WidgetKind::reminders}, options.prefs, parent)
     , m_options(std::move(options))
     , m_store(m_options.store)
 {
@@ -94,8 +60,7 @@ EventKitService::EventKitService(Options options, QObject *parent)
         connect(devices, &DevicesPrefs::batteryAlertsEnabledChanged, this, soon);
     m_reloadSoon.start();
 
-    m_timer.setInterval(m_options.reloadIntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &EventKitService::reload);
+    setPollInterval(std::chrono::milliseconds(m_options.reloadIntervalMs));
 }
 
 EventKitService::~EventKitService() = default;
@@ -132,9 +97,15 @@ void EventKitService::readAccess()
 bool EventKitService::wantsEvents() const
 {
     const QList<WidgetKind> enabled = m_options.prefs ? m_options.prefs->enabledWidgets() : QList<WidgetKind>();
-    return std::any_of(enabled.begin(), enabled.end(), isCalendarKind)
+    return std::any_of(calendarKinds.begin(), calendarKinds.end(), [&](WidgetKind k) { return enabled.contains(k); })
            || (m_options.devices && m_options.devices->batteryAlertsEnabled())
            || (m_options.settings && m_options.settings->meetingReminders());
+}
+
+bool EventKitService::needed() const
+{
+    // A panel open on the service counts as much as a tile.
+    return gate().holds() > 0 || wantsEvents() || wantsReminders();
 }
 
 bool EventKitService::wantsReminders() const
@@ -196,11 +167,7 @@ void EventKitService::reload()
     readAccess();
     const bool events = m_calendarAccess == granted && wantsEvents();
     const bool reminders = m_remindersAccess == granted && wantsReminders();
-    // The periodic reload runs only while something shows or uses calendar data.
-    if ((wantsEvents() || wantsReminders()) && !m_timer.isActive())
-        m_timer.start();
-    else if (!wantsEvents() && !wantsReminders())
-        m_timer.stop();
+    updateRunning();
 
     QPointer<EventKitService> self(this);
     if (events) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "Platform/CalendarStore.h"
+#include "Support/Service.h"
 
 class CalendarPrefs;
 class DevicesPrefs;
@@ -22,7 +23,7 @@ class QQmlEngine;
 // The one owner of calendar and reminders access: publishes the events of today and the next
 // seven days and the open reminders of the chosen list, loads only what a tile on the bar or a
 // switched-on reminder kind needs, and adds and completes reminders.
-class EventKitService : public QObject
+class EventKitService : public Service, public SharedInstance<EventKitService>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,11 +50,6 @@ public:
         CalendarPrefs *settings = nullptr;
         DevicesPrefs *devices = nullptr; // trip alerts read departures
     };
-
-    static EventKitService &shared();
-    static EventKitService *create(QQmlEngine *, QJSEngine *);
-    // Tests swap in their own; nullptr restores the real one. The caller keeps ownership.
-    static void setShared(EventKitService *service);
 
     explicit EventKitService(Options options, QObject *parent = nullptr);
     ~EventKitService() override;
@@ -92,6 +88,11 @@ signals:
     void remindersAccessChanged();
 
 private:
+    friend class SharedInstance<EventKitService>;
+    static EventKitService *makeShared();
+    // Runs while a calendar or reminders tile is on the bar or a setting uses calendar data.
+    bool needed() const override;
+    void poll() override { reload(); }
     bool wantsEvents() const;
     bool wantsReminders() const;
     std::optional<QStringList> selectedReminderLists() const;
@@ -106,7 +107,6 @@ private:
     QList<Reminder> m_reminders;
     Access m_calendarAccess = notDetermined;
     Access m_remindersAccess = notDetermined;
-    QTimer m_timer;
     QTimer m_reloadSoon;
     quint64 m_eventsGeneration = 0;
     quint64 m_remindersGeneration = 0;

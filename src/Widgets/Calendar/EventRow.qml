@@ -32,15 +32,15 @@ Item {
             text: row.event.title
             textFormat: Text.PlainText
             color: row.primary
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             font.weight: Font.DemiBold
             elide: Text.ElideRight
         }
         Text {
             text: row.event.time
             textFormat: Text.PlainText
-            color: Qt.rgba(row.primary.r, row.primary.g, row.primary.b, 0.55)
-            font.pixelSize: 11
+            color: row.WidgetEnvironment.secondary
+            font.pixelSize: WidgetEnvironment.Footnote
         }
     }
     JoinButton {

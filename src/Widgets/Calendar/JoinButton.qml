@@ -16,13 +16,13 @@ Rectangle {
     implicitHeight: 20
     radius: 6
     color: prominent ? (area.pressed ? Qt.darker("#0A84FF", 1.2) : "#0A84FF")
-                     : Qt.rgba(primary.r, primary.g, primary.b, area.pressed ? 0.22 : 0.12)
+                     : Qt.alpha(primary, area.pressed ? 0.22 : 0.12)
 
     Text {
         id: label
         anchors.centerIn: parent
         text: qsTr("Join")
-        font.pixelSize: 11
+        font.pixelSize: WidgetEnvironment.Footnote
         font.weight: Font.DemiBold
         color: button.prominent ? "white" : button.primary
     }

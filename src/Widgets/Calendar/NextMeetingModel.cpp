@@ -3,7 +3,7 @@
 #include "Widgets/Calendar/MeetingLink.h"
 
 NextMeetingModel::NextMeetingModel(EventKitService *service, QObject *parent)
-    : CalendarTileModel(30000, service, parent)
+    : CalendarTileModel(service, parent)
 {
 }
 

@@ -34,7 +34,7 @@ CalendarContent {
                         text: tileModel.title
                         textFormat: Text.PlainText
                         color: meeting.primary
-                        font.pixelSize: 12
+                        font.pixelSize: WidgetEnvironment.Body
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
                     }
@@ -42,8 +42,8 @@ CalendarContent {
                         width: parent.width
                         text: tileModel.times
                         textFormat: Text.PlainText
-                        color: Qt.rgba(meeting.primary.r, meeting.primary.g, meeting.primary.b, 0.55)
-                        font.pixelSize: 10
+                        color: meeting.WidgetEnvironment.secondary
+                        font.pixelSize: WidgetEnvironment.Caption
                         elide: Text.ElideRight
                     }
                 }
@@ -70,7 +70,7 @@ CalendarContent {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("No more meetings today")
                     color: meeting.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }

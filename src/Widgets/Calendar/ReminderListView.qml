@@ -7,7 +7,7 @@ Item {
     id: view
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     implicitWidth: 290
     implicitHeight: column.implicitHeight + 28
@@ -24,7 +24,7 @@ Item {
         Text {
             text: qsTr("Reminders")
             color: view.primary
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.Bold
         }
         TextField {
@@ -39,7 +39,7 @@ Item {
             visible: tileModel.rows.length === 0
             text: qsTr("Nothing left to do.")
             color: view.secondary
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
         }
         Flickable {
             width: parent.width
@@ -77,7 +77,7 @@ Item {
                                 text: row.modelData.title
                                 textFormat: Text.PlainText
                                 color: view.primary
-                                font.pixelSize: 12
+                                font.pixelSize: WidgetEnvironment.Body
                                 wrapMode: Text.Wrap
                             }
                             Text {
@@ -85,7 +85,7 @@ Item {
                                 text: row.modelData.due
                                 textFormat: Text.PlainText
                                 color: row.modelData.overdue ? "#FF3B30" : view.secondary
-                                font.pixelSize: 10
+                                font.pixelSize: WidgetEnvironment.Caption
                             }
                         }
                     }
@@ -95,12 +95,12 @@ Item {
         Rectangle {
             width: parent.width
             height: 1
-            color: Qt.rgba(view.primary.r, view.primary.g, view.primary.b, 0.15)
+            color: view.WidgetEnvironment.separator
         }
         Text {
             text: qsTr("Open Reminders")
             color: "#0A84FF"
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor

@@ -31,14 +31,14 @@ Item {
                 width: 34
                 height: 34
                 radius: 17
-                color: Qt.rgba(tile.tint.r, tile.tint.g, tile.tint.b, 0.3)
+                color: Qt.alpha(tile.tint, 0.3)
                 Text {
                     anchors.centerIn: parent
                     visible: tileModel.granted
                     text: tileModel.countText
                     textFormat: Text.PlainText
                     color: tile.primary
-                    font.pixelSize: 15
+                    font.pixelSize: WidgetEnvironment.Title
                     font.weight: Font.Bold
                 }
                 SymbolIcon {
@@ -56,8 +56,8 @@ Item {
                 Text {
                     id: title
                     text: qsTr("Reminders")
-                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: 11
+                    color: tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
@@ -66,7 +66,7 @@ Item {
                     text: tileModel.headline
                     textFormat: Text.PlainText
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                     maximumLineCount: 1

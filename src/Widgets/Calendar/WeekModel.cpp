@@ -3,7 +3,7 @@
 #include "Support/DateFormats.h"
 
 WeekModel::WeekModel(EventKitService *service, QObject *parent)
-    : CalendarTileModel(60000, service, parent)
+    : CalendarTileModel(service, parent)
 {
 }
 
@@ -36,7 +36,7 @@ QVariantList WeekModel::dayRows() const
 }
 
 AgendaTileModel::AgendaTileModel(EventKitService *service, QObject *parent)
-    : CalendarTileModel(60000, service, parent)
+    : CalendarTileModel(service, parent)
 {
 }
 

@@ -28,8 +28,8 @@ CalendarContent {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: column.modelData.weekday
                             textFormat: Text.PlainText
-                            color: Qt.rgba(strip.primary.r, strip.primary.g, strip.primary.b, 0.55)
-                            font.pixelSize: 10
+                            color: strip.WidgetEnvironment.secondary
+                            font.pixelSize: WidgetEnvironment.Caption
                             font.weight: Font.DemiBold
                         }
                         Rectangle {
@@ -42,7 +42,7 @@ CalendarContent {
                                 text: column.modelData.day
                                 textFormat: Text.PlainText
                                 color: column.modelData.today ? "white" : strip.primary
-                                font.pixelSize: 13
+                                font.pixelSize: WidgetEnvironment.Headline
                                 font.weight: Font.DemiBold
                             }
                         }

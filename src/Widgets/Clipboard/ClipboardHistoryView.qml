@@ -9,7 +9,7 @@ Column {
     signal copied()
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     readonly property var items: ClipboardMonitor.items
 
     width: 300 + 2 * padding
@@ -22,7 +22,7 @@ Column {
         Text {
             id: title
             text: qsTr("Clipboard History")
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.DemiBold
             color: panel.primary
         }
@@ -31,7 +31,7 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Clear")
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             color: "#0A84FF"
             TapHandler { onTapped: ClipboardMonitor.clear() }
         }
@@ -40,7 +40,7 @@ Column {
     Text {
         visible: panel.items.length === 0
         text: qsTr("Copied text appears here.")
-        font.pixelSize: 12
+        font.pixelSize: WidgetEnvironment.Body
         color: panel.secondary
     }
 
@@ -60,7 +60,7 @@ Column {
                     width: 300
                     height: label.implicitHeight + 12
                     radius: 6
-                    color: Qt.rgba(panel.primary.r, panel.primary.g, panel.primary.b, 0.05)
+                    color: Qt.alpha(panel.primary, 0.05)
                     Text {
                         id: label
                         x: 6
@@ -71,7 +71,7 @@ Column {
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
-                        font.pixelSize: 12
+                        font.pixelSize: WidgetEnvironment.Body
                         color: panel.primary
                     }
                     TapHandler {

@@ -9,6 +9,7 @@
 #include "Platform/ClipboardWriter.h"
 #include "Preferences.h"
 #include "Support/Demo.h"
+#include "Support/KindGate.h"
 #include "Support/TextTrim.h"
 
 ClipboardMonitor &ClipboardMonitor::shared()
@@ -16,6 +17,7 @@ ClipboardMonitor &ClipboardMonitor::shared()
     static ClipboardMonitor *monitor = new ClipboardMonitor(Source{
         [] { return QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard); },
         [] { return Preferences::shared().enabledWidgets().contains(Tamsel::WidgetKind::clipboard); },
+        &Preferences::shared(),
     });
     static const bool filled = [] {
         if (Demo::isOn()) {
@@ -50,12 +52,28 @@ void ClipboardMonitor::start()
     if (m_started)
         return;
     m_started = true;
-    if (QGuiApplication::clipboard()) {
-        connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-            if (mode == QClipboard::Clipboard)
-                noteChange();
-        });
+    if (!m_source.prefs)
+        return follow(true);
+    auto *gate = new KindGate({Tamsel::WidgetKind::clipboard}, m_source.prefs, this);
+    connect(gate, &KindGate::openChanged, this, &ClipboardMonitor::follow);
+    follow(gate->isOpen());
+}
+
+void ClipboardMonitor::follow(bool on)
+{
+    if (!on) {
+        disconnect(m_following);
+        m_following = {};
+        m_check.stop();
+        m_lastChangeCount = m_changeCount;
+        return;
     }
+    if (m_following || !QGuiApplication::clipboard())
+        return;
+    m_following = connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard)
+            noteChange();
+    });
 }
 
 void ClipboardMonitor::clear()

@@ -7,12 +7,14 @@
 
 #include <functional>
 
+class Preferences;
 class QJSEngine;
 class QMimeData;
 class QQmlEngine;
 
 // The last copied plain texts, newest first, in memory only. Watches the clipboard (not the
-// primary selection) from launch; what is on it at launch counts as seen. A burst of copies
+// primary selection) while the clipboard tile is on the bar; what is on it when watching
+// begins counts as seen. A burst of copies
 // within one check interval records only the last; secrets that their source marks, and huge
 // texts, are never recorded.
 class ClipboardMonitor : public QObject
@@ -32,14 +34,17 @@ public:
     {
         std::function<const QMimeData *()> content;
         std::function<bool()> enabled;
+        // Whose kinds gate the watching; none: watched from start().
+        Preferences *prefs = nullptr;
     };
 
     static ClipboardMonitor &shared();
     static ClipboardMonitor *create(QQmlEngine *, QJSEngine *);
     explicit ClipboardMonitor(Source source, int checkDelayMs = 800, QObject *parent = nullptr);
 
-    // Follows the clipboard from now on.
+    // Follows the clipboard from now on, while the tile is on the bar.
     void start();
+    bool isFollowing() const { return bool(m_following); }
 
     QStringList items() const { return m_items; }
     Q_INVOKABLE void clear();
@@ -49,6 +54,8 @@ public:
 
     // A change of the clipboard; the check comes `checkDelayMs` later.
     void noteChange();
+    // A change is noted and its check has not run yet.
+    bool isCheckPending() const { return m_check.isActive(); }
 
     // Rules over one copy, pure.
     static bool isConcealed(const QMimeData &data);
@@ -61,6 +68,7 @@ signals:
 
 private:
     void check();
+    void follow(bool on);
 
     Source m_source;
     QStringList m_items;
@@ -68,4 +76,5 @@ private:
     quint64 m_lastChangeCount = 0;
     QTimer m_check;
     bool m_started = false;
+    QMetaObject::Connection m_following;
 };

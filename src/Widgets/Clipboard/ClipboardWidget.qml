@@ -7,7 +7,7 @@ Item {
     readonly property Component popover: history
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     readonly property var items: ClipboardMonitor.items
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
@@ -34,7 +34,7 @@ Item {
                 Text {
                     id: caption
                     text: qsTr("Clipboard")
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                     color: root.secondary
                 }
@@ -45,7 +45,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                     color: root.primary
                 }

@@ -31,14 +31,14 @@ Tile {
                 text: clock.analogWeekday
                 textFormat: Text.PlainText
                 color: tile.primary
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
             }
             Text {
                 text: clock.analogDate
                 textFormat: Text.PlainText
-                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                font.pixelSize: 11
+                color: tile.WidgetEnvironment.secondary
+                font.pixelSize: WidgetEnvironment.Footnote
                 font.weight: Font.Medium
             }
         }

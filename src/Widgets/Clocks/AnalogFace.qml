@@ -24,7 +24,7 @@ Item {
         radius: width / 2
         color: "transparent"
         border.width: 1
-        border.color: Qt.rgba(face.primaryColor.r, face.primaryColor.g, face.primaryColor.b, 0.25)
+        border.color: Qt.alpha(face.primaryColor, 0.25)
         antialiasing: true
     }
     Repeater {

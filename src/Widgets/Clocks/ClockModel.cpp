@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 
 #include "Platform/DesktopApps.h"
-#include "Widgets/Clocks/ClockFormats.h"
+#include "Support/ClockFormats.h"
 
 HandAngles HandAngles::at(const QTime &time)
 {

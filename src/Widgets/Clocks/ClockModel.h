@@ -7,7 +7,7 @@
 #include <QTime>
 #include <QtQml/qqmlregistration.h>
 
-#include "Widgets/Clocks/ClockTicker.h"
+#include "Support/ClockTicker.h"
 
 class ClockFormats;
 

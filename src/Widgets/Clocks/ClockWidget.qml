@@ -21,8 +21,8 @@ Tile {
         Text {
             text: clock.clockDateLine
             textFormat: Text.PlainText
-            color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-            font.pixelSize: 11
+            color: tile.WidgetEnvironment.secondary
+            font.pixelSize: WidgetEnvironment.Footnote
             font.weight: Font.Medium
         }
     }

@@ -25,7 +25,7 @@ Item {
                 text: clock.weekday
                 textFormat: Text.PlainText
                 color: tint.color
-                font.pixelSize: 10
+                font.pixelSize: WidgetEnvironment.Caption
                 font.weight: Font.Bold
             }
             Text {
@@ -40,8 +40,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: clock.month
                 textFormat: Text.PlainText
-                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                font.pixelSize: 10
+                color: tile.WidgetEnvironment.secondary
+                font.pixelSize: WidgetEnvironment.Caption
                 font.weight: Font.Medium
             }
         }

@@ -25,7 +25,7 @@ ToolPanel {
             antialiasing: true
             color: ColorPickerModel.colorFor(panel.hex)
             border.width: 1
-            border.color: panel.veil(0.15)
+            border.color: panel.WidgetEnvironment.separator
             Text {
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
@@ -34,7 +34,7 @@ ToolPanel {
                 textFormat: Text.PlainText
                 color: ColorPickerModel.wantsDarkText(panel.hex) ? "black" : "white"
                 font.family: "monospace"
-                font.pixelSize: 15
+                font.pixelSize: WidgetEnvironment.Title
                 font.weight: Font.DemiBold
             }
         }
@@ -50,7 +50,7 @@ ToolPanel {
                     text: format.modelData.label
                     textFormat: Text.PlainText
                     color: panel.secondary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.DemiBold
                 }
                 TextEdit {
@@ -62,7 +62,7 @@ ToolPanel {
                     textFormat: TextEdit.PlainText
                     color: panel.primary
                     font.family: "monospace"
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                 }
                 ToolButton {
                     objectName: "copy-" + format.modelData.label
@@ -84,7 +84,7 @@ ToolPanel {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            color: panel.veil(0.12)
+            color: Qt.alpha(panel.primary, 0.12)
         }
         ToolButton {
             objectName: "deleteColor"
@@ -92,7 +92,7 @@ ToolPanel {
             contentItem: Row {
                 spacing: 6
                 SymbolIcon { name: "trash"; size: 13; color: "#FF3B30" }
-                Label { text: qsTr("Delete Color"); color: "#FF3B30"; font.pixelSize: 12 }
+                Label { text: qsTr("Delete Color"); color: "#FF3B30"; font.pixelSize: WidgetEnvironment.Body }
             }
             onClicked: {
                 const hex = panel.hex

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ Tile {
             height: 34
             radius: 17
             antialiasing: true
-            color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.09)
+            color: tile.WidgetEnvironment.fill
             opacity: picker.available ? 1 : 0.4
             AccentTinted { id: tint; fallback: tile.primary }
             SymbolIcon {
@@ -43,14 +43,14 @@ Tile {
             spacing: 1
             Text {
                 text: qsTr("Color Picker")
-                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                font.pixelSize: 11
+                color: tile.WidgetEnvironment.secondary
+                font.pixelSize: WidgetEnvironment.Footnote
                 font.weight: Font.Medium
             }
             Text {
                 text: qsTr("Pick a color")
                 color: tile.primary
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
             }
         }

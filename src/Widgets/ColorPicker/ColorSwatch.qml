@@ -25,7 +25,7 @@ Item {
         antialiasing: true
         color: ColorPickerModel.colorFor(swatch.hex)
         border.width: 1
-        border.color: Qt.rgba(swatch.primary.r, swatch.primary.g, swatch.primary.b, 0.2)
+        border.color: Qt.alpha(swatch.primary, 0.2)
     }
     TapHandler {
         onTapped: {

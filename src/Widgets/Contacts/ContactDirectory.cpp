@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
 
 #include "Support/Demo.h"
+#include "Platform/OffThread.h"
 #include "Support/TextTrim.h"
 
 namespace {
@@ -109,11 +109,7 @@ void ContactDirectory::load()
     // as no answer, and the next load() asks again.
     QTimer::singleShot(m_timeLimitMs, this, [finish] { finish(std::nullopt); });
     Reader reader = m_reader;
-    QThreadPool::globalInstance()->start([reader, finish] {
-        std::optional<QList<AddressCard>> cards = reader();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [finish, cards = std::move(cards)] { finish(cards); }, Qt::QueuedConnection);
-    });
+    offThread(this, reader, finish);
 }
 
 QList<ContactTarget> ContactDirectory::targetsOf(const QList<AddressCard> &cards)

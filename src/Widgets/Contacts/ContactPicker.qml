@@ -10,7 +10,7 @@ Column {
     signal done()
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     // Re-read whenever the directory fills.
     readonly property var suggestions: ContactDirectory.count >= 0 ? ContactDirectory.suggestionMaps(field.text, false) : []
 
@@ -25,7 +25,7 @@ Column {
 
     Text {
         text: qsTr("Favorite Contact")
-        font.pixelSize: 13
+        font.pixelSize: WidgetEnvironment.Headline
         font.weight: Font.DemiBold
         color: panel.primary
     }
@@ -34,7 +34,7 @@ Column {
         width: 320
         text: qsTr("Tamsel can't read your contacts. Add them to your desktop's address book (Contacts), or put vCard files in ~/.local/share/contacts.")
         wrapMode: Text.Wrap
-        font.pixelSize: 11
+        font.pixelSize: WidgetEnvironment.Footnote
         color: panel.secondary
     }
     TextField {
@@ -56,14 +56,14 @@ Column {
                 Text {
                     text: row.modelData.name
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                     color: panel.primary
                 }
                 Text {
                     text: row.modelData.value
                     textFormat: Text.PlainText
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     color: panel.secondary
                 }
             }

@@ -8,7 +8,7 @@ Column {
     id: panel
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     width: 340 + 2 * padding
     padding: 14
@@ -30,7 +30,7 @@ Column {
 
     Text {
         text: qsTr("Quick")
-        font.pixelSize: 13
+        font.pixelSize: WidgetEnvironment.Headline
         font.weight: Font.DemiBold
         color: panel.primary
     }
@@ -56,7 +56,7 @@ Column {
         width: 340
         height: chosen.implicitHeight + 16
         radius: 8
-        color: Qt.rgba(panel.primary.r, panel.primary.g, panel.primary.b, 0.06)
+        color: Qt.alpha(panel.primary, 0.06)
         Row {
             id: chosen
             x: 8
@@ -76,7 +76,7 @@ Column {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     width: parent.width
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                     color: panel.primary
                 }
@@ -85,7 +85,7 @@ Column {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     width: parent.width
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     color: panel.secondary
                 }
             }
@@ -119,7 +119,7 @@ Column {
         width: 340
         text: qsTr("Add people to your desktop's address book (Contacts) to get suggestions.")
         wrapMode: Text.Wrap
-        font.pixelSize: 10
+        font.pixelSize: WidgetEnvironment.Caption
         color: panel.secondary
     }
     Column {
@@ -140,14 +140,14 @@ Column {
                     Text {
                         text: row.modelData.name
                         textFormat: Text.PlainText
-                        font.pixelSize: 12
+                        font.pixelSize: WidgetEnvironment.Body
                         font.weight: Font.DemiBold
                         color: panel.primary
                     }
                     Text {
                         text: row.modelData.value
                         textFormat: Text.PlainText
-                        font.pixelSize: 11
+                        font.pixelSize: WidgetEnvironment.Footnote
                         color: panel.secondary
                     }
                 }
@@ -156,8 +156,8 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.modelData.label
                     textFormat: Text.PlainText
-                    font.pixelSize: 10
-                    color: Qt.rgba(panel.primary.r, panel.primary.g, panel.primary.b, 0.35)
+                    font.pixelSize: WidgetEnvironment.Caption
+                    color: panel.WidgetEnvironment.tertiary
                 }
                 TapHandler { onTapped: panel.focusField(composer.pickMap(row.modelData)) }
             }
@@ -196,7 +196,7 @@ Column {
             text: composer.status
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             color: composer.statusOk ? "#34C759" : "#FF3B30"
         }
         BusyIndicator {

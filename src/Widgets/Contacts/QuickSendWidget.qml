@@ -8,7 +8,7 @@ Item {
     readonly property Component popover: composer
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 
@@ -32,13 +32,13 @@ Item {
                 spacing: 1
                 Text {
                     text: qsTr("Quick")
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                     color: root.secondary
                 }
                 Text {
                     text: qsTr("Message or email")
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                     color: root.primary
                 }

@@ -83,13 +83,13 @@ ToolPanel {
                 selectByMouse: true
                 textFormat: TextEdit.PlainText
                 color: panel.primary
-                font.pixelSize: 22
+                font.pixelSize: WidgetEnvironment.LargeValue
                 font.weight: Font.DemiBold
             }
             Label {
                 text: qsTr("European Central Bank rates via Frankfurter")
                 color: panel.secondary
-                font.pixelSize: 10
+                font.pixelSize: WidgetEnvironment.Caption
             }
         }
 
@@ -134,7 +134,7 @@ ToolPanel {
                 selectByMouse: true
                 textFormat: TextEdit.PlainText
                 color: panel.primary
-                font.pixelSize: 22
+                font.pixelSize: WidgetEnvironment.LargeValue
                 font.weight: Font.DemiBold
             }
         }

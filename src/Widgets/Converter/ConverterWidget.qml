@@ -33,8 +33,8 @@ Item {
                 spacing: 1
                 Text {
                     text: qsTr("Convert")
-                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: 11
+                    color: tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
@@ -42,7 +42,7 @@ Item {
                     text: converter.rateLine
                     textFormat: Text.PlainText
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }

@@ -5,7 +5,14 @@
 #include "Support/Demo.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpClient.h"
+#include "Support/ReadFailures.h"
 #include "Widgets/Converter/ExchangeRatesReader.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcConverter, "tamsel.converter")
+
+} // namespace
 
 CurrencyRates::CurrencyRates(QObject *parent)
     : CurrencyRates(Options{}, parent)
@@ -82,7 +89,7 @@ void CurrencyRates::load(const QString &base)
     http.send(request, this, [this, base](const HttpResponse &response) {
         // The status is not looked at: the body decides.
         const auto rates = response.answered() ? ExchangeRatesReader::parse(response.body) : std::nullopt;
-        if (!rates) {
+        if (!ReadFailures::answer(lcConverter(), QStringLiteral("exchange rates"), response, rates.has_value())) {
             m_loadedAt.remove(base);
             return;
         }

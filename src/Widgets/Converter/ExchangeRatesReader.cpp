@@ -1,30 +1,24 @@
 #include "Widgets/Converter/ExchangeRatesReader.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cmath>
+#include "Support/StrictJson.h"
 
 namespace ExchangeRatesReader {
 
 std::optional<QHash<QString, double>> parse(const QByteArray &body)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    const QJsonValue rates = doc.object().value(QStringLiteral("rates"));
-    if (!rates.isObject())
+    const std::optional<QJsonObject> root = StrictJson::object(body);
+    const StrictJson::Field<QJsonObject> rates =
+        root ? StrictJson::object(*root, QLatin1String("rates")) : StrictJson::Field<QJsonObject>();
+    if (!rates.present())
         return std::nullopt;
     QHash<QString, double> map;
-    const QJsonObject object = rates.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isDouble())
+    for (auto it = rates.value->begin(); it != rates.value->end(); ++it) {
+        const std::optional<double> rate = StrictJson::number(it.value()).value;
+        if (!rate)
             return std::nullopt;
-        const double rate = it.value().toDouble();
-        if (!std::isfinite(rate))
-            return std::nullopt;
-        map.insert(it.key(), rate);
+        map.insert(it.key(), *rate);
     }
     return map;
 }

@@ -9,12 +9,12 @@ Rectangle {
 
     signal done()
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     readonly property color tint: WidgetEnvironment.tint
 
     implicitHeight: fields.implicitHeight + 20
     radius: 10
-    color: Qt.rgba(tint.r, tint.g, tint.b, 0.08)
+    color: Qt.alpha(tint, 0.08)
 
     AddToParcelFormModel {
         id: adder
@@ -47,7 +47,7 @@ Rectangle {
             Text {
                 text: adder.carrierLabel
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
                 color: form.primary
             }
@@ -76,7 +76,7 @@ Rectangle {
                 required property var modelData
                 text: modelData.name
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 color: form.primary
                 MouseArea {
                     anchors.fill: parent
@@ -102,7 +102,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 color: form.secondary
             }
         }
@@ -110,7 +110,7 @@ Rectangle {
             width: parent.width
             text: qsTr("Parcel allows 20 additions a day. The delivery appears in Parcel on all your devices.")
             wrapMode: Text.Wrap
-            font.pixelSize: 10
+            font.pixelSize: WidgetEnvironment.Caption
             color: form.secondary
         }
     }

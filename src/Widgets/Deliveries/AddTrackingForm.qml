@@ -8,12 +8,12 @@ Rectangle {
 
     signal done()
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     readonly property color tint: WidgetEnvironment.tint
 
     implicitHeight: fields.implicitHeight + 20
     radius: 10
-    color: Qt.rgba(tint.r, tint.g, tint.b, 0.08)
+    color: Qt.alpha(tint, 0.08)
 
     AddTrackingFormModel {
         id: adder
@@ -51,7 +51,7 @@ Rectangle {
         Text {
             visible: !adder.showsPicker
             text: qsTr("17TRACK recognizes the carrier from the number.")
-            font.pixelSize: 10
+            font.pixelSize: WidgetEnvironment.Caption
             color: form.secondary
         }
         Row {
@@ -71,7 +71,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 color: form.secondary
             }
         }

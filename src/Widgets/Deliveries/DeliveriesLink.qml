@@ -9,7 +9,7 @@ Text {
 
     color: enabled ? "#0A84FF" : Qt.rgba(0.04, 0.52, 1, 0.4)
     textFormat: Text.PlainText
-    font.pixelSize: 11
+    font.pixelSize: WidgetEnvironment.Footnote
 
     MouseArea {
         anchors.fill: parent

@@ -9,7 +9,7 @@ Column {
     id: panel
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     readonly property int contentWidth: 390 - 2 * padding
 
     width: 390
@@ -31,7 +31,7 @@ Column {
         width: panel.contentWidth
         Text {
             text: qsTr("Deliveries")
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.DemiBold
             color: panel.primary
         }
@@ -39,13 +39,13 @@ Column {
             implicitWidth: sourceLabel.implicitWidth + 12
             implicitHeight: sourceLabel.implicitHeight + 4
             radius: height / 2
-            color: Qt.rgba(panel.primary.r, panel.primary.g, panel.primary.b, 0.1)
+            color: Qt.alpha(panel.primary, 0.1)
             Text {
                 id: sourceLabel
                 anchors.centerIn: parent
                 text: deliveries.sourceName
                 textFormat: Text.PlainText
-                font.pixelSize: 10
+                font.pixelSize: WidgetEnvironment.Caption
                 font.weight: Font.DemiBold
                 color: panel.primary
             }
@@ -110,7 +110,7 @@ Column {
             visible: deliveries.listEmptyText !== ""
             text: deliveries.listEmptyText
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             color: panel.secondary
         }
 
@@ -135,7 +135,7 @@ Column {
                         width: cards.width
                         implicitHeight: cardContent.implicitHeight + 20
                         radius: 10
-                        color: Qt.rgba(panel.primary.r, panel.primary.g, panel.primary.b, 0.05)
+                        color: Qt.alpha(panel.primary, 0.05)
                         Column {
                             id: cardContent
                             x: 10
@@ -168,7 +168,7 @@ Column {
             text: deliveries.footer
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: 10
+            font.pixelSize: WidgetEnvironment.Caption
             color: panel.secondary
         }
     }

@@ -8,7 +8,7 @@ Item {
     readonly property Component popover: panel
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 
@@ -59,7 +59,7 @@ Item {
                 spacing: 1
                 Text {
                     text: qsTr("Deliveries")
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                     color: root.secondary
                 }
@@ -69,7 +69,7 @@ Item {
                     text: deliveries.emptyText
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                     color: root.primary
                 }
@@ -85,13 +85,13 @@ Item {
         width: badgeText.implicitWidth + 10
         height: badgeText.implicitHeight + 4
         radius: height / 2
-        color: Qt.rgba(root.primary.r, root.primary.g, root.primary.b, 0.15)
+        color: root.WidgetEnvironment.separator
         Text {
             id: badgeText
             anchors.centerIn: parent
             text: deliveries.badge
             textFormat: Text.PlainText
-            font.pixelSize: 9
+            font.pixelSize: WidgetEnvironment.Micro
             font.weight: Font.Bold
             color: root.primary
         }

@@ -9,7 +9,7 @@ Column {
     property var item: ({})
     property DeliveriesModel deliveries
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     leftPadding: 32
     spacing: 6
@@ -21,7 +21,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: detail.item.carrierName ?? ""
             textFormat: Text.PlainText
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             font.weight: Font.DemiBold
             color: detail.primary
         }
@@ -33,7 +33,7 @@ Column {
             readOnly: true
             selectByMouse: true
             font.family: "monospace"
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             color: detail.secondary
         }
         DeliveriesIconButton {
@@ -58,7 +58,7 @@ Column {
                 height: 6
                 radius: 3
                 color: event.index === 0 && detail.item.color ? detail.item.color
-                                                               : Qt.rgba(detail.secondary.r, detail.secondary.g, detail.secondary.b, 0.5)
+                                                               : Qt.alpha(detail.secondary, 0.5)
             }
             Column {
                 width: detail.width - detail.leftPadding - 14
@@ -67,7 +67,7 @@ Column {
                     text: event.modelData.description
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: event.index === 0 ? Font.DemiBold : Font.Normal
                     color: detail.primary
                 }
@@ -76,7 +76,7 @@ Column {
                     text: event.modelData.line
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.pixelSize: 10
+                    font.pixelSize: WidgetEnvironment.Caption
                     color: detail.secondary
                 }
             }
@@ -88,13 +88,13 @@ Column {
         Button {
             visible: detail.item.link !== ""
             text: qsTr("Open Tracking")
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             onClicked: detail.deliveries.openTracking(detail.item.link)
         }
         Button {
             visible: detail.item.localID !== ""
             text: qsTr("Remove")
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             palette.buttonText: "#FF3B30"
             onClicked: detail.deliveries.remove(detail.item.localID)
         }

@@ -8,7 +8,7 @@ Row {
     property var item: ({})
     property bool compact: false
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     spacing: 8
 
@@ -34,7 +34,7 @@ Row {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
-            font.pixelSize: row.compact ? 11 : 13
+            font.pixelSize: row.compact ? WidgetEnvironment.Footnote : WidgetEnvironment.Headline
             font.weight: Font.DemiBold
             color: row.primary
         }
@@ -44,7 +44,7 @@ Row {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
-            font.pixelSize: row.compact ? 10 : 11
+            font.pixelSize: row.compact ? WidgetEnvironment.Caption : WidgetEnvironment.Footnote
             color: row.secondary
         }
     }

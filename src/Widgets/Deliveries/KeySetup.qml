@@ -8,7 +8,7 @@ Column {
 
     property alias source: keys.source
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     spacing: 8
 
@@ -17,7 +17,7 @@ Column {
     Text {
         text: keys.heading
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: WidgetEnvironment.Headline
         font.weight: Font.DemiBold
         color: setup.primary
     }
@@ -49,7 +49,7 @@ Column {
         text: keys.note
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 10
+        font.pixelSize: WidgetEnvironment.Caption
         color: setup.secondary
     }
 }

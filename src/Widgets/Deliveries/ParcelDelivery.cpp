@@ -4,6 +4,7 @@
 
 #include "RecordCoding.h"
 #include "Support/DateFormats.h"
+#include "Platform/Rounding.h"
 
 using RecordCoding::Reader;
 
@@ -65,9 +66,10 @@ std::optional<QDateTime> instant(double seconds)
 {
     // About ±3 million years: inside both qint64 milliseconds and QDateTime's range.
     constexpr double limit = 1e14;
-    if (!std::isfinite(seconds) || std::fabs(seconds) > limit)
+    const std::optional<qint64> ms = roundedToInteger(seconds * 1000.0);
+    if (!ms || std::fabs(seconds) > limit)
         return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(*ms, QTimeZone::utc());
 }
 
 } // namespace

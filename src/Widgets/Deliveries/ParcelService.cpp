@@ -11,44 +11,31 @@
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
+#include "Support/ReadFailures.h"
 #include "Support/TextTrim.h"
 #include "Widgets/Deliveries/DeliveriesPrefs.h"
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcDeliveries, "tamsel.deliveries")
+
 constexpr std::chrono::seconds requestDeadline{60};
 
 } // namespace
 
-ParcelService::ParcelService()
-    : ParcelService(Options())
-{
-}
-
 ParcelService::ParcelService(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::deliveries}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_prefs(options.prefs)
     , m_settings(options.settings)
     , m_keychain(options.keychain)
     , m_http(options.http)
     , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTimeUtc(); })
 {
-    m_timer.setInterval(options.interval);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (gateOpen())
-            refresh(false);
-    });
-    connect(&prefs(), &Preferences::enabledWidgetsChanged, this, &ParcelService::updateTimer);
-    connect(&settings(), &DeliveriesPrefs::deliverySourceChanged, this, &ParcelService::updateTimer);
+    setPollInterval(options.interval);
+    connect(&settings(), &DeliveriesPrefs::deliverySourceChanged, this, &ParcelService::updateRunning);
 
     m_hasKey = !keychain().cached(account).value_or(QString()).isEmpty();
     keychain().read(account, this, [this](const std::optional<QString> &key) { setHasKey(key.has_value()); });
-}
-
-ParcelService &ParcelService::shared()
-{
-    static ParcelService instance;
-    return instance;
 }
 
 Preferences &ParcelService::prefs() const
@@ -79,28 +66,17 @@ QString ParcelService::languageCode(const QLocale &locale)
     return code.isEmpty() ? QStringLiteral("en") : code;
 }
 
-bool ParcelService::gateOpen() const
+bool ParcelService::needed() const
 {
-    return prefs().enabledWidgets().contains(WidgetKind::deliveries)
-           && settings().deliverySource() == DeliverySource::parcel;
-}
-
-void ParcelService::updateTimer()
-{
-    // The timer exists from the first start() on, and ticks only while a tick could refresh.
-    if (m_started && gateOpen()) {
-        if (!m_timer.isActive())
-            m_timer.start();
-    } else {
-        m_timer.stop();
-    }
+    // Runs from the first start() on, while a tick could refresh.
+    return m_started && Service::needed() && settings().deliverySource() == DeliverySource::parcel;
 }
 
 void ParcelService::start()
 {
     refresh(false);
     m_started = true;
-    updateTimer();
+    updateRunning();
 }
 
 void ParcelService::setHasKey(bool value)
@@ -191,6 +167,8 @@ void ParcelService::applyList(const QByteArray *body)
 {
     const std::optional<ParcelAnswers::List> answer = body ? ParcelAnswers::readList(*body) : std::nullopt;
     if (!answer) {
+        ReadFailures::failed(lcDeliveries(), QStringLiteral("Parcel deliveries"),
+                             body ? ReadFailures::unreadable(*body) : QStringLiteral("no answer"));
         setStatus(tr("Parcel is unreachable"));
         return;
     }
@@ -198,6 +176,7 @@ void ParcelService::applyList(const QByteArray *body)
         setStatus(answer->errorMessage.value_or(tr("Check your Parcel API key")));
         return;
     }
+    ReadFailures::succeeded(lcDeliveries(), QStringLiteral("Parcel deliveries"));
     const QList<ParcelDelivery> list = answer->deliveries.value_or(QList<ParcelDelivery>());
     notifyChanges(list);
     setDeliveries(list);

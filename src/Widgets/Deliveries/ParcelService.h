@@ -5,12 +5,12 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <chrono>
 #include <functional>
 #include <optional>
 
+#include "Support/Service.h"
 #include "Widgets/Deliveries/ParcelAnswers.h"
 #include "Widgets/Deliveries/ParcelDelivery.h"
 
@@ -22,7 +22,7 @@ class Preferences;
 // The deliveries of the user's Parcel account, its supported carriers, and adding a delivery
 // to it, with the user's own key. Posts a notification when a delivery becomes delivered,
 // ready for pickup or out for delivery. Fetches nothing until start() or a refresh is asked.
-class ParcelService : public QObject
+class ParcelService : public Service, public SharedInstance<ParcelService>
 {
     Q_OBJECT
 
@@ -49,9 +49,7 @@ public:
         DeliveriesPrefs *settings = nullptr; // none: the shared ones
     };
 
-    ParcelService();
     explicit ParcelService(Options options, QObject *parent = nullptr);
-    static ParcelService &shared();
 
     QList<ParcelDelivery> deliveries() const { return m_deliveries; }
     QString status() const { return m_status; }
@@ -61,7 +59,7 @@ public:
     std::optional<QDateTime> lastFetch() const { return m_lastFetch; }
     // When the service last accepted a list; what the panel calls "updated".
     std::optional<QDateTime> lastUpdate() const { return m_lastUpdate; }
-    bool isTimerRunning() const { return m_timer.isActive(); }
+    bool isTimerRunning() const { return isPolling(); }
 
     // A refresh now and the periodic timer from then on.
     void start();
@@ -94,8 +92,8 @@ private:
     Keychain &keychain() const;
     HttpClient &http() const;
     QDateTime now() const { return m_now(); }
-    bool gateOpen() const;
-    void updateTimer();
+    bool needed() const override;
+    void poll() override { refresh(false); }
     void setHasKey(bool value);
     void setStatus(const QString &value);
     void setDeliveries(const QList<ParcelDelivery> &value);
@@ -116,7 +114,6 @@ private:
     std::optional<QDateTime> m_lastFetch;
     std::optional<QDateTime> m_lastUpdate;
     bool m_started = false;
-    QTimer m_timer;
     QHash<QString, ParcelDelivery::State> m_knownStates;
     // Bumped by every key change and every list request: an answer of an older generation
     // belongs to a key or a request that is no longer current.

@@ -10,10 +10,13 @@
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
-#include "Widgets/Deliveries/SeventeenTrackAnswers.h"
+#include "Support/ReadFailures.h"
 #include "Widgets/Deliveries/DeliveriesPrefs.h"
+#include "Widgets/Deliveries/SeventeenTrackAnswers.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDeliveries, "tamsel.deliveries")
 
 constexpr std::chrono::seconds requestDeadline{60};
 
@@ -24,35 +27,19 @@ TrackedEvent trackedEvent(const SeventeenTrackAnswers::Event &e)
 
 } // namespace
 
-SeventeenTrackService::SeventeenTrackService()
-    : SeventeenTrackService(Options())
-{
-}
-
 SeventeenTrackService::SeventeenTrackService(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::deliveries}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_prefs(options.prefs)
     , m_settings(options.settings)
     , m_keychain(options.keychain)
     , m_http(options.http)
     , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTimeUtc(); })
 {
-    m_timer.setInterval(options.interval);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (gateOpen())
-            refresh(false);
-    });
-    connect(&prefs(), &Preferences::enabledWidgetsChanged, this, &SeventeenTrackService::updateTimer);
-    connect(&settings(), &DeliveriesPrefs::deliverySourceChanged, this, &SeventeenTrackService::updateTimer);
+    setPollInterval(options.interval);
+    connect(&settings(), &DeliveriesPrefs::deliverySourceChanged, this, &SeventeenTrackService::updateRunning);
 
     m_hasKey = !keychain().cached(account).value_or(QString()).isEmpty();
     keychain().read(account, this, [this](const std::optional<QString> &key) { setHasKey(key.has_value()); });
-}
-
-SeventeenTrackService &SeventeenTrackService::shared()
-{
-    static SeventeenTrackService instance;
-    return instance;
 }
 
 Preferences &SeventeenTrackService::prefs() const
@@ -75,20 +62,9 @@ HttpClient &SeventeenTrackService::http() const
     return m_http ? *m_http : HttpClient::shared();
 }
 
-bool SeventeenTrackService::gateOpen() const
+bool SeventeenTrackService::needed() const
 {
-    return prefs().enabledWidgets().contains(WidgetKind::deliveries)
-           && settings().deliverySource() == DeliverySource::seventeenTrack;
-}
-
-void SeventeenTrackService::updateTimer()
-{
-    if (m_started && gateOpen()) {
-        if (!m_timer.isActive())
-            m_timer.start();
-    } else {
-        m_timer.stop();
-    }
+    return m_started && Service::needed() && settings().deliverySource() == DeliverySource::seventeenTrack;
 }
 
 void SeventeenTrackService::setHasKey(bool value)
@@ -103,7 +79,7 @@ void SeventeenTrackService::start()
 {
     refresh(false);
     m_started = true;
-    updateTimer();
+    updateRunning();
 }
 
 void SeventeenTrackService::keyChanged()
@@ -128,7 +104,11 @@ void SeventeenTrackService::post(const QString &operation, const QStringList &nu
     request.contentType = "application/json";
     request.deadline = requestDeadline;
     http().send(request, this, [done](const HttpResponse &response) {
-        done(response.answered() ? std::optional(response.body) : std::nullopt);
+        // What the body holds is judged by the caller; here only whether one came.
+        if (ReadFailures::answer(lcDeliveries(), QStringLiteral("17TRACK"), response, response.answered()))
+            done(response.body);
+        else
+            done(std::nullopt);
     });
 }
 

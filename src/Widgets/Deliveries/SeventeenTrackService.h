@@ -8,12 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
-#include <QTimer>
 
 #include <chrono>
 #include <functional>
 #include <optional>
 
+#include "Support/Service.h"
 #include "TrackedParcel.h"
 #include "Widgets/Deliveries/ParcelDelivery.h"
 #include "Widgets/Deliveries/SeventeenTrackAnswers.h"
@@ -27,7 +27,7 @@ class Preferences;
 // asks for the numbers not delivered yet and writes what it learns back into the stored list,
 // posting a notification when a parcel becomes delivered, ready for pickup or out for
 // delivery. Fetches nothing until start() or a refresh is asked.
-class SeventeenTrackService : public QObject
+class SeventeenTrackService : public Service, public SharedInstance<SeventeenTrackService>
 {
     Q_OBJECT
 
@@ -54,12 +54,10 @@ public:
         DeliveriesPrefs *settings = nullptr; // none: the shared ones
     };
 
-    SeventeenTrackService();
     explicit SeventeenTrackService(Options options, QObject *parent = nullptr);
-    static SeventeenTrackService &shared();
 
     bool hasKey() const { return m_hasKey; }
-    bool isTimerRunning() const { return m_timer.isActive(); }
+    bool isTimerRunning() const { return isPolling(); }
 
     void start();
     void refresh(bool force, Done done = {});
@@ -89,8 +87,8 @@ private:
     DeliveriesPrefs &settings() const;
     Keychain &keychain() const;
     HttpClient &http() const;
-    bool gateOpen() const;
-    void updateTimer();
+    bool needed() const override;
+    void poll() override { refresh(false); }
     void setHasKey(bool value);
     void post(const QString &operation, const QStringList &numbers, const QString &key,
               std::function<void(const std::optional<QByteArray> &body)> done);
@@ -106,7 +104,6 @@ private:
     bool m_hasKey = false;
     std::optional<QDateTime> m_lastFetch;
     bool m_started = false;
-    QTimer m_timer;
     // The newest refresh; an older one stops asking and drops its answers.
     quint64 m_run = 0;
 };

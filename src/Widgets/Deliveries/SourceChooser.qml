@@ -7,7 +7,7 @@ Column {
 
     signal done()
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     spacing: 10
 
@@ -18,7 +18,7 @@ Column {
 
     Text {
         text: qsTr("How do you want to track deliveries?")
-        font.pixelSize: 13
+        font.pixelSize: WidgetEnvironment.Headline
         font.weight: Font.DemiBold
         color: chooser.primary
     }
@@ -31,7 +31,7 @@ Column {
             width: chooser.width
             implicitHeight: cardRow.implicitHeight + 20
             radius: 10
-            color: Qt.rgba(chooser.primary.r, chooser.primary.g, chooser.primary.b, 0.06)
+            color: Qt.alpha(chooser.primary, 0.06)
 
             Row {
                 id: cardRow
@@ -51,7 +51,7 @@ Column {
                         text: card.modelData.title
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font.pixelSize: 13
+                        font.pixelSize: WidgetEnvironment.Headline
                         font.weight: Font.DemiBold
                         color: chooser.primary
                     }
@@ -60,7 +60,7 @@ Column {
                         text: card.modelData.detail
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font.pixelSize: 11
+                        font.pixelSize: WidgetEnvironment.Footnote
                         color: chooser.secondary
                     }
                 }

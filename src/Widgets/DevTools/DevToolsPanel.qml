@@ -60,7 +60,7 @@ ToolPanel {
                     textFormat: Text.PlainText
                     color: panel.primary
                     font.family: "monospace"
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                 }
             }
             CheckBox {
@@ -92,7 +92,7 @@ ToolPanel {
             radius: 6
             color: "transparent"
             border.width: 1
-            border.color: panel.veil(0.15)
+            border.color: panel.WidgetEnvironment.separator
             ScrollView {
                 anchors.fill: parent
                 anchors.margins: 4
@@ -103,7 +103,7 @@ ToolPanel {
                     onTextChanged: tools.input = text
                     wrapMode: TextArea.WrapAnywhere
                     font.family: "monospace"
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     background: Item { }
                     padding: 2
                 }
@@ -123,7 +123,7 @@ ToolPanel {
             width: parent.width
             height: (tools.tool === DevToolsPanelModel.Json ? 140 : 54) + 16
             radius: 8
-            color: panel.veil(0.06)
+            color: Qt.alpha(panel.primary, 0.06)
             ScrollView {
                 anchors.fill: parent
                 anchors.margins: 8
@@ -139,7 +139,7 @@ ToolPanel {
                     color: panel.primary
                     selectionColor: WidgetEnvironment.tint
                     font.family: "monospace"
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                 }
             }
         }

@@ -31,13 +31,13 @@ Item {
                 Text {
                     text: qsTr("Dev Tools")
                     color: tile.primary
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     font.weight: Font.DemiBold
                 }
                 Text {
                     text: qsTr("UUID, hash, Base64…")
-                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: 11
+                    color: tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
             }

@@ -18,7 +18,7 @@ Tile {
             anchors.verticalCenter: parent.verticalCenter
             name: Headphones.symbol
             size: 20
-            color: Headphones.isConnected ? tile.accent : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+            color: Headphones.isConnected ? tile.accent : tile.WidgetEnvironment.secondary
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
@@ -30,23 +30,23 @@ Tile {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
                 color: tile.primary
             }
             Text {
                 text: Headphones.status
                 textFormat: Text.PlainText
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 font.weight: Font.Medium
-                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
+                color: tile.WidgetEnvironment.secondary
             }
         }
         RoundButton {
             anchors.verticalCenter: parent.verticalCenter
             enabled: Headphones.canToggle
             symbol: Headphones.isConnected ? "xmark" : "link"
-            fill: Headphones.isConnected ? Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.2) : "#007AFF"
+            fill: Headphones.isConnected ? Qt.alpha(tile.primary, 0.2) : "#007AFF"
             help: Headphones.isConnected ? qsTr("Disconnect") : qsTr("Connect")
             onAction: Headphones.toggle()
         }

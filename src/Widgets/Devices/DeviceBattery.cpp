@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Support/Demo.h"
+#include "Platform/Rounding.h"
 
 bool DeviceBattery::isFresh(const QDateTime &now) const
 {
@@ -50,5 +51,5 @@ std::optional<int> DeviceBattery::levelFrom(double percent)
 {
     if (!std::isfinite(percent) || percent < 0 || percent > 100)
         return std::nullopt;
-    return int(std::round(percent)); // halves away from zero
+    return int(roundHalfAwayFromZero(percent));
 }

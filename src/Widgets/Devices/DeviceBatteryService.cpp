@@ -13,10 +13,10 @@
 #include "Platform/BlueZ.h"
 #include "Preferences.h"
 #include "Support/Demo.h"
-#include "Support/MobileDevices.h"
 #include "Support/QmlSupport.h"
 #include "Widgets/Devices/AccessoryBatteries.h"
 #include "Widgets/Devices/DevicesPrefs.h"
+#include "Widgets/Devices/MobileDevices.h"
 
 DeviceBatteryService::DeviceBatteryService()
     : DeviceBatteryService(Options())
@@ -33,6 +33,22 @@ DeviceBatteryService::DeviceBatteryService(Options options, QObject *parent)
     , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTime(); })
     , m_demo(options.demo.value_or(Demo::isOn()))
 {
+    if (options.followAccessories) {
+        m_followAccessories = std::move(options.followAccessories);
+    } else if (!options.accessories) {
+        m_followAccessories = [](QObject *context, std::function<void()> changed) -> QObject * {
+            auto *announcements = new AccessoryAnnouncements(QDBusConnection::systemBus(), context);
+            QObject::connect(announcements, &AccessoryAnnouncements::changed, context, std::move(changed));
+            return announcements;
+        };
+    }
+    // An announced change is read at once, past the throttle; a burst of them once.
+    m_announced.setSingleShot(true);
+    m_announced.setInterval(0);
+    connect(&m_announced, &QTimer::timeout, this, [this] {
+        m_accessoriesCheckedAt.reset();
+        reload();
+    });
     m_timer.setInterval(options.interval);
     connect(&m_timer, &QTimer::timeout, this, &DeviceBatteryService::reload);
     connect(m_prefs, &Preferences::enabledWidgetsChanged, this, &DeviceBatteryService::updateTimer);
@@ -94,11 +110,21 @@ bool DeviceBatteryService::gateOpen() const
 
 void DeviceBatteryService::updateTimer()
 {
-    // Reloads come every minute only while someone needs them.
+    // Reloads come every minute only while someone needs them: the phones announce nothing.
     if (gateOpen() && !m_timer.isActive())
         m_timer.start();
     else if (!gateOpen())
         m_timer.stop();
+    // The accessories do announce; they are read only for the widget.
+    if (widgetOn() && !m_demo && m_followAccessories && !m_following) {
+        m_following = m_followAccessories(this, [this] {
+            if (!m_announced.isActive())
+                m_announced.start();
+        });
+    } else if (!widgetOn() && m_following) {
+        delete m_following.data();
+        m_announced.stop();
+    }
 }
 
 void DeviceBatteryService::reload()

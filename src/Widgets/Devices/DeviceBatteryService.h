@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -35,11 +36,15 @@ class DeviceBatteryService : public QObject
 
 public:
     using Accessories = std::function<void(QObject *context, std::function<void(QList<DeviceBattery>)> done)>;
+    // Starts hearing the accessories' announcements: `changed` runs on each. Deleting the
+    // returned object (a child of `context`) stops it.
+    using FollowAccessories = std::function<QObject *(QObject *context, std::function<void()> changed)>;
     struct Options
     {
         Preferences *prefs = nullptr;       // none: the shared one
         MobileDevices *mobile = nullptr;    // none: the shared one
         Accessories accessories;            // none: BlueZ and UPower on the system bus
+        FollowAccessories followAccessories; // none: theirs when `accessories` is theirs, else nothing
         std::function<QDateTime()> now;     // none: the clock
         std::optional<bool> demo;           // none: the sample-data switch
         std::chrono::milliseconds interval{60000};
@@ -58,6 +63,8 @@ public:
     QList<DeviceBattery> devices() const { return m_devices; }
     QVariantList entries() const;
     bool isTimerRunning() const { return m_timer.isActive(); }
+    // Whether the accessories' announcements are heard (only while the widget is on the bar).
+    bool isFollowingAccessories() const { return m_following != nullptr; }
 
     // Publishes the merged list and starts the reads that are due.
     Q_INVOKABLE void reload();
@@ -82,6 +89,9 @@ private:
     DevicesPrefs *m_settings;
     MobileDevices *m_mobile;
     Accessories m_accessories;
+    FollowAccessories m_followAccessories;
+    QPointer<QObject> m_following;
+    QTimer m_announced;
     std::function<QDateTime()> m_now;
     bool m_demo;
     QTimer m_timer;

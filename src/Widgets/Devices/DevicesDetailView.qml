@@ -8,7 +8,7 @@ Column {
     id: panel
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     readonly property var devices: DeviceBatteryService.devices
     property bool showingSetup: DeviceBatteryService.devices.length === 0
 
@@ -23,7 +23,7 @@ Column {
 
     Text {
         text: qsTr("Device Batteries")
-        font.pixelSize: 15
+        font.pixelSize: WidgetEnvironment.Title
         font.weight: Font.DemiBold
         color: panel.primary
     }
@@ -52,7 +52,7 @@ Column {
                     text: row.modelData.name
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                     color: panel.primary
                 }
@@ -61,7 +61,7 @@ Column {
                     text: DevicesRules.status(row.modelData)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: 10
+                    font.pixelSize: WidgetEnvironment.Caption
                     color: row.fresh ? panel.secondary : "#FF9500"
                 }
             }
@@ -79,7 +79,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.modelData.level + "%"
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: WidgetEnvironment.Headline
                 font.weight: Font.DemiBold
                 color: panel.primary
             }
@@ -96,7 +96,7 @@ Column {
         }
         Text {
             text: qsTr("How to set up")
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             color: panel.primary
         }
         TapHandler { onTapped: panel.showingSetup = !panel.showingSetup }
@@ -111,14 +111,14 @@ Column {
             width: parent.width
             wrapMode: Text.WordWrap
             textFormat: Text.StyledText
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             color: panel.primary
             text: qsTr("<b>iPhone, iPad and Apple Watch:</b> connect the iPhone to this computer with a cable once and tap “Trust”. Phones that usbmuxd also finds on the network are read over Wi-Fi as well.")
         }
         Text {
             width: parent.width
             wrapMode: Text.WordWrap
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             color: panel.secondary
             text: qsTr("Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, greyed out, with when it was read.")
         }
@@ -126,7 +126,7 @@ Column {
             width: parent.width
             wrapMode: Text.WordWrap
             textFormat: Text.StyledText
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             color: panel.primary
             text: qsTr("<b>AirPods, Magic Mouse, Keyboard and Trackpad</b> show up by themselves while connected over Bluetooth.")
         }

@@ -8,7 +8,7 @@ Item {
     readonly property Component popover: detail
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     readonly property var devices: DeviceBatteryService.devices
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
@@ -38,13 +38,13 @@ Item {
                 spacing: 1
                 Text {
                     text: qsTr("Devices")
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                     color: root.secondary
                 }
                 Text {
                     text: qsTr("Click to set up")
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                     color: root.primary
                 }
@@ -75,7 +75,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: gauge.modelData.level + "%"
                         textFormat: Text.PlainText
-                        font.pixelSize: 9
+                        font.pixelSize: WidgetEnvironment.Micro
                         font.weight: Font.Bold
                         color: gauge.fresh ? root.primary : root.secondary
                     }

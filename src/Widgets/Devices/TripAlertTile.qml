@@ -8,7 +8,7 @@ Tile {
 
     required property var alert
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     // Redrawn once a minute, so the time until the event stays true.
     property int minute: 0
     horizontalPadding: 12
@@ -50,7 +50,7 @@ Tile {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: 10
+                font.pixelSize: WidgetEnvironment.Caption
                 font.weight: Font.Medium
                 color: tile.secondary
             }
@@ -61,7 +61,7 @@ Tile {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.Bold
                 color: tile.primary
             }
@@ -84,7 +84,7 @@ Tile {
                         Text {
                             text: qsTr("%1%").arg(label.modelData.level)
                             textFormat: Text.PlainText
-                            font.pixelSize: 10
+                            font.pixelSize: WidgetEnvironment.Caption
                             font.weight: Font.DemiBold
                             color: label.tint
                         }

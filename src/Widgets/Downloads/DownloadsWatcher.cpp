@@ -7,10 +7,10 @@
 #include <QJSEngine>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QThreadPool>
 
 #include "Platform/UrlOpener.h"
 #include "Support/Demo.h"
+#include "Platform/OffThread.h"
 
 DownloadsWatcher::DownloadsWatcher(Options options, QObject *parent)
     : QObject(parent)
@@ -63,17 +63,12 @@ void DownloadsWatcher::openFolder() const
 void DownloadsWatcher::reload()
 {
     const int generation = ++m_generation;
-    QPointer<DownloadsWatcher> self(this);
-    const QString folder = m_folder;
-    QThreadPool::globalInstance()->start([self, folder, generation] {
-        const QList<QUrl> urls = newest(list(folder));
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, urls, generation] {
-            // A later listing has started: only the newest one publishes.
-            if (!self || generation != self->m_generation)
-                return;
-            self->m_recent = urls;
-            emit self->recentChanged();
-        }, Qt::QueuedConnection);
+    offThread(this, [folder = m_folder] { return newest(list(folder)); }, [this, generation](QList<QUrl> urls) {
+        // A later listing has started: only the newest one publishes.
+        if (generation != m_generation)
+            return;
+        m_recent = std::move(urls);
+        emit recentChanged();
     });
 }
 

@@ -32,8 +32,8 @@ Item {
                 visible: DownloadsWatcher.recent.length === 0
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("No downloads")
-                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                font.pixelSize: 12
+                color: tile.WidgetEnvironment.secondary
+                font.pixelSize: WidgetEnvironment.Body
             }
             Repeater {
                 model: DownloadsWatcher.shown

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "Support/IsoDate.h"
+#include "Support/StrictJson.h"
 
 namespace DrinkEntries {
 
@@ -31,17 +32,17 @@ std::optional<Kind> kindFromName(const QString &name)
 Decoded decode(const QByteArray &data)
 {
     Decoded result;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isArray()) {
+    const std::optional<QJsonValue> root = StrictJson::parse(data);
+    if (!root || !root->isArray()) {
         result.dropped = true;
         return result;
     }
-    for (const QJsonValue &value : doc.array()) {
-        const QJsonValue date = value.toObject().value(QStringLiteral("date"));
-        const QJsonValue kind = value.toObject().value(QStringLiteral("kind"));
-        const auto when = date.isString() ? IsoDate::parse(date.toString()) : std::nullopt;
-        const auto what = kind.isString() ? kindFromName(kind.toString()) : std::nullopt;
+    for (const QJsonValue &value : root->toArray()) {
+        const QJsonObject entry = value.toObject();
+        const std::optional<QString> date = StrictJson::text(entry, QLatin1String("date")).value;
+        const std::optional<QString> kind = StrictJson::text(entry, QLatin1String("kind")).value;
+        const auto when = date ? IsoDate::parse(*date) : std::nullopt;
+        const auto what = kind ? kindFromName(*kind) : std::nullopt;
         // A date that would not read back the same once written (beyond the years 1 to 9999
         // in UTC) is as bad as a missing one.
         const bool writable = when && IsoDate::parse(IsoDate::format(*when)) == when;

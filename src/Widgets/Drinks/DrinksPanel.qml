@@ -16,7 +16,7 @@ ToolPanel {
         Text {
             text: qsTr("Drinks")
             color: panel.primary
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.Bold
         }
 
@@ -33,7 +33,7 @@ ToolPanel {
                     width: (kinds.width - 3 * kinds.spacing) / 4
                     height: kindColumn.implicitHeight + 12
                     radius: 8
-                    color: panel.veil(area.pressed ? 0.14 : 0.07)
+                    color: Qt.alpha(panel.primary, area.pressed ? 0.14 : 0.07)
                     Column {
                         id: kindColumn
                         anchors.centerIn: parent
@@ -49,7 +49,7 @@ ToolPanel {
                             text: modelData
                             textFormat: Text.PlainText
                             color: panel.primary
-                            font.pixelSize: 10
+                            font.pixelSize: WidgetEnvironment.Caption
                         }
                     }
                     MouseArea {
@@ -79,21 +79,21 @@ ToolPanel {
                         text: modelData.count
                         textFormat: Text.PlainText
                         color: panel.secondary
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                     }
                     Rectangle {
                         objectName: "bar"
                         width: parent.width
                         height: modelData.height
                         radius: 3
-                        color: Qt.rgba(panel.accent.r, panel.accent.g, panel.accent.b, modelData.count > 0 ? 0.8 : 0.15)
+                        color: Qt.alpha(panel.accent, modelData.count > 0 ? 0.8 : 0.15)
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: modelData.weekday
                         textFormat: Text.PlainText
                         color: panel.secondary
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                         font.weight: Font.Medium
                     }
                 }
@@ -128,7 +128,7 @@ ToolPanel {
                 text: qsTr("One drink is a beer, a glass of wine, a shot or a cocktail. Your log stays on this computer.")
                 wrapMode: Text.Wrap
                 color: panel.secondary
-                font.pixelSize: 10
+                font.pixelSize: WidgetEnvironment.Caption
             }
             Button {
                 id: undo

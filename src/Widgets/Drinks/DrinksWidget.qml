@@ -52,7 +52,7 @@ Item {
                     text: DrinkLog.todayLine
                     textFormat: Text.PlainText
                     color: tile.primary
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     font.weight: Font.DemiBold
                 }
                 Text {
@@ -60,8 +60,8 @@ Item {
                     text: DrinkLog.weekLine
                     textFormat: Text.PlainText
                     color: DrinkLog.isOverLimit ? root.warning
-                                                : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: 11
+                                                : tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
             }
@@ -72,7 +72,7 @@ Item {
                 height: 30
                 radius: 15
                 antialiasing: true
-                color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.75)
+                color: Qt.alpha(root.accent, 0.75)
                 SymbolIcon {
                     anchors.centerIn: parent
                     name: "plus"

@@ -8,7 +8,7 @@ Column {
 
     required property EmojiModel favorites
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     width: 300 + 2 * padding
     padding: 14
@@ -18,7 +18,7 @@ Column {
 
     Text {
         text: qsTr("Favorite Emoji")
-        font.pixelSize: 13
+        font.pixelSize: WidgetEnvironment.Headline
         font.weight: Font.DemiBold
         color: panel.primary
     }
@@ -34,7 +34,7 @@ Column {
         width: 300
         text: qsTr("The first 9 appear in the widget. Click one there to copy it.")
         wrapMode: Text.Wrap
-        font.pixelSize: 11
+        font.pixelSize: WidgetEnvironment.Footnote
         color: panel.secondary
     }
     Button {

@@ -7,7 +7,7 @@ Item {
     readonly property Component popover: editor
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 
@@ -42,7 +42,7 @@ Item {
                             anchors.centerIn: parent
                             text: cell.modelData
                             textFormat: Text.PlainText
-                            font.pixelSize: 17
+                            font.pixelSize: WidgetEnvironment.Value
                             color: root.primary
                         }
                         TapHandler { onTapped: emojiModel.copy(cell.modelData) }

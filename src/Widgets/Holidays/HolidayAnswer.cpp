@@ -1,10 +1,11 @@
 #include "Widgets/Holidays/HolidayAnswer.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QStringDecoder>
+
+#include "Support/StrictJson.h"
 
 namespace HolidayAnswer {
 
@@ -14,27 +15,21 @@ std::optional<QList<Holiday>> parse(const QByteArray &body)
     (void)utf8.decode(body);
     if (utf8.hasError())
         return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isArray())
+    const std::optional<QJsonValue> root = StrictJson::parse(body);
+    if (!root || !root->isArray())
         return std::nullopt;
     QList<Holiday> holidays;
-    for (const QJsonValue &value : doc.array()) {
-        if (!value.isObject())
+    for (const QJsonValue &value : root->toArray()) {
+        const StrictJson::Field<QJsonObject> entry = StrictJson::object(value);
+        if (!entry.present())
             return std::nullopt;
-        const QJsonObject object = value.toObject();
-        const QJsonValue date = object.value(QStringLiteral("date"));
-        const QJsonValue localName = object.value(QStringLiteral("localName"));
-        const QJsonValue name = object.value(QStringLiteral("name"));
-        const QJsonValue global = object.value(QStringLiteral("global"));
-        if (!date.isString() || !localName.isString() || !name.isString())
+        const auto date = StrictJson::text(*entry.value, QLatin1String("date"));
+        const auto localName = StrictJson::text(*entry.value, QLatin1String("localName"));
+        const auto name = StrictJson::text(*entry.value, QLatin1String("name"));
+        const auto global = StrictJson::boolean(*entry.value, QLatin1String("global"));
+        if (!date.present() || !localName.present() || !name.present() || !global.ok())
             return std::nullopt;
-        Holiday holiday{date.toString(), localName.toString(), name.toString(), std::nullopt};
-        if (global.isBool())
-            holiday.global = global.toBool();
-        else if (!global.isNull() && !global.isUndefined())
-            return std::nullopt;
-        holidays.append(holiday);
+        holidays.append({*date.value, *localName.value, *name.value, global.value});
     }
     return holidays;
 }

@@ -15,7 +15,7 @@ ToolPanel {
             text: qsTr("Public holidays · %1").arg(HolidayService.regionName)
             textFormat: Text.PlainText
             color: panel.primary
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.Bold
         }
 
@@ -36,7 +36,7 @@ ToolPanel {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: panel.primary
-                        font.pixelSize: 12
+                        font.pixelSize: WidgetEnvironment.Body
                         font.weight: Font.DemiBold
                     }
                     Text {
@@ -46,7 +46,7 @@ ToolPanel {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: panel.secondary
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                     }
                 }
                 Text {
@@ -57,7 +57,7 @@ ToolPanel {
                     text: modelData.when
                     textFormat: Text.PlainText
                     color: panel.secondary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                 }
             }
         }
@@ -65,7 +65,7 @@ ToolPanel {
         Rectangle {
             width: parent.width
             height: 1
-            color: panel.veil(0.12)
+            color: Qt.alpha(panel.primary, 0.12)
         }
 
         Text {
@@ -73,7 +73,7 @@ ToolPanel {
             text: qsTr("Holidays from Nager.Date, for the region set in your system's language and region settings.")
             wrapMode: Text.Wrap
             color: panel.secondary
-            font.pixelSize: 10
+            font.pixelSize: WidgetEnvironment.Caption
         }
     }
 }

@@ -8,6 +8,13 @@
 #include "Support/DateFormats.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpClient.h"
+#include "Support/ReadFailures.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcHolidays, "tamsel.holidays")
+
+} // namespace
 
 HolidayService::HolidayService(Options options, QObject *parent)
     : QObject(parent), m_options(std::move(options)), m_status(tr("Loading…"))
@@ -103,7 +110,7 @@ void HolidayService::refresh()
     http.send(request, this, [this](const HttpResponse &response) {
         // An error page is a failed download, whatever it holds.
         const auto answer = response.ok() ? HolidayAnswer::parse(response.body) : std::nullopt;
-        if (!answer) {
+        if (!ReadFailures::answer(lcHolidays(), QStringLiteral("holidays"), response, answer.has_value())) {
             failed();
             emit answered();
             return;

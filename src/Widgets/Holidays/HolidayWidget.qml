@@ -17,7 +17,7 @@ Item {
     Tile {
         id: tile
         readonly property color primary: WidgetEnvironment.primary
-        readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+        readonly property color secondary: WidgetEnvironment.secondary
         anchors.fill: parent
         horizontalPadding: 12
 
@@ -42,7 +42,7 @@ Item {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: tile.primary
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     font.weight: Font.DemiBold
                 }
                 Text {
@@ -51,7 +51,7 @@ Item {
                     text: HolidayService.nextWhen
                     textFormat: Text.PlainText
                     color: tile.secondary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
@@ -60,7 +60,7 @@ Item {
                     text: HolidayService.status
                     textFormat: Text.PlainText
                     color: tile.secondary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                 }
             }
         }

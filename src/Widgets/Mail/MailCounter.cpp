@@ -1,7 +1,6 @@
 #include "Widgets/Mail/MailCounter.h"
 
 #include <QPointer>
-#include <QQmlEngine>
 
 #include "Platform/DesktopApps.h"
 #include "Preferences.h"
@@ -19,38 +18,20 @@ public:
 
 } // namespace
 
-MailCounter &MailCounter::shared()
+MailCounter::MailCounter(Options options, QObject *parent)
+    : Service({WidgetKind::mail}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    , m_bridge(std::move(options.bridge))
 {
-    static MailCounter *counter = new MailCounter(
-        Demo::isOn() ? std::unique_ptr<MailBridge>(new SampleMailBridge) : std::make_unique<SilentMailBridge>(),
-        [] { return Preferences::shared().enabledWidgets().contains(Tamsel::WidgetKind::mail); });
-    return *counter;
-}
-
-MailCounter *MailCounter::create(QQmlEngine *, QJSEngine *)
-{
-    QQmlEngine::setObjectOwnership(&shared(), QQmlEngine::CppOwnership);
-    return &shared();
-}
-
-MailCounter::MailCounter(std::unique_ptr<MailBridge> bridge, std::function<bool()> enabled, int intervalMs,
-                         QObject *parent)
-    : QObject(parent)
-    , m_bridge(std::move(bridge))
-    , m_enabled(std::move(enabled))
-{
-    m_timer.setInterval(intervalMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (m_enabled())
-            refresh();
-    });
+    if (!m_bridge)
+        m_bridge = Demo::isOn() ? std::unique_ptr<MailBridge>(new SampleMailBridge) : std::make_unique<SilentMailBridge>();
+    setPollInterval(options.interval);
 }
 
 void MailCounter::start()
 {
     refresh();
-    if (!m_timer.isActive())
-        m_timer.start();
+    m_started = true;
+    updateRunning();
 }
 
 void MailCounter::openMail()

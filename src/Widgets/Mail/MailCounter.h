@@ -2,14 +2,17 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "Support/Service.h"
+
+class Preferences;
 class QJSEngine;
 class QQmlEngine;
 
@@ -34,7 +37,7 @@ public:
 
 // The unread count of the mail tile, refreshed each time a tile is shown and every minute
 // while the mail kind is enabled.
-class MailCounter : public QObject
+class MailCounter : public Service, public SharedInstance<MailCounter>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -44,11 +47,14 @@ class MailCounter : public QObject
     Q_PROPERTY(QString badge READ badge NOTIFY unreadChanged)
 
 public:
-    static MailCounter &shared();
-    static MailCounter *create(QQmlEngine *, QJSEngine *);
+    struct Options
+    {
+        std::unique_ptr<MailBridge> bridge; // none: the sample bridge in sample mode, else the silent one
+        Preferences *prefs = nullptr;       // none: the shared ones
+        std::chrono::milliseconds interval{60'000};
+    };
 
-    MailCounter(std::unique_ptr<MailBridge> bridge, std::function<bool()> enabled, int intervalMs = 60'000,
-                QObject *parent = nullptr);
+    explicit MailCounter(Options options, QObject *parent = nullptr);
 
     // Refreshes at once; the first call also starts the minute timer.
     Q_INVOKABLE void start();
@@ -69,9 +75,10 @@ signals:
 private:
     QVariant unreadValue() const { return m_unread ? QVariant(*m_unread) : QVariant(); }
     void refresh();
+    bool needed() const override { return m_started && Service::needed(); }
+    void poll() override { refresh(); }
 
     std::unique_ptr<MailBridge> m_bridge;
-    std::function<bool()> m_enabled;
     std::optional<qint64> m_unread;
-    QTimer m_timer;
+    bool m_started = false;
 };

@@ -6,7 +6,7 @@ Item {
     id: root
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 
@@ -40,7 +40,7 @@ Item {
                         anchors.centerIn: parent
                         text: MailCounter.badge
                         textFormat: Text.PlainText
-                        font.pixelSize: 9
+                        font.pixelSize: WidgetEnvironment.Micro
                         font.weight: Font.Bold
                         color: "white"
                     }
@@ -52,14 +52,14 @@ Item {
                 spacing: 1
                 Text {
                     text: qsTr("Mail")
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                     color: root.secondary
                 }
                 Text {
                     text: MailCounter.summary
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                     color: root.primary
                 }

@@ -7,13 +7,14 @@
 #include "Support/Endpoints.h"
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
+#include "Support/ReadFailures.h"
 #include "Widgets/Markets/CryptoAnswers.h"
 #include "Widgets/Markets/MarketSamples.h"
 #include "Widgets/Markets/MarketsPrefs.h"
 
 namespace {
 
-CryptoService *s_override = nullptr;
+Q_LOGGING_CATEGORY(lcMarkets, "tamsel.markets")
 
 bool formed(const QUrl &url)
 {
@@ -31,57 +32,26 @@ struct CryptoService::Ranking
     qsizetype left = 0;
 };
 
-CryptoService::CryptoService(QObject *parent)
-    : CryptoService(Setup(), parent)
-{
-}
-
-CryptoService::CryptoService(Setup setup, QObject *parent)
-    : QObject(parent)
-    , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
-    , m_settings(setup.settings ? *setup.settings : MarketsPrefs::shared())
-    , m_keychain(setup.keychain ? *setup.keychain : Keychain::shared())
-    , m_http(setup.http ? *setup.http : HttpClient::shared())
-    , m_samples(setup.samples.value_or(sampleMode()))
+CryptoService::CryptoService(Options options, QObject *parent)
+    : Service({WidgetKind::crypto}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    , m_prefs(options.prefs ? *options.prefs : Preferences::shared())
+    , m_settings(options.settings ? *options.settings : MarketsPrefs::shared())
+    , m_keychain(options.keychain ? *options.keychain : Keychain::shared())
+    , m_http(options.http ? *options.http : HttpClient::shared())
+    , m_samples(options.samples.value_or(sampleMode()))
     , m_status(tr("Loading…"))
     , m_lastRanking(m_settings.cryptoRanking())
 {
-    m_timer.setInterval(setup.interval);
     connect(&m_settings, &MarketsPrefs::cryptoRankingChanged, this, &CryptoService::rankingChanged);
     if (m_samples) {
         publishSamples();
         return;
     }
-    connect(&m_timer, &QTimer::timeout, this, &CryptoService::refresh);
-    connect(&m_prefs, &Preferences::enabledWidgetsChanged, this, &CryptoService::updateTimer);
-    updateTimer();
+    setPollInterval(options.interval);
+    updateRunning();
 }
 
-CryptoService::~CryptoService()
-{
-    if (s_override == this)
-        s_override = nullptr;
-}
-
-CryptoService &CryptoService::shared()
-{
-    if (s_override)
-        return *s_override;
-    static CryptoService *service = new CryptoService(nullptr);
-    return *service;
-}
-
-void CryptoService::setShared(CryptoService *service)
-{
-    s_override = service;
-}
-
-CryptoService *CryptoService::create(QQmlEngine *, QJSEngine *)
-{
-    CryptoService *service = &shared();
-    QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
-    return service;
-}
+CryptoService::~CryptoService() = default;
 
 bool CryptoService::sampleMode()
 {
@@ -122,18 +92,15 @@ QUrl CryptoService::coinsUrl()
                                  {QStringLiteral("sparkline"), QStringLiteral("true")}});
 }
 
-bool CryptoService::isEnabled() const
+bool CryptoService::needed() const
 {
-    return m_prefs.enabledWidgets().contains(WidgetKind::crypto);
+    // Samples never change, so nothing runs for them.
+    return !m_samples && Service::needed();
 }
 
-void CryptoService::updateTimer()
+void CryptoService::poll()
 {
-    // Ticks would change nothing while the crypto tile is not on the bar.
-    if (isEnabled() && !m_timer.isActive())
-        m_timer.start();
-    else if (!isEnabled())
-        m_timer.stop();
+    refresh();
 }
 
 void CryptoService::rankingChanged()
@@ -150,7 +117,7 @@ void CryptoService::rankingChanged()
 
 void CryptoService::refresh()
 {
-    if (m_samples || !isEnabled())
+    if (!isRunning())
         return;
     const quint64 generation = ++m_generation;
     const CryptoRanking ranking = m_settings.cryptoRanking();
@@ -196,7 +163,7 @@ void CryptoService::fetchMostTraded(Fetched done)
     request.url = url;
     m_http.send(request, this, [this, done](const HttpResponse &response) {
         const auto tickers = response.answered() ? CryptoAnswers::decodeTickers(response.body) : std::nullopt;
-        if (!tickers) {
+        if (!ReadFailures::answer(lcMarkets(), QStringLiteral("crypto tickers"), response, tickers.has_value())) {
             done(std::nullopt);
             return;
         }

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -14,6 +13,7 @@
 #include <optional>
 
 #include "Enums.h"
+#include "Support/Service.h"
 #include "Widgets/Markets/MarketQuote.h"
 
 class HttpClient;
@@ -26,7 +26,7 @@ class QQmlEngine;
 // Five cryptocurrencies for the crypto tile: the most traded on the exchange (tickers plus
 // hourly candles) or the largest by market capitalisation (the coin-market service, with the
 // user's optional key), as the settings choose.
-class CryptoService : public QObject
+class CryptoService : public Service, public SharedInstance<CryptoService>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -39,7 +39,7 @@ public:
     static constexpr const char *account = "coingecko";
     static constexpr const char *keyHeader = "x-cg-demo-api-key";
 
-    struct Setup
+    struct Options
     {
         Preferences *prefs = nullptr; // null: the shared ones
         Keychain *keychain = nullptr;
@@ -49,15 +49,8 @@ public:
         MarketsPrefs *settings = nullptr; // null: the shared ones
     };
 
-    // Not default-constructible, so QML takes the shared instance from create().
-    explicit CryptoService(QObject *parent);
-    explicit CryptoService(Setup setup, QObject *parent = nullptr);
+    explicit CryptoService(Options options, QObject *parent = nullptr);
     ~CryptoService() override;
-
-    static CryptoService &shared();
-    // Tests: make shared() answer with another instance (nullptr restores the real one).
-    static void setShared(CryptoService *service);
-    static CryptoService *create(QQmlEngine *, QJSEngine *);
 
     // Sample data instead of requests: the sample-data mode, unless an address is overridden.
     static bool sampleMode();
@@ -82,8 +75,8 @@ private:
     using Fetched = std::function<void(std::optional<QList<MarketQuote>>)>;
     struct Ranking;
 
-    bool isEnabled() const;
-    void updateTimer();
+    bool needed() const override;
+    void poll() override;
     void rankingChanged();
     void fetchMostTraded(Fetched done);
     void fetchMarketCap(Fetched done);
@@ -100,5 +93,4 @@ private:
     QString m_status;
     quint64 m_generation = 0;
     CryptoRanking m_lastRanking;
-    QTimer m_timer;
 };

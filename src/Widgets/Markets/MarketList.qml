@@ -10,7 +10,7 @@ Item {
     property string source
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     implicitWidth: 320
     implicitHeight: content.implicitHeight + 28
@@ -26,14 +26,14 @@ Item {
             text: list.title
             textFormat: Text.PlainText
             color: list.primary
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.DemiBold
         }
         Text {
             visible: list.quotes.length === 0
             text: qsTr("No data yet.")
             color: list.secondary
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
         }
         Repeater {
             model: list.quotes
@@ -51,7 +51,7 @@ Item {
             text: list.source
             textFormat: Text.PlainText
             color: list.secondary
-            font.pixelSize: 10
+            font.pixelSize: WidgetEnvironment.Caption
             wrapMode: Text.Wrap
         }
     }

@@ -13,7 +13,7 @@ Tile {
     property bool compact: false
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     horizontalPadding: 12
 
@@ -44,14 +44,14 @@ Tile {
                     text: tile.title
                     textFormat: Text.PlainText
                     color: tile.secondary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
                     text: tile.status
                     textFormat: Text.PlainText
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }
@@ -67,7 +67,7 @@ Tile {
                         text: column.modelData.tileSymbol
                         textFormat: Text.PlainText
                         color: symbolTint.color
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                         font.weight: Font.DemiBold
                         maximumLineCount: 1
                     }
@@ -76,7 +76,7 @@ Tile {
                         text: column.modelData.priceText
                         textFormat: Text.PlainText
                         color: tile.primary
-                        font.pixelSize: 12
+                        font.pixelSize: WidgetEnvironment.Body
                         font.weight: Font.DemiBold
                     }
                     Text {
@@ -84,7 +84,7 @@ Tile {
                         text: column.modelData.changeText
                         textFormat: Text.PlainText
                         color: column.modelData.changeColor
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                         font.weight: Font.DemiBold
                     }
                     // Keeps its frame without a line, so the columns stay aligned.
@@ -116,7 +116,7 @@ Tile {
                         text: modelData.tileSymbol
                         textFormat: Text.PlainText
                         color: symbolTint.color
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                         font.weight: Font.DemiBold
                         maximumLineCount: 1
                     }
@@ -134,7 +134,7 @@ Tile {
                         text: modelData.priceText
                         textFormat: Text.PlainText
                         color: tile.primary
-                        font.pixelSize: 11
+                        font.pixelSize: WidgetEnvironment.Footnote
                         font.weight: Font.DemiBold
                     }
                 }
@@ -151,7 +151,7 @@ Tile {
                         text: modelData.changeText
                         textFormat: Text.PlainText
                         color: modelData.changeColor
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                         font.weight: Font.DemiBold
                     }
                 }

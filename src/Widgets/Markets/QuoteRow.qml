@@ -12,7 +12,7 @@ Row {
     property real rowWidth: 312
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     spacing: 8
 
@@ -24,7 +24,7 @@ Row {
             text: row.quote.symbol
             textFormat: Text.PlainText
             color: row.primary
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             font.weight: Font.DemiBold
             elide: Text.ElideRight
         }
@@ -33,7 +33,7 @@ Row {
             text: row.quote.name
             textFormat: Text.PlainText
             color: row.secondary
-            font.pixelSize: 10
+            font.pixelSize: WidgetEnvironment.Caption
             elide: Text.ElideRight
             maximumLineCount: 1
         }
@@ -58,7 +58,7 @@ Row {
             text: row.quote.priceLine
             textFormat: Text.PlainText
             color: row.primary
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             font.weight: Font.DemiBold
         }
         Text {
@@ -66,7 +66,7 @@ Row {
             text: row.quote.changeText
             textFormat: Text.PlainText
             color: row.quote.changeColor
-            font.pixelSize: 10
+            font.pixelSize: WidgetEnvironment.Caption
             font.weight: Font.DemiBold
         }
     }

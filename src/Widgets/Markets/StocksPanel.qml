@@ -7,13 +7,15 @@ Item {
     id: panel
 
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
-    readonly property color tertiary: Qt.rgba(primary.r, primary.g, primary.b, 0.35)
+    readonly property color secondary: WidgetEnvironment.secondary
+    readonly property color tertiary: Qt.alpha(primary, 0.35)
 
     implicitWidth: 340
     implicitHeight: content.implicitHeight + 28
 
     StocksPanelModel { id: panelModel }
+    // Quotes go on while the panel is open, even if the tile leaves the bar meanwhile.
+    property QtObject hold: ServiceHold { service: StocksService }
 
     Column {
         id: content
@@ -25,7 +27,7 @@ Item {
         Text {
             text: qsTr("Stocks")
             color: panel.primary
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.DemiBold
         }
 
@@ -76,7 +78,7 @@ Item {
                                         text: row.modelData.symbol
                                         textFormat: Text.PlainText
                                         color: panel.primary
-                                        font.pixelSize: 12
+                                        font.pixelSize: WidgetEnvironment.Body
                                         font.weight: Font.DemiBold
                                     }
                                     Item {
@@ -88,7 +90,7 @@ Item {
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: qsTr("Loading…")
                                         color: panel.secondary
-                                        font.pixelSize: 10
+                                        font.pixelSize: WidgetEnvironment.Caption
                                     }
                                 }
                             }
@@ -126,7 +128,7 @@ Item {
                         text: match.modelData.symbol
                         textFormat: Text.PlainText
                         color: panel.primary
-                        font.pixelSize: 12
+                        font.pixelSize: WidgetEnvironment.Body
                         font.weight: Font.DemiBold
                     }
                     Text {
@@ -135,7 +137,7 @@ Item {
                         text: match.modelData.name
                         textFormat: Text.PlainText
                         color: panel.secondary
-                        font.pixelSize: 11
+                        font.pixelSize: WidgetEnvironment.Footnote
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
@@ -145,7 +147,7 @@ Item {
                         text: match.modelData.exchange
                         textFormat: Text.PlainText
                         color: panel.tertiary
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                     }
                 }
                 MouseArea {
@@ -160,7 +162,7 @@ Item {
             text: panelModel.sourceNote
             textFormat: Text.PlainText
             color: panel.secondary
-            font.pixelSize: 10
+            font.pixelSize: WidgetEnvironment.Caption
             wrapMode: Text.Wrap
         }
     }

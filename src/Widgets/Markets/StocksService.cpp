@@ -8,12 +8,13 @@
 #include "Support/Endpoints.h"
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
+#include "Support/ReadFailures.h"
 #include "Widgets/Markets/MarketSamples.h"
 #include "Widgets/Markets/MarketsPrefs.h"
 
 namespace {
 
-StocksService *s_override = nullptr;
+Q_LOGGING_CATEGORY(lcMarkets, "tamsel.markets")
 
 HttpRequest finnhubRequest(const QUrl &url, const QString &key)
 {
@@ -60,13 +61,9 @@ struct StocksService::Pass
     qsizetype left = 0;
 };
 
-StocksService::StocksService(QObject *parent)
-    : StocksService(Setup(), parent)
-{
-}
-
-StocksService::StocksService(Setup setup, QObject *parent)
-    : QObject(parent)
+StocksService::StocksService(Options setup, QObject *parent)
+    : Service({WidgetKind::stocks, WidgetKind::stocksCompact}, setup.prefs ? setup.prefs : &Preferences::shared(),
+              parent)
     , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
     , m_settings(setup.settings ? *setup.settings : MarketsPrefs::shared())
     , m_keychain(setup.keychain ? *setup.keychain : Keychain::shared())
@@ -79,7 +76,6 @@ StocksService::StocksService(Setup setup, QObject *parent)
 {
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(setup.debounce);
-    m_timer.setInterval(setup.interval);
     connect(&m_settings, &MarketsPrefs::stockSymbolsChanged, this, &StocksService::watchListChanged);
 
     if (m_samples) {
@@ -89,36 +85,11 @@ StocksService::StocksService(Setup setup, QObject *parent)
         return;
     }
     connect(&m_debounce, &QTimer::timeout, this, &StocksService::refresh);
-    connect(&m_timer, &QTimer::timeout, this, &StocksService::refresh);
-    connect(&m_prefs, &Preferences::enabledWidgetsChanged, this, &StocksService::updateTimer);
-    updateTimer();
+    setPollInterval(setup.interval);
+    updateRunning();
 }
 
-StocksService::~StocksService()
-{
-    if (s_override == this)
-        s_override = nullptr;
-}
-
-StocksService &StocksService::shared()
-{
-    if (s_override)
-        return *s_override;
-    static StocksService *service = new StocksService(nullptr);
-    return *service;
-}
-
-void StocksService::setShared(StocksService *service)
-{
-    s_override = service;
-}
-
-StocksService *StocksService::create(QQmlEngine *, QJSEngine *)
-{
-    StocksService *service = &shared();
-    QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
-    return service;
-}
+StocksService::~StocksService() = default;
 
 bool StocksService::sampleMode()
 {
@@ -156,19 +127,10 @@ QUrl StocksService::searchUrl(const QString &query)
                                 {{QStringLiteral("q"), query}});
 }
 
-bool StocksService::isEnabled() const
+bool StocksService::needed() const
 {
-    const QList<WidgetKind> enabled = m_prefs.enabledWidgets();
-    return enabled.contains(WidgetKind::stocks) || enabled.contains(WidgetKind::stocksCompact);
-}
-
-void StocksService::updateTimer()
-{
-    // Ticks would change nothing while no stocks tile is on the bar.
-    if (isEnabled() && !m_timer.isActive())
-        m_timer.start();
-    else if (!isEnabled())
-        m_timer.stop();
+    // Sample quotes never change, so nothing runs for them.
+    return !m_samples && Service::needed();
 }
 
 void StocksService::watchListChanged()
@@ -182,7 +144,7 @@ void StocksService::watchListChanged()
 
 void StocksService::refresh()
 {
-    if (m_samples || !isEnabled() || m_refreshing)
+    if (!isRunning() || m_refreshing)
         return;
     m_refreshing = true;
     m_keychain.read(QLatin1String(account), this, [this](const std::optional<QString> &key) { runPass(key); });
@@ -222,11 +184,11 @@ void StocksService::fetchSymbol(const std::shared_ptr<Pass> &pass, qsizetype ind
         return;
     }
     m_http.send(finnhubRequest(url, key), this, [this, pass, index, key](const HttpResponse &response) {
-        if (response.answered()) {
-            const std::optional<FinnhubAnswers::Quote> quote = FinnhubAnswers::decodeQuote(response.body);
-            if (quote && quote->current > 0)
-                pass->symbols[index].quote = quote;
-        }
+        const std::optional<FinnhubAnswers::Quote> quote =
+            response.answered() ? FinnhubAnswers::decodeQuote(response.body) : std::nullopt;
+        ReadFailures::answer(lcMarkets(), QStringLiteral("stock quotes"), response, quote.has_value());
+        if (quote && quote->current > 0)
+            pass->symbols[index].quote = quote;
         fetchProfile(pass, index, key);
     });
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "Support/Service.h"
 #include "Widgets/Markets/FinnhubAnswers.h"
 #include "Widgets/Markets/MarketQuote.h"
 
@@ -28,7 +29,7 @@ class QQmlEngine;
 // The quotes of the user's stock watch list, from the stock-quote service, with the day's
 // prices of each symbol for the sparklines, and the symbol search of the panel and the settings.
 // The key is read from the keychain at every pass and search and travels in a header.
-class StocksService : public QObject
+class StocksService : public Service, public SharedInstance<StocksService>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -45,7 +46,7 @@ public:
     static constexpr int searchLimit = 6;
 
     using Clock = std::function<QDateTime()>;
-    struct Setup
+    struct Options
     {
         Preferences *prefs = nullptr; // null: the shared ones
         Keychain *keychain = nullptr;
@@ -70,15 +71,8 @@ public:
         std::shared_ptr<State> m_state;
     };
 
-    // Not default-constructible, so QML takes the shared instance from create().
-    explicit StocksService(QObject *parent);
-    explicit StocksService(Setup setup, QObject *parent = nullptr);
+    explicit StocksService(Options options, QObject *parent = nullptr);
     ~StocksService() override;
-
-    static StocksService &shared();
-    // Tests: make shared() answer with another instance (nullptr restores the real one).
-    static void setShared(StocksService *service);
-    static StocksService *create(QQmlEngine *, QJSEngine *);
 
     // Sample data instead of requests: the sample-data mode, unless the service's address is
     // overridden.
@@ -116,8 +110,8 @@ private:
         QString currency;
     };
 
-    bool isEnabled() const;
-    void updateTimer();
+    bool needed() const override;
+    void poll() override { refresh(); }
     void watchListChanged();
     void runPass(const std::optional<QString> &key);
     void fetchSymbol(const std::shared_ptr<Pass> &pass, qsizetype index, const QString &key);
@@ -145,5 +139,4 @@ private:
 
     QString m_lastSymbols;
     QTimer m_debounce;
-    QTimer m_timer;
 };

@@ -15,7 +15,7 @@ ToolPanel {
         Text {
             text: qsTr("IP Address")
             color: panel.primary
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.DemiBold
         }
         InfoRow {
@@ -59,7 +59,7 @@ ToolPanel {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: panel.secondary
-                font.pixelSize: 10
+                font.pixelSize: WidgetEnvironment.Caption
             }
             Button {
                 objectName: "refreshButton"

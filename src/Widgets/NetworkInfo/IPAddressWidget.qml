@@ -37,7 +37,7 @@ Item {
                     text: NetworkInfoService.headline
                     textFormat: Text.PlainText
                     color: tile.primary
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     font.weight: Font.DemiBold
                     font.family: "monospace"
                 }
@@ -45,8 +45,8 @@ Item {
                     objectName: "detailLine"
                     text: NetworkInfoService.detailLine
                     textFormat: Text.PlainText
-                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: 11
+                    color: tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
             }

@@ -18,8 +18,8 @@ RowLayout {
     Text {
         text: row.label
         textFormat: Text.PlainText
-        color: Qt.rgba(row.primary.r, row.primary.g, row.primary.b, 0.55)
-        font.pixelSize: 12
+        color: row.WidgetEnvironment.secondary
+        font.pixelSize: WidgetEnvironment.Body
     }
     Item { Layout.fillWidth: true }
     TextEdit {
@@ -29,7 +29,7 @@ RowLayout {
         readOnly: true
         selectByMouse: true
         color: row.primary
-        font.pixelSize: 12
+        font.pixelSize: WidgetEnvironment.Body
         font.family: "monospace"
     }
     ToolButton {
@@ -41,7 +41,7 @@ RowLayout {
         contentItem: SymbolIcon {
             name: "doc.on.doc"
             size: 13
-            color: Qt.rgba(row.primary.r, row.primary.g, row.primary.b, 0.7)
+            color: Qt.alpha(row.primary, 0.7)
         }
         onClicked: NetworkInfoService.copy(row.value)
         HelpText { text: qsTr("Copy") }

@@ -1,25 +1,22 @@
 #include "Widgets/NetworkInfo/NetworkInfoService.h"
 
 #include <QElapsedTimer>
-#include <QJSEngine>
 #include <QPointer>
 
 #include "Platform/ClipboardWriter.h"
 #include "Platform/PathMonitor.h"
+#include "Preferences.h"
 #include "Support/Demo.h"
 #include "Support/Endpoints.h"
+#include "Support/ReadFailures.h"
 #include "Widgets/NetworkInfo/CountryFlag.h"
 #include "Widgets/NetworkInfo/LocalAddress.h"
 #include "Widgets/NetworkInfo/TraceText.h"
 
-namespace {
-
-NetworkInfoService *s_override = nullptr;
-
-} // namespace
+Q_LOGGING_CATEGORY(lcNetworkInfo, "tamsel.networkinfo")
 
 NetworkInfoService::NetworkInfoService(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::ipAddress, WidgetKind::vpn}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_options(std::move(options))
     , m_http(m_options.http ? *m_options.http : HttpClient::shared())
     , m_monitor(m_options.monitor)
@@ -29,31 +26,10 @@ NetworkInfoService::NetworkInfoService(Options options, QObject *parent)
         m_options.localAddress = &LocalAddress::current;
     if (!m_monitor)
         m_monitor = new SystemPathMonitor(this);
-    m_timer.setInterval(m_options.interval);
-    connect(&m_timer, &QTimer::timeout, this, &NetworkInfoService::refresh);
+    setPollInterval(m_options.interval, FirstPoll::onStart);
 }
 
 NetworkInfoService::~NetworkInfoService() = default;
-
-NetworkInfoService &NetworkInfoService::shared()
-{
-    if (s_override)
-        return *s_override;
-    static NetworkInfoService *service = new NetworkInfoService(Options{});
-    return *service;
-}
-
-void NetworkInfoService::setShared(NetworkInfoService *service)
-{
-    s_override = service;
-}
-
-NetworkInfoService *NetworkInfoService::create(QQmlEngine *, QJSEngine *)
-{
-    NetworkInfoService *service = &shared();
-    QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
-    return service;
-}
 
 bool NetworkInfoService::sampleMode()
 {
@@ -70,10 +46,21 @@ void NetworkInfoService::start()
     if (m_started)
         return;
     m_started = true;
-    connect(m_monitor, &PathMonitor::report, this, &NetworkInfoService::onPathReport);
-    m_monitor->start();
-    m_timer.start();
-    refresh();
+    updateRunning();
+}
+
+void NetworkInfoService::onStart()
+{
+    m_reports = connect(m_monitor, &PathMonitor::report, this, &NetworkInfoService::onPathReport);
+    if (!m_watching) {
+        m_watching = true;
+        m_monitor->start();
+    }
+}
+
+void NetworkInfoService::onStop()
+{
+    disconnect(m_reports);
 }
 
 void NetworkInfoService::onPathReport(bool satisfied)
@@ -115,12 +102,9 @@ void NetworkInfoService::refresh()
         if (generation != m_generation)
             return;
         // Any status will do: what matters is the body that came with it.
-        if (!response.answered()) {
-            clearLookup();
-            return;
-        }
-        const std::optional<TraceText::Answer> answer = TraceText::read(response.body);
-        if (!answer) {
+        const std::optional<TraceText::Answer> answer =
+            response.answered() ? TraceText::read(response.body) : std::nullopt;
+        if (!ReadFailures::answer(lcNetworkInfo(), QStringLiteral("address lookup"), response, answer.has_value())) {
             clearLookup();
             return;
         }

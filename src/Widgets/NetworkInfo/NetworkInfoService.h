@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,16 +11,18 @@
 #include <optional>
 
 #include "Support/HttpClient.h"
+#include "Support/Service.h"
 
 class PathMonitor;
+class Preferences;
 class QJSEngine;
 class QQmlEngine;
 
 // The public address as the internet sees it (from the trace page), its country, how long the
 // lookup took, the local IPv4 address and whether the system has a usable network path.
 // Started by the first IP or VPN tile shown; then it looks again every five minutes and at
-// every path report for the rest of the process. Only the newest lookup publishes.
-class NetworkInfoService : public QObject
+// every path report while one of those tiles is on the bar. Only the newest lookup publishes.
+class NetworkInfoService : public Service, public SharedInstance<NetworkInfoService>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -50,6 +51,7 @@ public:
     struct Options
     {
         HttpClient *http = nullptr;        // none: the shared client
+        Preferences *prefs = nullptr;      // none: the shared ones
         PathMonitor *monitor = nullptr;    // none: the system's; not owned
         std::optional<bool> samples;       // nothing: sampleMode()
         std::function<std::optional<QString>()> localAddress; // empty: LocalAddress::current
@@ -61,16 +63,11 @@ public:
     explicit NetworkInfoService(Options options, QObject *parent = nullptr);
     ~NetworkInfoService() override;
 
-    static NetworkInfoService &shared();
-    // Tests: make shared() answer with another instance (nullptr restores the real one).
-    static void setShared(NetworkInfoService *service);
-    static NetworkInfoService *create(QQmlEngine *, QJSEngine *);
-
     // Sample data instead of lookups: the sample-data mode, unless the trace row is overridden.
     static bool sampleMode();
     static QUrl traceUrl();
 
-    // Path watching, the timer and a first lookup; once.
+    // Path watching, the timer and a first lookup, from now on whenever a tile is on the bar.
     Q_INVOKABLE void start();
     Q_INVOKABLE void refresh();
     // Puts exactly `text` on the clipboard as plain text.
@@ -98,6 +95,10 @@ signals:
     void changed();
 
 private:
+    bool needed() const override { return m_started && Service::needed(); }
+    void onStart() override;
+    void onStop() override;
+    void poll() override { refresh(); }
     void onPathReport(bool satisfied);
     void clearLookup();
 
@@ -112,7 +113,8 @@ private:
     std::optional<QString> m_localIP;
     bool m_isOnline = true;
     bool m_started = false;
+    bool m_watching = false;
+    QMetaObject::Connection m_reports;
 
-    QTimer m_timer;
     quint64 m_generation = 0;
 };

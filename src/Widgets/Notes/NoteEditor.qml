@@ -12,7 +12,7 @@ ToolPanel {
 
         Label {
             text: qsTr("Quick Note")
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.Bold
         }
         Rectangle {
@@ -20,7 +20,7 @@ ToolPanel {
             Layout.preferredHeight: 220
             radius: 8
             antialiasing: true
-            color: panel.veil(0.06)
+            color: Qt.alpha(panel.primary, 0.06)
             ScrollView {
                 anchors.fill: parent
                 anchors.margins: 6
@@ -31,7 +31,7 @@ ToolPanel {
                     text: NotesPrefs.quickNote
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     background: Item { }
                     Component.onCompleted: forceActiveFocus()
                     onTextChanged: if (text !== NotesPrefs.quickNote) NotesPrefs.quickNote = text

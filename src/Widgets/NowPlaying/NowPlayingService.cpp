@@ -4,54 +4,29 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QJSEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 #include "Preferences.h"
 #include "Support/Demo.h"
+#include "Platform/OffThread.h"
 #include "Widgets/NowPlaying/MprisPlayers.h"
 #include "Widgets/NowPlaying/MprisText.h"
 #include "Widgets/NowPlaying/SamplePlayers.h"
 
 NowPlayingService::NowPlayingService(Options options, QObject *parent)
-    : QObject(parent), m_options(std::move(options))
+    : Service({WidgetKind::nowPlaying}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    , m_options(std::move(options))
 {
 }
 
 NowPlayingService::~NowPlayingService()
 {
     m_artworkCall.cancel();
-}
-
-namespace {
-
-NowPlayingService *g_override = nullptr;
-
-} // namespace
-
-void NowPlayingService::setShared(NowPlayingService *service)
-{
-    g_override = service;
-}
-
-NowPlayingService &NowPlayingService::shared()
-{
-    if (g_override)
-        return *g_override;
-    static NowPlayingService *service = new NowPlayingService(Options{});
-    return *service;
-}
-
-NowPlayingService *NowPlayingService::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
 }
 
 Preferences &NowPlayingService::prefs() const
@@ -74,22 +49,42 @@ QDateTime NowPlayingService::now() const
 
 void NowPlayingService::start()
 {
-    if (m_timer)
-        return;
-    bus().start();
-    m_timer = new QTimer(this);
-    m_timer->setInterval(m_options.pollMs);
-    connect(m_timer, &QTimer::timeout, this, &NowPlayingService::poll);
-    m_timer->start();
+    m_started = true;
+    updateRunning();
+}
+
+bool NowPlayingService::needed() const
+{
+    return m_started && Service::needed();
+}
+
+void NowPlayingService::onStart()
+{
+    PlayerBus &players = bus();
+    connect(&players, &PlayerBus::namesChanged, this, &NowPlayingService::poll);
+    connect(&players, &PlayerBus::playerChanged, this, &NowPlayingService::poll);
+    players.start();
     poll();
+}
+
+void NowPlayingService::onStop()
+{
+    PlayerBus &players = bus();
+    disconnect(&players, nullptr, this, nullptr);
+    players.stop();
+    ++m_pass;
+    m_polling = m_pollAgain = false;
+    followProgress(false);
 }
 
 void NowPlayingService::poll()
 {
     if (!prefs().enabledWidgets().contains(WidgetKind::nowPlaying))
         return followProgress(false);
-    if (m_polling)
+    if (m_polling) {
+        m_pollAgain = true;
         return;
+    }
     const QStringList names = bus().names();
     QList<TrackInfo::Player> candidates;
     if (!Mpris::musicPlayers(names).isEmpty())
@@ -105,21 +100,26 @@ void NowPlayingService::poll()
 // The candidates one after another: the first playing answer wins, else the first paused one.
 void NowPlayingService::ask(const QList<TrackInfo::Player> &candidates, qsizetype index, Answer best, quint64 pass)
 {
-    if (index >= candidates.size()) {
-        m_polling = false;
-        return publish(std::move(best));
-    }
+    if (index >= candidates.size())
+        return finish(std::move(best));
     query(candidates[index], [this, candidates, index, best, pass](Answer answer) mutable {
         if (pass != m_pass)
             return;
-        if (answer.track && answer.track->isPlaying) {
-            m_polling = false;
-            return publish(std::move(answer));
-        }
+        if (answer.track && answer.track->isPlaying)
+            return finish(std::move(answer));
         if (answer.track && !best.track)
             best = std::move(answer);
         ask(candidates, index + 1, std::move(best), pass);
     });
+}
+
+// A change announced while the players were being read may not be in this answer: read again.
+void NowPlayingService::finish(Answer answer)
+{
+    m_polling = false;
+    publish(std::move(answer));
+    if (std::exchange(m_pollAgain, false))
+        poll();
 }
 
 void NowPlayingService::query(TrackInfo::Player player, AnswerDone done)
@@ -253,16 +253,14 @@ QString NowPlayingService::artworkAddress(const QByteArray &bytes, int pixels)
 namespace {
 
 // Reads and decodes off the main thread; the answer comes back on it, to a service still alive.
-void decodeInBackground(QPointer<QObject> owner, std::function<QByteArray()> read,
-                        std::function<void(QString)> publish)
+void decodeInBackground(QObject *owner, std::function<QByteArray()> read, std::function<void(QString)> publish)
 {
-    QThreadPool::globalInstance()->start([owner, read = std::move(read), publish = std::move(publish)] {
-        const QString address = NowPlayingService::artworkAddress(read(), NowPlayingService::artworkPixels);
-        QMetaObject::invokeMethod(qApp, [owner, publish, address] {
-            if (owner)
-                publish(address);
-        }, Qt::QueuedConnection);
-    });
+    offThread(
+        owner,
+        [read = std::move(read)] {
+            return NowPlayingService::artworkAddress(read(), NowPlayingService::artworkPixels);
+        },
+        std::move(publish));
 }
 
 QByteArray readSmallFile(const QString &path, qint64 limit)
@@ -291,10 +289,9 @@ void NowPlayingService::loadArtwork()
         if (generation == m_artworkGeneration)
             setArtwork(address);
     };
-    const QPointer<QObject> owner(this);
     if (m_artworkUrl->isLocalFile()) {
         const QString path = m_artworkUrl->toLocalFile();
-        decodeInBackground(owner, [path] { return readSmallFile(path, artworkMaxBytes); }, publish);
+        decodeInBackground(this, [path] { return readSmallFile(path, artworkMaxBytes); }, publish);
         return;
     }
     HttpRequest request;
@@ -303,11 +300,11 @@ void NowPlayingService::loadArtwork()
     request.maxBodySize = artworkMaxBytes;
     request.redirects = HttpRequest::Redirects::HttpsOnly;
     HttpClient &http = m_options.http ? *m_options.http : HttpClient::shared();
-    m_artworkCall = http.send(request, this, [owner, publish](const HttpResponse &response) {
+    m_artworkCall = http.send(request, this, [this, publish](const HttpResponse &response) {
         if (!response.ok())
             return;
         const QByteArray body = response.body;
-        decodeInBackground(owner, [body] { return body; }, publish);
+        decodeInBackground(this, [body] { return body; }, publish);
     });
 }
 

@@ -9,19 +9,19 @@
 #include <optional>
 
 #include "Support/HttpClient.h"
-#include "Widgets/Clocks/ClockTicker.h"
+#include "Support/Service.h"
+#include "Support/ClockTicker.h"
 #include "Widgets/NowPlaying/TrackInfo.h"
 
 class PlayerBus;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
-class QTimer;
 
 // Follows what the media players on the session bus play and sends them transport commands.
 // "Spotify" is Spotify's own player; "Music" stands for every other player, the first playing
 // one in name order, else the first paused one.
-class NowPlayingService : public QObject
+class NowPlayingService : public Service, public SharedInstance<NowPlayingService>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -39,7 +39,6 @@ public:
     enum class Command { playPause, next, previous };
     Q_ENUM(Command)
 
-    static constexpr int pollMs = 2500;
     static constexpr int repollMs = 300;
     static constexpr int artworkDeadlineMs = 10000;
     static constexpr qint64 artworkMaxBytes = 5 * 1024 * 1024;
@@ -53,21 +52,17 @@ public:
         HttpClient *http = nullptr;   // none: the shared client
         std::function<QDateTime()> now;
         ClockTicker *ticker = nullptr; // none: the shared one
-        int pollMs = NowPlayingService::pollMs;
         int repollMs = NowPlayingService::repollMs;
     };
 
     explicit NowPlayingService(Options options, QObject *parent = nullptr);
     ~NowPlayingService() override;
 
-    static NowPlayingService &shared();
-    // Tests swap in a service of their own; nullptr restores the real one. The caller keeps it.
-    static void setShared(NowPlayingService *service);
-    static NowPlayingService *create(QQmlEngine *, QJSEngine *);
-
-    // Polls at once and then every 2.5 seconds; later calls add nothing.
+    // From now on follows the players while the tile is on the bar: reads them at once and again
+    // whenever one comes, goes or announces a change. Later calls add nothing.
     void start();
-    void poll();
+    // Reads the players once; a read asked for while one runs follows it.
+    void poll() override;
     void send(Command command);
     Q_INVOKABLE void playPause() { send(Command::playPause); }
     Q_INVOKABLE void next() { send(Command::next); }
@@ -108,14 +103,19 @@ private:
     void query(TrackInfo::Player player, AnswerDone done);
     void queryMusic(AnswerDone done);
     void ask(const QList<TrackInfo::Player> &candidates, qsizetype index, Answer best, quint64 pass);
+    bool needed() const override;
+    void onStart() override;
+    void onStop() override;
+    void finish(Answer answer);
     void publish(Answer answer);
     void loadArtwork();
     void setArtwork(const QString &address);
     void followProgress(bool follow);
 
     Options m_options;
-    QTimer *m_timer = nullptr;
+    bool m_started = false;
     bool m_polling = false;
+    bool m_pollAgain = false;
     quint64 m_pass = 0;
     std::optional<TrackInfo> m_track;
     QString m_trackBus;

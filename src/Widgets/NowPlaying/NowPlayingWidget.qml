@@ -26,7 +26,7 @@ Tile {
                 text: NowPlayingService.hasTrack ? NowPlayingService.title : qsTr("Not Playing")
                 textFormat: Text.PlainText
                 color: tile.primary
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -36,8 +36,8 @@ Tile {
                 width: parent.width
                 text: NowPlayingService.hasTrack ? NowPlayingService.artist : qsTr("Music player or Spotify")
                 textFormat: Text.PlainText
-                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                font.pixelSize: 11
+                color: tile.WidgetEnvironment.secondary
+                font.pixelSize: WidgetEnvironment.Footnote
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }

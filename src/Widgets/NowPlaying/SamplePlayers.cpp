@@ -26,7 +26,23 @@ constexpr int trackCount = int(std::size(playlist));
 SamplePlayers::SamplePlayers(QObject *parent)
     : PlayerBus(parent)
 {
+    m_trackEnd.setSingleShot(true);
+    connect(&m_trackEnd, &QTimer::timeout, this, &SamplePlayers::announce);
     select(0, 74);
+}
+
+void SamplePlayers::start()
+{
+    if (m_playing)
+        m_trackEnd.start(int(std::ceil((playlist[m_track].seconds - position()) * 1000)));
+    else
+        m_trackEnd.stop();
+}
+
+void SamplePlayers::announce()
+{
+    start();
+    emit playerChanged(busName);
 }
 
 void SamplePlayers::select(int track, double at)
@@ -72,5 +88,8 @@ void SamplePlayers::command(const QString &name, const QString &method)
         select(m_track + 1, 0);
     } else if (method == QLatin1String("Previous")) {
         select(m_track - 1, 0);
+    } else {
+        return;
     }
+    announce();
 }

@@ -18,7 +18,7 @@ Item {
         anchors.fill: parent
         radius: width / 2
         antialiasing: true
-        color: Qt.rgba(button.primary.r, button.primary.g, button.primary.b, button.prominent ? 0.16 : 0.07)
+        color: Qt.alpha(button.primary, button.prominent ? 0.16 : 0.07)
     }
     SymbolIcon {
         anchors.centerIn: parent

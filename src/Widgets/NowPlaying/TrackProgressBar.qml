@@ -14,13 +14,13 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: Qt.rgba(bar.primary.r, bar.primary.g, bar.primary.b, 0.15)
+        color: Qt.alpha(bar.primary, 0.15)
     }
     Rectangle {
         objectName: "progressFill"
         width: parent.width * Math.max(0, Math.min(1, bar.value))
         height: parent.height
         radius: height / 2
-        color: Qt.rgba(bar.primary.r, bar.primary.g, bar.primary.b, 0.85)
+        color: Qt.alpha(bar.primary, 0.85)
     }
 }

@@ -8,12 +8,12 @@
 #include <QPointer>
 #include <QQueue>
 #include <QStandardPaths>
-#include <QThreadPool>
 #include <QTimeZone>
 
 #include "Platform/UrlOpener.h"
 #include "Support/DateFormats.h"
 #include "Support/Demo.h"
+#include "Platform/OffThread.h"
 #include "Widgets/Photos/SamplePhotos.h"
 
 namespace {
@@ -126,7 +126,7 @@ void RecentPhotos::load()
     const int generation = ++m_generation;
     QPointer<RecentPhotos> self(this);
     const QString folder = m_folder;
-    QThreadPool::globalInstance()->start([self, folder, generation] {
+    offThread([self, folder, generation] {
         const QStringList paths = newestImages(folder);
         for (int p = 0; p < paths.size(); ++p) {
             const QImage image = thumbnail(paths[p]);
@@ -136,15 +136,9 @@ void RecentPhotos::load()
             Item item{paths[p], image, info.lastModified()};
             if (!item.date->isValid())
                 item.date.reset();
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [self, generation, p, item] {
-                if (self)
-                    self->arrived(generation, p, item);
-            }, Qt::QueuedConnection);
+            onMainThread(self, [self, generation, p, item] { self->arrived(generation, p, item); });
         }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, generation] {
-            if (self)
-                self->finished(generation);
-        }, Qt::QueuedConnection);
+        onMainThread(self, [self, generation] { self->finished(generation); });
     });
 }
 

@@ -28,7 +28,7 @@ Item {
     Tile {
         id: tile
         readonly property color primary: WidgetEnvironment.primary
-        readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+        readonly property color secondary: WidgetEnvironment.secondary
         anchors.fill: parent
         horizontalPadding: 8
 
@@ -49,7 +49,7 @@ Item {
                 Text {
                     text: RecentPhotos.access === RecentPhotos.Denied ? qsTr("No access to Photos") : qsTr("Recent Photos")
                     color: tile.secondary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
@@ -58,7 +58,7 @@ Item {
                           : RecentPhotos.access === RecentPhotos.Unknown ? qsTr("Show my photos")
                           : qsTr("No photos yet")
                     color: hasAction ? WidgetEnvironment.tint : tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                     TapHandler {
                         enabled: parent.hasAction
@@ -88,7 +88,7 @@ Item {
                 Text {
                     text: qsTr("Recent Photos")
                     color: tile.secondary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
@@ -96,7 +96,7 @@ Item {
                     text: root.item ? root.item.date : ""
                     textFormat: Text.PlainText
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
                 Text {
@@ -104,7 +104,7 @@ Item {
                     text: qsTr("%1 of %2").arg(Math.min(root.index, RecentPhotos.count - 1) + 1).arg(RecentPhotos.count)
                     textFormat: Text.PlainText
                     color: tile.secondary
-                    font.pixelSize: 10
+                    font.pixelSize: WidgetEnvironment.Caption
                 }
             }
         }

@@ -14,7 +14,7 @@ Item {
         anchors.fill: parent
         radius: height / 2
         antialiasing: true
-        color: Qt.rgba(bar.primary.r, bar.primary.g, bar.primary.b, 0.12)
+        color: Qt.alpha(bar.primary, 0.12)
     }
     Rectangle {
         objectName: "fill"

@@ -23,7 +23,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 20
     radius: 10
     antialiasing: true
-    color: panel.veil(0.06)
+    color: Qt.alpha(panel.primary, 0.06)
     opacity: finished ? 0.7 : 1
 
     ProjectTaskRows { id: tasks; editor: card.editor; projectId: card.key }
@@ -51,7 +51,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: card.name
                 placeholderText: qsTr("Name")
-                font.pixelSize: 13
+                font.pixelSize: WidgetEnvironment.Headline
                 font.weight: Font.DemiBold
                 onTextEdited: card.editor.rename(card.key, text)
             }
@@ -68,7 +68,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Done")
                     color: "#34C759"
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.DemiBold
                 }
             }
@@ -102,7 +102,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: step.title
                     placeholderText: qsTr("Step")
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.strikeout: step.isDone
                     color: step.isDone ? card.panel.secondary : card.panel.primary
                     onTextEdited: card.editor.renameTask(card.key, step.key, text)
@@ -129,7 +129,7 @@ Rectangle {
                 objectName: "newTaskField"
                 Layout.fillWidth: true
                 placeholderText: card.stepPlaceholder
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 onAccepted: {
                     if (card.editor.addTask(card.key, text))
                         text = ""
@@ -142,7 +142,7 @@ Rectangle {
             Layout.fillWidth: true
             text: card.nextStep
             placeholderText: qsTr("Next step…")
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             color: card.panel.secondary
             onTextEdited: card.editor.setNextStep(card.key, text)
         }
@@ -165,7 +165,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignRight
                 text: card.sliderLabel
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
             }
         }
@@ -181,7 +181,7 @@ Rectangle {
                 text: card.summary
                 textFormat: Text.PlainText
                 color: card.panel.secondary
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 font.weight: Font.DemiBold
             }
         }

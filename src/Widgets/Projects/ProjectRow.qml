@@ -7,7 +7,7 @@ ColumnLayout {
     id: row
     required property ProjectsTile project
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     spacing: 4
 
@@ -21,7 +21,7 @@ ColumnLayout {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: row.primary
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             font.weight: Font.DemiBold
         }
         Text {
@@ -30,7 +30,7 @@ ColumnLayout {
             text: row.project.percentText
             textFormat: Text.PlainText
             color: row.secondary
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             font.weight: Font.DemiBold
         }
     }
@@ -49,7 +49,7 @@ ColumnLayout {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: row.secondary
-            font.pixelSize: 10
+            font.pixelSize: WidgetEnvironment.Caption
         }
         Text {
             objectName: "steps"
@@ -58,7 +58,7 @@ ColumnLayout {
             text: row.project.stepsText
             textFormat: Text.PlainText
             color: row.secondary
-            font.pixelSize: 10
+            font.pixelSize: WidgetEnvironment.Caption
             font.weight: Font.Medium
         }
     }

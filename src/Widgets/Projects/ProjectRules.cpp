@@ -1,7 +1,7 @@
 #include "Widgets/Projects/ProjectRules.h"
 
 #include "Support/QmlSupport.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 ProjectRules *ProjectRules::create(QQmlEngine *, QJSEngine *)
 {

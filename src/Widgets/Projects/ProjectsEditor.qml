@@ -16,7 +16,7 @@ ToolPanel {
 
         Label {
             text: qsTr("Projects")
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.Bold
         }
         RowLayout {
@@ -45,7 +45,7 @@ ToolPanel {
             Layout.fillWidth: true
             text: qsTr("Add what you're working on and its steps. Each step you check off moves the project forward; without steps, use the slider.")
             wrapMode: Text.Wrap
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
             color: editorPanel.secondary
         }
         ScrollView {

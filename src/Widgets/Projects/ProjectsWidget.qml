@@ -40,8 +40,8 @@ Item {
                 spacing: 1
                 Text {
                     text: qsTr("Projects")
-                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: 11
+                    color: tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
@@ -49,7 +49,7 @@ Item {
                     text: project.fallbackLine
                     textFormat: Text.PlainText
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }

@@ -22,7 +22,7 @@ Item {
         height: 34
         radius: 17
         antialiasing: true
-        color: Qt.rgba(button.primary.r, button.primary.g, button.primary.b, 0.09)
+        color: Qt.alpha(button.primary, 0.09)
         SymbolIcon {
             anchors.centerIn: parent
             name: button.symbol
@@ -38,8 +38,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         text: button.title
         textFormat: Text.PlainText
-        color: Qt.rgba(button.primary.r, button.primary.g, button.primary.b, 0.55)
-        font.pixelSize: 9
+        color: Qt.alpha(button.primary, 0.55)
+        font.pixelSize: WidgetEnvironment.Micro
         font.weight: Font.Medium
     }
     MouseArea {

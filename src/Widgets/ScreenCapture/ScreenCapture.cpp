@@ -14,8 +14,8 @@
 
 #include <memory>
 
+#include "Platform/CommandRunner.h"
 #include "Platform/PortalResponseReceiver.h"
-#include "Support/CommandRunner.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ Item {
         anchors.fill: parent
         radius: 6
         antialiasing: true
-        color: hover.hovered ? Qt.rgba(row.primary.r, row.primary.g, row.primary.b, 0.08) : "transparent"
+        color: hover.hovered ? Qt.alpha(row.primary, 0.08) : "transparent"
     }
     Row {
         id: content
@@ -42,7 +42,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: row.primary
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.Medium
             }
             Text {
@@ -51,8 +51,8 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
-                color: Qt.rgba(row.primary.r, row.primary.g, row.primary.b, 0.55)
-                font.pixelSize: 10
+                color: row.WidgetEnvironment.secondary
+                font.pixelSize: WidgetEnvironment.Caption
             }
         }
     }

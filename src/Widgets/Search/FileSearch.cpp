@@ -5,11 +5,12 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBoundaryFinder>
-#include <QThreadPool>
 #include <QUrl>
 
+#include "Platform/CommandRunner.h"
 #include "Platform/UrlOpener.h"
-#include "Support/CommandRunner.h"
+#include "Platform/CommandRunner.h"
+#include "Platform/OffThread.h"
 #include "Support/TextTrim.h"
 #include "Widgets/Search/FileNameMatch.h"
 
@@ -95,16 +96,16 @@ void FileSearch::walkHome(int generation, const QString &text)
 {
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     m_cancel = cancel;
-    QPointer<FileSearch> self(this);
     const Options options = m_options;
-    QThreadPool::globalInstance()->start([self, cancel, options, text, generation] {
-        const QStringList found = FileNameMatch::walk(options.home, text, options.walkEntries, options.walkMs, cancel.get());
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, cancel, found, generation] {
-            if (!self || cancel->load() || generation != self->m_generation)
-                return;
-            self->publish(found);
-        }, Qt::QueuedConnection);
-    });
+    offThread(
+        this,
+        [cancel, options, text] {
+            return FileNameMatch::walk(options.home, text, options.walkEntries, options.walkMs, cancel.get());
+        },
+        [this, cancel, generation](const QStringList &found) {
+            if (!cancel->load() && generation == m_generation)
+                publish(found);
+        });
 }
 
 void FileSearch::publish(const QStringList &paths)

@@ -43,7 +43,7 @@ ToolPanel {
             Label {
                 text: qsTr("Click to open · Ctrl+click to show in its folder")
                 color: panel.secondary
-                font.pixelSize: 10
+                font.pixelSize: WidgetEnvironment.Caption
             }
         }
         Label {
@@ -52,7 +52,7 @@ ToolPanel {
             text: search.status
             textFormat: Text.PlainText
             color: panel.secondary
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
         }
     }
 }

@@ -17,8 +17,7 @@ Item {
 
     Tile {
         id: tile
-        readonly property color secondary: Qt.rgba(WidgetEnvironment.primary.r, WidgetEnvironment.primary.g,
-                                                   WidgetEnvironment.primary.b, 0.55)
+        readonly property color secondary: WidgetEnvironment.secondary
         anchors.fill: parent
         horizontalPadding: 12
 
@@ -37,7 +36,7 @@ Item {
                 text: root.placeholder
                 textFormat: Text.PlainText
                 color: tile.secondary
-                font.pixelSize: 13
+                font.pixelSize: WidgetEnvironment.Headline
                 elide: Text.ElideRight
             }
             SymbolIcon {

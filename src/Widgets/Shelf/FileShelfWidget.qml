@@ -33,7 +33,7 @@ Item {
     Tile {
         id: tile
         readonly property color primary: WidgetEnvironment.primary
-        readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+        readonly property color secondary: WidgetEnvironment.secondary
         anchors.fill: parent
         horizontalPadding: 10
 
@@ -53,13 +53,13 @@ Item {
                 Text {
                     text: qsTr("File Shelf")
                     color: tile.secondary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
                     text: qsTr("Drop files here")
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }
@@ -79,7 +79,7 @@ Item {
                 text: shelf.overflow
                 textFormat: Text.PlainText
                 color: tile.secondary
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 font.weight: Font.DemiBold
             }
         }

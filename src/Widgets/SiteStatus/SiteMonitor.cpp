@@ -6,14 +6,13 @@
 #include <limits>
 
 #include "Platform/UserDefaults.h"
+#include "Preferences.h"
 #include "Support/DateFormats.h"
 #include "Support/Demo.h"
 #include "Support/Notifier.h"
 #include "Widgets/SiteStatus/SiteAddress.h"
 
 namespace {
-
-SiteMonitor *s_override = nullptr;
 
 bool wantsGet(int status)
 {
@@ -34,7 +33,7 @@ struct SiteMonitor::Run
 };
 
 SiteMonitor::SiteMonitor(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::siteStatus}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_options(std::move(options))
     , m_defaults(m_options.defaults ? *m_options.defaults : UserDefaults::standard())
     , m_http(m_options.http ? *m_options.http : HttpClient::shared())
@@ -46,31 +45,10 @@ SiteMonitor::SiteMonitor(Options options, QObject *parent)
     m_sites = SiteAddress::fromStored(m_defaults.value(sitesKey));
     for (const QString &site : std::as_const(m_sites))
         m_generations.insert(site, ++m_nextGeneration);
-    m_timer.setInterval(m_options.interval);
-    connect(&m_timer, &QTimer::timeout, this, &SiteMonitor::checkAll);
+    setPollInterval(m_options.interval, FirstPoll::onStart);
 }
 
 SiteMonitor::~SiteMonitor() = default;
-
-SiteMonitor &SiteMonitor::shared()
-{
-    if (s_override)
-        return *s_override;
-    static SiteMonitor *monitor = new SiteMonitor(Options{});
-    return *monitor;
-}
-
-void SiteMonitor::setShared(SiteMonitor *monitor)
-{
-    s_override = monitor;
-}
-
-SiteMonitor *SiteMonitor::create(QQmlEngine *, QJSEngine *)
-{
-    SiteMonitor *monitor = &shared();
-    QJSEngine::setObjectOwnership(monitor, QJSEngine::CppOwnership);
-    return monitor;
-}
 
 QStringList SiteMonitor::sampleSites()
 {
@@ -90,10 +68,8 @@ Notifier &SiteMonitor::notifier() const
 
 void SiteMonitor::start()
 {
-    if (m_timer.isActive())
-        return;
-    m_timer.start();
-    checkAll();
+    m_started = true;
+    updateRunning();
 }
 
 void SiteMonitor::checkAll()

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,16 +14,19 @@
 #include <optional>
 
 #include "Support/HttpClient.h"
+#include "Support/Service.h"
 
 class Notifier;
+class Preferences;
 class QJSEngine;
 class QQmlEngine;
 class UserDefaults;
 
-// Watches the user's web sites: every five minutes, once its tile has been shown, each site
+// Watches the user's web sites: every five minutes, once its tile has been shown and while it
+// is on the bar, each site
 // is probed in turn (HEAD, or GET where HEAD is refused), its latest result kept, and a
 // notification posted when a site that answered stops answering and when it comes back.
-class SiteMonitor : public QObject
+class SiteMonitor : public Service, public SharedInstance<SiteMonitor>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -54,6 +56,7 @@ public:
     struct Options
     {
         UserDefaults *defaults = nullptr; // none: the standard defaults
+        Preferences *prefs = nullptr;     // none: the shared ones
         HttpClient *http = nullptr;       // none: the shared client
         Notifier *notifier = nullptr;     // none: the shared notifier, asked at each post
         std::function<QDateTime()> now;   // empty: the system clock
@@ -66,15 +69,10 @@ public:
     explicit SiteMonitor(Options options, QObject *parent = nullptr);
     ~SiteMonitor() override;
 
-    static SiteMonitor &shared();
-    // Tests: make shared() answer with another instance (nullptr restores the real one).
-    static void setShared(SiteMonitor *monitor);
-    static SiteMonitor *create(QQmlEngine *, QJSEngine *);
-
     // The sample sites, in order; shown instead of the stored ones in the sample-data mode.
     static QStringList sampleSites();
 
-    // The timer and a first run; once.
+    // The timer and a first run, from now on whenever the tile is on the bar.
     Q_INVOKABLE void start();
     // One run over the sites listed now, one after another.
     Q_INVOKABLE void checkAll();
@@ -99,7 +97,7 @@ public:
     const QHash<QString, Result> &results() const { return m_results; }
     std::optional<Result> result(const QString &address) const;
     const std::optional<QDateTime> &lastCheck() const { return m_lastCheck; }
-    bool isStarted() const { return m_timer.isActive(); }
+    bool isStarted() const { return isPolling(); }
 
     QVariantList rows() const;
     int listedCount() const { return int(listed().size()); }
@@ -114,6 +112,8 @@ signals:
 
 private:
     struct Run;
+    bool needed() const override { return m_started && Service::needed(); }
+    void poll() override { checkAll(); }
     void check(const QString &address, std::function<void()> done);
     void step(const std::shared_ptr<Run> &run);
     void store();
@@ -131,5 +131,5 @@ private:
     QHash<QString, quint64> m_generations;
     quint64 m_nextGeneration = 0;
     std::optional<QDateTime> m_lastCheck;
-    QTimer m_timer;
+    bool m_started = false;
 };

@@ -9,6 +9,8 @@ ToolPanel {
     contentWidth: 320 - 2 * padding
 
     property bool invalid: false
+    // Checks go on while the panel is open, even if the tile leaves the bar meanwhile.
+    property QtObject hold: ServiceHold { service: SiteMonitor }
 
     function add() {
         const accepted = SiteMonitor.add(field.text)
@@ -24,7 +26,7 @@ ToolPanel {
         Text {
             text: qsTr("Site Status")
             color: panel.primary
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.DemiBold
         }
         Repeater {
@@ -49,7 +51,7 @@ ToolPanel {
                     elide: Text.ElideRight
                     Layout.maximumWidth: 150
                     color: panel.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
                 Item { Layout.fillWidth: true }
@@ -58,7 +60,7 @@ ToolPanel {
                     text: row.modelData.detail
                     textFormat: Text.PlainText
                     color: panel.secondary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                 }
                 SymbolIcon {
                     objectName: "removeButton"
@@ -97,7 +99,7 @@ ToolPanel {
             visible: panel.invalid
             text: qsTr("That isn't a web address.")
             color: "#FF3B30"
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
         }
         Rectangle {
             Layout.fillWidth: true
@@ -112,7 +114,7 @@ ToolPanel {
                 text: qsTr("Checked every 5 minutes; you get a notification when a site goes down.")
                 wrapMode: Text.Wrap
                 color: panel.secondary
-                font.pixelSize: 10
+                font.pixelSize: WidgetEnvironment.Caption
             }
             Button {
                 objectName: "checkNowButton"

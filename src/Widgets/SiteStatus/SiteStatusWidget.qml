@@ -17,7 +17,7 @@ Item {
     Tile {
         id: tile
         readonly property color primary: WidgetEnvironment.primary
-        readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+        readonly property color secondary: WidgetEnvironment.secondary
         anchors.fill: parent
         horizontalPadding: 12
 
@@ -49,7 +49,7 @@ Item {
                         text: SiteMonitor.listedCount > 0 ? SiteMonitor.summary : qsTr("Site Status")
                         textFormat: Text.PlainText
                         color: tile.primary
-                        font.pixelSize: 13
+                        font.pixelSize: WidgetEnvironment.Headline
                         font.weight: Font.DemiBold
                     }
                 }
@@ -58,7 +58,7 @@ Item {
                     text: SiteMonitor.listedCount > 0 ? SiteMonitor.checkedLine : qsTr("Add a site to watch")
                     textFormat: Text.PlainText
                     color: tile.secondary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
             }

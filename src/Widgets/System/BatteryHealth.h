@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "Widgets/Clocks/ClockTicker.h"
+#include "Support/ClockTicker.h"
 
 class SystemFiles;
 struct PowerSupply;

@@ -6,7 +6,7 @@ import Tamsel
 Item {
     id: root
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 
@@ -25,7 +25,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("No battery in this computer")
                 color: root.primary
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
             }
         }
@@ -43,16 +43,16 @@ Item {
                     text: health.ringText
                     textFormat: Text.PlainText
                     color: root.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.bold: true
                 }
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 1
-                Text { text: qsTr("Battery Health"); color: root.secondary; font.pixelSize: 11; font.weight: Font.Medium }
-                Text { textFormat: Text.PlainText; text: health.summary; color: root.primary; font.pixelSize: 12; font.weight: Font.DemiBold }
-                Text { textFormat: Text.PlainText; visible: health.hasCycles; text: health.cyclesText; color: root.secondary; font.pixelSize: 10 }
+                Text { text: qsTr("Battery Health"); color: root.secondary; font.pixelSize: WidgetEnvironment.Footnote; font.weight: Font.Medium }
+                Text { textFormat: Text.PlainText; text: health.summary; color: root.primary; font.pixelSize: WidgetEnvironment.Body; font.weight: Font.DemiBold }
+                Text { textFormat: Text.PlainText; visible: health.hasCycles; text: health.cyclesText; color: root.secondary; font.pixelSize: WidgetEnvironment.Caption }
             }
         }
     }

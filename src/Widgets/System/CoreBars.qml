@@ -19,7 +19,7 @@ Row {
             Rectangle {
                 anchors.fill: parent
                 radius: 2
-                color: Qt.rgba(bars.primary.r, bars.primary.g, bars.primary.b, 0.1)
+                color: Qt.alpha(bars.primary, 0.1)
             }
             Rectangle {
                 anchors.bottom: parent.bottom

@@ -19,8 +19,8 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: section.title.toLocaleUpperCase()
             textFormat: Text.PlainText
-            color: Qt.rgba(section.primary.r, section.primary.g, section.primary.b, 0.55)
-            font.pixelSize: 10
+            color: section.WidgetEnvironment.secondary
+            font.pixelSize: WidgetEnvironment.Caption
             font.bold: true
         }
         Text {
@@ -30,7 +30,7 @@ Column {
             text: section.value
             textFormat: Text.PlainText
             color: section.primary
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             font.weight: Font.DemiBold
         }
     }

@@ -7,7 +7,7 @@ Tile {
     readonly property color primary: WidgetEnvironment.primary
     horizontalPadding: 12
 
-    AccentTinted { id: tint; fallback: KeepAwake.isOn ? "#FF9500" : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55) }
+    AccentTinted { id: tint; fallback: KeepAwake.isOn ? "#FF9500" : tile.WidgetEnvironment.secondary }
 
     Row {
         spacing: 8
@@ -24,7 +24,7 @@ Tile {
                 text: KeepAwake.status
                 textFormat: Text.PlainText
                 color: tile.primary
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 font.weight: Font.DemiBold
             }
             Row {
@@ -38,13 +38,13 @@ Tile {
                         width: 30
                         height: 20
                         radius: 10
-                        color: selected ? "#FF9500" : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.1)
+                        color: selected ? "#FF9500" : Qt.alpha(tile.primary, 0.1)
                         Text {
                             anchors.centerIn: parent
                             text: parent.modelData.label
                             textFormat: Text.PlainText
                             color: parent.selected ? "white" : tile.primary
-                            font.pixelSize: 10
+                            font.pixelSize: WidgetEnvironment.Caption
                             font.weight: Font.DemiBold
                         }
                         MouseArea {

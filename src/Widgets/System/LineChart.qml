@@ -19,8 +19,8 @@ Shape {
         strokeColor: "transparent"
         fillGradient: LinearGradient {
             x1: 0; y1: 0; x2: 0; y2: chart.height
-            GradientStop { position: 0; color: Qt.rgba(chart.tint.r, chart.tint.g, chart.tint.b, chart.filled && chart.drawn ? 0.35 : 0) }
-            GradientStop { position: 1; color: Qt.rgba(chart.tint.r, chart.tint.g, chart.tint.b, 0) }
+            GradientStop { position: 0; color: Qt.alpha(chart.tint, chart.filled && chart.drawn ? 0.35 : 0) }
+            GradientStop { position: 1; color: Qt.alpha(chart.tint, 0) }
         }
         startX: chart.drawn ? chart.points[0].x : 0
         startY: chart.height

@@ -12,14 +12,14 @@ Column {
     Text {
         text: stat.label
         textFormat: Text.PlainText
-        color: Qt.rgba(stat.primary.r, stat.primary.g, stat.primary.b, 0.55)
-        font.pixelSize: 9
+        color: stat.WidgetEnvironment.secondary
+        font.pixelSize: WidgetEnvironment.Micro
     }
     Text {
         text: stat.value
         textFormat: Text.PlainText
         color: stat.primary
-        font.pixelSize: 11
+        font.pixelSize: WidgetEnvironment.Footnote
         font.weight: Font.DemiBold
     }
 }

@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "Platform/CommandRunner.h"
 #include "Platform/DisplayMirroring.h"
-#include "Support/CommandRunner.h"
 
 // The screen-mirroring tile's state: the displays connected besides the main one and whether
 // they show its picture, read again whenever the screens change and after each switch.

@@ -26,8 +26,8 @@ Tile {
             spacing: 1
             Text {
                 text: qsTr("Screen Mirroring")
-                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                font.pixelSize: 11
+                color: tile.WidgetEnvironment.secondary
+                font.pixelSize: WidgetEnvironment.Footnote
                 font.weight: Font.Medium
             }
             Text {
@@ -36,14 +36,14 @@ Tile {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: tile.primary
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
             }
         }
         RoundButton {
             anchors.verticalCenter: parent.verticalCenter
             symbol: displays.isMirrored ? "rectangle.split.2x1" : "rectangle.on.rectangle"
-            fill: displays.externalCount > 0 ? tint.color : Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.15)
+            fill: displays.externalCount > 0 ? tint.color : tile.WidgetEnvironment.separator
             help: displays.isMirrored ? qsTr("Extend the desktop again") : qsTr("Mirror this screen on the connected display")
             enabled: displays.externalCount > 0
             onAction: displays.toggle()

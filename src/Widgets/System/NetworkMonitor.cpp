@@ -1,11 +1,9 @@
 #include "Widgets/System/NetworkMonitor.h"
 
 #include <QDateTime>
-#include <QJSEngine>
 
 #include "Platform/SystemFiles.h"
 #include "Preferences.h"
-#include "Widgets/System/KindGate.h"
 #include "Widgets/System/SystemMonitor.h"
 
 std::optional<std::pair<double, double>> networkRates(const NetCounters &before, const NetCounters &after,
@@ -17,30 +15,19 @@ std::optional<std::pair<double, double>> networkRates(const NetCounters &before,
     return std::pair{double(after.received - before.received) / seconds, double(after.sent - before.sent) / seconds};
 }
 
-NetworkMonitor &NetworkMonitor::shared()
+NetworkMonitor *NetworkMonitor::makeShared()
 {
-    static NetworkMonitor *monitor = new NetworkMonitor(std::make_unique<SystemFiles>(), &Preferences::shared());
-    return *monitor;
-}
-
-NetworkMonitor *NetworkMonitor::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
+    return new NetworkMonitor(std::make_unique<SystemFiles>(), &Preferences::shared());
 }
 
 NetworkMonitor::NetworkMonitor(std::unique_ptr<SystemFiles> files, Preferences *preferences, Clock clock,
                                QObject *parent)
-    : QObject(parent),
+    : Service({WidgetKind::network, WidgetKind::networkChart, WidgetKind::download, WidgetKind::upload}, preferences,
+              parent),
       m_files(std::move(files)),
-      m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); })),
-      m_timer(this)
+      m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); }))
 {
-    m_gate = new KindGate({WidgetKind::network, WidgetKind::networkChart, WidgetKind::download, WidgetKind::upload},
-                          preferences, this);
-    m_timer.setInterval(intervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &NetworkMonitor::sample);
-    connect(m_gate, &KindGate::openChanged, this, &NetworkMonitor::updateTimer);
+    setPollInterval(std::chrono::milliseconds(intervalMs));
 }
 
 NetworkMonitor::~NetworkMonitor() = default;
@@ -51,22 +38,12 @@ void NetworkMonitor::start()
         return;
     m_started = true;
     sample();
-    updateTimer();
-}
-
-void NetworkMonitor::updateTimer()
-{
-    if (m_started && m_gate->isOpen()) {
-        if (!m_timer.isActive())
-            m_timer.start();
-    } else {
-        m_timer.stop();
-    }
+    updateRunning();
 }
 
 void NetworkMonitor::sample()
 {
-    if (!m_gate->isOpen())
+    if (!gate().isOpen())
         return;
     const auto counters = m_files->network();
     if (!counters)

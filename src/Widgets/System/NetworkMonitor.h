@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -10,8 +9,8 @@
 #include <optional>
 
 #include "Platform/NetDev.h"
+#include "Support/Service.h"
 
-class KindGate;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
@@ -21,7 +20,7 @@ class SystemFiles;
 // the last 30 of each. The tiles start it; after that its timer runs while one of the network
 // kinds is enabled and stops otherwise, keeping the last reading, so the first rate after a
 // pause is the average over the whole pause.
-class NetworkMonitor : public QObject
+class NetworkMonitor : public Service, public SharedInstance<NetworkMonitor>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,9 +36,6 @@ public:
     // Milliseconds of the wall clock.
     using Clock = std::function<qint64()>;
 
-    static NetworkMonitor &shared();
-    static NetworkMonitor *create(QQmlEngine *, QJSEngine *);
-
     NetworkMonitor(std::unique_ptr<SystemFiles> files, Preferences *preferences, Clock clock = {},
                    QObject *parent = nullptr);
     ~NetworkMonitor() override;
@@ -51,7 +47,7 @@ public:
 
     // Samples once and starts the timer; later calls do nothing.
     Q_INVOKABLE void start();
-    bool isSampling() const { return m_timer.isActive(); }
+    bool isSampling() const { return isPolling(); }
 
     // One tick: nothing while no network kind is enabled.
     void sample();
@@ -68,12 +64,13 @@ private:
         NetCounters counters;
         qint64 time = 0;
     };
-    void updateTimer();
+    friend class SharedInstance<NetworkMonitor>;
+    static NetworkMonitor *makeShared();
+    bool needed() const override { return m_started && Service::needed(); }
+    void poll() override { sample(); }
 
     std::unique_ptr<SystemFiles> m_files;
-    KindGate *m_gate = nullptr;
     Clock m_clock;
-    QTimer m_timer;
     bool m_started = false;
 
     double m_download = 0;

@@ -26,7 +26,7 @@ Tile {
                     text: SystemFormats.rate(NetworkMonitor.download)
                     textFormat: Text.PlainText
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }
@@ -38,7 +38,7 @@ Tile {
                     text: SystemFormats.rate(NetworkMonitor.upload)
                     textFormat: Text.PlainText
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }

@@ -2,13 +2,12 @@
 
 #include <QJSEngine>
 
-#include "Dock/BarRules.h"
+#include "Bar/BarRules.h"
 #include "Platform/AppearancePortal.h"
 #include "Platform/DisplaySleepHold.h"
 #include "Platform/PulseAudio.h"
 #include "Platform/XfceDesktopIcons.h"
 #include "Preferences.h"
-#include "Widgets/System/KindGate.h"
 
 QuickToggles::Desktop QuickToggles::desktopFrom(const QString &currentDesktop)
 {
@@ -22,32 +21,23 @@ QuickToggles::Desktop QuickToggles::desktopFrom(const QString &currentDesktop)
     return Desktop::Other;
 }
 
-QuickToggles &QuickToggles::shared()
+QuickToggles *QuickToggles::makeShared()
 {
-    static QuickToggles *toggles = [] {
-        Services s;
-        s.preferences = &Preferences::shared();
-        s.hold = new DisplaySleepHold;
-        s.portal = new AppearancePortal;
-        s.systemIsDark = [] { return BarRules::shared().systemIsDark(); };
-        s.run = [](const QString &tool, const QStringList &args, QObject *context, CommandRunner::Callback done) {
-            CommandRunner::run(tool, args, context, std::move(done));
-        };
-        s.desktop = desktopFrom(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
-        s.audio = &PulseAudio::shared();
-        return new QuickToggles(std::move(s));
-    }();
-    return *toggles;
+    Options s;
+    s.preferences = &Preferences::shared();
+    s.hold = new DisplaySleepHold;
+    s.portal = new AppearancePortal;
+    s.systemIsDark = [] { return BarRules::shared().systemIsDark(); };
+    s.run = [](const QString &tool, const QStringList &args, QObject *context, CommandRunner::Callback done) {
+        CommandRunner::run(tool, args, context, std::move(done));
+    };
+    s.desktop = desktopFrom(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+    s.audio = &PulseAudio::shared();
+    return new QuickToggles(std::move(s));
 }
 
-QuickToggles *QuickToggles::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
-}
-
-QuickToggles::QuickToggles(Services services, QObject *parent)
-    : QObject(parent), m_services(std::move(services)), m_timer(this)
+QuickToggles::QuickToggles(Options services, QObject *parent)
+    : Service({WidgetKind::toggles}, services.preferences, parent), m_services(std::move(services))
 {
     if (m_services.hold)
         m_services.hold->setParent(this);
@@ -55,11 +45,8 @@ QuickToggles::QuickToggles(Services services, QObject *parent)
         m_services.run = [](const QString &, const QStringList &, QObject *, CommandRunner::Callback done) {
             done(std::nullopt);
         };
-    m_gate = new KindGate({WidgetKind::toggles}, m_services.preferences, this);
-    m_timer.setInterval(intervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &QuickToggles::refresh);
-    connect(m_gate, &KindGate::openChanged, this, &QuickToggles::updateTimer);
-    updateTimer();
+    setPollInterval(std::chrono::milliseconds(intervalMs));
+    updateRunning();
 
     // Dark mode is not gated: it follows the desktop whether or not the tile is shown.
     if (AppearancePortal *portal = m_services.portal) {
@@ -77,14 +64,6 @@ QuickToggles::QuickToggles(Services services, QObject *parent)
 }
 
 QuickToggles::~QuickToggles() = default;
-
-void QuickToggles::updateTimer()
-{
-    if (m_gate->isOpen())
-        m_timer.start();
-    else
-        m_timer.stop();
-}
 
 void QuickToggles::setDarkMode(bool dark)
 {
@@ -104,7 +83,7 @@ void QuickToggles::setDesktopIconsHidden(bool hidden)
 
 void QuickToggles::refresh()
 {
-    if (!m_gate->isOpen())
+    if (!isRunning())
         return;
     // The default output's own mute flag; no answer leaves the switch as it was.
     if (m_services.audio) {

@@ -4,18 +4,17 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
 
-#include "Support/CommandRunner.h"
+#include "Platform/CommandRunner.h"
+#include "Support/Service.h"
 
 class AppearancePortal;
 class DisplaySleepHold;
 class PulseAudio;
-class KindGate;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
@@ -24,7 +23,7 @@ class QQmlEngine;
 // the sound output and hiding the desktop icons, each through the running desktop's own means.
 // Dark mode follows the desktop's appearance setting at all times; the rest is read again when
 // the tile appears and every 10 s while it is on the bar.
-class QuickToggles : public QObject
+class QuickToggles : public Service, public SharedInstance<QuickToggles>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -42,7 +41,7 @@ public:
     static Desktop desktopFrom(const QString &currentDesktop);
 
     using Runner = std::function<void(const QString &, const QStringList &, QObject *, CommandRunner::Callback)>;
-    struct Services
+    struct Options
     {
         Preferences *preferences = nullptr;
         DisplaySleepHold *hold = nullptr;     // taken as a child
@@ -53,17 +52,15 @@ public:
         PulseAudio *audio = nullptr;          // the sound server; none: never muted
     };
 
-    static QuickToggles &shared();
-    static QuickToggles *create(QQmlEngine *, QJSEngine *);
 
-    explicit QuickToggles(Services services, QObject *parent = nullptr);
+    explicit QuickToggles(Options services, QObject *parent = nullptr);
     ~QuickToggles() override;
 
     bool darkMode() const { return m_darkMode; }
     bool muted() const { return m_muted; }
     bool keepAwake() const { return m_keepAwake; }
     bool desktopIconsHidden() const { return m_desktopIconsHidden; }
-    bool isTicking() const { return m_timer.isActive(); }
+    bool isTicking() const { return isPolling(); }
 
     // Nothing while the tile is not on the bar.
     Q_INVOKABLE void refresh();
@@ -84,11 +81,11 @@ signals:
 private:
     void setDarkMode(bool dark);
     void setDesktopIconsHidden(bool hidden);
-    void updateTimer();
+    friend class SharedInstance<QuickToggles>;
+    static QuickToggles *makeShared();
+    void poll() override { refresh(); }
 
-    Services m_services;
-    KindGate *m_gate = nullptr;
-    QTimer m_timer;
+    Options m_services;
     bool m_darkMode = false;
     bool m_muted = false;
     bool m_keepAwake = false;

@@ -31,13 +31,13 @@ Tile {
                 text: SystemFormats.rate(tile.isUpload ? NetworkMonitor.upload : NetworkMonitor.download)
                 textFormat: Text.PlainText
                 color: tile.primary
-                font.pixelSize: 17
+                font.pixelSize: WidgetEnvironment.Value
                 font.weight: Font.DemiBold
             }
             Text {
                 text: tile.isUpload ? qsTr("Upload") : qsTr("Download")
-                color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                font.pixelSize: 10
+                color: tile.WidgetEnvironment.secondary
+                font.pixelSize: WidgetEnvironment.Caption
                 font.weight: Font.Medium
             }
         }

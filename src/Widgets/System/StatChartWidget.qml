@@ -46,7 +46,7 @@ Item {
                         visible: !root.isNetwork
                         text: root.stat === "memory" ? "Memory" : "CPU"
                         color: titleTint.color
-                        font.pixelSize: 11
+                        font.pixelSize: WidgetEnvironment.Footnote
                         font.weight: Font.DemiBold
                     }
                 }
@@ -59,7 +59,7 @@ Item {
                           ? "\u2193 " + SystemFormats.rate(NetworkMonitor.download) + "  \u2191 " + SystemFormats.rate(NetworkMonitor.upload)
                           : SystemFormats.localePercent(root.stat === "memory" ? SystemMonitor.memory : SystemMonitor.cpu)
                     color: root.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }
@@ -91,7 +91,7 @@ Item {
                     anchors.centerIn: parent
                     visible: root.isNetwork
                     values: SystemFormats.scaled(NetworkMonitor.uploadHistory, root.scale)
-                    tint: root.tinted ? Qt.rgba(root.widgetTint.r, root.widgetTint.g, root.widgetTint.b, 0.6) : "#AF52DE"
+                    tint: root.tinted ? Qt.alpha(root.widgetTint, 0.6) : "#AF52DE"
                 }
             }
         }

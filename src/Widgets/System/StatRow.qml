@@ -14,14 +14,14 @@ Row {
         width: 16
         name: row.symbol
         size: 10
-        color: Qt.rgba(row.primary.r, row.primary.g, row.primary.b, 0.55)
+        color: row.WidgetEnvironment.secondary
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter
         text: row.value
         textFormat: Text.PlainText
         color: row.primary
-        font.pixelSize: 12
+        font.pixelSize: WidgetEnvironment.Body
         font.weight: Font.DemiBold
     }
 }

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "Platform/SystemFiles.h"
-#include "Widgets/Clocks/ClockTicker.h"
+#include "Support/ClockTicker.h"
 
 // How full the start-up disk is, read again every minute on the shared tick.
 class StorageModel : public QObject

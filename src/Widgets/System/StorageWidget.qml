@@ -5,7 +5,7 @@ import Tamsel
 Item {
     id: root
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 
@@ -24,7 +24,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Storage unavailable")
                 color: root.primary
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
             }
         }
@@ -42,16 +42,16 @@ Item {
                     text: storage.percentText
                     textFormat: Text.PlainText
                     color: root.primary
-                    font.pixelSize: 10
+                    font.pixelSize: WidgetEnvironment.Caption
                     font.bold: true
                 }
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 1
-                Text { text: qsTr("Storage"); color: root.secondary; font.pixelSize: 11; font.weight: Font.Medium }
-                Text { textFormat: Text.PlainText; text: storage.freeText; color: root.primary; font.pixelSize: 12; font.weight: Font.DemiBold }
-                Text { textFormat: Text.PlainText; text: storage.totalText; color: root.secondary; font.pixelSize: 10 }
+                Text { text: qsTr("Storage"); color: root.secondary; font.pixelSize: WidgetEnvironment.Footnote; font.weight: Font.Medium }
+                Text { textFormat: Text.PlainText; text: storage.freeText; color: root.primary; font.pixelSize: WidgetEnvironment.Body; font.weight: Font.DemiBold }
+                Text { textFormat: Text.PlainText; text: storage.totalText; color: root.secondary; font.pixelSize: WidgetEnvironment.Caption }
             }
         }
     }

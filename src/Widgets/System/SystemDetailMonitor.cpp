@@ -1,10 +1,10 @@
 #include "Widgets/System/SystemDetailMonitor.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 
 #include "Platform/MemInfo.h"
 #include "Platform/SettingsPanes.h"
+#include "Platform/OffThread.h"
 #include "Widgets/System/SystemFormats.h"
 #include "Widgets/System/SystemMonitor.h"
 
@@ -56,7 +56,7 @@ void SystemDetailMonitor::start()
 {
     m_timer->stop();
     if (m_system && !m_holdsSystem) {
-        m_system->hold();
+        m_system->holdOpen();
         m_holdsSystem = true;
     }
     tick(true);
@@ -69,7 +69,7 @@ void SystemDetailMonitor::stop()
     const bool was = m_timer->isActive();
     m_timer->stop();
     if (m_system && m_holdsSystem)
-        m_system->release();
+        m_system->releaseHold();
     m_holdsSystem = false;
     if (was)
         emit samplingChanged();
@@ -82,18 +82,11 @@ void SystemDetailMonitor::tick(bool withBatteryCycles)
     m_reading = true;
     // The sampler is shared with the job, so a panel that closes mid-read leaves it alive
     // until the read ends; the result then finds no monitor and is dropped.
-    QThreadPool::globalInstance()->start(
-        [sampler = m_sampler, self = QPointer<SystemDetailMonitor>(this), withBatteryCycles] {
-            DetailSample sample = sampler->sample(withBatteryCycles);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, sample = std::move(sample)] {
-                    if (!self)
-                        return;
-                    self->m_reading = false;
-                    self->publish(sample);
-                },
-                Qt::QueuedConnection);
+    offThread(
+        this, [sampler = m_sampler, withBatteryCycles] { return sampler->sample(withBatteryCycles); },
+        [this](const DetailSample &sample) {
+            m_reading = false;
+            publish(sample);
         });
 }
 

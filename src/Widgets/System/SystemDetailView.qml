@@ -7,7 +7,7 @@ import Tamsel
 Item {
     id: panel
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     implicitWidth: 340
     implicitHeight: column.implicitHeight + 32
@@ -32,14 +32,14 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: panel.primary
-                font.pixelSize: 15
+                font.pixelSize: WidgetEnvironment.Title
                 font.weight: Font.DemiBold
             }
             Text {
                 text: monitor.coreSummary
                 textFormat: Text.PlainText
                 color: panel.secondary
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
             }
         }
 
@@ -55,7 +55,7 @@ Item {
                 text: qsTr("Load %1 · Up %2").arg(monitor.loadAverage).arg(monitor.uptime)
                 textFormat: Text.PlainText
                 color: panel.secondary
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
             }
         }
 
@@ -73,7 +73,7 @@ Item {
                 text: monitor.gpuSummary
                 textFormat: Text.PlainText
                 color: panel.secondary
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
             }
         }
 
@@ -130,7 +130,7 @@ Item {
                             text: SystemFormats.rate(parent.modelData.rate)
                             textFormat: Text.PlainText
                             color: panel.primary
-                            font.pixelSize: 12
+                            font.pixelSize: WidgetEnvironment.Body
                             font.weight: Font.Medium
                         }
                     }
@@ -148,7 +148,7 @@ Item {
                 text: (SystemMonitor.isCharging ? qsTr("Charging") : qsTr("On battery"))
                       + (monitor.hasBatteryCycles ? " · " + qsTr("%n cycles", "", monitor.batteryCycles) : "")
                 color: panel.secondary
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
             }
         }
 
@@ -160,7 +160,7 @@ Item {
                 visible: monitor.topProcesses.length === 0
                 text: qsTr("Measuring…")
                 color: panel.secondary
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
             }
             Repeater {
                 model: monitor.topProcesses
@@ -178,7 +178,7 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: panel.primary
-                        font.pixelSize: 11
+                        font.pixelSize: WidgetEnvironment.Footnote
                     }
                     Text {
                         id: cpu
@@ -188,7 +188,7 @@ Item {
                         text: parent.modelData.cpu
                         textFormat: Text.PlainText
                         color: panel.primary
-                        font.pixelSize: 11
+                        font.pixelSize: WidgetEnvironment.Footnote
                     }
                     Text {
                         id: memory
@@ -198,7 +198,7 @@ Item {
                         text: parent.modelData.memory
                         textFormat: Text.PlainText
                         color: panel.secondary
-                        font.pixelSize: 11
+                        font.pixelSize: WidgetEnvironment.Footnote
                     }
                 }
             }
@@ -207,7 +207,7 @@ Item {
         Text {
             text: qsTr("Open System Monitor")
             color: "#0A84FF"
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor

@@ -16,7 +16,7 @@
 
 #include "Support/DateFormats.h"
 #include "Support/QmlSupport.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 
 SystemFormats *SystemFormats::create(QQmlEngine *, QJSEngine *)
 {

@@ -1,10 +1,7 @@
 #include "Widgets/System/SystemMonitor.h"
 
-#include <QJSEngine>
-
 #include "Platform/SystemFiles.h"
 #include "Preferences.h"
-#include "Widgets/System/KindGate.h"
 
 void appendToHistory(QList<qreal> &history, qreal value, int limit)
 {
@@ -13,53 +10,22 @@ void appendToHistory(QList<qreal> &history, qreal value, int limit)
     history.append(value);
 }
 
-SystemMonitor &SystemMonitor::shared()
+SystemMonitor *SystemMonitor::makeShared()
 {
-    static SystemMonitor *monitor = new SystemMonitor(std::make_unique<SystemFiles>(), &Preferences::shared());
-    return *monitor;
-}
-
-SystemMonitor *SystemMonitor::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
+    return new SystemMonitor(std::make_unique<SystemFiles>(), &Preferences::shared());
 }
 
 SystemMonitor::SystemMonitor(std::unique_ptr<SystemFiles> files, Preferences *preferences, QObject *parent)
-    : QObject(parent), m_files(std::move(files)), m_timer(this)
+    : Service({WidgetKind::system, WidgetKind::cpuChart, WidgetKind::ramChart, WidgetKind::networkChart}, preferences,
+              parent),
+      m_files(std::move(files))
 {
-    m_gate = new KindGate({WidgetKind::system, WidgetKind::cpuChart, WidgetKind::ramChart, WidgetKind::networkChart},
-                          preferences, this);
-    m_timer.setInterval(intervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &SystemMonitor::sample);
-    connect(m_gate, &KindGate::openChanged, this, &SystemMonitor::updateTimer);
+    setPollInterval(std::chrono::milliseconds(intervalMs));
     sample();
-    updateTimer();
+    updateRunning();
 }
 
 SystemMonitor::~SystemMonitor() = default;
-
-void SystemMonitor::hold()
-{
-    ++m_holds;
-    updateTimer();
-}
-
-void SystemMonitor::release()
-{
-    if (m_holds > 0)
-        --m_holds;
-    updateTimer();
-}
-
-void SystemMonitor::updateTimer()
-{
-    const bool run = m_gate->isOpen() || m_holds > 0;
-    if (run && !m_timer.isActive())
-        m_timer.start();
-    else if (!run)
-        m_timer.stop();
-}
 
 void SystemMonitor::sample()
 {

@@ -2,15 +2,14 @@
 
 #include <QList>
 #include <QObject>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
 
 #include "Platform/ProcStat.h"
+#include "Support/Service.h"
 
-class KindGate;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
@@ -22,7 +21,7 @@ class SystemFiles;
 //
 // It samples once when created, then only while one of its tiles is enabled or a detail panel
 // holds it; in between its timer stops and its values and histories wait as they are.
-class SystemMonitor : public QObject
+class SystemMonitor : public Service, public SharedInstance<SystemMonitor>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -39,9 +38,6 @@ public:
     static constexpr int historyLength = 40;
     static constexpr int intervalMs = 2000;
 
-    static SystemMonitor &shared();
-    static SystemMonitor *create(QQmlEngine *, QJSEngine *);
-
     // `preferences` decides the gate; null keeps the gate shut (only panels hold it open).
     SystemMonitor(std::unique_ptr<SystemFiles> files, Preferences *preferences, QObject *parent = nullptr);
     ~SystemMonitor() override;
@@ -55,10 +51,8 @@ public:
     int batteryLevel() const { return m_battery.value_or(0); }
     bool isCharging() const { return m_isCharging; }
 
-    // An open detail panel keeps the sampling going; each hold is released once.
-    void hold();
-    void release();
-    bool isSampling() const { return m_timer.isActive(); }
+    // An open detail panel keeps the sampling going (holdOpen(), releaseHold()).
+    bool isSampling() const { return isPolling(); }
 
     // One sample: what every tick does.
     void sample();
@@ -72,13 +66,12 @@ signals:
     void isChargingChanged();
 
 private:
-    void updateTimer();
+    friend class SharedInstance<SystemMonitor>;
+    static SystemMonitor *makeShared();
+    void poll() override { sample(); }
     void readBattery();
 
     std::unique_ptr<SystemFiles> m_files;
-    KindGate *m_gate = nullptr;
-    QTimer m_timer;
-    int m_holds = 0;
 
     double m_cpu = 0;
     double m_memory = 0;

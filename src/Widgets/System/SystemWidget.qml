@@ -36,7 +36,7 @@ Item {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTr("CPU")
-                        color: Qt.rgba(root.primary.r, root.primary.g, root.primary.b, 0.55)
+                        color: root.WidgetEnvironment.secondary
                         font.pixelSize: 7
                         font.bold: true
                     }

@@ -22,7 +22,7 @@ Item {
         radius: width / 2
         antialiasing: true
         color: toggle.isOn ? (toggle.widgetTint.valid ? toggle.widgetTint : toggle.tint)
-                           : Qt.rgba(toggle.primary.r, toggle.primary.g, toggle.primary.b, 0.09)
+                           : toggle.WidgetEnvironment.fill
         Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutCubic } }
     }
     SymbolIcon {

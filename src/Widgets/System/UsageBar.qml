@@ -12,7 +12,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: Qt.rgba(bar.primary.r, bar.primary.g, bar.primary.b, 0.1)
+        color: Qt.alpha(bar.primary, 0.1)
     }
     Rectangle {
         height: parent.height

@@ -16,7 +16,7 @@ ToolPanel {
 
         Label {
             text: qsTr("Todos")
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.Bold
         }
         TextField {
@@ -58,7 +58,7 @@ ToolPanel {
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 verticalAlignment: Text.AlignVCenter
-                                font.pixelSize: 13
+                                font.pixelSize: WidgetEnvironment.Headline
                                 font.strikeout: row.modelData.done
                                 color: row.modelData.done ? panel.secondary : panel.primary
                             }
@@ -84,7 +84,7 @@ ToolPanel {
             visible: panel.model.hasCompleted
             text: qsTr("Clear completed")
             color: WidgetEnvironment.tint
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             TapHandler { onTapped: panel.model.clearCompleted() }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
         }

@@ -26,14 +26,14 @@ Item {
                 height: 34
                 radius: 17
                 antialiasing: true
-                color: Qt.rgba(todos.accent.r, todos.accent.g, todos.accent.b, 0.3)
+                color: Qt.alpha(todos.accent, 0.3)
                 Text {
                     objectName: "openCount"
                     anchors.centerIn: parent
                     text: todos.openCount
                     textFormat: Text.PlainText
                     color: tile.primary
-                    font.pixelSize: 15
+                    font.pixelSize: WidgetEnvironment.Title
                     font.weight: Font.Bold
                 }
             }
@@ -44,8 +44,8 @@ Item {
                 Text {
                     id: caption
                     text: qsTr("Todos")
-                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: 11
+                    color: tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
@@ -57,7 +57,7 @@ Item {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }

@@ -8,10 +8,8 @@ Pane {
     id: panel
     readonly property bool dark: WidgetEnvironment.darkScheme
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
-    readonly property color tertiary: Qt.rgba(primary.r, primary.g, primary.b, 0.3)
-
-    function veil(opacity) { return Qt.rgba(primary.r, primary.g, primary.b, opacity) }
+    readonly property color secondary: WidgetEnvironment.secondary
+    readonly property color tertiary: Qt.alpha(primary, 0.3)
 
     padding: 14
     background: Item { }

@@ -17,7 +17,7 @@ PopoverPane {
         text: qsTr("Translate needs an offline translation engine (apertium) and a language pair installed.")
         wrapMode: Text.Wrap
         color: panel.primary
-        font.pixelSize: 13
+        font.pixelSize: WidgetEnvironment.Headline
     }
 
     Column {
@@ -28,7 +28,7 @@ PopoverPane {
         Text {
             text: qsTr("Translate")
             color: panel.primary
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.Bold
         }
 
@@ -36,7 +36,7 @@ PopoverPane {
             width: parent.width
             height: 90
             radius: 8
-            color: Qt.rgba(panel.primary.r, panel.primary.g, panel.primary.b, 0.06)
+            color: Qt.alpha(panel.primary, 0.06)
             ScrollView {
                 anchors.fill: parent
                 anchors.margins: 6
@@ -49,7 +49,7 @@ PopoverPane {
                     textFormat: TextEdit.PlainText
                     onTextChanged: translator.source = text
                     wrapMode: TextArea.Wrap
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     background: Item { }
                     padding: 0
                     Component.onCompleted: forceActiveFocus()
@@ -101,7 +101,7 @@ PopoverPane {
             width: parent.width
             height: resultText.implicitHeight + 16
             radius: 8
-            color: Qt.rgba(WidgetEnvironment.tint.r, WidgetEnvironment.tint.g, WidgetEnvironment.tint.b, 0.12)
+            color: Qt.alpha(WidgetEnvironment.tint, 0.12)
             TextEdit {
                 id: resultText
                 x: 8
@@ -114,7 +114,7 @@ PopoverPane {
                 wrapMode: TextEdit.Wrap
                 color: panel.primary
                 selectionColor: WidgetEnvironment.tint
-                font.pixelSize: 13
+                font.pixelSize: WidgetEnvironment.Headline
             }
         }
 
@@ -133,7 +133,7 @@ PopoverPane {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "#FF3B30"
-            font.pixelSize: 11
+            font.pixelSize: WidgetEnvironment.Footnote
         }
     }
 }

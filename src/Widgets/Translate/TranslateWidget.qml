@@ -29,14 +29,14 @@ Item {
                 spacing: 1
                 Text {
                     text: qsTr("Translate")
-                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: 11
+                    color: tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
                     text: qsTr("Copied text")
                     color: tile.primary
-                    font.pixelSize: 12
+                    font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                 }
             }

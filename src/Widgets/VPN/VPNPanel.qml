@@ -15,7 +15,7 @@ ToolPanel {
         Text {
             text: qsTr("VPN")
             color: panel.primary
-            font.pixelSize: 13
+            font.pixelSize: WidgetEnvironment.Headline
             font.weight: Font.DemiBold
         }
         Text {
@@ -25,7 +25,7 @@ ToolPanel {
             text: qsTr("No VPN set up on this computer. Add one in the network settings, or install your VPN provider's app.")
             wrapMode: Text.Wrap
             color: panel.secondary
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
         }
         Repeater {
             model: VPNService.connections
@@ -40,14 +40,14 @@ ToolPanel {
                         text: row.modelData.name
                         textFormat: Text.PlainText
                         color: panel.primary
-                        font.pixelSize: 12
+                        font.pixelSize: WidgetEnvironment.Body
                         font.weight: Font.DemiBold
                     }
                     Text {
                         text: row.modelData.statusText
                         textFormat: Text.PlainText
                         color: panel.secondary
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                     }
                 }
                 Item { Layout.fillWidth: true }
@@ -76,7 +76,7 @@ ToolPanel {
                 text: qsTr("Some VPN apps only connect from their own app.")
                 wrapMode: Text.Wrap
                 color: panel.secondary
-                font.pixelSize: 10
+                font.pixelSize: WidgetEnvironment.Caption
             }
             Button {
                 text: qsTr("VPN Settings…")

@@ -2,11 +2,12 @@
 
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
-#include <QJSEngine>
+#include <QDBusServiceWatcher>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include "Preferences.h"
 #include "Support/Demo.h"
 #include "Widgets/NetworkInfo/NetworkInfoService.h"
 
@@ -20,8 +21,6 @@ const QString kSettings = QStringLiteral("org.freedesktop.NetworkManager.Setting
 const QString kConnection = QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection");
 const QString kActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
-
-VPNService *s_override = nullptr;
 
 bool answered(const QDBusMessage &reply)
 {
@@ -55,7 +54,7 @@ QString VPNService::Connection::statusText() const
 }
 
 VPNService::VPNService(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::vpn}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_options(std::move(options))
     , m_bus(m_options.bus ? *m_options.bus : QDBusConnection::systemBus())
     , m_samples(m_options.samples.value_or(Demo::isOn()))
@@ -67,38 +66,67 @@ VPNService::VPNService(Options options, QObject *parent)
         m_options.flag = [] { return NetworkInfoService::shared().flag(); };
         connect(&NetworkInfoService::shared(), &NetworkInfoService::changed, this, &VPNService::changed);
     }
-    m_timer.setInterval(m_options.interval);
-    connect(&m_timer, &QTimer::timeout, this, &VPNService::refresh);
+    m_soon.setSingleShot(true);
+    m_soon.setInterval(0);
+    connect(&m_soon, &QTimer::timeout, this, &VPNService::refresh);
 }
 
 VPNService::~VPNService() = default;
 
-VPNService &VPNService::shared()
-{
-    if (s_override)
-        return *s_override;
-    static VPNService *service = new VPNService(Options{});
-    return *service;
-}
-
-void VPNService::setShared(VPNService *service)
-{
-    s_override = service;
-}
-
-VPNService *VPNService::create(QQmlEngine *, QJSEngine *)
-{
-    VPNService *service = &shared();
-    QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
-    return service;
-}
-
 void VPNService::start()
 {
-    if (m_timer.isActive())
-        return;
-    m_timer.start();
+    m_started = true;
+    // Following starts with a read of its own.
+    if (isRunning() || !needed())
+        refresh();
+    updateRunning();
+}
+
+bool VPNService::needed() const
+{
+    return m_started && Service::needed();
+}
+
+void VPNService::onStart()
+{
+    follow(true);
+    // Whatever changed while nobody listened.
     refresh();
+}
+
+void VPNService::onStop()
+{
+    follow(false);
+}
+
+void VPNService::follow(bool on)
+{
+    if (m_samples || !m_bus.isConnected())
+        return;
+    // Only NetworkManager's own connection can send these: the bus routes by the name's owner.
+    const auto signal = [this, on](const QString &path, const QString &interface, const QString &name) {
+        if (on)
+            m_bus.connect(kService, path, interface, name, this, SLOT(refreshSoon()));
+        else
+            m_bus.disconnect(kService, path, interface, name, this, SLOT(refreshSoon()));
+    };
+    signal(kSettingsPath, kSettings, QStringLiteral("NewConnection"));
+    signal(kSettingsPath, kSettings, QStringLiteral("ConnectionRemoved"));
+    signal(kManagerPath, kProperties, QStringLiteral("PropertiesChanged")); // ActiveConnections
+    signal(QString(), kActive, QStringLiteral("StateChanged"));
+    // NetworkManager coming or going.
+    delete m_owner;
+    m_owner = nullptr;
+    if (on) {
+        m_owner = new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(m_owner, &QDBusServiceWatcher::serviceOwnerChanged, this, &VPNService::refreshSoon);
+    }
+}
+
+void VPNService::refreshSoon()
+{
+    if (!m_soon.isActive())
+        m_soon.start();
 }
 
 void VPNService::call(const QString &path, const QString &interface, const QString &method,
@@ -238,6 +266,8 @@ void VPNService::publish(quint64 generation, const QList<Connection> &list, cons
 void VPNService::onConnectionUpdated(const QDBusMessage &message)
 {
     m_settings.remove(message.path());
+    if (isRunning())
+        refreshSoon();
 }
 
 void VPNService::toggle(const QString &id)

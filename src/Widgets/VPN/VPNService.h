@@ -15,15 +15,17 @@
 #include <functional>
 #include <optional>
 
+#include "Support/Service.h"
 #include "Widgets/VPN/NetworkManagerValues.h"
 
-class QJSEngine;
-class QQmlEngine;
+class Preferences;
+class QDBusServiceWatcher;
 
 // The VPN and WireGuard connections set up in NetworkManager, with their states, read over
-// D-Bus every five seconds once a tile has started it; connects and disconnects them. Without
-// NetworkManager the list is empty. Only the newest refresh publishes.
-class VPNService : public QObject
+// D-Bus once a tile has started it and again whenever NetworkManager announces a change of
+// them; connects and disconnects them. Without NetworkManager the list is empty. Only the
+// newest refresh publishes.
+class VPNService : public Service, public SharedInstance<VPNService>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -48,16 +50,15 @@ public:
         QString statusText() const;
     };
 
-    static constexpr std::chrono::milliseconds interval{5000};
     static constexpr std::chrono::milliseconds callTimeout{4000};
     static constexpr std::chrono::milliseconds toggleDelay{1000};
     static constexpr std::chrono::milliseconds addressDelay{2000};
 
     struct Options
     {
+        Preferences *prefs = nullptr;         // none: the shared one
         std::optional<QDBusConnection> bus;   // nothing: the system bus
         std::optional<bool> samples;          // nothing: the sample-data mode
-        std::chrono::milliseconds interval = VPNService::interval;
         std::chrono::milliseconds callTimeout = VPNService::callTimeout;
         std::chrono::milliseconds toggleDelay = VPNService::toggleDelay;
         std::chrono::milliseconds addressDelay = VPNService::addressDelay;
@@ -71,11 +72,7 @@ public:
     explicit VPNService(Options options, QObject *parent = nullptr);
     ~VPNService() override;
 
-    static VPNService &shared();
-    // Tests: make shared() answer with another instance (nullptr restores the real one).
-    static void setShared(VPNService *service);
-    static VPNService *create(QQmlEngine *, QJSEngine *);
-
+    // Reads at once, and from now on follows NetworkManager while the tile is on the bar.
     Q_INVOKABLE void start();
     Q_INVOKABLE void refresh();
     // Stops a connected or connecting connection, starts any other; looks again a second later.
@@ -90,7 +87,9 @@ public:
 
     const QList<Connection> &connections() const { return m_connections; }
     bool isLoaded() const { return m_loaded; }
-    bool isStarted() const { return m_timer.isActive(); }
+    bool isStarted() const { return m_started; }
+    // Whether NetworkManager's announcements are followed.
+    bool isFollowing() const { return isRunning(); }
     // The first connected one, else the first one.
     std::optional<Connection> primary() const;
     // The tile's second line for a connection.
@@ -111,8 +110,15 @@ signals:
 
 private slots:
     void onConnectionUpdated(const QDBusMessage &message);
+    // NetworkManager announced a change: one refresh for a burst of them.
+    void refreshSoon();
 
 private:
+    bool needed() const override;
+    void onStart() override;
+    void onStop() override;
+    // Subscribes to NetworkManager's announcements (`on`) or drops them.
+    void follow(bool on);
     struct Pass;
     struct Paths
     {
@@ -133,7 +139,9 @@ private:
     QList<Connection> m_connections;
     QHash<QString, Paths> m_paths; // by uuid
     bool m_loaded = false;
-    QTimer m_timer;
+    bool m_started = false;
+    QTimer m_soon;
+    QDBusServiceWatcher *m_owner = nullptr;
     quint64 m_generation = 0;
 
     // Settings by connection path, read once and again after the connection's Updated signal.

@@ -18,7 +18,7 @@ Item {
     Tile {
         id: tile
         readonly property color primary: WidgetEnvironment.primary
-        readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+        readonly property color secondary: WidgetEnvironment.secondary
         anchors.fill: parent
         horizontalPadding: 12
 
@@ -41,7 +41,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: tile.primary
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     font.weight: Font.DemiBold
                 }
                 Text {
@@ -49,7 +49,7 @@ Item {
                     text: VPNService.subtitle
                     textFormat: Text.PlainText
                     color: tile.secondary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
             }

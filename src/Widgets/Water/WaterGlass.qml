@@ -19,7 +19,7 @@ Item {
         anchors.fill: parent
         ShapePath {
             strokeWidth: -1
-            fillColor: Qt.rgba(glass.tint.r, glass.tint.g, glass.tint.b, 0.12)
+            fillColor: Qt.alpha(glass.tint, 0.12)
             startX: 0; startY: 0
             PathLine { x: 0; y: glass.height - glass.corner }
             PathArc { x: glass.corner; y: glass.height; radiusX: glass.corner; radiusY: glass.corner; direction: PathArc.Counterclockwise }
@@ -47,7 +47,7 @@ Item {
                 GradientStop { position: 0; color: glass.tint }
                 GradientStop {
                     position: 1
-                    color: glass.tinted ? Qt.rgba(glass.tint.r, glass.tint.g, glass.tint.b, 0.75) : "#007AFF"
+                    color: glass.tinted ? Qt.alpha(glass.tint, 0.75) : "#007AFF"
                 }
             }
         }
@@ -56,7 +56,7 @@ Item {
         anchors.fill: parent
         ShapePath {
             strokeWidth: 1.5
-            strokeColor: Qt.rgba(glass.tint.r, glass.tint.g, glass.tint.b, 0.7)
+            strokeColor: Qt.alpha(glass.tint, 0.7)
             fillColor: "transparent"
             startX: 0; startY: 0
             PathLine { x: 0; y: glass.height - glass.corner }

@@ -8,7 +8,8 @@
 #include "Preferences.h"
 #include "Support/DateFormats.h"
 #include "Support/Notifier.h"
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
+#include "Support/KindGate.h"
 #include "Widgets/Water/WaterPrefs.h"
 
 WaterTracker::WaterTracker(Options options, QObject *parent)
@@ -77,11 +78,24 @@ void WaterTracker::start()
     rollOverIfNewDay();
     if (isActive())
         notifier().requestPermission();
-    if (m_timer)
+    if (m_gate)
         return;
     m_timer = new QTimer(this);
     m_timer->setInterval(m_options.tickMs);
     connect(m_timer, &QTimer::timeout, this, &WaterTracker::tick);
+    // The tick rolls the day over and reminds; both are for the tile, so it runs only with it.
+    m_gate = new KindGate({WidgetKind::water}, &prefs(), this);
+    connect(m_gate, &KindGate::openChanged, this, &WaterTracker::follow);
+    follow(m_gate->isOpen());
+}
+
+void WaterTracker::follow(bool onBar)
+{
+    if (!onBar)
+        return m_timer->stop();
+    if (m_timer->isActive())
+        return;
+    rollOverIfNewDay();
     m_timer->start();
 }
 

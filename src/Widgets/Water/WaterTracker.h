@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class KindGate;
 class Notifier;
 class Preferences;
 class WaterPrefs;
@@ -84,8 +85,10 @@ private:
     WaterPrefs &settings() const;
     Notifier &notifier() const;
     QDateTime now() const;
+    void follow(bool onBar);
 
     Options m_options;
     QDateTime m_lastEvent;
     QTimer *m_timer = nullptr;
+    KindGate *m_gate = nullptr;
 };

@@ -52,15 +52,15 @@ Item {
                     text: WaterTracker.countLine
                     textFormat: Text.PlainText
                     color: tile.primary
-                    font.pixelSize: 13
+                    font.pixelSize: WidgetEnvironment.Headline
                     font.weight: Font.DemiBold
                 }
                 Text {
                     objectName: "status"
                     text: WaterTracker.status
                     textFormat: Text.PlainText
-                    color: Qt.rgba(tile.primary.r, tile.primary.g, tile.primary.b, 0.55)
-                    font.pixelSize: 11
+                    color: tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
             }
@@ -72,7 +72,7 @@ Item {
                 height: 30
                 radius: 15
                 antialiasing: true
-                color: Qt.rgba(tint.r, tint.g, tint.b, 0.75)
+                color: Qt.alpha(tint, 0.75)
                 SymbolIcon {
                     anchors.centerIn: parent
                     name: "plus"

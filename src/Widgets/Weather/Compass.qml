@@ -19,7 +19,7 @@ Item {
         radius: width / 2
         color: "transparent"
         border.width: 1.5
-        border.color: Qt.rgba(compass.primary.r, compass.primary.g, compass.primary.b, 0.2)
+        border.color: Qt.alpha(compass.primary, 0.2)
     }
     Repeater {
         model: ["N", "E", "S", "W"]
@@ -30,7 +30,7 @@ Item {
             y: compass.height / 2 - Math.cos(index * Math.PI / 2) * 16 - height / 2
             text: modelData
             textFormat: Text.PlainText
-            color: Qt.rgba(compass.primary.r, compass.primary.g, compass.primary.b, 0.55)
+            color: compass.WidgetEnvironment.secondary
             font.pixelSize: 7
             font.weight: Font.Bold
         }

@@ -19,7 +19,7 @@ WeatherContent {
                     text: hour.modelData.label
                     textFormat: Text.PlainText
                     color: hour.modelData.isNow ? root.primary : root.secondary
-                    font.pixelSize: 10
+                    font.pixelSize: WidgetEnvironment.Caption
                     font.weight: Font.DemiBold
                 }
                 WeatherSymbol {
@@ -33,7 +33,7 @@ WeatherContent {
                     text: hour.modelData.temperatureText
                     textFormat: Text.PlainText
                     color: root.primary
-                    font.pixelSize: 11
+                    font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.DemiBold
                 }
             }

@@ -12,8 +12,7 @@ Item {
 
     readonly property bool above: WeatherDrawing.aboveHorizon(progress)
     readonly property point marker: WeatherDrawing.marker(progress, width, height)
-    readonly property color secondary: Qt.rgba(WidgetEnvironment.primary.r, WidgetEnvironment.primary.g,
-                                               WidgetEnvironment.primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     Shape {
         anchors.fill: parent

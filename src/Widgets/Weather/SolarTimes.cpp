@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "Platform/Rounding.h"
+
 namespace SolarTimes {
 
 std::optional<Times> times(const QDateTime &on, double latitude, double longitude, const QTimeZone &zone)
@@ -30,7 +32,7 @@ std::optional<Times> times(const QDateTime &on, double latitude, double longitud
     const QDateTime midnight(local, QTime(0, 0), QTimeZone::utc());
     if (!midnight.isValid())
         return std::nullopt;
-    const auto at = [&](double minutes) { return midnight.addMSecs(qint64(std::llround(minutes * 60000))); };
+    const auto at = [&](double minutes) { return midnight.addMSecs(roundedToInteger(minutes * 60000).value_or(0)); };
     return Times{at(720 - 4 * (longitude + ha) - eqtime), at(720 - 4 * (longitude - ha) - eqtime)};
 }
 

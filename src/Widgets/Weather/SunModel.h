@@ -10,7 +10,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "Widgets/Clocks/ClockTicker.h"
+#include "Support/ClockTicker.h"
 
 class WeatherService;
 

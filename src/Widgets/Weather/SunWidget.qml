@@ -22,7 +22,7 @@ WeatherContent {
             text: sun.noTimesText
             textFormat: Text.PlainText
             color: root.primary
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
             font.weight: Font.DemiBold
         }
         Column {
@@ -51,7 +51,7 @@ WeatherContent {
                         text: sun.startText
                         textFormat: Text.PlainText
                         color: root.primary
-                        font.pixelSize: 11
+                        font.pixelSize: WidgetEnvironment.Footnote
                         font.weight: Font.DemiBold
                     }
                 }
@@ -61,7 +61,7 @@ WeatherContent {
                     text: sun.litText
                     textFormat: Text.PlainText
                     color: root.secondary
-                    font.pixelSize: 10
+                    font.pixelSize: WidgetEnvironment.Caption
                     font.weight: Font.Medium
                 }
                 Row {
@@ -73,7 +73,7 @@ WeatherContent {
                         text: sun.endText
                         textFormat: Text.PlainText
                         color: root.primary
-                        font.pixelSize: 11
+                        font.pixelSize: WidgetEnvironment.Footnote
                         font.weight: Font.DemiBold
                     }
                 }

@@ -10,7 +10,7 @@ Item {
     property Component content
     property string help: qsTr("Weather data from MET Norway")
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
 
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
@@ -40,7 +40,7 @@ Item {
                 text: root.model.status
                 textFormat: Text.PlainText
                 color: root.secondary
-                font.pixelSize: 12
+                font.pixelSize: WidgetEnvironment.Body
             }
         }
     }

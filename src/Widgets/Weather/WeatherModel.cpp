@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "Support/Rounding.h"
+#include "Platform/Rounding.h"
 #include "Widgets/Weather/WeatherService.h"
 
 WeatherModel::WeatherModel(QObject *parent)

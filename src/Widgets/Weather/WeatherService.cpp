@@ -1,21 +1,21 @@
 #include "Widgets/Weather/WeatherService.h"
 
 #include <QJSEngine>
-#include <QNetworkReply>
 
 #include "Preferences.h"
-#include "Settings/CitySearch.h"
+#include "Support/CitySearch.h"
 #include "Support/Demo.h"
 #include "Support/Endpoints.h"
 #include "Support/Keychain.h"
+#include "Support/ReadFailures.h"
 #include "Support/TextTrim.h"
 #include "Widgets/Weather/Forecast.h"
-#include "Widgets/Weather/WeatherSamples.h"
 #include "Widgets/Weather/WeatherPrefs.h"
+#include "Widgets/Weather/WeatherSamples.h"
 
 namespace {
 
-WeatherService *s_override = nullptr;
+Q_LOGGING_CATEGORY(lcWeather, "tamsel.weather")
 
 // The kinds that show what the service fetches.
 constexpr WidgetKind readers[] = {WidgetKind::weather,       WidgetKind::hourlyForecast, WidgetKind::wind,
@@ -24,16 +24,12 @@ constexpr WidgetKind readers[] = {WidgetKind::weather,       WidgetKind::hourlyF
 
 } // namespace
 
-WeatherService::WeatherService(QObject *parent)
-    : WeatherService(Setup(), parent)
-{
-}
-
-WeatherService::WeatherService(Setup setup, QObject *parent)
-    : QObject(parent)
+WeatherService::WeatherService(Options setup, QObject *parent)
+    : Service(QList<WidgetKind>(std::begin(readers), std::end(readers)),
+              setup.prefs ? setup.prefs : &Preferences::shared(), parent)
     , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
     , m_settings(setup.settings ? *setup.settings : WeatherPrefs::shared())
-    , m_geocoder(setup.geocoder ? setup.geocoder : new Geocoder(nullptr, {}, this))
+    , m_geocoder(setup.geocoder ? setup.geocoder : new Geocoder(setup.http, {}, this))
     , m_http(setup.http ? *setup.http : HttpClient::shared())
     , m_now(setup.now ? std::move(setup.now) : Clock([] { return QDateTime::currentDateTime(); }))
     , m_samples(setup.samples.value_or(sampleMode()))
@@ -49,46 +45,17 @@ WeatherService::WeatherService(Setup setup, QObject *parent)
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(setup.debounce);
     connect(&m_debounce, &QTimer::timeout, this, [this] { refresh(m_pendingCity); });
-    m_timer.setInterval(m_interval);
-    connect(&m_timer, &QTimer::timeout, this, [this] { refresh(std::nullopt); });
     connect(&m_settings, &WeatherPrefs::cityChanged, this, &WeatherService::cityChanged);
-    connect(&m_prefs, &Preferences::enabledWidgetsChanged, this, &WeatherService::activityChanged);
-
-    // The current city counts as the first value: the first refresh follows after the pause.
     m_lastCity = m_settings.city();
     m_pendingCity = m_lastCity;
-    m_debounce.start();
-    m_active = isActive();
-    if (m_active)
-        m_timer.start();
+    setPollInterval(m_interval);
+    updateRunning();
 }
 
 WeatherService::~WeatherService()
 {
     m_call.cancel();
-    Geocoder::cancel(m_lookup);
-    if (s_override == this)
-        s_override = nullptr;
-}
-
-WeatherService &WeatherService::shared()
-{
-    if (s_override)
-        return *s_override;
-    static WeatherService *service = new WeatherService(nullptr);
-    return *service;
-}
-
-void WeatherService::setShared(WeatherService *service)
-{
-    s_override = service;
-}
-
-WeatherService *WeatherService::create(QQmlEngine *, QJSEngine *)
-{
-    WeatherService *service = &shared();
-    QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
-    return service;
+    m_lookup.cancel();
 }
 
 bool WeatherService::sampleMode()
@@ -136,27 +103,23 @@ QTimeZone WeatherService::zoneOf(const GeocodedPlace &place)
     return QTimeZone::systemTimeZone();
 }
 
-bool WeatherService::isActive() const
+void WeatherService::onStart()
 {
-    const QList<WidgetKind> enabled = m_prefs.enabledWidgets();
-    return std::any_of(std::begin(readers), std::end(readers),
-                       [&](WidgetKind kind) { return enabled.contains(kind); });
+    // The current city counts as the first value: the first refresh follows after the pause.
+    if (!m_lastRefresh.isValid())
+        m_debounce.start();
+    // Back on the bar after a pause longer than the interval: catch up at once.
+    else if (m_lastRefresh.msecsTo(m_now()) >= m_interval.count())
+        refresh(std::nullopt);
 }
 
-void WeatherService::activityChanged()
+void WeatherService::onStop()
 {
-    const bool active = isActive();
-    if (active == m_active)
-        return;
-    m_active = active;
-    if (!active) {
-        m_timer.stop();
-        return;
+    // A city change still waiting is asked for on the next start.
+    if (m_debounce.isActive()) {
+        m_debounce.stop();
+        m_lastRefresh = QDateTime();
     }
-    m_timer.start();
-    // Back on the bar after a pause longer than the interval: catch up at once.
-    if (!m_lastRefresh.isValid() || m_lastRefresh.msecsTo(m_now()) >= m_interval.count())
-        refresh(std::nullopt);
 }
 
 void WeatherService::cityChanged()
@@ -167,12 +130,15 @@ void WeatherService::cityChanged()
         return;
     m_lastCity = city;
     m_pendingCity = city;
-    m_debounce.start();
+    if (isRunning())
+        m_debounce.start();
+    else
+        m_lastRefresh = QDateTime(); // asked for on the next start
 }
 
 bool WeatherService::isRefreshing() const
 {
-    return !m_lookup.isNull() || m_call.isActive();
+    return m_lookup.isActive() || m_call.isActive();
 }
 
 void WeatherService::refresh()
@@ -187,7 +153,7 @@ void WeatherService::refresh(const std::optional<QString> &city)
     // A newer refresh supersedes every earlier one still under way.
     const quint64 generation = ++m_generation;
     m_call.cancel();
-    Geocoder::cancel(m_lookup);
+    m_lookup.cancel();
     m_lastRefresh = m_now();
 
     const QString text = trimBlanks(city.value_or(m_settings.city()));
@@ -236,7 +202,7 @@ void WeatherService::forecast(quint64 generation, const QString &city, const Geo
             return;
         // Any status: the body decides.
         const auto entries = response.answered() ? Forecast::decode(response.body) : std::nullopt;
-        if (!entries || entries->isEmpty()) {
+        if (!ReadFailures::answer(lcWeather(), QStringLiteral("forecast"), response, entries && !entries->isEmpty())) {
             failed();
             return;
         }

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -15,18 +14,18 @@
 
 #include "Support/Geocoder.h"
 #include "Support/HttpClient.h"
+#include "Support/Service.h"
 #include "Widgets/Weather/WeatherSnapshot.h"
 
 class Preferences;
 class WeatherPrefs;
 class QJSEngine;
-class QNetworkReply;
 class QQmlEngine;
 
 // The forecast of the weather city for the weather tiles and the UV index tile: the city is
 // found with the geocoder, the forecast asked of the forecast service at its coordinates, and
 // the answer condensed into one snapshot. Only the newest refresh writes what it finds.
-class WeatherService : public QObject
+class WeatherService : public Service, public SharedInstance<WeatherService>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -39,7 +38,7 @@ class WeatherService : public QObject
 
 public:
     using Clock = std::function<QDateTime()>;
-    struct Setup
+    struct Options
     {
         Preferences *prefs = nullptr; // null: the shared ones
         Geocoder *geocoder = nullptr;
@@ -60,15 +59,8 @@ public:
 
     static constexpr int geocoderResults = 10;
 
-    // Not default-constructible, so QML takes the shared instance from create().
-    explicit WeatherService(QObject *parent);
-    explicit WeatherService(Setup setup, QObject *parent = nullptr);
+    explicit WeatherService(Options options, QObject *parent = nullptr);
     ~WeatherService() override;
-
-    static WeatherService &shared();
-    // Tests: make shared() answer with another instance (nullptr restores the real one).
-    static void setShared(WeatherService *service);
-    static WeatherService *create(QQmlEngine *, QJSEngine *);
 
     // Sample data instead of requests: the sample-data mode, unless an address is overridden.
     static bool sampleMode();
@@ -99,8 +91,10 @@ signals:
     void statusChanged();
 
 private:
-    bool isActive() const;
-    void activityChanged();
+    bool needed() const override { return !m_samples && Service::needed(); }
+    void onStart() override;
+    void onStop() override;
+    void poll() override { refresh(std::nullopt); }
     void cityChanged();
     void forecast(quint64 generation, const QString &city, const GeocodedPlace &place);
     void failed();
@@ -122,11 +116,9 @@ private:
     QString m_lastCity;
     QString m_pendingCity;
     QTimer m_debounce;
-    QTimer m_timer;
-    bool m_active = false;
     QDateTime m_lastRefresh;
 
     quint64 m_generation = 0;
-    QPointer<QNetworkReply> m_lookup;
+    HttpCall m_lookup;
     HttpCall m_call;
 };

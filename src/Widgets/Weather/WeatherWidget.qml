@@ -40,7 +40,7 @@ WeatherContent {
                 text: weather.place
                 textFormat: Text.PlainText
                 color: root.secondary
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 font.weight: Font.Medium
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -60,7 +60,7 @@ WeatherContent {
                         text: day.modelData.weekday
                         textFormat: Text.PlainText
                         color: root.secondary
-                        font.pixelSize: 10
+                        font.pixelSize: WidgetEnvironment.Caption
                         font.weight: Font.Medium
                     }
                     WeatherSymbol {
@@ -74,7 +74,7 @@ WeatherContent {
                         text: day.modelData.highText
                         textFormat: Text.PlainText
                         color: root.primary
-                        font.pixelSize: 11
+                        font.pixelSize: WidgetEnvironment.Footnote
                         font.weight: Font.DemiBold
                     }
                 }

@@ -29,7 +29,7 @@ WeatherContent {
                 text: weather.windDirectionText
                 textFormat: Text.PlainText
                 color: root.secondary
-                font.pixelSize: 11
+                font.pixelSize: WidgetEnvironment.Footnote
                 font.weight: Font.Medium
             }
         }

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "Settings/WorldClocksModel.h"
 #include "Support/DateFormats.h"
 #include "Widgets/WorldClock/WorldClockPrefs.h"
+#include "Widgets/WorldClock/WorldClocksModel.h"
 
 WorldClockModel::WorldClockModel(QObject *parent)
     : WorldClockModel(WorldClockPrefs::shared(), [] { return QDateTime::currentDateTimeUtc(); },
@@ -15,7 +15,7 @@ WorldClockModel::WorldClockModel(QObject *parent)
 }
 
 WorldClockModel::WorldClockModel(WorldClockPrefs &prefs, std::function<QDateTime()> now, QTimeZone local,
-                                 QLocale locale, QObject *parent)
+                                 QLocale locale, QObject *parent, ClockTicker *ticker)
     : QObject(parent)
     , m_prefs(prefs)
     , m_now(std::move(now))
@@ -23,9 +23,9 @@ WorldClockModel::WorldClockModel(WorldClockPrefs &prefs, std::function<QDateTime
     , m_locale(std::move(locale))
 {
     connect(&m_prefs, &WorldClockPrefs::worldClocksChanged, this, &WorldClockModel::refresh);
-    m_tick.setInterval(tickMs);
-    connect(&m_tick, &QTimer::timeout, this, &WorldClockModel::refresh);
-    m_tick.start();
+    ClockTicker *minutes = ticker ? ticker : &ClockTicker::shared();
+    m_minutes = ClockSubscription(minutes, ClockTicker::Period::Minute);
+    connect(minutes, &ClockTicker::minuteTick, this, &WorldClockModel::refresh);
     refresh();
 }
 

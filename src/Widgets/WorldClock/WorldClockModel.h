@@ -4,16 +4,17 @@
 #include <QObject>
 #include <QString>
 #include <QTimeZone>
-#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
+#include "Support/ClockTicker.h"
+
 class WorldClockPrefs;
 
 // The world-clock tile: up to four zones with their city, time and offset from local time,
-// redrawn every 30 seconds by a timer of the tile's own.
+// redrawn on the shared minute tick.
 class WorldClockModel : public QObject
 {
     Q_OBJECT
@@ -22,15 +23,13 @@ class WorldClockModel : public QObject
     Q_PROPERTY(QVariantList clocks READ clocks NOTIFY clocksChanged)
 
 public:
-    static constexpr int tickMs = 30000;
-
     explicit WorldClockModel(QObject *parent = nullptr);
-    // Tests: the clock, the local zone and the locale.
+    // Tests: the clock, the local zone, the locale and the ticker (none: the shared one).
     WorldClockModel(WorldClockPrefs &prefs, std::function<QDateTime()> now, QTimeZone local, QLocale locale,
-                    QObject *parent = nullptr);
+                    QObject *parent = nullptr, ClockTicker *ticker = nullptr);
 
     QVariantList clocks() const { return m_clocks; }
-    bool isTicking() const { return m_tick.isActive(); }
+    bool isTicking() const { return m_minutes.isActive(); }
 
     // The zone's offset from `local` at that moment: "Local", "+3h", "-4:30", "+0:30".
     static QString offset(const QTimeZone &zone, const QDateTime &at, const QTimeZone &local);
@@ -47,5 +46,5 @@ private:
     QTimeZone m_local;
     QLocale m_locale;
     QVariantList m_clocks;
-    QTimer m_tick;
+    ClockSubscription m_minutes;
 };

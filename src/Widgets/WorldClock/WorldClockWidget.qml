@@ -5,7 +5,7 @@ import Tamsel
 Tile {
     id: tile
     readonly property color primary: WidgetEnvironment.primary
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.55)
+    readonly property color secondary: WidgetEnvironment.secondary
     horizontalPadding: 12
 
     WorldClockModel { id: clocks }
@@ -17,7 +17,7 @@ Tile {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Add time zones in Settings")
             color: tile.secondary
-            font.pixelSize: 12
+            font.pixelSize: WidgetEnvironment.Body
         }
         Repeater {
             model: clocks.clocks
@@ -33,7 +33,7 @@ Tile {
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     color: tile.secondary
-                    font.pixelSize: 10
+                    font.pixelSize: WidgetEnvironment.Caption
                     font.weight: Font.DemiBold
                 }
                 Text {
@@ -49,7 +49,7 @@ Tile {
                     text: clock.modelData.offset
                     textFormat: Text.PlainText
                     color: tile.secondary
-                    font.pixelSize: 9
+                    font.pixelSize: WidgetEnvironment.Micro
                     font.weight: Font.Medium
                 }
             }

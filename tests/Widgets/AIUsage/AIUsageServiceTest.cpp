@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Widgets/AIUsage/AIUsageService.h"
+#include "harness/FreshPreferences.h"
 
 using namespace std::chrono_literals;
 
@@ -26,11 +27,14 @@ struct Producers
     QList<AIUsageCard> local;
     QMutex mutex;
     QList<std::function<void(AIUsageService::Cards)>> remote;
-    bool enabled = true;
+    FreshPreferences prefs;
 
-    AIUsageService::Dependencies dependencies()
+    Producers() { setEnabled(true); }
+    void setEnabled(bool on) { prefs->setEnabledWidgets(on ? QList<WidgetKind>{WidgetKind::aiUsage} : QList<WidgetKind>{}); }
+
+    AIUsageService::Options dependencies()
     {
-        AIUsageService::Dependencies made;
+        AIUsageService::Options made;
         made.local = [this](const std::atomic<bool> &) {
             ++localCalls;
             QMutexLocker lock(&mutex);
@@ -39,7 +43,7 @@ struct Producers
         made.remote = [this](QObject *, std::function<void(AIUsageService::Cards)> done) {
             remote.append(std::move(done));
         };
-        made.kindEnabled = [this] { return enabled; };
+        made.prefs = &*prefs;
         made.interval = 50ms;
         return made;
     }
@@ -63,7 +67,7 @@ QStringList ids(const QList<AIUsageCard> &cards)
 TEST(AIUsageService, StartsOnceAndPublishesLocalCardsFirst)
 {
     Producers producers;
-    producers.enabled = false; // shown outside the bar, as a preview
+    producers.setEnabled(false); // shown outside the bar, as a preview
     producers.setLocal({card(AIProvider::claudeCode, "Claude Code · session"), card(AIProvider::codex, "Codex · 5h")});
     AIUsageService service(producers.dependencies());
     QSignalSpy loading(&service, &AIUsageService::isLoadingChanged);
@@ -99,22 +103,20 @@ TEST(AIUsageService, TimerRefreshesOnlyWhileTheTileIsOnTheBar)
     EXPECT_TRUE(service.isTimerActive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return producers.remote.size() >= 2; }, 5000));
 
-    producers.enabled = false;
-    service.enabledKindsChanged();
+    producers.setEnabled(false);
     EXPECT_FALSE(service.isTimerActive());
     const qsizetype asked = producers.remote.size();
     QTest::qWait(200);
     EXPECT_EQ(producers.remote.size(), asked);
 
-    producers.enabled = true;
-    service.enabledKindsChanged();
+    producers.setEnabled(true);
     EXPECT_TRUE(service.isTimerActive());
 }
 
 TEST(AIUsageService, NewestRefreshWinsAndAnEmptyResultReplacesTheList)
 {
     Producers producers;
-    producers.enabled = false;
+    producers.setEnabled(false);
     producers.setLocal({card(AIProvider::codex, "Codex · 5h", "10%")});
     AIUsageService service(producers.dependencies());
     service.start();
@@ -140,7 +142,7 @@ TEST(AIUsageService, NewestRefreshWinsAndAnEmptyResultReplacesTheList)
 TEST(AIUsageService, ShuttingDownDuringAReadNeitherHangsNorPublishes)
 {
     std::atomic<bool> reading{false};
-    AIUsageService::Dependencies dependencies;
+    AIUsageService::Options dependencies;
     dependencies.local = [&](const std::atomic<bool> &cancelled) {
         reading = true;
         while (!cancelled.load())

@@ -14,7 +14,7 @@
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowAppResolver.h"
 #include "Preferences.h"
-#include "Support/AppUsage.h"
+#include "Widgets/Apps/AppUsage.h"
 #include "Widgets/Apps/AppsPrefs.h"
 #include "fakes/FakeDesktopWindows.h"
 #include "harness/TempConfig.h"

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Dock/BarViewFixture.h"
-#include "Dock/PopoverHost.h"
+#include "Bar/BarViewFixture.h"
+#include "Bar/PopoverHost.h"
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Preferences.h"
 #include "Support/QmlSupport.h"

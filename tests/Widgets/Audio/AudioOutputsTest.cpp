@@ -45,7 +45,6 @@ protected:
         AudioOutputs::Options options;
         options.audio = &audio;
         options.prefs = &prefs;
-        options.interval = std::chrono::milliseconds(40);
         options.findPlayers = [this](QObject *, std::function<void(AppVolumes::Players)> done) { done(players); };
         return std::make_unique<AudioOutputs>(options);
     }
@@ -167,28 +166,44 @@ TEST_F(AudioOutputsTest, PlayersThatPlayGetRowsAndTheirStreamsTheVolume)
     EXPECT_EQ(outputs->appVolumes().keys(), QList<App>{App::spotify});
 }
 
-TEST_F(AudioOutputsTest, PollsOnlyWhileTheWidgetIsOnTheBar)
+// Nothing is read on a schedule: the server's announcements bring the changes, and only while
+// the widget is on the bar.
+TEST_F(AudioOutputsTest, FollowsTheServerOnlyWhileTheWidgetIsOnTheBar)
 {
     auto outputs = make();
     outputs->start();
-    EXPECT_TRUE(outputs->isPolling());
+    settle();
+    EXPECT_TRUE(outputs->isWatching());
     QTest::qWait(100);
-    EXPECT_GE(audio.calls.count(QStringLiteral("sinks")), 2);
+    EXPECT_EQ(audio.calls.count(QStringLiteral("sinks")), 1);
+
+    audio.sinkList[2].volume = 33;
+    audio.announce(PulseAudio::sinkChanges);
+    settle();
+    EXPECT_EQ(outputs->volume(), 33);
+    audio.info.defaultSink = QStringLiteral("alsa_output.pci");
+    audio.announce(PulseAudio::serverChanges);
+    settle();
+    EXPECT_EQ(outputs->currentName(), QStringLiteral("Laptop Speakers"));
+    // The microphone's side is not ours.
+    audio.announce(PulseAudio::sourceChanges);
+    settle();
+    EXPECT_EQ(audio.calls.count(QStringLiteral("sinks")), 3);
 
     prefs.setEnabledWidgets({WidgetKind::clock});
-    QTest::qWait(60);
-    EXPECT_FALSE(outputs->isPolling());
-    const qsizetype reads = audio.calls.count(QStringLiteral("sinks"));
-    QTest::qWait(100);
-    EXPECT_EQ(audio.calls.count(QStringLiteral("sinks")), reads);
+    EXPECT_FALSE(outputs->isWatching());
+    EXPECT_EQ(audio.watching(), 0);
+    audio.announce(~0U);
+    settle();
+    EXPECT_EQ(audio.calls.count(QStringLiteral("sinks")), 3);
 
-    // A tile showing again reads once, and polls again when the kind is back.
+    // A tile showing again reads once; the kind back on the bar follows again.
     outputs->start();
-    EXPECT_EQ(audio.calls.count(QStringLiteral("sinks")), reads + 1);
-    EXPECT_FALSE(outputs->isPolling());
+    EXPECT_EQ(audio.calls.count(QStringLiteral("sinks")), 4);
+    EXPECT_FALSE(outputs->isWatching());
     prefs.setEnabledWidgets({WidgetKind::audioOutput});
-    outputs->start();
-    EXPECT_TRUE(outputs->isPolling());
+    EXPECT_TRUE(outputs->isWatching());
+    EXPECT_EQ(audio.calls.count(QStringLiteral("sinks")), 5);
 }
 
 } // namespace

@@ -72,9 +72,8 @@ TEST_F(AudioServerTest, OutputsSwitchAndVolumeActOnTheServer)
     outputs.setVolume(37);
     EXPECT_EQ(outputs.volume(), 37);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pactl({"get-sink-volume", "airpods"}).value_or("").contains("/  37%"); }, 5000));
-    // Set elsewhere: the next read brings it.
+    // Set elsewhere: the server's announcement brings it, with nothing read on a schedule.
     ASSERT_TRUE(pactl({"set-sink-volume", "airpods", "64%"}));
-    outputs.refresh();
     EXPECT_TRUE(QTest::qWaitFor([&] { return outputs.volume() == 64; }, 5000));
 }
 
@@ -88,9 +87,10 @@ TEST_F(AudioServerTest, SpotifyGetsARowAndItsOwnVolume)
 
     outputs.setVolume(30.6, AppVolumes::App::spotify);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pactl({"list", "sink-inputs"}).value_or("").contains("/  30%"); }, 5000));
-    outputs.refresh();
     QTest::qWait(300);
     EXPECT_EQ(outputs.appVolumes().value(AppVolumes::App::spotify), 30);
+    ASSERT_TRUE(server.command({"set-sink-input-volume", pactl({"list", "short", "sink-inputs"}).value_or("").section('\t', 0, 0), "55%"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outputs.appVolumes().value(AppVolumes::App::spotify) == 55; }, 5000));
 }
 
 TEST_F(AudioServerTest, MicrophoneMutesByFlagAndRestores)
@@ -111,6 +111,10 @@ TEST_F(AudioServerTest, MicrophoneMutesByFlagAndRestores)
     EXPECT_FALSE(mic.muted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return pactl({"get-source-mute", "mic"}).value_or("").contains("no"); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return pactl({"get-source-volume", "mic"}).value_or("").contains("/  64%"); }, 5000));
+
+    // Muted elsewhere (the desktop's mute key): the server's announcement brings it.
+    ASSERT_TRUE(pactl({"set-source-mute", "mic", "1"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mic.muted(); }, 5000));
 }
 
 TEST_F(AudioServerTest, StoppedServerIsQuiet)
@@ -120,6 +124,10 @@ TEST_F(AudioServerTest, StoppedServerIsQuiet)
     outputs.start();
     mic.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return outputs.devices().size() == 2 && mic.volume() == 100; }, 5000));
+    // The reads that following starts with are answered first: the server answers in order.
+    bool drained = false;
+    client.serverInfo(&outputs, [&](std::optional<PulseAudio::ServerInfo>) { drained = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drained; }, 5000));
     server.stop();
     outputs.setVolume(20);
     mic.toggle();
@@ -129,6 +137,13 @@ TEST_F(AudioServerTest, StoppedServerIsQuiet)
     EXPECT_EQ(outputs.currentName(), QStringLiteral("Output"));
     EXPECT_EQ(outputs.volume(), 20);
     EXPECT_TRUE(mic.muted()) << "keeps what it last showed";
+    EXPECT_FALSE(mic.available());
+
+    // Nothing announces a server's return: it is looked for again, and the tiles follow it.
+    ASSERT_TRUE(server.start());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outputs.devices().size() == 2 && mic.available(); }, 10000));
+    ASSERT_TRUE(pactl({"set-sink-volume", "speakers", "45%"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outputs.volume() == 45; }, 5000));
 }
 
 } // namespace

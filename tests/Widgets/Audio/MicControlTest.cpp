@@ -32,7 +32,6 @@ protected:
         options.audio = &audio;
         options.prefs = &prefs;
         options.defaults = &UserDefaults::standard();
-        options.interval = std::chrono::milliseconds(40);
         return std::make_unique<MicControl>(options);
     }
 
@@ -142,18 +141,31 @@ TEST_F(MicControlTest, NoMicrophoneKeepsTheLastStateNoServerIsSaid)
     EXPECT_EQ(mic->volume(), 64);
 }
 
-TEST_F(MicControlTest, PollsOnlyWhileTheWidgetIsOnTheBar)
+TEST_F(MicControlTest, FollowsTheServerOnlyWhileTheWidgetIsOnTheBar)
 {
     auto mic = make();
     mic->start();
+    settle();
+    EXPECT_TRUE(mic->isWatching());
     QTest::qWait(100);
-    EXPECT_GE(audio.calls.size(), 2);
-    prefs.setEnabledWidgets({});
-    QTest::qWait(60);
-    EXPECT_FALSE(mic->isPolling());
     const qsizetype reads = audio.calls.size();
-    QTest::qWait(100);
-    EXPECT_EQ(audio.calls.size(), reads);
+    EXPECT_EQ(reads, 2);
+
+    audio.sourceList[0].muted = true;
+    audio.announce(PulseAudio::sourceChanges);
+    settle();
+    EXPECT_TRUE(mic->muted());
+    // The outputs' side is not ours.
+    audio.announce(PulseAudio::sinkChanges | PulseAudio::streamChanges);
+    settle();
+    EXPECT_EQ(audio.calls.size(), reads + 2);
+
+    prefs.setEnabledWidgets({});
+    EXPECT_FALSE(mic->isWatching());
+    EXPECT_EQ(audio.watching(), 0);
+    audio.announce(~0U);
+    settle();
+    EXPECT_EQ(audio.calls.size(), reads + 2);
 }
 
 // The tile on the shared control, as the bar shows it.

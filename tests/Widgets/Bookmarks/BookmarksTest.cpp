@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "Bookmark.h"
 #include "Preferences.h"
 #include "Support/QmlSupport.h"
+#include "Widgets/Bookmarks/Bookmark.h"
 #include "Widgets/Bookmarks/BookmarksModel.h"
 #include "Widgets/Bookmarks/BookmarksPrefs.h"
 #include "fakes/FakeUrlOpener.h"

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "Dock/BarViewFixture.h"
-#include "Dock/PopoverHost.h"
+#include "Bar/BarViewFixture.h"
+#include "Bar/PopoverHost.h"
 #include "Preferences.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "fakes/FakeCalendarStore.h"

@@ -13,6 +13,7 @@
 
 #include "Platform/ClipboardWriter.h"
 #include "Widgets/Clipboard/ClipboardMonitor.h"
+#include "harness/FreshPreferences.h"
 
 namespace {
 
@@ -31,7 +32,11 @@ struct Fixture
             content->setData(QString::fromLatin1(hint), hintData);
         monitor.noteChange();
     }
-    void settle() { QTest::qWait(40); }
+    // Until the noted change is judged, however late a loaded machine runs the check.
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !monitor.isCheckPending(); }, 5000));
+    }
 };
 
 TEST(ClipboardMonitor, RecordsOnlyWhatTheRulesAllow)
@@ -153,6 +158,29 @@ TEST(ClipboardMonitor, FollowsTheDesktopClipboard)
     clipboard->setText(QStringLiteral("selected"), QClipboard::Selection);
     QTest::qWait(60);
     EXPECT_EQ(monitor.items().size(), 1);
+}
+
+// Nothing watches the clipboard while the tile is not on the bar.
+TEST(ClipboardMonitor, WatchesOnlyWhileTheTileIsOnTheBar)
+{
+    FreshPreferences prefs;
+    prefs->setEnabledWidgets({WidgetKind::clock});
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    ClipboardMonitor monitor({[clipboard] { return clipboard->mimeData(QClipboard::Clipboard); }, [] { return true; },
+                              prefs.prefs.get()},
+                             10);
+    monitor.start();
+    EXPECT_FALSE(monitor.isFollowing());
+    clipboard->setText(QStringLiteral("unseen"));
+    QTest::qWait(60);
+    EXPECT_TRUE(monitor.items().isEmpty());
+
+    prefs->setEnabledWidgets({WidgetKind::clipboard});
+    EXPECT_TRUE(monitor.isFollowing());
+    clipboard->setText(QStringLiteral("seen"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.items() == QStringList{QStringLiteral("seen")}; }, 2000));
+    prefs->setEnabledWidgets({});
+    EXPECT_FALSE(monitor.isFollowing());
 }
 
 } // namespace

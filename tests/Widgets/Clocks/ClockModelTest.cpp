@@ -8,10 +8,10 @@
 
 #include <memory>
 
+#include "Support/ClockFormats.h"
 #include "Support/QmlSupport.h"
-#include "Widgets/Clocks/ClockFormats.h"
 #include "Widgets/Clocks/ClockModel.h"
-#include "Widgets/Clocks/ClockTicker.h"
+#include "Support/ClockTicker.h"
 #include "fakes/FakeDesktopApps.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QTimeZone>
 #include <QUrlQuery>
 
-#include "KnownCarrier.h"
+#include "Widgets/Deliveries/KnownCarrier.h"
 #include "Widgets/Deliveries/ParcelAnswers.h"
 #include "Widgets/Deliveries/ParcelDelivery.h"
 #include "Widgets/Deliveries/SeventeenTrackAnswers.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Dock/BarViewFixture.h"
-#include "Dock/PopoverHost.h"
+#include "Bar/BarViewFixture.h"
+#include "Bar/PopoverHost.h"
 #include "Widgets/DevTools/DevToolsPanelModel.h"
 #include "fakes/FakeClipboardWriter.h"
 

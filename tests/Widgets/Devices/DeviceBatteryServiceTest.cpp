@@ -5,9 +5,9 @@
 
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
-#include "Support/MobileDevices.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
 #include "Widgets/Devices/DevicesPrefs.h"
+#include "Widgets/Devices/MobileDevices.h"
 #include "fakes/FakeMobileDeviceApi.h"
 #include "harness/TempConfig.h"
 
@@ -40,6 +40,10 @@ protected:
             ++accessoryReads;
             QMetaObject::invokeMethod(context, [done, list = accessories] { done(list); }, Qt::QueuedConnection);
         };
+        options.followAccessories = [this](QObject *context, std::function<void()> changed) -> QObject * {
+            announce = std::move(changed);
+            return new QObject(context);
+        };
         return std::make_unique<DeviceBatteryService>(options);
     }
 
@@ -64,6 +68,7 @@ protected:
     QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(12, 0));
     QList<DeviceBattery> accessories;
     int accessoryReads = 0;
+    std::function<void()> announce;
 };
 
 TEST_F(DeviceBatteryServiceTest, NothingHappensWhileNobodyNeedsIt)
@@ -80,6 +85,28 @@ TEST_F(DeviceBatteryServiceTest, NothingHappensWhileNobodyNeedsIt)
     EXPECT_FALSE(service->isTimerRunning());
     DevicesPrefs::shared().setBatteryAlertsEnabled(true);
     EXPECT_TRUE(service->isTimerRunning());
+}
+
+// An accessory's announced change is read at once, past the throttle, and a burst once; the
+// announcements are heard only while the widget is on the bar.
+TEST_F(DeviceBatteryServiceTest, AnnouncedAccessoryChangesAreReadAtOnce)
+{
+    prefs.setEnabledWidgets({WidgetKind::devices});
+    auto service = make();
+    ASSERT_TRUE(service->isFollowingAccessories());
+    service->reload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accessoryReads == 1; }, 2000));
+    accessories = {{"Trail Mouse", 30, false, now}};
+    announce();
+    announce();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names(service->devices()).contains(QStringLiteral("Trail Mouse")); }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(accessoryReads, 2);
+
+    prefs.setEnabledWidgets({WidgetKind::clock});
+    EXPECT_FALSE(service->isFollowingAccessories());
+    prefs.setEnabledWidgets({WidgetKind::devices});
+    EXPECT_TRUE(service->isFollowingAccessories());
 }
 
 TEST_F(DeviceBatteryServiceTest, AlertsAloneReadPhonesEvery120SecondsButNeverAccessories)

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Support/MobileDevices.h"
+#include "Widgets/Devices/MobileDevices.h"
 
 // The library path, through a stand-in library built with the tests: a phone on the cable and
 // on the network with two watches (one without a level), and a tablet on the network.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Support/MobileDevices.h"
+#include "Widgets/Devices/MobileDevices.h"
 #include "fakes/FakeMobileDeviceApi.h"
 
 namespace {

@@ -3,11 +3,13 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "Platform/BlueZ.h"
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
@@ -48,7 +50,7 @@ public:
         } else if (member == QLatin1String("Connect") || member == QLatin1String("Disconnect")) {
             message.setDelayedReply(true);
             const bool connecting = member == QLatin1String("Connect");
-            QTimer::singleShot(connectDelayMs, [this, message, connection, connecting] {
+            QTimer::singleShot(connectDelayMs, this, [this, message, connection, connecting] {
                 const auto it = objects.find(QDBusObjectPath(message.path()));
                 if (it != objects.end())
                     (*it)[QStringLiteral("org.bluez.Device1")][QStringLiteral("Connected")] = connecting;
@@ -130,6 +132,59 @@ TEST_F(SystemBusTest, AccessoryBatteriesFromBlueZAndUPower)
     for (const DeviceBattery &d : readings)
         seen << QStringLiteral("%1 %2%3").arg(d.name).arg(d.level).arg(d.isCharging ? " charging" : "");
     EXPECT_EQ(seen, (QStringList{"AirPods Pro 82", "MX Keys 45", "MX Master 45 charging"}));
+}
+
+// What moves a reading is heard, from the daemons only; signal strength and strangers are not.
+TEST_F(SystemBusTest, AccessoryAnnouncementsAreTheDaemonsNews)
+{
+    AccessoryAnnouncements announcements(client);
+    QSignalSpy heard(&announcements, &AccessoryAnnouncements::changed);
+    QDBusConnection stranger = bus.connect(QStringLiteral("stranger"));
+    const QString device = QStringLiteral("/org/bluez/hci0/dev_A");
+    struct Case
+    {
+        const char *what;
+        QDBusConnection *from;
+        QString path;
+        QString interface;
+        QVariantMap changed;
+        bool news;
+    };
+    const Case cases[] = {
+        {"a battery level", &service, device, "org.bluez.Battery1", {{"Percentage", QVariant::fromValue(uchar(40))}}, true},
+        {"a connection", &service, device, "org.bluez.Device1", {{"Connected", false}}, true},
+        {"signal strength", &service, device, "org.bluez.Device1", {{"RSSI", QVariant::fromValue(short(-60))}}, false},
+        {"UPower's charge state", &service, "/org/freedesktop/UPower/devices/mouse_1", "org.freedesktop.UPower.Device",
+         {{"State", 1u}}, true},
+        {"a stranger's word", &stranger, device, "org.bluez.Battery1", {{"Percentage", QVariant::fromValue(uchar(5))}}, false},
+    };
+    // One stand-in connection owns both daemons' names, so each of its messages reaches both
+    // subscriptions: news is heard twice. Each case ends with a battery level from the daemon,
+    // which arrives after the case's own message, so the count then says whether that was heard.
+    const auto propertiesChanged = [](const QString &path, const QString &interface, const QVariantMap &changed) {
+        QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                         QStringLiteral("PropertiesChanged"));
+        signal << interface << changed << QStringList();
+        return signal;
+    };
+    const QDBusMessage marker =
+        propertiesChanged(device, "org.bluez.Battery1", {{"Percentage", QVariant::fromValue(uchar(41))}});
+    constexpr int perMessage = 2;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        ASSERT_TRUE(c.from->send(propertiesChanged(c.path, c.interface, c.changed)));
+        ASSERT_TRUE(service.send(marker));
+        const int expected = (c.news ? perMessage : 0) + perMessage;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.count() >= expected; }, 3000));
+        EXPECT_EQ(heard.count(), expected);
+    }
+    heard.clear();
+    QDBusMessage added = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/UPower"),
+                                                    QStringLiteral("org.freedesktop.UPower"), QStringLiteral("DeviceAdded"));
+    added << QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/freedesktop/UPower/devices/pen_9")));
+    ASSERT_TRUE(service.send(added));
+    EXPECT_TRUE(heard.wait(3000));
 }
 
 TEST_F(SystemBusTest, NoDaemonsGiveNoReadings)

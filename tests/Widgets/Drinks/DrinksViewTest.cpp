@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Dock/BarViewFixture.h"
-#include "Dock/PopoverHost.h"
-#include "Dock/WidgetEnvironment.h"
+#include "Bar/BarViewFixture.h"
+#include "Bar/PopoverHost.h"
+#include "Bar/WidgetEnvironment.h"
 #include "Widgets/Drinks/DrinkLog.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QFontMetricsF>
 
-#include "Dock/BarViewFixture.h"
-#include "Dock/PopoverHost.h"
+#include "Bar/BarViewFixture.h"
+#include "Bar/PopoverHost.h"
 #include "Support/Endpoints.h"
 #include "Widgets/Holidays/HolidayService.h"
 #include "harness/ItemTexts.h"

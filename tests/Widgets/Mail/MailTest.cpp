@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Widgets/Mail/MailCounter.h"
+#include "harness/FreshPreferences.h"
 
 namespace {
 
@@ -56,8 +57,9 @@ TEST(MailCounter, SummaryBadgeAndTimer)
 {
     std::optional<QString> answer;
     int asked = 0;
-    bool enabled = true;
-    MailCounter counter(std::make_unique<ScriptedBridge>(&answer, &asked), [&enabled] { return enabled; }, 20);
+    FreshPreferences prefs;
+    prefs->setEnabledWidgets({WidgetKind::mail});
+    MailCounter counter({std::make_unique<ScriptedBridge>(&answer, &asked), &*prefs, std::chrono::milliseconds(20)});
 
     const struct
     {
@@ -83,10 +85,10 @@ TEST(MailCounter, SummaryBadgeAndTimer)
 
     // Every showing refreshes; one timer asks only while the kind is enabled.
     asked = 0;
-    enabled = false;
+    prefs->setEnabledWidgets({});
     QTest::qWait(70);
     EXPECT_EQ(asked, 0);
-    enabled = true;
+    prefs->setEnabledWidgets({WidgetKind::mail});
     QTest::qWait(70);
     EXPECT_GE(asked, 1);
     EXPECT_LE(asked, 5) << "one timer, not one per showing";
@@ -94,7 +96,8 @@ TEST(MailCounter, SummaryBadgeAndTimer)
 
 TEST(MailCounter, LinuxAsksNobody)
 {
-    MailCounter counter(std::make_unique<SilentMailBridge>(), [] { return true; });
+    FreshPreferences prefs;
+    MailCounter counter({std::make_unique<SilentMailBridge>(), &*prefs});
     counter.start();
     EXPECT_EQ(counter.unread(), std::nullopt);
     EXPECT_EQ(counter.summary(), QStringLiteral("Mail is closed"));

@@ -48,7 +48,7 @@ protected:
 
     std::unique_ptr<CryptoService> make()
     {
-        CryptoService::Setup setup;
+        CryptoService::Options setup;
         setup.prefs = &prefs;
         setup.keychain = &keychain;
         setup.http = &http;

@@ -1,8 +1,8 @@
 #include <QQuickWindow>
 #include <QUrlQuery>
 
-#include "Dock/BarViewFixture.h"
-#include "Dock/PopoverHost.h"
+#include "Bar/BarViewFixture.h"
+#include "Bar/PopoverHost.h"
 #include "Widgets/Markets/CryptoService.h"
 #include "Widgets/Markets/MarketsPrefs.h"
 #include "Widgets/Markets/StocksService.h"
@@ -42,14 +42,14 @@ protected:
         MarketsPrefs::shared().setCryptoRanking(CryptoRanking::mostTraded);
         setKey(StocksService::account, QStringLiteral("k"));
 
-        StocksService::Setup s;
+        StocksService::Options s;
         s.prefs = &settings;
         s.keychain = &keychain;
         s.http = &http;
         s.samples = false;
         stocks = std::make_unique<StocksService>(s);
         StocksService::setShared(stocks.get());
-        CryptoService::Setup c;
+        CryptoService::Options c;
         c.prefs = &settings;
         c.keychain = &keychain;
         c.http = &http;

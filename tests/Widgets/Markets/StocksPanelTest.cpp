@@ -32,7 +32,7 @@ protected:
         };
         MarketsPrefs::shared().setStockSymbols(QStringLiteral("MSFT"));
         setKey(StocksService::account, QStringLiteral("k"));
-        StocksService::Setup setup;
+        StocksService::Options setup;
         setup.prefs = &prefs;
         setup.keychain = &keychain;
         setup.http = &http;

@@ -36,7 +36,7 @@ protected:
 
     std::unique_ptr<StocksService> make()
     {
-        StocksService::Setup setup;
+        StocksService::Options setup;
         setup.prefs = &prefs;
         setup.keychain = &keychain;
         setup.http = &http;
@@ -185,7 +185,7 @@ TEST_F(StocksTest, HistoryIsCappedAndRestartsAtMidnight)
 
 TEST_F(StocksTest, WatchListChangesRefreshAfterAPause)
 {
-    StocksService::Setup setup;
+    StocksService::Options setup;
     setup.prefs = &prefs;
     setup.keychain = &keychain;
     setup.http = &http;

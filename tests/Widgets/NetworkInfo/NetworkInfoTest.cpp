@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Dock/BarViewFixture.h"
-#include "Dock/PopoverHost.h"
+#include "Bar/BarViewFixture.h"
+#include "Bar/PopoverHost.h"
 #include "fakes/FakeClipboardWriter.h"
 #include "fakes/FakePathMonitor.h"
+#include "harness/FreshPreferences.h"
 #include "harness/ItemTexts.h"
 #include "harness/LoopbackHttpServer.h"
 #include "Support/Endpoints.h"
@@ -95,11 +96,13 @@ protected:
     LoopbackHttpServer server{LoopbackHttpServer::RequestResponder([this](const Request &r) { return respond(r); })};
     HttpClient http;
     FakePathMonitor monitor;
+    FreshPreferences prefs;
     std::unique_ptr<NetworkInfoService> service;
 
     NetworkInfoServiceTest()
     {
         Endpoints::setOverride(Endpoints::networkTrace, server.url());
+        prefs->setEnabledWidgets({WidgetKind::ipAddress});
         make();
     }
     ~NetworkInfoServiceTest() override { Endpoints::setOverride(Endpoints::networkTrace, {}); }
@@ -108,6 +111,7 @@ protected:
     {
         NetworkInfoService::Options options;
         options.http = &http;
+        options.prefs = &*prefs;
         options.monitor = &monitor;
         options.samples = false;
         options.localAddress = [] { return std::optional<QString>(QStringLiteral("192.168.1.20")); };
@@ -221,6 +225,15 @@ TEST_F(NetworkInfoServiceTest, StartingLooksUpOnceAndThePathReportOnce)
     // Every report looks again, whether or not the state changed.
     monitor.set(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.recorded().size() == 3; }, 3000));
+
+    // Off the bar, reports wake nothing; back on it, it looks again at once.
+    prefs->setEnabledWidgets({});
+    monitor.set(true);
+    QTest::qWait(200);
+    EXPECT_EQ(server.recorded().size(), 3);
+    prefs->setEnabledWidgets({WidgetKind::vpn});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.recorded().size() == 4; }, 3000));
+    EXPECT_EQ(monitor.starts, 1);
 }
 
 void click(QQuickItem *item)

@@ -13,6 +13,7 @@ class FakePlayerBus : public PlayerBus
 {
 public:
     void start() override { started = true; }
+    void stop() override { started = false; }
     QStringList names() const override
     {
         QStringList list;

@@ -37,10 +37,28 @@ public:
         m_connection.unregisterObject(QStringLiteral("/org/mpris/MediaPlayer2"));
     }
     bool isRegistered() const { return m_registered; }
+    // Sets the properties and announces them, as players do.
     void setProperties(const QVariantMap &properties)
     {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_properties = properties;
+        }
+        announce(m_connection);
+    }
+    // A PropertiesChanged for the player's path, sent from `connection`.
+    static void announce(QDBusConnection connection)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/mpris/MediaPlayer2"),
+                                                         QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                         QStringLiteral("PropertiesChanged"));
+        signal << QStringLiteral("org.mpris.MediaPlayer2.Player") << QVariantMap() << QStringList{QStringLiteral("Metadata")};
+        connection.send(signal);
+    }
+    int reads() const
+    {
         QMutexLocker lock(&m_mutex);
-        m_properties = properties;
+        return m_reads;
     }
     QStringList commands() const
     {
@@ -53,6 +71,7 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         if (message.member() == QLatin1String("GetAll")) {
+            ++m_reads;
             if (!m_hung)
                 connection.send(message.createReply(m_properties));
             return true;
@@ -70,6 +89,7 @@ private:
     mutable QMutex m_mutex;
     QVariantMap m_properties;
     QStringList m_commands;
+    int m_reads = 0;
 };
 
 QVariantMap playing(const QString &title, const QString &artUrl)
@@ -110,7 +130,7 @@ TEST(MprisBus, FollowsAndControlsRealPlayersPastAHungOne)
     FreshPreferences prefs;
     MprisPlayers players(bus.connect(QStringLiteral("client")), 300);
     HttpClient http;
-    NowPlayingService service({.prefs = prefs.prefs.get(), .bus = &players, .http = &http, .pollMs = 100});
+    NowPlayingService service({.prefs = prefs.prefs.get(), .bus = &players, .http = &http});
     service.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return players.names().size() == 1; }, 3000));
 
@@ -135,6 +155,13 @@ TEST(MprisBus, FollowsAndControlsRealPlayersPastAHungOne)
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.title() == QLatin1String("Other"); }, 5000));
     QTest::qWait(300);
     EXPECT_TRUE(service.artwork().isEmpty());
+
+    // Nothing is read on a schedule, and an announcement from anyone but the player is not taken.
+    QTest::qWait(200);
+    const int reads = player.reads();
+    StandInPlayer::announce(bus.connect(QStringLiteral("stranger")));
+    QTest::qWait(300);
+    EXPECT_EQ(player.reads(), reads);
 
     player.quit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !service.hasTrack(); }, 5000));

@@ -25,7 +25,7 @@ struct NowPlayingTest : ::testing::Test
     {
         if (!m_service)
             m_service = std::make_unique<NowPlayingService>(
-                NowPlayingService::Options{.prefs = prefs.prefs.get(), .bus = &bus, .pollMs = 60000, .repollMs = 10});
+                NowPlayingService::Options{.prefs = prefs.prefs.get(), .bus = &bus, .repollMs = 10});
         return *m_service;
     }
     // One pass, waited for to its end.
@@ -126,8 +126,8 @@ TEST_F(NowPlayingTest, ADisabledKindKeepsTheTrackAndAsksNothing)
     EXPECT_TRUE(bus.asked.isEmpty());
 }
 
-// A player that never answers holds one pass, and only until the bus gives up on it; ticks in
-// the meantime are skipped, and a command's re-poll with them.
+// A player that never answers holds one pass, and only until the bus gives up on it; reads asked
+// for in the meantime (a command's among them) make one more pass after it.
 TEST_F(NowPlayingTest, AHungPlayerHoldsOnePassOnly)
 {
     bus.players = {{vlc, std::nullopt}, {spotify, FakePlayerBus::player(playing, "S")}};
@@ -139,8 +139,10 @@ TEST_F(NowPlayingTest, AHungPlayerHoldsOnePassOnly)
     QTest::qWait(50);
     EXPECT_EQ(bus.asked, QStringList{vlc});
     EXPECT_EQ(bus.commands, QStringList{vlc + QStringLiteral(" Next")});
+    bus.players[vlc] = FakePlayerBus::player(stopped, "V");
     bus.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !service().isPolling(); }, 3000));
+    EXPECT_EQ(bus.asked, (QStringList{vlc, spotify, vlc, spotify}));
     ASSERT_TRUE(service().track());
     EXPECT_EQ(service().track()->title, QStringLiteral("S"));
     EXPECT_EQ(service().commandTarget(), spotify);
@@ -159,6 +161,42 @@ TEST_F(NowPlayingTest, StartPollsAtOnceAndACommandPollsAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return service().playing(); }, 3000));
 }
 
+// Nothing is read on a schedule: a player's announcement brings the change, and only while the
+// tile is on the bar; one that comes during a read is read again after it.
+TEST_F(NowPlayingTest, FollowsAnnouncementsOnlyWhileTheTileIsOnTheBar)
+{
+    bus.players = {{vlc, FakePlayerBus::player(paused, "V")}};
+    service().start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service().track().has_value(); }, 3000));
+    EXPECT_TRUE(service().isRunning());
+
+    bus.players = {{vlc, std::nullopt}};
+    emit bus.playerChanged(vlc);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bus.held.isEmpty(); }, 3000));
+    bus.players = {{vlc, FakePlayerBus::player(playing, "W")}};
+    emit bus.playerChanged(vlc);
+    bus.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service().playing(); }, 3000));
+    EXPECT_EQ(service().title(), QStringLiteral("W"));
+
+    QList<WidgetKind> kinds = prefs->enabledWidgets();
+    kinds.removeAll(WidgetKind::nowPlaying);
+    prefs->setEnabledWidgets(kinds);
+    EXPECT_FALSE(service().isRunning());
+    EXPECT_FALSE(bus.started);
+    bus.asked.clear();
+    bus.players = {{vlc, FakePlayerBus::player(paused, "X")}};
+    emit bus.playerChanged(vlc);
+    emit bus.namesChanged();
+    QTest::qWait(30);
+    EXPECT_TRUE(bus.asked.isEmpty());
+
+    kinds.append(WidgetKind::nowPlaying);
+    prefs->setEnabledWidgets(kinds);
+    EXPECT_TRUE(bus.started);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service().title() == QLatin1String("X"); }, 3000));
+}
+
 // The sample-data mode's player goes through the same reading as a real one and follows the
 // transport buttons.
 TEST(SamplePlayersTest, PlaysAlongAndFollowsTheButtons)
@@ -167,7 +205,7 @@ TEST(SamplePlayersTest, PlaysAlongAndFollowsTheButtons)
     SamplePlayers players;
     ClockTicker ticker;
     NowPlayingService service(
-        {.prefs = prefs.prefs.get(), .bus = &players, .ticker = &ticker, .pollMs = 60000, .repollMs = 10});
+        {.prefs = prefs.prefs.get(), .bus = &players, .ticker = &ticker, .repollMs = 10});
     service.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.hasTrack(); }, 3000));
     EXPECT_TRUE(service.playing());

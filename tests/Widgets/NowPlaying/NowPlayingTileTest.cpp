@@ -34,7 +34,7 @@ TEST(NowPlayingTile, EmptyThenATrackWithArtwork)
     FreshPreferences prefs;
     FakePlayerBus bus;
     HttpClient http;
-    NowPlayingService service({.prefs = prefs.prefs.get(), .bus = &bus, .http = &http, .pollMs = 60000, .repollMs = 10});
+    NowPlayingService service({.prefs = prefs.prefs.get(), .bus = &bus, .http = &http, .repollMs = 10});
     NowPlayingService::setShared(&service);
 
     QQmlEngine engine;

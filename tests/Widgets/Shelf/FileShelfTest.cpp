@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "Dock/TileMenu.h"
+#include "Bar/TileMenu.h"
 #include "Preferences.h"
 #include "Support/QmlSupport.h"
 #include "Widgets/Shelf/FileIconProvider.h"

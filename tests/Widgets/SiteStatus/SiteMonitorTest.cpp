@@ -4,15 +4,15 @@
 
 #include <atomic>
 
-#include "Dock/BarViewFixture.h"
-#include "Dock/PopoverHost.h"
-#include "fakes/FakeNotifier.h"
-#include "harness/ItemTexts.h"
+#include "Bar/BarViewFixture.h"
+#include "Bar/PopoverHost.h"
 #include "Platform/UserDefaults.h"
-#include "harness/LoopbackHttpServer.h"
-#include "harness/TempConfig.h"
 #include "Widgets/SiteStatus/SiteAddress.h"
 #include "Widgets/SiteStatus/SiteMonitor.h"
+#include "fakes/FakeNotifier.h"
+#include "harness/ItemTexts.h"
+#include "harness/LoopbackHttpServer.h"
+#include "harness/TempConfig.h"
 
 namespace {
 

@@ -160,7 +160,7 @@ protected:
     }
     std::unique_ptr<QuickToggles> make(QuickToggles::Desktop desktop, bool withPortal = true)
     {
-        QuickToggles::Services s;
+        QuickToggles::Options s;
         s.preferences = prefs.get();
         s.hold = new DisplaySleepHold(client);
         s.portal = withPortal ? new AppearancePortal(client) : nullptr;

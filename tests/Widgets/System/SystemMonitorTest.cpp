@@ -118,14 +118,14 @@ TEST_F(Samplers, SystemMonitorSamplesOnlyWhileItsTilesAreOnTheBar)
     enable({WidgetKind::clock});
     EXPECT_FALSE(monitor->isSampling());
 
-    monitor->hold();
+    monitor->holdOpen();
     EXPECT_TRUE(monitor->isSampling());
     enable({WidgetKind::system});
-    monitor->release();
+    monitor->releaseHold();
     EXPECT_TRUE(monitor->isSampling());
     enable({});
     EXPECT_FALSE(monitor->isSampling());
-    monitor->release(); // one release too many changes nothing
+    monitor->releaseHold(); // one release too many changes nothing
     EXPECT_FALSE(monitor->isSampling());
 
     const double memory = monitor->memory();

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Dock/BarViewFixture.h"
-#include "Dock/PopoverHost.h"
+#include "Bar/BarViewFixture.h"
+#include "Bar/PopoverHost.h"
 #include "Platform/SettingsPanes.h"
 #include "Widgets/System/SystemDetailMonitor.h"
 #include "Widgets/System/SystemMonitor.h"

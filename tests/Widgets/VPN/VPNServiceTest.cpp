@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/FreshPreferences.h"
 #include "harness/PrivateBus.h"
 #include "Widgets/VPN/VPNService.h"
 
@@ -94,6 +95,7 @@ const QString kBase = QStringLiteral("/org/freedesktop/NetworkManager");
 class VPNServiceTest : public ::testing::Test
 {
 protected:
+    FreshPreferences prefs;
     PrivateBus bus;
     StandInNetworkManager nm;
     std::optional<QDBusConnection> server;
@@ -131,6 +133,7 @@ protected:
     {
         ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
         VPNService::Options options;
+        options.prefs = prefs.prefs.get();
         options.bus = bus.connect(QStringLiteral("client"));
         options.samples = false;
         options.callTimeout = timeout;
@@ -247,6 +250,47 @@ TEST_F(VPNServiceTest, PublishesChangesOnlyAndAsksForTheAddressWhenThePrimaryFli
     look();
     ASSERT_TRUE(QTest::qWaitFor([&] { return addressRefreshes == 3; }, 2000));
     EXPECT_EQ(service->subtitle(service->primary()), QStringLiteral("No VPN set up"));
+}
+
+// Nothing is read on a schedule: NetworkManager's announcements bring the changes, only its
+// own, and only while the tile is on the bar.
+TEST_F(VPNServiceTest, FollowsNetworkManagersAnnouncements)
+{
+    serve();
+    make();
+    prefs->setEnabledWidgets({WidgetKind::vpn});
+    QSignalSpy refreshed(service.get(), &VPNService::refreshed);
+    service->start();
+    EXPECT_TRUE(service->isFollowing());
+    ASSERT_TRUE(refreshed.wait(5000));
+    EXPECT_EQ(statuses(), (QStringList{"Office:Disconnected", "Tunnel:Disconnected"}));
+    nm.active = {{kBase + "/ActiveConnection/5", "vpn-uuid", 2u}};
+    QDBusMessage state = QDBusMessage::createSignal(kBase + "/ActiveConnection/5",
+                                                    QStringLiteral("org.freedesktop.NetworkManager.Connection.Active"),
+                                                    QStringLiteral("StateChanged"));
+    state << 2u << 0u;
+    ASSERT_TRUE(bus.connect(QStringLiteral("stranger")).send(state));
+    QTest::qWait(300);
+    EXPECT_EQ(refreshed.size(), 1);
+
+    ASSERT_TRUE(server->send(state));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshed.size() == 2; }, 3000));
+    EXPECT_EQ(statuses(), (QStringList{"Office:Connected", "Tunnel:Disconnected"}));
+
+    QDBusMessage removed = QDBusMessage::createSignal(kBase + "/Settings",
+                                                      QStringLiteral("org.freedesktop.NetworkManager.Settings"),
+                                                      QStringLiteral("ConnectionRemoved"));
+    removed << QVariant::fromValue(QDBusObjectPath(kBase + "/Settings/3"));
+    nm.profiles.removeAt(2);
+    ASSERT_TRUE(server->send(removed));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshed.size() == 3; }, 3000));
+    EXPECT_EQ(statuses(), QStringList{"Office:Connected"});
+
+    prefs->setEnabledWidgets({WidgetKind::clock});
+    EXPECT_FALSE(service->isFollowing());
+    ASSERT_TRUE(server->send(state));
+    QTest::qWait(300);
+    EXPECT_EQ(refreshed.size(), 3);
 }
 
 TEST_F(VPNServiceTest, WithoutNetworkManagerTheListIsEmpty)

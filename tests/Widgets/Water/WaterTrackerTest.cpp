@@ -124,10 +124,10 @@ TEST_F(WaterTest, NoReminderWhileInactiveOrAtTheGoal)
     };
     const Case cases[] = {
         {"kind off the bar", [](Preferences &p) { p.setEnabledWidgets({}); }, "Reminders off"},
-        {"reminders off", [](Preferences &p) { WaterPrefs::shared().setWaterReminders(false); }, "Reminders off"},
-        {"goal reached", [](Preferences &p) { WaterPrefs::shared().setWaterCount(8); }, "Goal reached today"},
-        {"goal of zero", [](Preferences &p) { WaterPrefs::shared().setWaterGoal(0); }, "Goal reached today"},
-        {"negative goal", [](Preferences &p) { WaterPrefs::shared().setWaterGoal(-3); }, "Goal reached today"},
+        {"reminders off", [](Preferences &) { WaterPrefs::shared().setWaterReminders(false); }, "Reminders off"},
+        {"goal reached", [](Preferences &) { WaterPrefs::shared().setWaterCount(8); }, "Goal reached today"},
+        {"goal of zero", [](Preferences &) { WaterPrefs::shared().setWaterGoal(0); }, "Goal reached today"},
+        {"negative goal", [](Preferences &) { WaterPrefs::shared().setWaterGoal(-3); }, "Goal reached today"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,6 +182,19 @@ TEST_F(WaterTest, StartTwiceKeepsOneTimerAndAsksOnlyWhileActive)
     quiet->start();
     EXPECT_EQ(fake.permissionRequests, 2);
     EXPECT_TRUE(quiet->isTicking());
+
+    // The tick follows the tile: off the bar nothing wakes; back on, the day is looked at first.
+    QList<WidgetKind> kinds = prefs->enabledWidgets();
+    kinds.removeAll(WidgetKind::water);
+    prefs->setEnabledWidgets(kinds);
+    EXPECT_FALSE(tracker->isTicking());
+    EXPECT_FALSE(quiet->isTicking());
+    WaterPrefs::shared().setWaterCount(3);
+    WaterPrefs::shared().setWaterDay(QStringLiteral("2000-01-01"));
+    kinds.append(WidgetKind::water);
+    prefs->setEnabledWidgets(kinds);
+    EXPECT_TRUE(tracker->isTicking());
+    EXPECT_EQ(WaterPrefs::shared().waterCount(), 0);
 }
 
 // The real path: the tracker's own timer fires and the reminder reaches a notification

@@ -53,7 +53,7 @@ protected:
 
     std::unique_ptr<WeatherService> make(std::chrono::milliseconds debounce = 1h)
     {
-        WeatherService::Setup setup;
+        WeatherService::Options setup;
         setup.prefs = &prefs;
         setup.http = &http;
         setup.now = [] { return QDateTime(QDate(2024, 6, 21), QTime(9, 0), QTimeZone::utc()); };
@@ -178,6 +178,7 @@ TEST_F(WeatherTest, OnlyTheNewestRefreshWrites)
 
 TEST_F(WeatherTest, CityChangesRefreshOnceAfterThePause)
 {
+    prefs.setEnabledWidgets({WidgetKind::weather});
     auto service = make(30ms);
     // The current city counts: the first refresh follows the pause.
     ASSERT_TRUE(waitFor([&] { return service->snapshot().has_value(); }));

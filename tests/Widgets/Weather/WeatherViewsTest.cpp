@@ -1,6 +1,6 @@
 #include <QUrlQuery>
 
-#include "Dock/BarViewFixture.h"
+#include "Bar/BarViewFixture.h"
 #include "ForecastJson.h"
 #include "Widgets/Weather/WeatherPrefs.h"
 #include "Widgets/Weather/WeatherService.h"
@@ -32,7 +32,7 @@ protected:
             return Answer{200, forecastJson(entries)};
         };
         WeatherPrefs::shared().setCity(QStringLiteral("Milan, Lombardy, Italy"));
-        WeatherService::Setup setup;
+        WeatherService::Options setup;
         setup.prefs = &Preferences::shared();
         setup.http = &http;
         setup.debounce = std::chrono::hours(1);

@@ -49,6 +49,10 @@ protected:
         env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), world->system.address());
         world->program.setProcessEnvironment(env);
         world->program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        startProgram();
+    }
+    static void startProgram()
+    {
         world->program.start(QStringLiteral(WORLD_DESKTOP), {world->folder.path()});
         ASSERT_TRUE(world->program.waitForStarted(5000));
         ASSERT_TRUE(eventually([] { return world->program.canReadLine(); }, 15000)) << "no ready line";
@@ -109,7 +113,7 @@ TEST_F(WorldDesktop, NowPlayingFollowsThePlayerAndItsControls)
     FreshPreferences prefs;
     MprisPlayers players(sessionBus(), 2000);
     HttpClient http;
-    NowPlayingService service({.prefs = prefs.prefs.get(), .bus = &players, .http = &http, .pollMs = 100});
+    NowPlayingService service({.prefs = prefs.prefs.get(), .bus = &players, .http = &http});
     service.start();
     ASSERT_TRUE(eventually([&] { return service.hasTrack(); }, 5000));
     EXPECT_EQ(service.title(), QStringLiteral("Harbour Lights"));
@@ -128,11 +132,14 @@ TEST_F(WorldDesktop, NowPlayingFollowsThePlayerAndItsControls)
 
 TEST_F(WorldDesktop, VpnIsListedInactiveAndComesUpWhenToggled)
 {
+    FreshPreferences prefs;
+    prefs->setEnabledWidgets({WidgetKind::vpn});
     VPNService::Options options;
+    options.prefs = prefs.prefs.get();
     options.bus = systemBus();
     options.samples = false;
-    options.interval = std::chrono::milliseconds(100);
-    options.toggleDelay = std::chrono::milliseconds(20);
+    // A look long after the toggle: the state must come from NetworkManager's announcements.
+    options.toggleDelay = std::chrono::milliseconds(60000);
     options.refreshAddress = [] {};
     options.countryName = [] { return std::optional<QString>(); };
     options.flag = [] { return QString(); };
@@ -268,6 +275,7 @@ TEST_F(WorldDesktop, EndsCleanlyOnTerm)
     ASSERT_TRUE(world->program.waitForFinished(10000));
     EXPECT_EQ(world->program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(world->program.exitCode(), 0);
+    startProgram(); // for the tests after this one
 }
 
 } // namespace

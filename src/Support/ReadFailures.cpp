@@ -1,0 +1,91 @@
+#include "Support/ReadFailures.h"
+
+#include <QHash>
+
+#include "Support/HttpClient.h"
+
+namespace ReadFailures {
+
+namespace {
+
+// Sources failing now, by category and source name.
+QHash<QString, bool> &failing()
+{
+    static QHash<QString, bool> sources;
+    return sources;
+}
+
+QString keyOf(const QLoggingCategory &category, const QString &source)
+{
+    return QLatin1String(category.categoryName()) + QLatin1Char('/') + source;
+}
+
+} // namespace
+
+void failed(const QLoggingCategory &category, const QString &source, const QString &why)
+{
+    bool &down = failing()[keyOf(category, source)];
+    if (down)
+        return;
+    down = true;
+    qCWarning(category).noquote() << source << QLatin1String("failed:") << why;
+}
+
+void succeeded(const QLoggingCategory &category, const QString &source)
+{
+    const auto it = failing().find(keyOf(category, source));
+    if (it == failing().end() || !*it)
+        return;
+    *it = false;
+    qCInfo(category).noquote() << source << QLatin1String("reads again");
+}
+
+QString httpFailure(const HttpResponse &response)
+{
+    switch (response.failure) {
+    case HttpResponse::Failure::Transport:
+        return QStringLiteral("no answer");
+    case HttpResponse::Failure::Timeout:
+        return QStringLiteral("timed out");
+    case HttpResponse::Failure::TooLarge:
+        return QStringLiteral("answer too large");
+    case HttpResponse::Failure::None:
+        break;
+    }
+    if (!response.status)
+        return QStringLiteral("no answer");
+    if (!response.ok())
+        return QStringLiteral("HTTP %1").arg(*response.status);
+    return {};
+}
+
+QString excerpt(QByteArrayView bytes, qsizetype limit)
+{
+    QString text = QString::fromUtf8(bytes.first(std::min(bytes.size(), limit * 4))).left(limit + 1);
+    const bool cut = text.size() > limit;
+    text.truncate(limit);
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph || c.category() == QChar::Other_Format)
+            c = QLatin1Char(' ');
+    }
+    return QLatin1Char('"') + text + (cut ? QStringLiteral("…\"") : QStringLiteral("\""));
+}
+
+QString unreadable(QByteArrayView body)
+{
+    return QStringLiteral("unreadable answer ") + excerpt(body);
+}
+
+bool answer(const QLoggingCategory &category, const QString &source, const HttpResponse &response, bool read)
+{
+    if (read) {
+        succeeded(category, source);
+        return true;
+    }
+    const QString why = httpFailure(response);
+    failed(category, source, why.isEmpty() ? unreadable(response.body) : why);
+    return false;
+}
+
+} // namespace ReadFailures

@@ -1,0 +1,242 @@
+#include "Widgets/Apps/AppUsage.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QVariantMap>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+#include <unicode/measfmt.h>
+#include <unicode/measunit.h>
+#include <unicode/measure.h>
+
+#include "Platform/DesktopEntryCatalogue.h"
+#include "Platform/DesktopWindows.h"
+#include "Platform/OffThread.h"
+#include "Platform/UserDefaults.h"
+#include "Platform/WindowAppResolver.h"
+#include "Support/DateFormats.h"
+#include "Widgets/Apps/AppsPrefs.h"
+
+namespace {
+
+constexpr int kMaxSuggestions = 12;
+
+} // namespace
+
+AppUsageTracker &AppUsageTracker::shared()
+{
+    // Lives for the process; reachable, so never reported as a leak.
+    static AppUsageTracker *instance = new AppUsageTracker(UserDefaults::standard(), &DesktopWindows::shared(),
+                                                           &WindowAppResolver::shared(), &AppUsageTracker::bootClock);
+    return *instance;
+}
+
+AppUsageTracker::AppUsageTracker(UserDefaults &defaults, DesktopWindows *windows, WindowAppResolver *resolver,
+                                 Clock clock, QObject *parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_windows(windows)
+    , m_resolver(resolver)
+    , m_clock(std::move(clock))
+    , m_metadata(std::make_shared<NoAppMetadata>())
+    , m_folders(DesktopEntryCatalogue::applicationFolders())
+    , m_activeSeconds(loadTotals(defaults.value(QLatin1String(defaultsKey))))
+{
+}
+
+double AppUsageTracker::bootClock()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+QHash<QString, double> AppUsageTracker::loadTotals(const QVariant &stored)
+{
+    QHash<QString, double> totals;
+    if (stored.typeId() != QMetaType::QVariantMap)
+        return totals;
+    const QVariantMap map = stored.toMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        double seconds = -1;
+        if (it->typeId() == QMetaType::Double)
+            seconds = it->toDouble();
+        else if (it->typeId() == QMetaType::LongLong)
+            seconds = double(it->toLongLong());
+        // A bad value costs its own entry, not everyone's totals.
+        if (std::isfinite(seconds) && seconds >= 0)
+            totals.insert(it.key(), seconds);
+    }
+    return totals;
+}
+
+std::optional<QString> AppUsageTracker::currentPath() const
+{
+    return m_current ? std::optional<QString>(m_current->path) : std::nullopt;
+}
+
+void AppUsageTracker::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    connect(m_windows, &DesktopWindows::activeWindowChanged, this, &AppUsageTracker::activeWindowChanged);
+    // A catalogue that arrives later may place the window in front after all.
+    connect(m_resolver, &WindowAppResolver::changed, this, &AppUsageTracker::activeWindowChanged);
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &AppUsageTracker::stop);
+    activeWindowChanged();
+}
+
+void AppUsageTracker::activeWindowChanged()
+{
+    // No active window tells nothing about the application in front.
+    const auto id = m_windows->activeWindow();
+    if (!id)
+        return;
+    const auto window = m_windows->window(*id);
+    if (!window)
+        return;
+    const QString entry = m_resolver->entryFor(*window);
+    const std::optional<QString> app = entry.isEmpty() ? std::nullopt : std::optional<QString>(entry);
+    if (m_lastApp && *m_lastApp == app)
+        return;
+    m_lastApp = app;
+    switched(app);
+}
+
+void AppUsageTracker::switched(const std::optional<QString> &path)
+{
+    const double now = m_clock();
+    if (m_current)
+        m_activeSeconds[m_current->path] += std::max(0.0, now - m_current->since);
+    if (path)
+        m_current = Current{*path, now};
+    else
+        m_current.reset();
+    save();
+}
+
+void AppUsageTracker::stop()
+{
+    if (!m_current)
+        return;
+    const double now = m_clock();
+    m_activeSeconds[m_current->path] += std::max(0.0, now - m_current->since);
+    m_current->since = now;
+    save();
+}
+
+void AppUsageTracker::save()
+{
+    QVariantMap map;
+    for (auto it = m_activeSeconds.cbegin(); it != m_activeSeconds.cend(); ++it)
+        map.insert(it.key(), it.value());
+    m_defaults.set(QLatin1String(defaultsKey), map);
+}
+
+QString AppUsageTracker::activeText(double seconds)
+{
+    const qint64 whole = qint64(std::clamp(seconds, 0.0, 9e15));
+    const qint64 hours = whole / 3600;
+    const qint64 minutes = whole % 3600 / 60;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::MeasureFormat format(DateFormats::icuLocale(QLocale()), UMEASFMT_WIDTH_NARROW, status);
+    icu::Measure measures[2] = {
+        icu::Measure(icu::Formattable(int64_t(hours)), icu::MeasureUnit::createHour(status), status),
+        icu::Measure(icu::Formattable(int64_t(minutes)), icu::MeasureUnit::createMinute(status), status),
+    };
+    const int first = hours ? 0 : 1;
+    const int count = (hours ? 1 : 0) + (minutes ? 1 : 0);
+    icu::UnicodeString out;
+    icu::FieldPosition position;
+    format.formatMeasures(measures + first, count, out, position, status);
+    return U_SUCCESS(status) ? DateFormats::fromIcu(out) : QString();
+}
+
+QString AppUsageTracker::activeDetail(double seconds)
+{
+    return QCoreApplication::translate("AppUsageTracker", "Active %1").arg(activeText(seconds));
+}
+
+QList<AppSuggestion> AppUsageTracker::rank(const QHash<QString, double> &tracked, const QSet<QString> &excluding,
+                                           const RankInputs &inputs)
+{
+    // Candidates by identity; the first place an application is found wins.
+    QList<AppEntry> candidates;
+    QSet<QString> seen;
+    const auto add = [&](const AppEntry &app) {
+        if (seen.contains(app.identity))
+            return;
+        seen.insert(app.identity);
+        candidates.append(app);
+    };
+    for (const AppEntry &app : DesktopEntryCatalogue::scan(inputs.folders, inputs.language))
+        add(app);
+    // Applications used from elsewhere count while their entry is still there.
+    QStringList paths = tracked.keys();
+    paths.sort();
+    for (const QString &path : std::as_const(paths)) {
+        if (!DesktopEntryCatalogue::isEntryPath(path) || seen.contains(path))
+            continue;
+        if (const auto app = DesktopEntryCatalogue::read(path, inputs.language))
+            add(*app);
+    }
+
+    QList<AppSuggestion> out;
+    for (const AppEntry &app : std::as_const(candidates)) {
+        if (!app.isSuggestable() || excluding.contains(app.identity) || DesktopEntryCatalogue::isOwnEntry(app.identity))
+            continue;
+        const double s = tracked.value(app.identity, 0);
+        qint64 uses = 0;
+        std::optional<QDateTime> last;
+        if (inputs.metadata) {
+            if (const auto record = inputs.metadata->record(app.path)) {
+                uses = record->useCount.value_or(0);
+                last = record->lastUsed;
+            }
+        }
+        double recency = 0;
+        if (last && last->isValid() && inputs.now.isValid()) {
+            const double days = double(last->msecsTo(inputs.now)) / 1000.0 / 86400.0;
+            recency = days < 1 ? 30 : days < 7 ? 15 : days < 30 ? 5 : 0;
+        }
+        const double score = double(std::min<qint64>(uses, 500)) / 5.0 + s / 60.0 + recency;
+        if (!(score > 0))
+            continue;
+        QString detail;
+        if (s >= 60)
+            detail = activeDetail(s);
+        else if (!last || !last->isValid())
+            detail = QCoreApplication::translate("AppUsageTracker", "Opened %n times", nullptr,
+                                                 int(std::min<qint64>(uses, std::numeric_limits<int>::max())));
+        else
+            detail = QCoreApplication::translate("AppUsageTracker", "Last used %1").arg(DateFormats::relative(*last, inputs.now));
+        out.append({app.path, score, detail});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const AppSuggestion &a, const AppSuggestion &b) {
+        return a.score > b.score;
+    });
+    if (out.size() > kMaxSuggestions)
+        out.resize(kMaxSuggestions);
+    return out;
+}
+
+void AppUsageTracker::refreshSuggestions()
+{
+    QSet<QString> pinned;
+    for (const QUrl &app : AppsPrefs::shared().pinnedApps())
+        pinned.insert(DesktopEntryCatalogue::identity(app.toLocalFile()));
+    RankInputs inputs{m_folders, m_metadata, QDateTime::currentDateTime(), QLocale().name()};
+    offThread(
+        this, [tracked = m_activeSeconds, pinned, inputs] { return rank(tracked, pinned, inputs); },
+        [this](QList<AppSuggestion> ranked) {
+            m_suggestions = std::move(ranked);
+            emit suggestionsChanged();
+        });
+}

@@ -1,0 +1,107 @@
+#include "Widgets/Countdown/CountdownModel.h"
+
+#include "Preferences.h"
+#include "Support/DateFormats.h"
+#include "Support/Demo.h"
+
+namespace {
+
+// Shown in the sample-data mode while no countdown is stored.
+struct SampleCountdown
+{
+    QString title;
+    QDateTime date;
+};
+
+std::optional<SampleCountdown> sampleCountdown()
+{
+    if (!Demo::isOn())
+        return std::nullopt;
+    static const QDateTime date = QDateTime(QDate::currentDate().addDays(23), QTime(9, 0));
+    return SampleCountdown{CountdownModel::tr("Summer holiday"), date};
+}
+
+} // namespace
+
+CountdownModel::CountdownModel(QObject *parent)
+    : CountdownModel(&ClockTicker::shared(), QTimeZone::systemTimeZone(), parent)
+{
+}
+
+CountdownModel::CountdownModel(ClockTicker *ticker, const QTimeZone &zone, QObject *parent)
+    : MinuteTickedModel(ticker, zone, parent)
+{
+    Preferences &prefs = Preferences::shared();
+    connect(&prefs, &Preferences::countdownDateChanged, this, &CountdownModel::refresh);
+    connect(&prefs, &Preferences::countdownTitleChanged, this, &CountdownModel::refresh);
+    startTicking();
+}
+
+QString CountdownModel::remaining(const QDateTime &until, const QDateTime &from, const QTimeZone &zone)
+{
+    if (!until.isValid() || !from.isValid())
+        return {};
+    const qint64 d = from.toTimeZone(zone).date().daysTo(until.toTimeZone(zone).date());
+    if (d >= 2)
+        return tr("%n days", nullptr, int(d));
+    if (d == -1)
+        return tr("1 day ago");
+    if (d <= -2)
+        return tr("%n days ago", nullptr, int(-d));
+    const qint64 ms = from.msecsTo(until);
+    if (ms <= 0)
+        return tr("Today!");
+    const qint64 w = ms / 1000;
+    if (d == 1 && w >= 86400)
+        return tr("1 day");
+    return tr("%1h %2m").arg(w / 3600).arg((w / 60) % 60);
+}
+
+QDateTime CountdownModel::defaultPickerDate(const QDateTime &now, const QTimeZone &zone)
+{
+    const QDateTime local = now.toTimeZone(zone);
+    const QDateTime week = QDateTime(local.date().addDays(7), local.time(), zone);
+    return week.isValid() ? week : now;
+}
+
+QDateTime CountdownModel::pickerDate() const
+{
+    if (const auto stored = Preferences::shared().countdownDate())
+        return *stored;
+    return defaultPickerDate(now(), zone());
+}
+
+void CountdownModel::setDate(const QDateTime &date)
+{
+    if (date.isValid())
+        Preferences::shared().setCountdownDate(date);
+}
+
+void CountdownModel::clear()
+{
+    Preferences &prefs = Preferences::shared();
+    prefs.setCountdownDate(std::nullopt);
+    prefs.setCountdownTitle(QString());
+}
+
+void CountdownModel::refresh()
+{
+    const Preferences &prefs = Preferences::shared();
+    std::optional<QDateTime> target = prefs.countdownDate();
+    QString title = prefs.countdownTitle();
+    if (!target) {
+        if (const auto sample = sampleCountdown()) {
+            target = sample->date;
+            title = sample->title;
+        }
+    }
+    m_target = target;
+    if (target) {
+        m_remaining = remaining(*target, now(), zone());
+        m_caption = title.isEmpty() ? DateFormats::abbreviatedDate(target->toTimeZone(zone()).date()) : title;
+    } else {
+        m_remaining.clear();
+        m_caption.clear();
+    }
+    emit changed();
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls.Fusion
+import QtQuick.Layouts
+import Tamsel
+
+// The user's own keys for the quote services, the watched symbols and the crypto ranking.
+FormPage {
+    id: page
+
+    MarketsSettingsModel { id: markets }
+
+    FormSection {
+        title: qsTr("Stocks")
+        FormRow {
+            KeyField {
+                id: stocksKey
+                Layout.fillWidth: true
+                account: "finnhub"
+                placeholder: qsTr("Finnhub API key")
+                onAccepted: markets.stocksKeyAccepted(text)
+            }
+        }
+        FormRow {
+            RowLayout {
+                spacing: 4
+                Label {
+                    text: qsTr("Stocks use your own free key, saved in the Keychain.")
+                    font.pixelSize: WidgetEnvironment.Footnote
+                    color: FormStyle.secondaryTextColor
+                }
+                Label {
+                    text: markets.stocksKeyLinkText
+                    textFormat: Text.PlainText
+                    font.pixelSize: WidgetEnvironment.Footnote
+                    color: FormStyle.accentColor
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: Qt.openUrlExternally(markets.stocksKeyLink)
+                    }
+                }
+                Item { Layout.fillWidth: true }
+            }
+        }
+        Loader {
+            property bool topDivider: false
+            Layout.fillWidth: true
+            active: markets.stocksPicker.toString() !== ""
+            visible: active
+            source: markets.stocksPicker
+        }
+    }
+
+    FormSection {
+        title: qsTr("Crypto")
+        FormPicker {
+            title: qsTr("Crypto top 5")
+            options: markets.cryptoChoices
+            value: markets.cryptoRanking
+            onPicked: (value) => markets.cryptoRanking = value
+        }
+        FormRow {
+            KeyField {
+                Layout.fillWidth: true
+                account: "coingecko"
+                placeholder: qsTr("CoinGecko demo key (optional)")
+            }
+        }
+        FormNote {
+            text: qsTr("Only used for the market-cap ranking; a free CoinGecko demo key raises its rate limit.")
+        }
+    }
+
+    FormSection {
+        FormNote {
+            Layout.topMargin: 6
+            text: qsTr("Prices are for information only and are not investment advice.")
+        }
+    }
+}

@@ -1,0 +1,115 @@
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "Support/Service.h"
+#include "harness/Eventually.h"
+#include "harness/FreshPreferences.h"
+
+namespace {
+
+// A service with nothing of its own: counts what the base asks of it.
+class Probe : public Service, public SharedInstance<Probe>
+{
+public:
+    struct Options
+    {
+        Preferences *prefs = nullptr;
+        std::chrono::milliseconds interval{0};
+        FirstPoll first = FirstPoll::onFirstTick;
+        bool extra = true; // a condition of the service's own
+    };
+    explicit Probe(Options options)
+        : Service({WidgetKind::crypto, WidgetKind::stocks}, options.prefs), m_extra(options.extra)
+    {
+        setPollInterval(options.interval, options.first);
+        updateRunning();
+    }
+    void setExtra(bool extra)
+    {
+        m_extra = extra;
+        updateRunning();
+    }
+
+    int starts = 0;
+    int stops = 0;
+    int polls = 0;
+
+protected:
+    bool needed() const override { return m_extra && Service::needed(); }
+    void onStart() override { ++starts; }
+    void onStop() override { ++stops; }
+    void poll() override { ++polls; }
+
+private:
+    bool m_extra;
+};
+
+TEST(Service, RunsOnlyWhileOneOfItsKindsIsOnTheBarOrAPanelHoldsIt)
+{
+    FreshPreferences prefs;
+    prefs->setEnabledWidgets({WidgetKind::weather});
+    Probe probe({&*prefs, std::chrono::milliseconds(10)});
+    QSignalSpy changes(&probe, &Service::runningChanged);
+
+    EXPECT_FALSE(probe.isRunning());
+    EXPECT_FALSE(probe.pollTimer().isActive());
+    EXPECT_EQ(probe.starts, 0);
+
+    prefs->setEnabledWidgets({WidgetKind::weather, WidgetKind::stocks});
+    EXPECT_TRUE(probe.isRunning());
+    EXPECT_TRUE(probe.pollTimer().isActive());
+    EXPECT_EQ(probe.polls, 0) << "the first poll waits for the first tick unless asked";
+    EXPECT_TRUE(eventually([&] { return probe.polls >= 2; }));
+
+    // The second kind arriving starts nothing again.
+    prefs->setEnabledWidgets({WidgetKind::stocks, WidgetKind::crypto});
+    EXPECT_EQ(probe.starts, 1);
+
+    // A panel open when the last kind leaves keeps it running until the panel closes.
+    probe.holdOpen();
+    prefs->setEnabledWidgets({});
+    EXPECT_TRUE(probe.isRunning());
+    probe.releaseHold();
+    EXPECT_FALSE(probe.isRunning());
+    EXPECT_FALSE(probe.pollTimer().isActive());
+    EXPECT_EQ(probe.stops, 1);
+    // A release without a hold does not take the next hold's place.
+    probe.releaseHold();
+    probe.holdOpen();
+    EXPECT_TRUE(probe.isRunning());
+    probe.releaseHold();
+    EXPECT_EQ(changes.count(), 4);
+}
+
+TEST(Service, OwnConditionsAndFirstPoll)
+{
+    FreshPreferences prefs;
+    prefs->setEnabledWidgets({WidgetKind::crypto});
+    Probe probe({&*prefs, std::chrono::milliseconds(0), Service::FirstPoll::onStart, false});
+    EXPECT_FALSE(probe.isRunning()) << "its own condition keeps it idle with the kind on the bar";
+    probe.setExtra(true);
+    EXPECT_TRUE(probe.isRunning());
+    EXPECT_EQ(probe.polls, 1);
+    EXPECT_FALSE(probe.pollTimer().isActive()) << "no interval: polled on start only";
+    probe.setExtra(false);
+    probe.setExtra(true);
+    EXPECT_EQ(probe.polls, 2);
+}
+
+TEST(Service, SharedInstanceIsReplaceableAndRestoredWhenTheReplacementGoes)
+{
+    FreshPreferences prefs;
+    Probe &real = Probe::shared();
+    EXPECT_EQ(&Probe::shared(), &real);
+    EXPECT_EQ(Probe::create(nullptr, nullptr), &real);
+    {
+        Probe fake({&*prefs});
+        Probe::setShared(&fake);
+        EXPECT_EQ(&Probe::shared(), &fake);
+        EXPECT_EQ(Probe::create(nullptr, nullptr), &fake);
+    }
+    EXPECT_EQ(&Probe::shared(), &real);
+}
+
+} // namespace
