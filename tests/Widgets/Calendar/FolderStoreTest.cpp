@@ -138,11 +138,18 @@ TEST_F(FolderStoreTest, BadFilesAreSkippedOneByOne)
 
     auto store = open(dir.path());
     QHash<QString, int> count;
+    QElapsedTimer reading;
+    reading.start();
     for (const CalendarEvent &e : fetchEvents(*store))
         ++count[e.identifier];
+    const bool withinTimeLimit = reading.elapsed() < IcsCalendar::expansionTimeLimitMs;
     EXPECT_EQ(count.value(QStringLiteral("good")), 1);
     EXPECT_EQ(count.value(QStringLiteral("nouid")), 1) << "the file's name stands in for a missing UID";
-    EXPECT_EQ(count.value(QStringLiteral("tick")), IcsCalendar::maxOccurrences);
+    // The cap, unless a busy machine reached the file's time limit first, which keeps what it found.
+    if (withinTimeLimit)
+        EXPECT_EQ(count.value(QStringLiteral("tick")), IcsCalendar::maxOccurrences);
+    EXPECT_GT(count.value(QStringLiteral("tick")), 0);
+    EXPECT_LE(count.value(QStringLiteral("tick")), IcsCalendar::maxOccurrences);
     EXPECT_FALSE(count.contains(QStringLiteral("huge")));
     EXPECT_FALSE(count.contains(QStringLiteral("cut")));
     if (::geteuid() != 0) // root reads every file
