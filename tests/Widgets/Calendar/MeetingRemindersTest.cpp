@@ -39,7 +39,7 @@ protected:
         o.prefs = prefs.get();
         o.now = [] { return kNow; };
         service = std::make_unique<EventKitService>(o);
-        QTest::qWait(20);
+        ASSERT_TRUE(store.settle());
         MeetingReminders::Options r;
         r.service = [this] { return service.get(); };
         r.prefs = prefs.get();
@@ -51,7 +51,7 @@ protected:
     {
         store.storedEvents = events;
         service->reload();
-        QTest::qWait(20);
+        ASSERT_TRUE(store.settle());
     }
 
     TempConfig config;
