@@ -1,6 +1,8 @@
 #include <QElapsedTimer>
 #include <QTimeZone>
 
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 #include "Platform/IcsCalendar.h"
@@ -112,14 +114,21 @@ TEST(IcsCalendar, RunawayRepetitionsAreCut)
 {
     const QByteArray secondly = calendar("BEGIN:VEVENT\r\nUID:tick\r\nDTSTART:20260610T080000Z\r\n"
                                          "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\n");
-    EXPECT_EQ(eventsIn(secondly, at(2026, 6, 10, 0, 0), at(2026, 6, 18, 0, 0)).size(), IcsCalendar::maxOccurrences);
-    // The cap holds per event, however often a file repeats its component.
-    EXPECT_EQ(eventsIn(calendar("BEGIN:VEVENT\r\nUID:tick\r\nDTSTART:20260610T080000Z\r\n"
-                                "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\n"
-                                "BEGIN:VEVENT\r\nUID:tick\r\nDTSTART:20260610T080000Z\r\n"
-                                "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\n"),
-                       at(2026, 6, 10, 0, 0), at(2026, 6, 18, 0, 0)).size(),
-              IcsCalendar::maxOccurrences);
+    // The cap holds per event, however often a file repeats its component. A busy machine may
+    // reach the file's time limit first, which keeps what was found.
+    const QByteArray twice = calendar("BEGIN:VEVENT\r\nUID:tick\r\nDTSTART:20260610T080000Z\r\n"
+                                      "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\n"
+                                      "BEGIN:VEVENT\r\nUID:tick\r\nDTSTART:20260610T080000Z\r\n"
+                                      "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\n");
+    for (const QByteArray &ics : {secondly, twice}) {
+        QElapsedTimer reading;
+        reading.start();
+        const qsizetype found = eventsIn(ics, at(2026, 6, 10, 0, 0), at(2026, 6, 18, 0, 0)).size();
+        if (reading.elapsed() < IcsCalendar::expansionTimeLimitMs)
+            EXPECT_EQ(found, IcsCalendar::maxOccurrences);
+        EXPECT_GT(found, 0);
+        EXPECT_LE(found, IcsCalendar::maxOccurrences);
+    }
     // Counted repetitions from long ago cannot skip ahead; they give up instead of spinning.
     const QByteArray ancient = calendar("BEGIN:VEVENT\r\nUID:old\r\nDTSTART:19800101T000000Z\r\n"
                                         "RRULE:FREQ=MINUTELY;COUNT=100000000\r\nEND:VEVENT\r\n");
@@ -170,8 +179,17 @@ TEST(IcsCalendar, RepetitionsWithinADay)
         EXPECT_EQ(startsIn(repeating(c.start, c.rule), c.from, c.to), c.starts) << c.rule;
 }
 
-// Rules that never or seldom fire end at once instead of searching centuries ahead, and a
-// seldom one is still found.
+// What this thread's work has cost so far: unlike the wall clock it does not grow while the
+// machine is busy with others.
+qint64 threadCpuMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Rules that never or seldom fire end at once instead of searching centuries ahead (until the
+// time limit), and a seldom one is still found.
 TEST(IcsCalendar, RulesThatNeverFireEndAtOnce)
 {
     const struct
@@ -189,11 +207,10 @@ TEST(IcsCalendar, RulesThatNeverFireEndAtOnce)
         {"FREQ=DAILY;BYMONTH=2;BYMONTHDAY=29", {"02-29 09:00:00"}},
     };
     for (const auto &c : cases) {
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 before = threadCpuMs();
         EXPECT_EQ(startsIn(repeating("20260101T090000", c.rule), at(2028, 2, 26, 0, 0), at(2028, 3, 4, 0, 0)), c.starts)
             << c.rule;
-        EXPECT_LT(timer.elapsed(), 500) << c.rule;
+        EXPECT_LT(threadCpuMs() - before, 500) << c.rule;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "Support/QmlSupport.h"
 #include "Widgets/Deliveries/DeliveriesModel.h"
 #include "Widgets/Deliveries/ParcelService.h"
+#include "Widgets/Deliveries/SeventeenTrackService.h"
 #include "fakes/FakeSecretStore.h"
 #include "harness/LoopbackHttpServer.h"
 #include "harness/NotificationServer.h"
@@ -81,6 +82,12 @@ TEST(DeliveriesTile, ShowsBothServicesDeliveriesAndPostsChanges)
     books.title = QStringLiteral("Books");
     books.status = QStringLiteral("InTransit");
     prefs.setTrackedParcels({books});
+    // Services of this test's own in the shared places: the shared ones keep what they fetched
+    // and when, so a second run would start from the first one's deliveries.
+    ParcelService parcel({});
+    ParcelService::setShared(&parcel);
+    SeventeenTrackService tracking({});
+    SeventeenTrackService::setShared(&tracking);
 
     {
         QQmlEngine engine;
