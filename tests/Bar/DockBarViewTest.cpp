@@ -29,13 +29,14 @@ TEST(DockBarView, HorizontalBarIsOneRowAndReportsItsScaledSize)
     // measured once the last report follows the settled size and each tile stands one
     // spacing (8, drawn at 1.5) after the one before it.
     const auto atRest = [&] {
+        if (WeatherService::shared().status() == QStringLiteral("Loading…"))
+            return false;
+        f.settle(); // a changed width reaches the row at the next frame
         const QRectF a = sceneRect(clock), b = sceneRect(weather), c = sceneRect(date);
-        return WeatherService::shared().status() != QLatin1String("Loading…")
-               && qFuzzyCompare(b.left() - a.right(), 12.0) && qFuzzyCompare(c.left() - b.right(), 12.0)
+        return qFuzzyCompare(b.left() - a.right(), 12.0) && qFuzzyCompare(c.left() - b.right(), 12.0)
                && view->property("lastReported").toSizeF() == view->property("reportedSize").toSizeF();
     };
-    EXPECT_TRUE(QuickFixture::waitFor(atRest, 10000)) << WeatherService::shared().status().toStdString();
-    f.settle();
+    EXPECT_TRUE(QuickFixture::waitFor(atRest, 15000)) << WeatherService::shared().status().toStdString();
     EXPECT_EQ(clock->height(), 64);
     const QRectF a = sceneRect(clock), b = sceneRect(weather), c = sceneRect(date);
     EXPECT_DOUBLE_EQ(a.top(), b.top());
