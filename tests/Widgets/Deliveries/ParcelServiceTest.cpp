@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "DeliveriesFixture.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 #include "Widgets/Deliveries/ParcelService.h"
 
 namespace {
@@ -32,7 +33,7 @@ protected:
     ParcelServiceTest()
     {
         putKey(QStringLiteral("parcel"), "k-123");
-        prefs.setDeliverySource(DeliverySource::parcel);
+        DeliveriesPrefs::shared().setDeliverySource(DeliverySource::parcel);
         routes[deliveriesPath] = [this](const Request &) { return listAnswer; };
         routes[carriersPath] = [](const Request &) { return Answer{200, R"({"dhl":{"name":"DHL Express"}})"}; };
         routes[addPath] = [this](const Request &) { return addAnswer; };
@@ -303,13 +304,13 @@ TEST_F(ParcelServiceTest, TimerTicksOnlyWhileTheTileAndTheSourceAreOn)
 
     // A request already on its way may still land; what counts is that no tick asks again.
     QSignalSpy ticks(&service->pollTimer(), &QTimer::timeout);
-    prefs.setDeliverySource(DeliverySource::manual);
+    DeliveriesPrefs::shared().setDeliverySource(DeliverySource::manual);
     EXPECT_FALSE(service->isTimerRunning());
     QTest::qWait(150);
     EXPECT_EQ(ticks.count(), 0);
     const qsizetype stopped = listRequests();
 
-    prefs.setDeliverySource(DeliverySource::parcel);
+    DeliveriesPrefs::shared().setDeliverySource(DeliverySource::parcel);
     EXPECT_TRUE(QTest::qWaitFor([&] { return listRequests() > stopped; }, 3000));
 }
 
