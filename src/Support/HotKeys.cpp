@@ -1,12 +1,9 @@
 #include "Support/HotKeys.h"
 
-#include "Support/AppNotifications.h"
-#include "Support/BarVisibility.h"
+#include "Support/AppActions.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
-#include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -60,9 +57,9 @@ void HotKeys::update(bool enabled)
         std::function<void()> action;
     };
     const Row rows[] = {
-        {1, QLatin1Char('l'), [this] { if (BarVisibility *b = bar()) b->toggle(); }},
-        {2, QLatin1Char('m'), [this] { open(WidgetKind::quick); }},
-        {3, QLatin1Char('i'), [this] { open(WidgetKind::ask); }},
+        {1, QLatin1Char('l'), [this] { AppActions::perform(AppAction::ToggleBar, m_bar); }},
+        {2, QLatin1Char('m'), [this] { AppActions::perform(AppAction::ShowQuickSend, m_bar); }},
+        {3, QLatin1Char('i'), [this] { AppActions::perform(AppAction::ShowAsk, m_bar); }},
     };
     for (const Row &row : rows) {
         // A key that cannot be had is skipped; the others still count.
@@ -89,11 +86,7 @@ void HotKeys::installHandler()
 
 void HotKeys::open(WidgetKind kind)
 {
-    if (BarVisibility *b = bar())
-        b->show();
-    // Posted even before the bar exists; a tile that is not on the bar does not hear it.
-    QTimer::singleShot(openDelay, &AppNotifications::shared(),
-                       [kind] { AppNotifications::shared().postOpenWidget(kind); });
+    AppActions::openWidget(kind, m_bar);
 }
 
 QList<quint32> HotKeys::actionIds() const
@@ -109,9 +102,4 @@ void HotKeys::handlePressed(quint32 id)
     const std::function<void()> action = m_actions.value(id);
     if (action)
         action();
-}
-
-BarVisibility *HotKeys::bar() const
-{
-    return m_bar ? m_bar : BarVisibility::shared();
 }

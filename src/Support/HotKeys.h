@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -30,8 +29,6 @@ public:
     using GrabberFactory = std::function<std::unique_ptr<GlobalKeyGrabber>()>;
 
     static constexpr Qt::KeyboardModifiers modifiers = Qt::AltModifier | Qt::MetaModifier;
-    // Gives the bar time to come forward before a tile is asked to open its panel.
-    static constexpr std::chrono::milliseconds openDelay{150};
 
     static HotKeys &shared();
     static HotKeys *create(QQmlEngine *, QJSEngine *);
@@ -56,7 +53,6 @@ public:
 
 private:
     void handlePressed(quint32 id);
-    BarVisibility *bar() const;
 
     QList<GlobalKeyGrabber::Handle> m_registered;
     QHash<quint32, std::function<void()>> m_actions;
