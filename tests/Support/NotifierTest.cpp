@@ -49,7 +49,7 @@ TEST_F(NotifierTest, NotifyCarriesTheProgramsIdentityAndTheServersDefaults)
     EXPECT_EQ(c.replacesId, 0u);
     EXPECT_EQ(c.summary, QStringLiteral("Time to drink"));
     EXPECT_EQ(c.body, QStringLiteral("Glass 3 of 8"));
-    EXPECT_EQ(c.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("tamsel"));
+    EXPECT_EQ(c.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("app.tamsel.Tamsel"));
     // Timeout and sound are the server's choice.
     EXPECT_EQ(c.expireTimeout, -1);
     EXPECT_FALSE(c.hints.contains(QStringLiteral("sound-name")));
