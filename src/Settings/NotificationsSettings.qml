@@ -26,7 +26,7 @@ FormPage {
             onToggled: (on) => reminders.setWaterReminders(on)
         }
         NotificationsStepper {
-            title: qsTr("Every %1 minutes").arg(Preferences.waterInterval)
+            title: qsTr("Every %n minutes", "", Preferences.waterInterval)
             enabled: Preferences.waterReminders
             opacity: enabled ? 1 : 0.45
             model: reminders
@@ -35,7 +35,7 @@ FormPage {
             onPicked: (v) => Preferences.waterInterval = v
         }
         NotificationsStepper {
-            title: qsTr("Daily goal: %1 glasses").arg(Preferences.waterGoal)
+            title: qsTr("Daily goal: %n glasses", "", Preferences.waterGoal)
             model: reminders
             value: Preferences.waterGoal
             from: 1; to: 20; step: 1

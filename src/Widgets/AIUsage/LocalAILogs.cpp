@@ -381,7 +381,7 @@ std::optional<AIUsageCard> claudeCard(const QList<Entry> &entries, const QDateTi
             tr("Claude Code · session"),
             compact(blockTokens, context.locale) + QStringLiteral(" tok"),
             std::nullopt,
-            tr("%n replies · resets %1 · %2 today", count)
+            QCoreApplication::translate("LocalAILogs", "%n replies · resets %1 · %2 today", nullptr, count)
                 .arg(DateFormats::shortTime(end.toTimeZone(context.zone), context.locale), day),
         };
     }

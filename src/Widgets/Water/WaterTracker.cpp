@@ -168,7 +168,7 @@ void WaterTracker::tick()
 
 QString WaterTracker::countLine() const
 {
-    return tr("%1 of %2 glasses").arg(prefs().waterCount()).arg(prefs().waterGoal());
+    return tr("%1 of %n glasses", nullptr, prefs().waterGoal()).arg(prefs().waterCount());
 }
 
 QString WaterTracker::status() const
