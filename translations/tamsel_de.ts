@@ -1301,6 +1301,38 @@
         <source>Renew passport</source>
         <translation>Reisepass verlängern</translation>
     </message>
+    <message>
+        <source>Team standup</source>
+        <translation>Team-Standup</translation>
+    </message>
+    <message>
+        <source>Client call</source>
+        <translation>Kundentelefonat</translation>
+    </message>
+    <message>
+        <source>Gym</source>
+        <translation>Fitnessstudio</translation>
+    </message>
+    <message>
+        <source>Dinner with friends</source>
+        <translation>Abendessen mit Freunden</translation>
+    </message>
+    <message>
+        <source>Dentist</source>
+        <translation>Zahnarzt</translation>
+    </message>
+    <message>
+        <source>Flight to Rome</source>
+        <translation>Flug nach Rom</translation>
+    </message>
+    <message>
+        <source>Linate Airport</source>
+        <translation>Flughafen Linate</translation>
+    </message>
+    <message>
+        <source>Product launch</source>
+        <translation>Produktstart</translation>
+    </message>
 </context>
 <context>
     <name>DevTools</name>
@@ -2110,6 +2142,14 @@
         <source>in %1h %2m</source>
         <translation>in %1 Std. %2 Min.</translation>
     </message>
+    <message>
+        <source>limit</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>Woche</translation>
+    </message>
 </context>
 <context>
     <name>MailCounter</name>
@@ -2402,6 +2442,10 @@
         <source>Join on %1</source>
         <translation>Über %1 teilnehmen</translation>
     </message>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
 </context>
 <context>
     <name>NextMeetingWidget</name>
@@ -2626,6 +2670,37 @@
     <message>
         <source>Not available yet</source>
         <translation>Noch nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>PlacementDetail</name>
+    <message>
+        <source>Sits just above the desktop&apos;s dock.</source>
+        <translation>Sitzt direkt über dem Dock der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>Takes the Dock&apos;s place at the bottom edge — set the Dock to hide automatically.</source>
+        <translation>Nimmt den Platz des Docks am unteren Rand ein – lassen Sie das Dock automatisch ausblenden.</translation>
+    </message>
+    <message>
+        <source>Just below the top panel at the top of the screen.</source>
+        <translation>Direkt unter der oberen Leiste am oberen Bildschirmrand.</translation>
+    </message>
+    <message>
+        <source>Along the left edge; widgets arrange themselves in columns.</source>
+        <translation>Am linken Rand; die Widgets ordnen sich in Spalten an.</translation>
+    </message>
+    <message>
+        <source>Along the right edge; widgets arrange themselves in columns.</source>
+        <translation>Am rechten Rand; die Widgets ordnen sich in Spalten an.</translation>
+    </message>
+    <message>
+        <source>Floats freely — drag it anywhere by its grip.</source>
+        <translation>Schwebt frei – ziehen Sie sie am Griff an eine beliebige Stelle.</translation>
+    </message>
+    <message>
+        <source>Floats freely, and you resize it by dragging its edges.</source>
+        <translation>Schwebt frei; die Größe ändern Sie durch Ziehen an den Rändern.</translation>
     </message>
 </context>
 <context>
@@ -2996,6 +3071,172 @@
     </message>
 </context>
 <context>
+    <name>SettingEnums</name>
+    <message>
+        <source>Above the Dock</source>
+        <translation>Über dem Dock</translation>
+    </message>
+    <message>
+        <source>Bottom edge (Dock hidden)</source>
+        <translation>Unterer Rand (Dock ausgeblendet)</translation>
+    </message>
+    <message>
+        <source>Top of screen</source>
+        <translation>Oberer Bildschirmrand</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message>
+        <source>Free — drag it anywhere</source>
+        <translation>Frei – beliebig verschieben</translation>
+    </message>
+    <message>
+        <source>Free — drag and resize</source>
+        <translation>Frei – verschieben und Größe ändern</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>Glas</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>Graphit</translation>
+    </message>
+    <message>
+        <source>Shrink the bar</source>
+        <translation>Leiste verkleinern</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>Blättern</translation>
+    </message>
+    <message>
+        <source>Most traded on %1</source>
+        <translation>Meistgehandelt auf %1</translation>
+    </message>
+    <message>
+        <source>Market cap</source>
+        <translation>Marktkapitalisierung</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Widgets</source>
+        <translation>Widgets</translation>
+    </message>
+    <message>
+        <source>Widget Options</source>
+        <translation>Widget-Optionen</translation>
+    </message>
+    <message>
+        <source>Favorite Apps</source>
+        <translation>Lieblingsanwendungen</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Märkte</translation>
+    </message>
+    <message>
+        <source>AI Usage</source>
+        <translation>KI-Nutzung</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Startup, where the bar sits, and keyboard shortcuts.</source>
+        <translation>Start, Position der Leiste und Tastenkürzel.</translation>
+    </message>
+    <message>
+        <source>Style, accent color and size of the bar.</source>
+        <translation>Stil, Akzentfarbe und Größe der Leiste.</translation>
+    </message>
+    <message>
+        <source>Click a widget to add it to your bar or remove it.</source>
+        <translation>Klicken Sie auf ein Widget, um es der Leiste hinzuzufügen oder daraus zu entfernen.</translation>
+    </message>
+    <message>
+        <source>The order of your widgets, and their settings.</source>
+        <translation>Die Reihenfolge Ihrer Widgets und ihre Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The apps in the Favorite Apps widget.</source>
+        <translation>Die Anwendungen im Widget „Lieblingsanwendungen“.</translation>
+    </message>
+    <message>
+        <source>Different sets of widgets for work, home or travel.</source>
+        <translation>Verschiedene Widget-Sätze für Arbeit, Zuhause oder Reisen.</translation>
+    </message>
+    <message>
+        <source>Stocks and crypto data sources.</source>
+        <translation>Datenquellen für Aktien und Krypto.</translation>
+    </message>
+    <message>
+        <source>Plan limits and API spending for your AI tools.</source>
+        <translation>Tariflimits und API-Ausgaben Ihrer KI-Werkzeuge.</translation>
+    </message>
+    <message>
+        <source>Meeting, water and battery reminders.</source>
+        <translation>Erinnerungen an Besprechungen, Wasser und Akkus.</translation>
+    </message>
+    <message>
+        <source>Version, help and data sources.</source>
+        <translation>Version, Hilfe und Datenquellen.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindowController</name>
     <message>
         <source>Tamsel Settings</source>
@@ -3186,6 +3427,14 @@
     <message>
         <source>Click for full system details</source>
         <translation>Klicken für alle Systemdetails</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
     </message>
 </context>
 <context>

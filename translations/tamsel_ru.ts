@@ -1306,6 +1306,38 @@
         <source>Renew passport</source>
         <translation>Продлить паспорт</translation>
     </message>
+    <message>
+        <source>Team standup</source>
+        <translation>Планёрка команды</translation>
+    </message>
+    <message>
+        <source>Client call</source>
+        <translation>Звонок клиенту</translation>
+    </message>
+    <message>
+        <source>Gym</source>
+        <translation>Спортзал</translation>
+    </message>
+    <message>
+        <source>Dinner with friends</source>
+        <translation>Ужин с друзьями</translation>
+    </message>
+    <message>
+        <source>Dentist</source>
+        <translation>Стоматолог</translation>
+    </message>
+    <message>
+        <source>Flight to Rome</source>
+        <translation>Рейс в Рим</translation>
+    </message>
+    <message>
+        <source>Linate Airport</source>
+        <translation>Аэропорт Линате</translation>
+    </message>
+    <message>
+        <source>Product launch</source>
+        <translation>Запуск продукта</translation>
+    </message>
 </context>
 <context>
     <name>DevTools</name>
@@ -2120,6 +2152,14 @@
         <source>in %1h %2m</source>
         <translation>через %1 ч %2 мин</translation>
     </message>
+    <message>
+        <source>limit</source>
+        <translation>лимит</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>неделя</translation>
+    </message>
 </context>
 <context>
     <name>MailCounter</name>
@@ -2414,6 +2454,10 @@
         <source>Join on %1</source>
         <translation>Подключиться в %1</translation>
     </message>
+    <message>
+        <source>now</source>
+        <translation>сейчас</translation>
+    </message>
 </context>
 <context>
     <name>NextMeetingWidget</name>
@@ -2641,6 +2685,37 @@
     <message>
         <source>Not available yet</source>
         <translation>Пока недоступно</translation>
+    </message>
+</context>
+<context>
+    <name>PlacementDetail</name>
+    <message>
+        <source>Sits just above the desktop&apos;s dock.</source>
+        <translation>Прямо над доком рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Takes the Dock&apos;s place at the bottom edge — set the Dock to hide automatically.</source>
+        <translation>Занимает место дока у нижнего края — включите автоскрытие дока.</translation>
+    </message>
+    <message>
+        <source>Just below the top panel at the top of the screen.</source>
+        <translation>Прямо под верхней панелью у верхнего края экрана.</translation>
+    </message>
+    <message>
+        <source>Along the left edge; widgets arrange themselves in columns.</source>
+        <translation>Вдоль левого края; виджеты выстраиваются в столбцы.</translation>
+    </message>
+    <message>
+        <source>Along the right edge; widgets arrange themselves in columns.</source>
+        <translation>Вдоль правого края; виджеты выстраиваются в столбцы.</translation>
+    </message>
+    <message>
+        <source>Floats freely — drag it anywhere by its grip.</source>
+        <translation>Свободно плавает — перетаскивайте за ручку куда угодно.</translation>
+    </message>
+    <message>
+        <source>Floats freely, and you resize it by dragging its edges.</source>
+        <translation>Свободно плавает; размер меняется перетаскиванием краёв.</translation>
     </message>
 </context>
 <context>
@@ -3011,6 +3086,172 @@
     </message>
 </context>
 <context>
+    <name>SettingEnums</name>
+    <message>
+        <source>Above the Dock</source>
+        <translation>Над доком</translation>
+    </message>
+    <message>
+        <source>Bottom edge (Dock hidden)</source>
+        <translation>Нижний край (док скрыт)</translation>
+    </message>
+    <message>
+        <source>Top of screen</source>
+        <translation>Верх экрана</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Левый край</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Правый край</translation>
+    </message>
+    <message>
+        <source>Free — drag it anywhere</source>
+        <translation>Свободно — перетаскивание</translation>
+    </message>
+    <message>
+        <source>Free — drag and resize</source>
+        <translation>Свободно — перетаскивание и размер</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмный</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>Стекло</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлый</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Розовый</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>Графит</translation>
+    </message>
+    <message>
+        <source>Shrink the bar</source>
+        <translation>Уменьшать панель</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>Прокручивать</translation>
+    </message>
+    <message>
+        <source>Most traded on %1</source>
+        <translation>Больше всего торгуется на %1</translation>
+    </message>
+    <message>
+        <source>Market cap</source>
+        <translation>Капитализация</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
+    </message>
+    <message>
+        <source>Widgets</source>
+        <translation>Виджеты</translation>
+    </message>
+    <message>
+        <source>Widget Options</source>
+        <translation>Параметры виджетов</translation>
+    </message>
+    <message>
+        <source>Favorite Apps</source>
+        <translation>Избранные приложения</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Профили</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Рынки</translation>
+    </message>
+    <message>
+        <source>AI Usage</source>
+        <translation>Использование ИИ</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Startup, where the bar sits, and keyboard shortcuts.</source>
+        <translation>Запуск, расположение панели и комбинации клавиш.</translation>
+    </message>
+    <message>
+        <source>Style, accent color and size of the bar.</source>
+        <translation>Стиль, цвет акцента и размер панели.</translation>
+    </message>
+    <message>
+        <source>Click a widget to add it to your bar or remove it.</source>
+        <translation>Нажмите на виджет, чтобы добавить его на панель или убрать.</translation>
+    </message>
+    <message>
+        <source>The order of your widgets, and their settings.</source>
+        <translation>Порядок виджетов и их настройки.</translation>
+    </message>
+    <message>
+        <source>The apps in the Favorite Apps widget.</source>
+        <translation>Приложения в виджете «Избранные приложения».</translation>
+    </message>
+    <message>
+        <source>Different sets of widgets for work, home or travel.</source>
+        <translation>Разные наборы виджетов для работы, дома или поездок.</translation>
+    </message>
+    <message>
+        <source>Stocks and crypto data sources.</source>
+        <translation>Источники данных об акциях и криптовалютах.</translation>
+    </message>
+    <message>
+        <source>Plan limits and API spending for your AI tools.</source>
+        <translation>Лимиты тарифов и расходы на API ваших ИИ-инструментов.</translation>
+    </message>
+    <message>
+        <source>Meeting, water and battery reminders.</source>
+        <translation>Напоминания о встречах, воде и зарядке.</translation>
+    </message>
+    <message>
+        <source>Version, help and data sources.</source>
+        <translation>Версия, справка и источники данных.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindowController</name>
     <message>
         <source>Tamsel Settings</source>
@@ -3203,6 +3444,14 @@
     <message>
         <source>Click for full system details</source>
         <translation>Нажмите для полной информации о системе</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>ЦП</translation>
     </message>
 </context>
 <context>

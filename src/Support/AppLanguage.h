@@ -74,7 +74,7 @@ QString catalogueFor(const QStringList &languages, const QStringList &available)
 // standard texts in the same language. A recorded language also becomes the default locale
 // (in the desktop's region), so dates and numbers read in it too. Call once at start, before
 // any view is built. Returns the path of the application's translation file, empty when there
-// is none for the language (English, the source language, needs none).
+// is none for the language.
 QString installTranslators(QCoreApplication &app, const QString &directory = QStringLiteral(":/i18n"));
 
 // Starts a new instance of this program with the same arguments, then quits this one (also

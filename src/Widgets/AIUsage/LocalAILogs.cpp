@@ -446,9 +446,9 @@ std::optional<AIUsageCard> card(const CodexWindow &window, const QDateTime &now,
 
     QString label;
     if (!window.windowMinutes || *window.windowMinutes < 1)
-        label = QStringLiteral("limit");
+        label = tr("limit");
     else if (*window.windowMinutes > 1439)
-        label = QStringLiteral("weekly");
+        label = tr("weekly");
     else
         label = QString::number(*window.windowMinutes / 60) + QLatin1Char('h');
 
