@@ -2062,6 +2062,18 @@
         <source>Keep the display from sleeping for a while</source>
         <translation>Den Bildschirm eine Weile nicht in den Ruhezustand gehen lassen</translation>
     </message>
+    <message>
+        <source>30m</source>
+        <translation>30m</translation>
+    </message>
+    <message>
+        <source>1h</source>
+        <translation>1h</translation>
+    </message>
+    <message>
+        <source>2h</source>
+        <translation>2h</translation>
+    </message>
 </context>
 <context>
     <name>KeySetup</name>
@@ -2293,7 +2305,7 @@
     <name>MirroringModel</name>
     <message>
         <source>No display by cable</source>
-        <translation>Kein Bildschirm per Kabel</translation>
+        <translation>Kein Bildschirm</translation>
     </message>
     <message>
         <source>1 display</source>
@@ -4036,7 +4048,7 @@
     <name>VoiceMemoRecorder</name>
     <message>
         <source>Tap to record</source>
-        <translation>Tippen zum Aufnehmen</translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Saved · %1</source>

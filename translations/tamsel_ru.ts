@@ -698,7 +698,7 @@
     <name>BatteryHealthWidget</name>
     <message>
         <source>No battery in this computer</source>
-        <translation>В этом компьютере нет аккумулятора</translation>
+        <translation>Аккумулятора нет</translation>
     </message>
     <message>
         <source>Battery Health</source>
@@ -2071,6 +2071,18 @@
         <source>Keep the display from sleeping for a while</source>
         <translation>Не давать экрану засыпать какое-то время</translation>
     </message>
+    <message>
+        <source>30m</source>
+        <translation>30м</translation>
+    </message>
+    <message>
+        <source>1h</source>
+        <translation>1ч</translation>
+    </message>
+    <message>
+        <source>2h</source>
+        <translation>2ч</translation>
+    </message>
 </context>
 <context>
     <name>KeySetup</name>
@@ -2304,7 +2316,7 @@
     <name>MirroringModel</name>
     <message>
         <source>No display by cable</source>
-        <translation>Нет дисплея по кабелю</translation>
+        <translation>Нет дисплея</translation>
     </message>
     <message>
         <source>1 display</source>
@@ -3184,11 +3196,11 @@
     </message>
     <message>
         <source>Widget Options</source>
-        <translation>Параметры виджетов</translation>
+        <translation>Опции виджетов</translation>
     </message>
     <message>
         <source>Favorite Apps</source>
-        <translation>Избранные приложения</translation>
+        <translation>Приложения</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -4055,7 +4067,7 @@
     <name>VoiceMemoRecorder</name>
     <message>
         <source>Tap to record</source>
-        <translation>Нажмите для записи</translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>Saved · %1</source>
