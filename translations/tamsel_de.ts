@@ -3185,7 +3185,7 @@
     </message>
     <message>
         <source>Favorite Apps</source>
-        <translation>Lieblingsanwendungen</translation>
+        <translation>Anwendungen</translation>
     </message>
     <message>
         <source>Profiles</source>
