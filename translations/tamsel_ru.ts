@@ -4167,7 +4167,7 @@
     </message>
     <message>
         <source>I drank a glass of water</source>
-        <translation>Я выпил(а) стакан воды</translation>
+        <translation>Стакан воды выпит</translation>
     </message>
 </context>
 <context>
