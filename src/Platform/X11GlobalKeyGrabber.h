@@ -24,6 +24,10 @@ public:
     std::optional<Handle> grab(quint32 id, QChar letter, Qt::KeyboardModifiers modifiers) override;
     void release(Handle handle) override;
 
+    // Whether a combination is grabbed on this key now; after a layout change it says the
+    // grabs have followed their letters.
+    bool holdsKeycode(int keycode) const;
+
 private:
     struct Registration
     {
