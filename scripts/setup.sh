@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ ccache pkg-config mold
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-5compat-dev qtkeychain-qt6-dev libsecret-1-0 libicu-dev
+  # translation catalogues (lupdate, lrelease) and Qt's own for its standard texts
+  qt6-l10n-tools qt6-translations-l10n
   libx11-dev libxext-dev libxrandr-dev libgl-dev
   # audio (libpulse: PulseAudio or PipeWire's pulse server)
   libpulse-dev

@@ -5,7 +5,8 @@
 namespace SettingEnums {
 
 namespace {
-QString tr(const char *text)
+// Not named tr: lupdate skips marked texts inside a call of that name.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("SettingEnums", text);
 }
@@ -14,13 +15,13 @@ QString tr(const char *text)
 QString title(DockPlacement placement)
 {
     switch (placement) {
-    case DockPlacement::aboveDock: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Above the Dock"));
-    case DockPlacement::bottomEdge: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Bottom edge (Dock hidden)"));
-    case DockPlacement::top: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Top of screen"));
-    case DockPlacement::left: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Left edge"));
-    case DockPlacement::right: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Right edge"));
-    case DockPlacement::free: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Free — drag it anywhere"));
-    case DockPlacement::freeform: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Free — drag and resize"));
+    case DockPlacement::aboveDock: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Above the Dock"));
+    case DockPlacement::bottomEdge: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Bottom edge (Dock hidden)"));
+    case DockPlacement::top: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Top of screen"));
+    case DockPlacement::left: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Left edge"));
+    case DockPlacement::right: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Right edge"));
+    case DockPlacement::free: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Free — drag it anywhere"));
+    case DockPlacement::freeform: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Free — drag and resize"));
     }
     return {};
 }
@@ -38,9 +39,9 @@ bool isFreelyMovable(DockPlacement placement)
 QString title(DockStyle style)
 {
     switch (style) {
-    case DockStyle::dark: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Dark"));
-    case DockStyle::glass: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Glass"));
-    case DockStyle::light: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Light"));
+    case DockStyle::dark: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Dark"));
+    case DockStyle::glass: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Glass"));
+    case DockStyle::light: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Light"));
     case DockStyle::liquidGlass: return QStringLiteral("Liquid Glass"); // a name, not translated
     }
     return {};
@@ -49,12 +50,12 @@ QString title(DockStyle style)
 QString title(AccentChoice accent)
 {
     switch (accent) {
-    case AccentChoice::blue: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Blue"));
-    case AccentChoice::purple: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Purple"));
-    case AccentChoice::pink: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Pink"));
-    case AccentChoice::orange: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Orange"));
-    case AccentChoice::green: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Green"));
-    case AccentChoice::graphite: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Graphite"));
+    case AccentChoice::blue: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Blue"));
+    case AccentChoice::purple: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Purple"));
+    case AccentChoice::pink: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Pink"));
+    case AccentChoice::orange: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Orange"));
+    case AccentChoice::green: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Green"));
+    case AccentChoice::graphite: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Graphite"));
     }
     return {};
 }
@@ -75,8 +76,8 @@ QColor color(AccentChoice accent)
 QString title(BarOverflow overflow)
 {
     switch (overflow) {
-    case BarOverflow::shrink: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Shrink the bar"));
-    case BarOverflow::scroll: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Scroll"));
+    case BarOverflow::shrink: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Shrink the bar"));
+    case BarOverflow::scroll: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Scroll"));
     }
     return {};
 }
@@ -85,9 +86,8 @@ QString title(CryptoRanking ranking)
 {
     switch (ranking) {
     case CryptoRanking::mostTraded:
-        return tr(QT_TRANSLATE_NOOP("SettingEnums", "Most traded on")) + QLatin1Char(' ')
-               + QString::fromLatin1(cryptoExchangeName);
-    case CryptoRanking::marketCap: return tr(QT_TRANSLATE_NOOP("SettingEnums", "Market cap"));
+        return translated(QT_TRANSLATE_NOOP("SettingEnums", "Most traded on %1")).arg(QLatin1String(cryptoExchangeName));
+    case CryptoRanking::marketCap: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Market cap"));
     }
     return {};
 }

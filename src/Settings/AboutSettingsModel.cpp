@@ -35,7 +35,7 @@ QVariantList AboutSettingsModel::helpLinks()
 
 QString AboutSettingsModel::dataSources()
 {
-    return tr("Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: ")
-        + QLatin1String(SettingEnums::cryptoExchangeName)
-        + tr(" Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Maps and translation: Apple.");
+    return tr("Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: "
+              "Frankfurter (European Central Bank) · Maps and translation: Apple.")
+        .arg(QLatin1String(SettingEnums::cryptoExchangeName));
 }

@@ -26,7 +26,7 @@ FormPage {
             onToggled: (on) => reminders.setWaterReminders(on)
         }
         NotificationsStepper {
-            title: qsTr("Every %1 minutes").arg(WaterPrefs.waterInterval)
+            title: qsTr("Every %n minutes", "", WaterPrefs.waterInterval)
             enabled: WaterPrefs.waterReminders
             opacity: enabled ? 1 : 0.45
             model: reminders
@@ -35,7 +35,7 @@ FormPage {
             onPicked: (v) => WaterPrefs.waterInterval = v
         }
         NotificationsStepper {
-            title: qsTr("Daily goal: %1 glasses").arg(WaterPrefs.waterGoal)
+            title: qsTr("Daily goal: %n glasses", "", WaterPrefs.waterGoal)
             model: reminders
             value: WaterPrefs.waterGoal
             from: 1; to: 20; step: 1

@@ -43,7 +43,7 @@ QString NotificationsSettingsModel::leadText(int minutes)
     if (hours == 0)
         return tr("%1 min").arg(rest);
     if (rest == 0)
-        return hours == 1 ? tr("1 hour") : tr("%1 hours").arg(hours);
+        return hours == 1 ? tr("1 hour") : tr("%n hours", nullptr, int(hours));
     return tr("%1 h %2 min").arg(hours).arg(rest);
 }
 

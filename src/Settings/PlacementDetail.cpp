@@ -5,7 +5,8 @@
 namespace PlacementDetail {
 
 namespace {
-QString tr(const char *text)
+// Not named tr: lupdate skips marked texts inside a call of that name.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("PlacementDetail", text);
 }
@@ -15,20 +16,20 @@ QString detail(DockPlacement placement)
 {
     switch (placement) {
     case DockPlacement::aboveDock:
-        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Sits just above the desktop's dock."));
+        return translated(QT_TRANSLATE_NOOP("PlacementDetail", "Sits just above the desktop's dock."));
     case DockPlacement::bottomEdge:
-        return tr(QT_TRANSLATE_NOOP("PlacementDetail",
+        return translated(QT_TRANSLATE_NOOP("PlacementDetail",
                                     "Takes the Dock's place at the bottom edge — set the Dock to hide automatically."));
     case DockPlacement::top:
-        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Just below the top panel at the top of the screen."));
+        return translated(QT_TRANSLATE_NOOP("PlacementDetail", "Just below the top panel at the top of the screen."));
     case DockPlacement::left:
-        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Along the left edge; widgets arrange themselves in columns."));
+        return translated(QT_TRANSLATE_NOOP("PlacementDetail", "Along the left edge; widgets arrange themselves in columns."));
     case DockPlacement::right:
-        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Along the right edge; widgets arrange themselves in columns."));
+        return translated(QT_TRANSLATE_NOOP("PlacementDetail", "Along the right edge; widgets arrange themselves in columns."));
     case DockPlacement::free:
-        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Floats freely — drag it anywhere by its grip."));
+        return translated(QT_TRANSLATE_NOOP("PlacementDetail", "Floats freely — drag it anywhere by its grip."));
     case DockPlacement::freeform:
-        return tr(QT_TRANSLATE_NOOP("PlacementDetail", "Floats freely, and you resize it by dragging its edges."));
+        return translated(QT_TRANSLATE_NOOP("PlacementDetail", "Floats freely, and you resize it by dragging its edges."));
     }
     return {};
 }

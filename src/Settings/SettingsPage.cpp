@@ -6,7 +6,8 @@ namespace SettingsPages {
 
 namespace {
 
-QString tr(const char *text)
+// Not named tr: lupdate skips marked texts inside a call of that name.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("SettingsPage", text);
 }
@@ -36,16 +37,16 @@ std::optional<SettingsPage> fromRawValue(const QString &raw)
 QString title(SettingsPage page)
 {
     switch (page) {
-    case SettingsPage::general: return tr(QT_TRANSLATE_NOOP("SettingsPage", "General"));
-    case SettingsPage::appearance: return tr(QT_TRANSLATE_NOOP("SettingsPage", "Appearance"));
-    case SettingsPage::widgets: return tr(QT_TRANSLATE_NOOP("SettingsPage", "Widgets"));
-    case SettingsPage::widgetOptions: return tr(QT_TRANSLATE_NOOP("SettingsPage", "Widget Options"));
-    case SettingsPage::apps: return tr(QT_TRANSLATE_NOOP("SettingsPage", "Favorite Apps"));
-    case SettingsPage::profiles: return tr(QT_TRANSLATE_NOOP("SettingsPage", "Profiles"));
-    case SettingsPage::markets: return tr(QT_TRANSLATE_NOOP("SettingsPage", "Markets"));
-    case SettingsPage::aiUsage: return tr(QT_TRANSLATE_NOOP("SettingsPage", "AI Usage"));
-    case SettingsPage::notifications: return tr(QT_TRANSLATE_NOOP("SettingsPage", "Notifications"));
-    case SettingsPage::about: return tr(QT_TRANSLATE_NOOP("SettingsPage", "About"));
+    case SettingsPage::general: return translated(QT_TRANSLATE_NOOP("SettingsPage", "General"));
+    case SettingsPage::appearance: return translated(QT_TRANSLATE_NOOP("SettingsPage", "Appearance"));
+    case SettingsPage::widgets: return translated(QT_TRANSLATE_NOOP("SettingsPage", "Widgets"));
+    case SettingsPage::widgetOptions: return translated(QT_TRANSLATE_NOOP("SettingsPage", "Widget Options"));
+    case SettingsPage::apps: return translated(QT_TRANSLATE_NOOP("SettingsPage", "Favorite Apps"));
+    case SettingsPage::profiles: return translated(QT_TRANSLATE_NOOP("SettingsPage", "Profiles"));
+    case SettingsPage::markets: return translated(QT_TRANSLATE_NOOP("SettingsPage", "Markets"));
+    case SettingsPage::aiUsage: return translated(QT_TRANSLATE_NOOP("SettingsPage", "AI Usage"));
+    case SettingsPage::notifications: return translated(QT_TRANSLATE_NOOP("SettingsPage", "Notifications"));
+    case SettingsPage::about: return translated(QT_TRANSLATE_NOOP("SettingsPage", "About"));
     }
     return {};
 }
@@ -54,25 +55,25 @@ QString subtitle(SettingsPage page)
 {
     switch (page) {
     case SettingsPage::general:
-        return tr(QT_TRANSLATE_NOOP("SettingsPage", "Startup, where the bar sits, and keyboard shortcuts."));
+        return translated(QT_TRANSLATE_NOOP("SettingsPage", "Startup, where the bar sits, and keyboard shortcuts."));
     case SettingsPage::appearance:
-        return tr(QT_TRANSLATE_NOOP("SettingsPage", "Style, accent color and size of the bar."));
+        return translated(QT_TRANSLATE_NOOP("SettingsPage", "Style, accent color and size of the bar."));
     case SettingsPage::widgets:
-        return tr(QT_TRANSLATE_NOOP("SettingsPage", "Click a widget to add it to your bar or remove it."));
+        return translated(QT_TRANSLATE_NOOP("SettingsPage", "Click a widget to add it to your bar or remove it."));
     case SettingsPage::widgetOptions:
-        return tr(QT_TRANSLATE_NOOP("SettingsPage", "The order of your widgets, and their settings."));
+        return translated(QT_TRANSLATE_NOOP("SettingsPage", "The order of your widgets, and their settings."));
     case SettingsPage::apps:
-        return tr(QT_TRANSLATE_NOOP("SettingsPage", "The apps in the Favorite Apps widget."));
+        return translated(QT_TRANSLATE_NOOP("SettingsPage", "The apps in the Favorite Apps widget."));
     case SettingsPage::profiles:
-        return tr(QT_TRANSLATE_NOOP("SettingsPage", "Different sets of widgets for work, home or travel."));
+        return translated(QT_TRANSLATE_NOOP("SettingsPage", "Different sets of widgets for work, home or travel."));
     case SettingsPage::markets:
-        return tr(QT_TRANSLATE_NOOP("SettingsPage", "Stocks and crypto data sources."));
+        return translated(QT_TRANSLATE_NOOP("SettingsPage", "Stocks and crypto data sources."));
     case SettingsPage::aiUsage:
-        return tr(QT_TRANSLATE_NOOP("SettingsPage", "Plan limits and API spending for your AI tools."));
+        return translated(QT_TRANSLATE_NOOP("SettingsPage", "Plan limits and API spending for your AI tools."));
     case SettingsPage::notifications:
-        return tr(QT_TRANSLATE_NOOP("SettingsPage", "Meeting, water and battery reminders."));
+        return translated(QT_TRANSLATE_NOOP("SettingsPage", "Meeting, water and battery reminders."));
     case SettingsPage::about:
-        return tr(QT_TRANSLATE_NOOP("SettingsPage", "Version, help and data sources."));
+        return translated(QT_TRANSLATE_NOOP("SettingsPage", "Version, help and data sources."));
     }
     return {};
 }

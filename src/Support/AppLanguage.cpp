@@ -1,6 +1,7 @@
 #include "Support/AppLanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
@@ -44,18 +45,43 @@ const Entry &entry(AppLanguage language)
     return entries[0];
 }
 
-// Loads the first of prefix_<language>.qm along the languages (each also tried without its
-// region: pt_BR, then pt). Qt's locale-based lookup is not used because it may put the bare
-// language before the regional one.
-QTranslator *loadFirst(QCoreApplication &app, const QStringList &languages,
-                              const QString &prefix, const QString &directory)
+// "de_AT.UTF-8@euro" -> "de_AT"; "de-AT" -> "de_AT".
+QString bareLocale(QString name)
 {
+    name = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    return name.trimmed();
+}
+
+bool isCLocale(const QString &name)
+{
+    return name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX");
+}
+
+QString languagePart(const QString &name)
+{
+    return name.section(QLatin1Char('_'), 0, 0);
+}
+
+// The catalogues in `directory`: tamsel_de.qm -> "de".
+QStringList availableCatalogues(const QString &directory)
+{
+    QStringList names;
+    const QString prefix = QStringLiteral("tamsel_");
+    for (const QString &file : QDir(directory).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+        names.append(file.mid(prefix.size(), file.size() - prefix.size() - 3));
+    names.sort();
+    return names;
+}
+
+// Qt's own catalogue `prefix`_<catalogue>.qm, else the one of the bare language.
+QTranslator *loadQtCatalogue(QCoreApplication &app, const QString &prefix, const QString &catalogue)
+{
+    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto *translator = new QTranslator(&app);
-    for (QString language : languages) {
-        language.replace(QLatin1Char('-'), QLatin1Char('_'));
-        if (translator->load(prefix + language, directory, QStringLiteral("_"), QStringLiteral(".qm")))
+    for (const QString &name : {catalogue, languagePart(catalogue)})
+        if (translator->load(prefix + name, directory, QString(), QStringLiteral(".qm")))
             return translator;
-    }
     delete translator;
     return nullptr;
 }
@@ -140,18 +166,74 @@ AppLanguage current()
     return current(UserDefaults::standard());
 }
 
+QStringList desktopLanguages(const std::function<QByteArray(const char *)> &environment)
+{
+    QString locale;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = QString::fromLocal8Bit(environment(name));
+        if (!locale.isEmpty())
+            break;
+    }
+    locale = bareLocale(locale);
+    if (isCLocale(locale))
+        return {QStringLiteral("en")};
+    QStringList languages;
+    for (const QString &entry : QString::fromLocal8Bit(environment("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString language = bareLocale(entry);
+        if (!isCLocale(language) && !languages.contains(language))
+            languages.append(language);
+    }
+    if (!languages.contains(locale))
+        languages.append(locale);
+    return languages;
+}
+
+QStringList desktopLanguages()
+{
+    return desktopLanguages([](const char *name) { return qgetenv(name); });
+}
+
+QString catalogueFor(const QStringList &languages, const QStringList &available)
+{
+    for (const QString &entry : languages) {
+        const QString name = bareLocale(entry);
+        const QString language = languagePart(name);
+        if (available.contains(name))
+            return name;
+        if (available.contains(language))
+            return language;
+        // English is the source language: its catalogue, if any, only gives plural forms.
+        if (language == QLatin1String("en"))
+            return QString();
+        for (const QString &candidate : available)
+            if (languagePart(candidate) == language)
+                return candidate;
+    }
+    return QString();
+}
+
 QString installTranslators(QCoreApplication &app, const QString &directory)
 {
     const AppLanguage language = current();
-    const QStringList languages =
-        language == AppLanguage::system ? QLocale::system().uiLanguages() : QStringList{id(language)};
-
-    if (QTranslator *qt = loadFirst(app, languages, QStringLiteral("qtbase_"),
-                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    QTranslator *own = loadFirst(app, languages, QStringLiteral("tamsel_"), directory);
-    if (!own)
+    const QStringList languages = language == AppLanguage::system ? desktopLanguages() : QStringList{id(language)};
+    const QString catalogue = catalogueFor(languages, availableCatalogues(directory));
+    if (language != AppLanguage::system) {
+        // The chosen language in the desktop's region; a chosen region (pt-BR) wins.
+        const QString name = bareLocale(id(language));
+        const QString region = QLocale::territoryToCode(QLocale::system().territory());
+        QLocale::setDefault(QLocale(name.contains(QLatin1Char('_')) || region.isEmpty() ? name : name + QLatin1Char('_') + region));
+    }
+    if (catalogue.isEmpty())
         return QString();
+
+    for (const QString &prefix : {QStringLiteral("qtbase_"), QStringLiteral("qtdeclarative_")})
+        if (QTranslator *qt = loadQtCatalogue(app, prefix, catalogue))
+            QCoreApplication::installTranslator(qt);
+    auto *own = new QTranslator(&app);
+    if (!own->load(QStringLiteral("tamsel_") + catalogue, directory, QString(), QStringLiteral(".qm"))) {
+        delete own;
+        return QString();
+    }
     QCoreApplication::installTranslator(own);
     return own->filePath();
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 class QCoreApplication;
@@ -55,11 +56,25 @@ AppLanguage current();
 // The same rule over a list of identifiers.
 AppLanguage match(const QStringList &identifiers);
 
+// The desktop's languages in order of preference, as gettext reads them: the colon-separated
+// LANGUAGE list, then the locale of LC_ALL, else LC_MESSAGES, else LANG, each without its
+// encoding and modifier ("de_AT"). LANGUAGE does not count under the C locale, which is English.
+QStringList desktopLanguages(const std::function<QByteArray(const char *)> &environment);
+QStringList desktopLanguages();
+
+// The catalogue, among `available` ("de", "pt_BR", ...), for the first of `languages` that the
+// application speaks: the regional one ("de-AT" -> "de_AT"), else the language's own ("de"),
+// else any regional one of the language ("pt" -> "pt_BR"). English, the source language, stops
+// the search, with its own catalogue (plural forms only) when there is one; a list with no
+// language offered gives an empty result.
+QString catalogueFor(const QStringList &languages, const QStringList &available);
+
 // Loads the translations for the recorded language, or the desktop's languages for `system`,
-// into the application: files named tamsel_<language>.qm in `directory` (tamsel_pt_BR.qm,
-// else tamsel_pt.qm, ...), and Qt's own for its standard texts. Call once at start, before any
-// view is built. Returns the path of the application's translation file, empty when there is
-// none for the language (English, the source language, needs none).
+// into the application: the file tamsel_<catalogue>.qm in `directory`, and Qt's own for its
+// standard texts in the same language. A recorded language also becomes the default locale
+// (in the desktop's region), so dates and numbers read in it too. Call once at start, before
+// any view is built. Returns the path of the application's translation file, empty when there
+// is none for the language.
 QString installTranslators(QCoreApplication &app, const QString &directory = QStringLiteral(":/i18n"));
 
 // Starts a new instance of this program with the same arguments, then quits this one (also

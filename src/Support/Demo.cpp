@@ -22,7 +22,8 @@ struct Colors
     static QColor red() { return QColor(0xFF, 0x3B, 0x30); }
 };
 
-QString tr(const char *text)
+// Not named tr: lupdate skips marked texts inside a call of that name.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("Demo", text);
 }
@@ -120,17 +121,17 @@ QList<Event> events(const QDateTime &now)
         QUrl url;
     };
     const QList<Entry> entries = {
-        {tr(QT_TRANSLATE_NOOP("Demo", "Team standup")), today.addSecs(34200), 1800, Colors::blue(), {}, {}},
-        {tr(QT_TRANSLATE_NOOP("Demo", "Client call")), today.addSecs(41400), 3600, Colors::purple(), {}, {}},
+        {translated(QT_TRANSLATE_NOOP("Demo", "Team standup")), today.addSecs(34200), 1800, Colors::blue(), {}, {}},
+        {translated(QT_TRANSLATE_NOOP("Demo", "Client call")), today.addSecs(41400), 3600, Colors::purple(), {}, {}},
         {QStringLiteral("Design review"), soon, 2700, Colors::orange(), {}, meetingLink()},
-        {tr(QT_TRANSLATE_NOOP("Demo", "Gym")), soon.addSecs(9000), 3600, Colors::green(),
+        {translated(QT_TRANSLATE_NOOP("Demo", "Gym")), soon.addSecs(9000), 3600, Colors::green(),
          QStringLiteral("5 Main Street"), {}},
-        {tr(QT_TRANSLATE_NOOP("Demo", "Dinner with friends")), today.addSecs(73800), 7200, Colors::pink(),
+        {translated(QT_TRANSLATE_NOOP("Demo", "Dinner with friends")), today.addSecs(73800), 7200, Colors::pink(),
          QStringLiteral("12 Park Road"), {}},
-        {tr(QT_TRANSLATE_NOOP("Demo", "Dentist")), today.addSecs(122400), 3600, Colors::teal(), {}, {}},
-        {tr(QT_TRANSLATE_NOOP("Demo", "Flight to Rome")), today.addSecs(205200), 14400, Colors::indigo(),
-         tr(QT_TRANSLATE_NOOP("Demo", "Linate Airport")), {}},
-        {tr(QT_TRANSLATE_NOOP("Demo", "Product launch")), today.addSecs(381600), 7200, Colors::red(), {}, {}},
+        {translated(QT_TRANSLATE_NOOP("Demo", "Dentist")), today.addSecs(122400), 3600, Colors::teal(), {}, {}},
+        {translated(QT_TRANSLATE_NOOP("Demo", "Flight to Rome")), today.addSecs(205200), 14400, Colors::indigo(),
+         translated(QT_TRANSLATE_NOOP("Demo", "Linate Airport")), {}},
+        {translated(QT_TRANSLATE_NOOP("Demo", "Product launch")), today.addSecs(381600), 7200, Colors::red(), {}, {}},
     };
 
     QList<Event> result;
@@ -150,7 +151,7 @@ QList<Reminder> reminders()
                               QT_TRANSLATE_NOOP("Demo", "Call the bank"),
                               QT_TRANSLATE_NOOP("Demo", "Buy flowers"),
                               QT_TRANSLATE_NOOP("Demo", "Renew passport")})
-        result.append({tr(title), Colors::orange()});
+        result.append({translated(title), Colors::orange()});
     return result;
 }
 

@@ -1,9 +1,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,16 @@
 namespace {
 
 const QString key = QStringLiteral("AppleLanguages");
+
+// installTranslators() changes the whole process: undo it for the next test.
+void uninstallTranslators()
+{
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale::system());
+}
 
 } // namespace
 
@@ -131,6 +145,96 @@ TEST(AppLanguage, TranslationsOfTheChosenLanguageAreLoadedAtStart)
     UserDefaults::standard().set(key, QVariantList{QStringLiteral("de-AT")});
     EXPECT_EQ(QFileInfo(AppLanguages::installTranslators(*QCoreApplication::instance(), translations.path())).fileName(),
               QStringLiteral("tamsel_de.qm"));
+    uninstallTranslators();
+}
+
+TEST(AppLanguage, TheDesktopsLanguagesComeFromTheEnvironmentAsGettextReadsThem)
+{
+    struct Case
+    {
+        const char *language, *lcAll, *lcMessages, *lang;
+        QStringList expected;
+    };
+    const auto list = [](const char *joined) { return QString::fromLatin1(joined).split(QLatin1Char(' ')); };
+    const Case cases[] = {
+        {"", "", "", "de_AT.UTF-8", list("de_AT")},
+        {"", "", "ru_RU.UTF-8", "de_DE.UTF-8", list("ru_RU")},
+        {"", "pt_BR.UTF-8", "ru_RU.UTF-8", "de_DE.UTF-8", list("pt_BR")},
+        {"sv:de_DE", "", "", "fr_FR.UTF-8", list("sv de_DE fr_FR")},
+        {"sv::de_DE:sv", "", "", "de_DE.UTF-8", list("sv de_DE")},
+        {"", "", "", "sr_RS.UTF-8@latin", list("sr_RS")},
+        // Under the C locale gettext ignores LANGUAGE: the texts are the source's own.
+        {"de", "C", "", "de_DE.UTF-8", list("en")},
+        {"de", "", "", "POSIX", list("en")},
+        {"de", "", "", "", list("en")},
+        {"", "C.UTF-8", "", "", list("en")},
+    };
+    for (const Case &c : cases) {
+        const auto environment = [&](const char *name) -> QByteArray {
+            const std::string_view n(name);
+            return n == "LANGUAGE" ? c.language : n == "LC_ALL" ? c.lcAll : n == "LC_MESSAGES" ? c.lcMessages
+                                                                                               : c.lang;
+        };
+        EXPECT_EQ(AppLanguages::desktopLanguages(environment), c.expected)
+            << c.language << " / " << c.lcAll << " / " << c.lcMessages << " / " << c.lang;
+    }
+}
+
+TEST(AppLanguage, TheFirstLanguageTheApplicationSpeaksChoosesTheCatalogue)
+{
+    const QStringList available{QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("pt_BR"),
+                                QStringLiteral("ru")};
+    struct Case
+    {
+        QStringList languages;
+        const char *expected;
+    };
+    const auto list = [](const char *joined) { return QString::fromLatin1(joined).split(QLatin1Char(' ')); };
+    const Case cases[] = {
+        {list("de-AT"), "de"},
+        {list("pt_PT"), "pt_BR"},
+        {list("pt-BR"), "pt_BR"},
+        {list("ja fi ru_UA"), "ru"},
+        // English first: the user reads English even with a German catalogue further down the list.
+        {list("en_GB de"), "en"},
+        {list("ja"), ""},
+        {QStringList(), ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(AppLanguages::catalogueFor(c.languages, available), QLatin1String(c.expected))
+            << c.languages.join(',').toStdString();
+    EXPECT_EQ(AppLanguages::catalogueFor(list("en_US de"), {QStringLiteral("de")}), QString());
+}
+
+TEST(AppLanguage, TheBuiltCataloguesTranslateTextsAndPluralForms)
+{
+    TempConfig config;
+    struct Case
+    {
+        AppLanguage chosen;
+        const char *context, *source;
+        int n;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {AppLanguage::german, "AppLanguage", "System Default", -1, "Systemstandard"},
+        {AppLanguage::german, "BatteryHealthModel", "%n cycles", 1, "1 Zyklus"},
+        {AppLanguage::russian, "CountdownModel", "%n days", 21, "21 день"},
+        {AppLanguage::russian, "CountdownModel", "%n days", 3, "3 дня"},
+        {AppLanguage::russian, "CountdownModel", "%n days", 11, "11 дней"},
+        // English needs only its plural forms.
+        {AppLanguage::english, "BatteryHealthModel", "%n cycles", 1, "1 cycle"},
+        {AppLanguage::english, "AppLanguage", "System Default", -1, "System Default"},
+    };
+    for (const Case &c : cases) {
+        AppLanguages::apply(c.chosen);
+        EXPECT_FALSE(AppLanguages::installTranslators(*QCoreApplication::instance()).isEmpty());
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, c.n), QString::fromUtf8(c.expected))
+            << AppLanguages::id(c.chosen).toStdString() << " " << c.source;
+        // A chosen language is the language of dates and numbers too.
+        EXPECT_EQ(QLocale().language(), QLocale(AppLanguages::id(c.chosen)).language());
+        uninstallTranslators();
+    }
 }
 
 TEST(AppLanguage, RelaunchStartsANewInstanceWithTheSameArgumentsAndEndsThisOne)

@@ -381,7 +381,7 @@ std::optional<AIUsageCard> claudeCard(const QList<Entry> &entries, const QDateTi
             tr("Claude Code · session"),
             compact(blockTokens, context.locale) + QStringLiteral(" tok"),
             std::nullopt,
-            tr("%n replies · resets %1 · %2 today", count)
+            QCoreApplication::translate("LocalAILogs", "%n replies · resets %1 · %2 today", nullptr, count)
                 .arg(DateFormats::shortTime(end.toTimeZone(context.zone), context.locale), day),
         };
     }
@@ -446,9 +446,9 @@ std::optional<AIUsageCard> card(const CodexWindow &window, const QDateTime &now,
 
     QString label;
     if (!window.windowMinutes || *window.windowMinutes < 1)
-        label = QStringLiteral("limit");
+        label = tr("limit");
     else if (*window.windowMinutes > 1439)
-        label = QStringLiteral("weekly");
+        label = tr("weekly");
     else
         label = QString::number(*window.windowMinutes / 60) + QLatin1Char('h');
 

@@ -212,9 +212,11 @@ QList<AppSuggestion> AppUsageTracker::rank(const QHash<QString, double> &tracked
         QString detail;
         if (s >= 60)
             detail = activeDetail(s);
-        else if (!last || !last->isValid())
-            detail = QCoreApplication::translate("AppUsageTracker", "Opened %n times", nullptr,
-                                                 int(std::min<qint64>(uses, std::numeric_limits<int>::max())));
+        else if (!last || !last->isValid()) {
+            // A template argument inside the call makes lupdate's parser loop forever.
+            const int count = int(std::min<qint64>(uses, std::numeric_limits<int>::max()));
+            detail = QCoreApplication::translate("AppUsageTracker", "Opened %n times", nullptr, count);
+        }
         else
             detail = QCoreApplication::translate("AppUsageTracker", "Last used %1").arg(DateFormats::relative(*last, inputs.now));
         out.append({app.path, score, detail});

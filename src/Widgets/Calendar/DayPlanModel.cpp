@@ -111,7 +111,7 @@ QString DayPlanModel::status() const
 QString DayPlanModel::countText() const
 {
     const qsizetype n = todays(service().events(), now()).size();
-    return n == 1 ? tr("1 event") : tr("%1 events").arg(n);
+    return n == 1 ? tr("1 event") : tr("%n events", nullptr, int(n));
 }
 
 QVariantMap DayPlanModel::trackFor(qreal width) const

@@ -10,7 +10,7 @@ NextMeetingModel::NextMeetingModel(EventKitService *service, QObject *parent)
 QString NextMeetingModel::countdown(const CalendarEvent &event, const QDateTime &now)
 {
     if (now >= event.start)
-        return QStringLiteral("now");
+        return tr("now");
     const qint64 minutes = now.msecsTo(event.start) / 60000;
     if (minutes > 59)
         return tr("in %1h %2m").arg(minutes / 60).arg(minutes % 60);

@@ -143,10 +143,10 @@ void QuickSendModel::send()
             self->m_text.clear();
             self->m_subject.clear();
         } else {
-            const QString requirement = channel == Channel::email
-                ? tr("a mail app is set up to open email links")
-                : tr("an app for text messages (sms: links) is installed, and that the recipient is a phone number");
-            self->m_status = tr("Couldn't send. Check that %1.").arg(requirement);
+            self->m_status = channel == Channel::email
+                ? tr("Couldn't send. Check that a mail app is set up to open email links.")
+                : tr("Couldn't send. Check that an app for text messages (sms: links) is installed, and that the "
+                     "recipient is a phone number.");
         }
         emit self->changed();
     };

@@ -346,11 +346,13 @@ QString TripBatteryAlerts::shortTime(const QDateTime &time)
 QString TripBatteryAlerts::notificationBody(const QString &title, const QDateTime &departure, const QDateTime &start,
                                             std::optional<double> travelTime, const QList<DeviceBattery> &devices)
 {
-    const QString away =
-        travelTime ? tr(" (about %1 min away)").arg(roundedToInteger(*travelTime / 60.0).value_or(0)) : QString();
-    return tr("Leave around %1 for “%2” at %3%4. Battery: %5.")
-        .arg(shortTime(departure), title.isEmpty() ? tr("your event") : title, shortTime(start), away,
-             batteryList(devices));
+    const QString event = title.isEmpty() ? tr("your event") : title;
+    if (!travelTime)
+        return tr("Leave around %1 for “%2” at %3. Battery: %4.")
+            .arg(shortTime(departure), event, shortTime(start), batteryList(devices));
+    const QString minutes = QString::number(roundedToInteger(*travelTime / 60.0).value_or(0));
+    return tr("Leave around %1 for “%2” at %3 (about %4 min away). Battery: %5.")
+        .arg(shortTime(departure), event, shortTime(start), minutes, batteryList(devices));
 }
 
 QString TripBatteryAlerts::relative(const QDateTime &start, const QDateTime &now)

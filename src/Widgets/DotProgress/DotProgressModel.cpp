@@ -158,7 +158,7 @@ DotProgressInfo DotProgressModel::yourYear(const QDateTime &birthday, const QDat
     info.spacing = 3;
     info.fraction = fractionOf(at, lastStart, nextStart);
     info.help = daysTo == 0 ? tr("Week %1 of your year · Happy birthday!").arg(week + 1)
-                            : tr("Week %1 of your year · %2 days to your birthday").arg(week + 1).arg(daysTo);
+                            : tr("Week %1 of your year · %n days to your birthday", nullptr, int(daysTo)).arg(week + 1);
     return info;
 }
 

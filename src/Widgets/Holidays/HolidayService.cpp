@@ -165,7 +165,6 @@ QString HolidayService::when(const QDate &day, const QDate &today, const QLocale
         return tr("Today");
     if (days == 1)
         return tr("Tomorrow");
-    return tr("In %1 days · %2")
-        .arg(days)
+    return tr("In %n days · %1", nullptr, int(days))
         .arg(DateFormats::withSkeleton("EEEdMMM", day.startOfDay(), locale));
 }

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <limits>
+
 #include "Platform/DesktopApps.h"
 #include "Preferences.h"
 #include "Support/Demo.h"
@@ -75,7 +77,8 @@ QString MailCounter::summary() const
         return tr("Mail is closed");
     if (*m_unread == 0)
         return tr("Inbox zero");
-    return tr("%1 unread").arg(*m_unread);
+    const int count = int(std::min<qint64>(*m_unread, std::numeric_limits<int>::max()));
+    return tr("%n unread", nullptr, count);
 }
 
 QString MailCounter::badge() const

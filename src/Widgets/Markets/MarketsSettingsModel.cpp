@@ -51,7 +51,7 @@ void MarketsSettingsModel::setCryptoRanking(int ranking)
 
 QString MarketsSettingsModel::stocksKeyLinkText() const
 {
-    return tr("Get one at ") + QLatin1String(stocksKeyDomain);
+    return tr("Get one at %1").arg(QLatin1String(stocksKeyDomain));
 }
 
 QString MarketsSettingsModel::stocksKeyLink() const

@@ -245,7 +245,7 @@ int SiteMonitor::downCount() const
 QString SiteMonitor::summary() const
 {
     const int down = downCount();
-    return down > 0 ? tr("%1 down").arg(down) : tr("All %1 up").arg(listedCount());
+    return down > 0 ? tr("%n down", nullptr, down) : tr("All %n up", nullptr, listedCount());
 }
 
 QString SiteMonitor::checkedLine() const

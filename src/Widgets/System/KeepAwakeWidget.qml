@@ -30,8 +30,8 @@ Tile {
             Row {
                 spacing: 4
                 Repeater {
-                    model: [{ label: "30m", minutes: 30 }, { label: "1h", minutes: 60 },
-                            { label: "2h", minutes: 120 }, { label: "∞", minutes: 0 }]
+                    model: [{ label: qsTr("30m"), minutes: 30 }, { label: qsTr("1h"), minutes: 60 },
+                            { label: qsTr("2h"), minutes: 120 }, { label: "∞", minutes: 0 }]
                     Rectangle {
                         required property var modelData
                         readonly property bool selected: KeepAwake.isOn && KeepAwake.minutes === modelData.minutes

@@ -44,7 +44,7 @@ Item {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: !root.isNetwork
-                        text: root.stat === "memory" ? "Memory" : "CPU"
+                        text: root.stat === "memory" ? qsTr("Memory") : qsTr("CPU")
                         color: titleTint.color
                         font.pixelSize: WidgetEnvironment.Footnote
                         font.weight: Font.DemiBold

@@ -173,7 +173,7 @@ void WaterTracker::tick()
 
 QString WaterTracker::countLine() const
 {
-    return tr("%1 of %2 glasses").arg(settings().waterCount()).arg(settings().waterGoal());
+    return tr("%1 of %n glasses", nullptr, settings().waterGoal()).arg(settings().waterCount());
 }
 
 QString WaterTracker::status() const

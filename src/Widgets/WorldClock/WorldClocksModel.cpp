@@ -46,7 +46,7 @@ bool WorldClocksModel::canAdd() const
 
 QString WorldClocksModel::caption() const
 {
-    return m_message.isEmpty() ? tr("Up to %1 cities.").arg(maxCities) : m_message;
+    return m_message.isEmpty() ? tr("Up to %n cities.", nullptr, maxCities) : m_message;
 }
 
 void WorldClocksModel::setMessage(const QString &message)

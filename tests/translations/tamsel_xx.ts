@@ -1,0 +1,35 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Sample</name>
+    <message>
+        <source>Not translated yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>Скопировано %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Bold&lt;/b&gt; and plain</source>
+        <translation>Жирный и обычный</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fine %1</source>
+        <translation>Хорошо %1</translation>
+    </message>
+    <message>
+        <source>Gone from the sources</source>
+        <translation>Больше нет в исходниках</translation>
+    </message>
+</context>
+</TS>
