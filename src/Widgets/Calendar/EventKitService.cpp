@@ -28,10 +28,12 @@ EventKitService *EventKitService::makeShared()
 }
 
 EventKitService::EventKitService(Options options, QObject *parent)
-    : Service(calendarKinds + QList<WidgetKind>{WidgetKind::reminders}, options.prefs, parent)
+    : Service(calendarKinds, options.prefs, parent)
     , m_options(std::move(options))
     , m_store(m_options.store)
+    , m_remindersGate(new KindGate({WidgetKind::reminders}, m_options.prefs, this))
 {
+    connect(m_remindersGate, &KindGate::openChanged, this, &EventKitService::updateRunning);
     if (m_options.demo) {
         m_calendarAccess = granted;
         m_remindersAccess = granted;
@@ -90,22 +92,18 @@ void EventKitService::readAccess()
 bool EventKitService::wantsEvents() const
 {
     const Preferences *prefs = m_options.prefs;
-    if (!prefs)
-        return false;
-    const QList<WidgetKind> enabled = prefs->enabledWidgets();
-    return std::any_of(calendarKinds.begin(), calendarKinds.end(), [&](WidgetKind k) { return enabled.contains(k); })
-           || prefs->batteryAlertsEnabled() || prefs->meetingReminders();
+    return gate().kindOnBar() || (prefs && (prefs->batteryAlertsEnabled() || prefs->meetingReminders()));
 }
 
 bool EventKitService::needed() const
 {
     // A panel open on the service counts as much as a tile.
-    return gate().holds() > 0 || wantsEvents() || wantsReminders();
+    return gate().isOpen() || wantsEvents() || m_remindersGate->isOpen();
 }
 
 bool EventKitService::wantsReminders() const
 {
-    return m_options.prefs && m_options.prefs->enabledWidgets().contains(WidgetKind::reminders);
+    return m_remindersGate->kindOnBar();
 }
 
 std::optional<QStringList> EventKitService::selectedReminderLists() const

@@ -56,14 +56,15 @@ struct WaterTest : ::testing::Test
         prefs->setWaterInterval(60);
         prefs->setWaterReminders(true);
     }
-    std::unique_ptr<WaterTracker> make(Notifier *notifier, int tickMs = WaterTracker::tickMs)
+    std::unique_ptr<WaterTracker> make(Notifier *notifier)
     {
         return std::make_unique<WaterTracker>(WaterTracker::Options{
             prefs.prefs.get(), notifier, [this] { return now; }, kNewYork,
-            QLocale(QLocale::English, QLocale::UnitedStates), tickMs});
+            QLocale(QLocale::English, QLocale::UnitedStates), &ticker});
     }
 
     FreshPreferences prefs;
+    ClockTicker ticker{[this] { return now; }};
     QDateTime now = newYork(2, 11, 0);
     FakeNotifier fake;
 };
@@ -167,12 +168,12 @@ TEST_F(WaterTest, CountsAndTheGlass)
     EXPECT_EQ(tracker->lastEvent(), now);
 }
 
-TEST_F(WaterTest, StartTwiceKeepsOneTimerAndAsksOnlyWhileActive)
+TEST_F(WaterTest, StartTwiceKeepsOneTickAndAsksOnlyWhileActive)
 {
     auto tracker = make(&fake);
     tracker->start();
     tracker->start();
-    EXPECT_EQ(tracker->findChildren<QTimer *>().size(), 1);
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 1);
     EXPECT_TRUE(tracker->isTicking());
     EXPECT_EQ(fake.permissionRequests, 2);
 
@@ -188,6 +189,7 @@ TEST_F(WaterTest, StartTwiceKeepsOneTimerAndAsksOnlyWhileActive)
     prefs->setEnabledWidgets(kinds);
     EXPECT_FALSE(tracker->isTicking());
     EXPECT_FALSE(quiet->isTicking());
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 0);
     prefs->setWaterCount(3);
     prefs->setWaterDay(QStringLiteral("2000-01-01"));
     kinds.append(WidgetKind::water);
@@ -196,7 +198,7 @@ TEST_F(WaterTest, StartTwiceKeepsOneTimerAndAsksOnlyWhileActive)
     EXPECT_EQ(prefs->waterCount(), 0);
 }
 
-// The real path: the tracker's own timer fires and the reminder reaches a notification
+// The real path: the minute tick reaches the tracker and the reminder reaches a notification
 // server on a bus of the test's own.
 TEST_F(WaterTest, ADueReminderReachesTheNotificationServer)
 {
@@ -209,12 +211,14 @@ TEST_F(WaterTest, ADueReminderReachesTheNotificationServer)
 
     prefs->setWaterDay(QStringLiteral("2026-03-02"));
     prefs->setWaterCount(1);
-    auto tracker = make(&notifier, 20);
+    auto tracker = make(&notifier);
     now = newYork(2, 12, 30);
     tracker->start();
+    emit ticker.minuteTick(now);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.calls.isEmpty(); }, 3000));
     EXPECT_EQ(server.calls[0].summary, QStringLiteral("Time for some water"));
     EXPECT_TRUE(server.calls[0].body.startsWith(QStringLiteral("Glass 2 of 8 today.")));
+    emit ticker.minuteTick(now);
     QTest::qWait(100);
     EXPECT_EQ(server.calls.size(), 1);
 }
