@@ -1,9 +1,9 @@
 #include "Widgets/Contacts/ContactTileModel.h"
 
+#include "Platform/IcuText.h"
 #include "Platform/UrlOpener.h"
 #include "Preferences.h"
 #include "Widgets/Contacts/ContactUrls.h"
-#include "Widgets/Emoji/EmojiModel.h"
 
 ContactTileModel::ContactTileModel(QObject *parent)
     : QObject(parent)
@@ -92,7 +92,7 @@ QString ContactTileModel::initialsOf(const QString &name)
     QString out;
     const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &word : words.mid(0, 2))
-        out += EmojiModel::graphemes(word, 1).value(0);
+        out += IcuText::graphemes(word, 1).value(0);
     return out.toUpper();
 }
 
