@@ -17,9 +17,12 @@
 
 #include "Support/ClockTicker.h"
 #include "Widgets/AIUsage/AIUsageService.h"
+#include "Widgets/Calendar/CalendarPrefs.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Clipboard/ClipboardMonitor.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 #include "Widgets/Deliveries/ParcelService.h"
+#include "Widgets/Devices/DevicesPrefs.h"
 #include "Widgets/Deliveries/SeventeenTrackService.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
 #include "Widgets/Devices/Headphones.h"
@@ -31,6 +34,7 @@
 #include "Widgets/NowPlaying/FakePlayerBus.h"
 #include "Widgets/NowPlaying/NowPlayingService.h"
 #include "Widgets/SiteStatus/SiteMonitor.h"
+#include "Widgets/Water/WaterPrefs.h"
 #include "Widgets/Water/WaterTracker.h"
 #include "Widgets/Weather/WeatherService.h"
 #include "fakes/FakeCalendarStore.h"
@@ -96,6 +100,8 @@ public:
         EventKitService::Options o;
         o.store = &t.calendars;
         o.prefs = &t.prefs;
+        o.settings = &CalendarPrefs::shared();
+        o.devices = &DevicesPrefs::shared();
         o.reloadIntervalMs = int(tick.count());
         return std::make_unique<EventKitService>(o);
     }
@@ -140,14 +146,14 @@ public:
              }},
             {"parcel", WidgetKind::deliveries,
              [](ServiceGates &t) -> std::unique_ptr<Service> {
-                 t.prefs.setDeliverySource(DeliverySource::parcel);
+                 DeliveriesPrefs::shared().setDeliverySource(DeliverySource::parcel);
                  return std::make_unique<ParcelService>(
                      ParcelService::Options{&t.prefs, &t.keychain, &t.http, {}, tick});
              },
              [](Service &s) { static_cast<ParcelService &>(s).start(); }},
             {"17track", WidgetKind::deliveries,
              [](ServiceGates &t) -> std::unique_ptr<Service> {
-                 t.prefs.setDeliverySource(DeliverySource::seventeenTrack);
+                 DeliveriesPrefs::shared().setDeliverySource(DeliverySource::seventeenTrack);
                  return std::make_unique<SeventeenTrackService>(
                      SeventeenTrackService::Options{&t.prefs, &t.keychain, &t.http, {}, tick});
              },
@@ -200,6 +206,7 @@ public:
                  t.phones = std::make_unique<MobileDevices>(std::make_unique<FakeMobileDeviceApi>());
                  DeviceBatteryService::Options o;
                  o.prefs = &t.prefs;
+                 o.settings = &DevicesPrefs::shared();
                  o.mobile = t.phones.get();
                  o.accessories = [&t](QObject *, std::function<void(QList<DeviceBattery>)> done) {
                      ++t.wakes;
@@ -224,7 +231,7 @@ public:
              [](ServiceGates &t, Service &, bool) { return t.players.started; }},
             {"water", WidgetKind::water,
              [](ServiceGates &t) -> std::unique_ptr<Service> {
-                 t.prefs.setWaterReminders(true);
+                 WaterPrefs::shared().setWaterReminders(true);
                  WaterTracker::Options o;
                  o.prefs = &t.prefs;
                  o.notifier = &t.notifier;
@@ -271,8 +278,8 @@ TEST_P(ServiceGates, NothingRunsWithoutItsKindAndItStartsWhenOneIsAdded)
     const Row row = rows()[GetParam()];
     // Another family's tile on the bar wakes nothing here.
     prefs.setEnabledWidgets({WidgetKind::clock});
-    prefs.setMeetingReminders(false);
-    prefs.setBatteryAlertsEnabled(false);
+    CalendarPrefs::shared().setMeetingReminders(false);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(false);
     std::unique_ptr<Service> service = row.make(*this);
     QSignalSpy ticks(&service->pollTimer(), &QTimer::timeout);
     row.shown(*service);

@@ -13,11 +13,13 @@
 #include "Preferences.h"
 #include "Support/Demo.h"
 #include "Widgets/Devices/AccessoryBatteries.h"
+#include "Widgets/Devices/DevicesPrefs.h"
 #include "Widgets/Devices/MobileDevices.h"
 
 DeviceBatteryService::DeviceBatteryService(Options options, QObject *parent)
     : Service({WidgetKind::devices}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_prefs(options.prefs ? options.prefs : &Preferences::shared())
+    , m_settings(options.settings ? options.settings : &DevicesPrefs::shared())
     , m_mobile(options.mobile ? options.mobile : &MobileDevices::shared())
     , m_accessories(options.accessories ? std::move(options.accessories)
                                         : systemAccessories(QDBusConnection::systemBus()))
@@ -47,7 +49,7 @@ DeviceBatteryService::DeviceBatteryService(Options options, QObject *parent)
     };
     // Reloads come every minute only while someone needs them: the phones announce nothing.
     setPollInterval(options.interval);
-    connect(m_prefs, &Preferences::batteryAlertsEnabledChanged, this, &DeviceBatteryService::updateRunning);
+    connect(m_settings, &DevicesPrefs::batteryAlertsEnabledChanged, this, &DeviceBatteryService::updateRunning);
     connect(m_prefs, &Preferences::enabledWidgetsChanged, this, &DeviceBatteryService::followAccessories);
     updateRunning();
     followAccessories();
@@ -84,7 +86,7 @@ bool DeviceBatteryService::widgetOn() const
 
 bool DeviceBatteryService::needed() const
 {
-    return Service::needed() || m_prefs->batteryAlertsEnabled();
+    return Service::needed() || m_settings->batteryAlertsEnabled();
 }
 
 void DeviceBatteryService::onStart()

@@ -4,18 +4,18 @@
 #include "Platform/DesktopApps.h"
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Platform/IcuText.h"
-#include "Preferences.h"
+#include "Widgets/Emoji/EmojiPrefs.h"
 
 EmojiModel::EmojiModel(QObject *parent)
     : QObject(parent)
 {
-    connect(&Preferences::shared(), &Preferences::favoriteEmojiChanged, this, &EmojiModel::emojiChanged);
+    connect(&EmojiPrefs::shared(), &EmojiPrefs::favoriteEmojiChanged, this, &EmojiModel::emojiChanged);
     connect(&DesktopEntryCatalogue::shared(), &DesktopEntryCatalogue::changed, this, &EmojiModel::paletteChanged);
 }
 
 QStringList EmojiModel::emoji() const
 {
-    return IcuText::graphemes(Preferences::shared().favoriteEmoji(), shown);
+    return IcuText::graphemes(EmojiPrefs::shared().favoriteEmoji(), shown);
 }
 
 void EmojiModel::copy(const QString &text)

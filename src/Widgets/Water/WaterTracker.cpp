@@ -6,6 +6,7 @@
 #include "Support/DateFormats.h"
 #include "Support/Notifier.h"
 #include "Platform/Rounding.h"
+#include "Widgets/Water/WaterPrefs.h"
 
 WaterTracker::WaterTracker(Options options, QObject *parent)
     : Service({WidgetKind::water}, options.prefs ? options.prefs : &Preferences::shared(), parent)
@@ -14,11 +15,10 @@ WaterTracker::WaterTracker(Options options, QObject *parent)
     if (!m_options.now)
         m_options.now = [] { return QDateTime::currentDateTimeUtc(); };
     m_lastEvent = now();
-    Preferences &p = prefs();
-    for (auto signal : {&Preferences::waterCountChanged, &Preferences::waterGoalChanged,
-                        &Preferences::waterIntervalChanged, &Preferences::waterRemindersChanged,
-                        &Preferences::enabledWidgetsChanged})
-        connect(&p, signal, this, &WaterTracker::changed);
+    for (auto signal : {&WaterPrefs::waterCountChanged, &WaterPrefs::waterGoalChanged,
+                        &WaterPrefs::waterIntervalChanged, &WaterPrefs::waterRemindersChanged})
+        connect(&settings(), signal, this, &WaterTracker::changed);
+    connect(&prefs(), &Preferences::enabledWidgetsChanged, this, &WaterTracker::changed);
 }
 
 WaterTracker::~WaterTracker() = default;
@@ -26,6 +26,11 @@ WaterTracker::~WaterTracker() = default;
 Preferences &WaterTracker::prefs() const
 {
     return m_options.prefs ? *m_options.prefs : Preferences::shared();
+}
+
+WaterPrefs &WaterTracker::settings() const
+{
+    return m_options.settings ? *m_options.settings : WaterPrefs::shared();
 }
 
 Notifier &WaterTracker::notifier() const
@@ -45,7 +50,7 @@ QString WaterTracker::dayKey(const QDateTime &at) const
 
 bool WaterTracker::isActive() const
 {
-    return gate().kindOnBar() && prefs().waterReminders();
+    return gate().kindOnBar() && settings().waterReminders();
 }
 
 bool WaterTracker::isTicking() const
@@ -80,7 +85,7 @@ void WaterTracker::onStop()
 void WaterTracker::rollOverIfNewDay()
 {
     const QString today = dayKey(now());
-    Preferences &p = prefs();
+    WaterPrefs &p = settings();
     if (today == p.waterDay())
         return;
     p.setWaterDay(today);
@@ -90,7 +95,7 @@ void WaterTracker::rollOverIfNewDay()
 void WaterTracker::drink()
 {
     rollOverIfNewDay();
-    Preferences &p = prefs();
+    WaterPrefs &p = settings();
     // A hand-edited count at the top of the range stays there instead of wrapping.
     if (const auto count = roundedToInteger(double(qint64(p.waterCount()) + 1), INT_MIN, INT_MAX))
         p.setWaterCount(int(*count));
@@ -100,20 +105,20 @@ void WaterTracker::drink()
 
 void WaterTracker::removeGlass()
 {
-    Preferences &p = prefs();
+    WaterPrefs &p = settings();
     p.setWaterCount(std::max(p.waterCount(), 1) - 1);
 }
 
 void WaterTracker::startOver()
 {
-    prefs().setWaterCount(0);
+    settings().setWaterCount(0);
 }
 
 std::optional<QDateTime> WaterTracker::nextReminder() const
 {
-    if (!isActive() || prefs().waterCount() >= prefs().waterGoal())
+    if (!isActive() || settings().waterCount() >= settings().waterGoal())
         return std::nullopt;
-    return next(m_lastEvent, prefs().waterInterval(), m_options.zone);
+    return next(m_lastEvent, settings().waterInterval(), m_options.zone);
 }
 
 QDateTime WaterTracker::next(const QDateTime &after, qint64 minutes, const QTimeZone &zone)
@@ -140,7 +145,7 @@ void WaterTracker::tick()
         return;
     m_lastEvent = at;
     emit changed();
-    Preferences &p = prefs();
+    WaterPrefs &p = settings();
     const qint64 glass = qint64(p.waterCount()) + 1;
     notifier().post(QStringLiteral("water-") + QString::number(m_lastEvent.toSecsSinceEpoch()),
                     tr("Time for some water"),
@@ -151,12 +156,12 @@ void WaterTracker::tick()
 
 QString WaterTracker::countLine() const
 {
-    return tr("%1 of %2 glasses").arg(prefs().waterCount()).arg(prefs().waterGoal());
+    return tr("%1 of %2 glasses").arg(settings().waterCount()).arg(settings().waterGoal());
 }
 
 QString WaterTracker::status() const
 {
-    if (prefs().waterCount() >= prefs().waterGoal())
+    if (settings().waterCount() >= settings().waterGoal())
         return tr("Goal reached today");
     if (const auto due = nextReminder())
         return tr("Next reminder %1").arg(DateFormats::shortTime(due->toTimeZone(m_options.zone), m_options.locale));
@@ -165,5 +170,5 @@ QString WaterTracker::status() const
 
 double WaterTracker::level() const
 {
-    return double(prefs().waterCount()) / double(std::max(prefs().waterGoal(), 1));
+    return double(settings().waterCount()) / double(std::max(settings().waterGoal(), 1));
 }

@@ -16,6 +16,7 @@
 
 class Notifier;
 class Preferences;
+class WaterPrefs;
 
 // Counts the day's glasses of water against the goal and reminds the user to drink at a fixed
 // interval outside the quiet hours (21:00 to 09:00). The count belongs to the local date and
@@ -39,7 +40,8 @@ public:
         std::function<QDateTime()> now;
         QTimeZone zone = QTimeZone::systemTimeZone();
         QLocale locale;
-        ClockTicker *ticker = nullptr; // none: the shared one
+        ClockTicker *ticker = nullptr;  // none: the shared one
+        WaterPrefs *settings = nullptr; // none: the shared ones
     };
 
     explicit WaterTracker(Options options, QObject *parent = nullptr);
@@ -75,6 +77,7 @@ signals:
 
 private:
     Preferences &prefs() const;
+    WaterPrefs &settings() const;
     Notifier &notifier() const;
     QDateTime now() const;
     bool needed() const override { return m_started && Service::needed(); }
