@@ -9,7 +9,6 @@ cd "$(dirname "$0")/.."
 # file <TAB> included path <TAB> why it stays for now
 allowed=$(cat <<'LIST'
 src/Platform/SecretServiceStore.cpp	Support/ReadFailures.h	the secret store's failed reads leave their line like every other source's
-src/Platform/ApertiumModes.cpp	Support/DateFormats.h	ICU's locale names go through the date formats' ICU helpers
 src/Support/SnapshotHooks.cpp	Bar/DockController.h	the developer hooks drive the whole program, bar and settings window
 src/Support/SnapshotHooks.cpp	Bar/PopoverHost.h	the developer hooks drive the whole program, bar and settings window
 src/Support/SnapshotHooks.cpp	Bar/WidgetDispatch.h	the developer hooks drive the whole program, bar and settings window
@@ -20,13 +19,10 @@ src/Support/SnapshotPlan.cpp	Settings/SettingsPage.h	the snapshot plan lists the
 src/Support/QmlSupport.cpp	Widgets/Apps/WindowIconProvider.h	the engine set-up registers every family's image provider
 src/Support/QmlSupport.cpp	Widgets/Shelf/FileIconProvider.h	the engine set-up registers every family's image provider
 src/Widgets/Weather/SunModel.cpp	Widgets/MoonPhase/MoonPhase.h	the sun tile shows the moon phase family's own reckoning
-src/Widgets/Contacts/ContactTileModel.cpp	Widgets/Emoji/EmojiModel.h	initials are cut at grapheme bounds by the emoji model's splitter
 src/Widgets/Devices/TripBatteryAlerts.cpp	Widgets/Calendar/EventKitService.h	trip alerts read the calendar family's events
 src/Widgets/Calendar/EventKitService.cpp	Widgets/Devices/DevicesPrefs.h	the calendar loads events while the devices family's trip alerts are on
 src/Widgets/VPN/VPNService.cpp	Widgets/NetworkInfo/NetworkInfoService.h	the VPN tile asks the network family for the public address
-src/Widgets/System/QuickToggles.cpp	Bar/BarRules.h	the dark mode toggle reads the bar's view of the system scheme
 src/Widgets/AIUsage/AIUsageService.cpp	Settings/SettingsWindowController.h	the AI usage panel opens its settings page
-src/Widgets/VoiceMemo/VoiceMemoRecorder.cpp	Widgets/Stopwatch/Stopwatch.h	a memo's length is written as the stopwatch writes time
 LIST
 )
 

@@ -1,12 +1,11 @@
 #include "Bar/BarRules.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <QtQml/qqml.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/AppearancePortal.h"
 #include "Bar/WidgetEnvironment.h"
 #include "SettingEnums.h"
 #include "Support/QmlSupport.h"
@@ -241,8 +240,7 @@ QString BarRules::kindSymbol(const QString &kind) const
 
 bool BarRules::systemIsDark() const
 {
-    const QPalette palette = QGuiApplication::palette();
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+    return AppearancePortal::paletteIsDark();
 }
 
 QColor BarRules::colorOrNone(const QVariant &value) const

@@ -4,7 +4,7 @@
 
 #include <unicode/locid.h>
 
-#include "Support/DateFormats.h"
+#include "Platform/IcuText.h"
 
 // The engine's language pairs and the choice among them: plain functions over names and codes.
 namespace Apertium {
@@ -105,8 +105,8 @@ QString languageName(const QString &code)
     if (!canonical.isBogus())
         locale = canonical;
     icu::UnicodeString name;
-    locale.getDisplayName(DateFormats::icuLocale(QLocale()), name);
-    const QString text = DateFormats::fromIcu(name);
+    locale.getDisplayName(IcuText::icuLocale(QLocale()), name);
+    const QString text = IcuText::fromIcu(name);
     return text.isEmpty() ? code : text;
 }
 

@@ -4,6 +4,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QPointer>
 
 namespace {
@@ -63,4 +65,10 @@ void AppearancePortal::settingChanged(const QDBusMessage &message)
         return;
     if (const auto dark = isDark(args[2]))
         emit darkChanged(*dark);
+}
+
+bool AppearancePortal::paletteIsDark()
+{
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
 }

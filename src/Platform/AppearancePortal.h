@@ -29,6 +29,9 @@ public:
     // Whether a color-scheme value means dark. The value may come wrapped in variants, as the
     // portal's Read returns it. Nothing for anything but an unsigned 32-bit number.
     static std::optional<bool> isDark(const QVariant &value);
+    // Whether the application's palette, as the desktop's theme set it, is dark: what counts
+    // where no portal answers.
+    static bool paletteIsDark();
 
 signals:
     void darkChanged(bool dark);

@@ -1,5 +1,7 @@
 #include "Support/ClockTicker.h"
 
+#include "Platform/WallClockJumps.h"
+
 namespace {
 // Fire a little after the boundary, so a timer that runs a few milliseconds early still
 // lands in the new second.
@@ -19,8 +21,21 @@ ClockTicker::ClockTicker(Now now, QObject *parent)
 
 ClockTicker &ClockTicker::shared()
 {
-    static ClockTicker *ticker = new ClockTicker;
+    static ClockTicker *ticker = [] {
+        auto *t = new ClockTicker;
+        auto *jumps = new WallClockJumps(t);
+        connect(jumps, &WallClockJumps::jumped, t, &ClockTicker::wallClockMoved);
+        return t;
+    }();
     return *ticker;
+}
+
+void ClockTicker::wallClockMoved()
+{
+    for (Period p : {Period::Second, Period::Minute}) {
+        if (channel(p).count > 0)
+            fire(p);
+    }
 }
 
 QDateTime ClockTicker::now() const

@@ -7,7 +7,8 @@
 #include <functional>
 
 // The one ticking source of every clock and date tile: a second tick and a minute tick, each
-// aligned to the wall clock's boundary and running only while some tile listens to it.
+// aligned to the wall clock's boundary and running only while some tile listens to it. When the
+// wall clock is set or the machine wakes, both tick at once rather than at their old moment.
 class ClockTicker : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ public:
     bool isRunning(Period period) const;
 
     QDateTime now() const;
+    // The wall clock moved other than by running: every listened channel ticks now and aligns
+    // again from the new time.
+    void wallClockMoved();
     // How long from `at` until just after the next boundary of the period.
     static int msecsToNextBoundary(Period period, const QDateTime &at);
 

@@ -90,25 +90,6 @@ QString formatPattern(const QString &pattern, const QDateTime &when, const QLoca
 
 } // namespace
 
-icu::Locale icuLocale(const QLocale &locale)
-{
-    if (locale.language() == QLocale::C)
-        return icu::Locale("en_US_POSIX");
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale l = icu::Locale::forLanguageTag(locale.bcp47Name().toStdString(), status);
-    return U_SUCCESS(status) ? l : icu::Locale(locale.name().toLatin1().constData());
-}
-
-QString fromIcu(const icu::UnicodeString &s)
-{
-    return QString(reinterpret_cast<const QChar *>(s.getBuffer()), s.length());
-}
-
-icu::UnicodeString toIcu(const QString &s)
-{
-    return icu::UnicodeString(reinterpret_cast<const UChar *>(s.utf16()), int32_t(s.size()));
-}
-
 QString relative(const QDateTime &when, const QDateTime &now, const QLocale &locale)
 {
     const double seconds = double(now.msecsTo(when)) / 1000.0;

@@ -6,8 +6,7 @@
 #include <QString>
 #include <QTimeZone>
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
+#include "Platform/IcuText.h"
 
 // Locale-aware date and time texts of the calendar and daily tiles, from ICU. The code picks
 // the fields; the locale picks order, separators, hour cycle and calendar. Each function
@@ -42,8 +41,8 @@ QString patternFor(const char *skeleton, const QLocale &locale = QLocale());
 QString relative(const QDateTime &when, const QDateTime &now, const QLocale &locale = QLocale());
 
 // Conversions between Qt and ICU.
-icu::Locale icuLocale(const QLocale &locale);
-QString fromIcu(const icu::UnicodeString &s);
-icu::UnicodeString toIcu(const QString &s);
+using IcuText::fromIcu;
+using IcuText::icuLocale;
+using IcuText::toIcu;
 
 } // namespace DateFormats

@@ -1,6 +1,10 @@
-// Every service that polls runs only while one of its kinds is on the bar: nothing of it wakes
-// while none is, and it starts when one is added.
+// Every service runs only while one of its kinds is on the bar: nothing of it wakes while none
+// is, and it starts when one is added.
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -11,22 +15,33 @@
 #include <functional>
 #include <memory>
 
+#include "Support/ClockTicker.h"
 #include "Widgets/AIUsage/AIUsageService.h"
 #include "Widgets/Calendar/CalendarPrefs.h"
 #include "Widgets/Calendar/EventKitService.h"
+#include "Widgets/Clipboard/ClipboardMonitor.h"
 #include "Widgets/Deliveries/DeliveriesPrefs.h"
 #include "Widgets/Deliveries/ParcelService.h"
 #include "Widgets/Devices/DevicesPrefs.h"
 #include "Widgets/Deliveries/SeventeenTrackService.h"
+#include "Widgets/Devices/DeviceBatteryService.h"
+#include "Widgets/Devices/Headphones.h"
+#include "Widgets/Devices/MobileDevices.h"
 #include "Widgets/Mail/MailCounter.h"
 #include "Widgets/Markets/CryptoService.h"
 #include "Widgets/Markets/StocksService.h"
 #include "Widgets/NetworkInfo/NetworkInfoService.h"
+#include "Widgets/NowPlaying/FakePlayerBus.h"
+#include "Widgets/NowPlaying/NowPlayingService.h"
 #include "Widgets/SiteStatus/SiteMonitor.h"
+#include "Widgets/Water/WaterPrefs.h"
+#include "Widgets/Water/WaterTracker.h"
 #include "Widgets/Weather/WeatherService.h"
 #include "fakes/FakeCalendarStore.h"
+#include "fakes/FakeMobileDeviceApi.h"
 #include "fakes/FakeNotifier.h"
 #include "fakes/FakePathMonitor.h"
+#include "harness/PrivateBus.h"
 #include "harness/WebServiceFixture.h"
 
 using namespace std::chrono_literals;
@@ -34,6 +49,19 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto tick = 20ms;
+
+// Counts what reaches the Bluetooth daemon's name and answers nothing.
+class BusCalls : public QDBusVirtualObject
+{
+public:
+    int calls = 0;
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &, const QDBusConnection &) override
+    {
+        ++calls;
+        return false;
+    }
+};
 
 // One fixture a service: a request still on its way from one service reaches a server of its own,
 // not the next service's.
@@ -43,6 +71,12 @@ public:
     FakeCalendarStore calendars;
     FakeNotifier notifier;
     FakePathMonitor paths;
+    FakePlayerBus players;
+    ClockTicker ticker;
+    QMimeData clipboard;
+    std::unique_ptr<MobileDevices> phones;
+    std::unique_ptr<PrivateBus> systemBus;
+    BusCalls bluetooth;
     int wakes = 0; // what the services' own producers were asked
 
     ServiceGates() { Endpoints::setOverride(Endpoints::networkTrace, server.url()); }
@@ -55,7 +89,32 @@ public:
         std::function<std::unique_ptr<Service>(ServiceGates &)> make;
         // What a shown tile does first; the service may not run before it.
         std::function<void(Service &)> shown = [](Service &) {};
+        // Whether it follows its sources, for a service that is told rather than polls; none:
+        // it polls, and its poll timer is what runs. `expected` is how long to look: a wait
+        // for what should come, a short look for what should not.
+        std::function<bool(ServiceGates &, Service &, bool expected)> following = nullptr;
     };
+
+    static std::unique_ptr<Service> calendarService(ServiceGates &t)
+    {
+        EventKitService::Options o;
+        o.store = &t.calendars;
+        o.prefs = &t.prefs;
+        o.settings = &CalendarPrefs::shared();
+        o.devices = &DevicesPrefs::shared();
+        o.reloadIntervalMs = int(tick.count());
+        return std::make_unique<EventKitService>(o);
+    }
+
+    // A system bus of the fixture's own where the Bluetooth daemon's name only counts calls.
+    QDBusConnection bluetoothBus()
+    {
+        systemBus = std::make_unique<PrivateBus>();
+        QDBusConnection daemon = systemBus->connect(QStringLiteral("bluetooth"));
+        daemon.registerVirtualObject(QStringLiteral("/"), &bluetooth, QDBusConnection::SubPath);
+        daemon.registerService(QStringLiteral("org.bluez"));
+        return systemBus->connect(QStringLiteral("client"));
+    }
 
     static std::vector<Row> rows()
     {
@@ -139,22 +198,78 @@ public:
                  return std::make_unique<AIUsageService>(o);
              },
              [](Service &s) { static_cast<AIUsageService &>(s).start(); }},
-            {"calendar", WidgetKind::nextMeeting,
+            // One service, a gate for the calendar tiles and one for the reminders tile.
+            {"calendar", WidgetKind::nextMeeting, &ServiceGates::calendarService},
+            {"reminders", WidgetKind::reminders, &ServiceGates::calendarService},
+            {"device batteries", WidgetKind::devices,
              [](ServiceGates &t) -> std::unique_ptr<Service> {
-                 EventKitService::Options o;
-                 o.store = &t.calendars;
+                 t.phones = std::make_unique<MobileDevices>(std::make_unique<FakeMobileDeviceApi>());
+                 DeviceBatteryService::Options o;
                  o.prefs = &t.prefs;
-                 o.settings = &CalendarPrefs::shared();
-                 o.devices = &DevicesPrefs::shared();
-                 o.reloadIntervalMs = int(tick.count());
-                 return std::make_unique<EventKitService>(o);
+                 o.settings = &DevicesPrefs::shared();
+                 o.mobile = t.phones.get();
+                 o.accessories = [&t](QObject *, std::function<void(QList<DeviceBattery>)> done) {
+                     ++t.wakes;
+                     done({});
+                 };
+                 o.followAccessories = [&t](QObject *context, std::function<void()>) -> QObject * {
+                     ++t.wakes;
+                     return new QObject(context);
+                 };
+                 o.demo = false;
+                 o.interval = tick;
+                 return std::make_unique<DeviceBatteryService>(o);
+             },
+             [](Service &s) { static_cast<DeviceBatteryService &>(s).reload(); }},
+            {"now playing", WidgetKind::nowPlaying,
+             [](ServiceGates &t) -> std::unique_ptr<Service> {
+                 t.players.players = {{QStringLiteral("org.mpris.MediaPlayer2.vlc"), FakePlayerBus::player("Paused", "T")}};
+                 return std::make_unique<NowPlayingService>(
+                     NowPlayingService::Options{.prefs = &t.prefs, .bus = &t.players, .ticker = &t.ticker});
+             },
+             [](Service &s) { static_cast<NowPlayingService &>(s).start(); },
+             [](ServiceGates &t, Service &, bool) { return t.players.started; }},
+            {"water", WidgetKind::water,
+             [](ServiceGates &t) -> std::unique_ptr<Service> {
+                 WaterPrefs::shared().setWaterReminders(true);
+                 WaterTracker::Options o;
+                 o.prefs = &t.prefs;
+                 o.notifier = &t.notifier;
+                 o.ticker = &t.ticker;
+                 return std::make_unique<WaterTracker>(o);
+             },
+             [](Service &s) { static_cast<WaterTracker &>(s).start(); },
+             [](ServiceGates &t, Service &, bool) { return t.ticker.subscribers(ClockTicker::Period::Minute) > 0; }},
+            {"clipboard", WidgetKind::clipboard,
+             [](ServiceGates &t) -> std::unique_ptr<Service> {
+                 return std::make_unique<ClipboardMonitor>(
+                     ClipboardMonitor::Source{[&t] { return &t.clipboard; }, {}, &t.prefs}, int(tick.count()));
+             },
+             [](Service &s) { static_cast<ClipboardMonitor &>(s).start(); },
+             [](ServiceGates &, Service &s, bool) { return static_cast<ClipboardMonitor &>(s).isFollowing(); }},
+            {"headphones", WidgetKind::airpods,
+             [](ServiceGates &t) -> std::unique_ptr<Service> {
+                 Headphones::Options o;
+                 o.bus = t.bluetoothBus();
+                 o.prefs = &t.prefs;
+                 o.demo = false;
+                 return std::make_unique<Headphones>(o);
+             },
+             [](Service &s) { static_cast<Headphones &>(s).tileShown(); },
+             // It follows nothing: a shown tile reads once.
+             [](ServiceGates &t, Service &s, bool expected) {
+                 const int before = t.bluetooth.calls;
+                 static_cast<Headphones &>(s).tileShown();
+                 return QTest::qWaitFor([&] { return t.bluetooth.calls > before; },
+                                        expected ? 3000 : int(tick.count()) * 5);
              }},
         };
     }
 
     qsizetype asked() const
     {
-        return server.recorded().size() + calendars.eventFetches.size() + calendars.reminderFetches.size() + wakes;
+        return server.recorded().size() + calendars.eventFetches.size() + calendars.reminderFetches.size()
+               + players.asked.size() + notifier.posts.size() + notifier.permissionRequests + bluetooth.calls + wakes;
     }
 };
 
@@ -175,14 +290,23 @@ TEST_P(ServiceGates, NothingRunsWithoutItsKindAndItStartsWhenOneIsAdded)
     EXPECT_EQ(ticks.count(), 0);
     EXPECT_EQ(asked(), afterShown) << "asked its sources with none of its kinds on the bar";
 
+    if (row.following)
+        EXPECT_FALSE(row.following(*this, *service, false));
+
     prefs.setEnabledWidgets({WidgetKind::clock, row.kind});
     EXPECT_TRUE(service->isRunning());
-    EXPECT_TRUE(service->isPolling());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 3000)) << "never polled";
+    if (row.following) {
+        EXPECT_TRUE(row.following(*this, *service, true)) << "does not follow its sources";
+    } else {
+        EXPECT_TRUE(service->isPolling());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 3000)) << "never polled";
+    }
 
     prefs.setEnabledWidgets({WidgetKind::clock});
     EXPECT_FALSE(service->isRunning());
     EXPECT_FALSE(service->isPolling());
+    if (row.following)
+        EXPECT_FALSE(row.following(*this, *service, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryService, ServiceGates, ::testing::Range<size_t>(0, ServiceGates::rows().size()),

@@ -33,10 +33,12 @@ EventKitService *EventKitService::makeShared()
 }
 
 EventKitService::EventKitService(Options options, QObject *parent)
-    : Service(calendarKinds + QList<WidgetKind>{WidgetKind::reminders}, options.prefs, parent)
+    : Service(calendarKinds, options.prefs, parent)
     , m_options(std::move(options))
     , m_store(m_options.store)
+    , m_remindersGate(new KindGate({WidgetKind::reminders}, m_options.prefs, this))
 {
+    connect(m_remindersGate, &KindGate::openChanged, this, &EventKitService::updateRunning);
     if (m_options.demo) {
         m_calendarAccess = granted;
         m_remindersAccess = granted;
@@ -96,21 +98,19 @@ void EventKitService::readAccess()
 
 bool EventKitService::wantsEvents() const
 {
-    const QList<WidgetKind> enabled = m_options.prefs ? m_options.prefs->enabledWidgets() : QList<WidgetKind>();
-    return std::any_of(calendarKinds.begin(), calendarKinds.end(), [&](WidgetKind k) { return enabled.contains(k); })
-           || (m_options.devices && m_options.devices->batteryAlertsEnabled())
+    return gate().kindOnBar() || (m_options.devices && m_options.devices->batteryAlertsEnabled())
            || (m_options.settings && m_options.settings->meetingReminders());
 }
 
 bool EventKitService::needed() const
 {
     // A panel open on the service counts as much as a tile.
-    return gate().holds() > 0 || wantsEvents() || wantsReminders();
+    return gate().isOpen() || wantsEvents() || m_remindersGate->isOpen();
 }
 
 bool EventKitService::wantsReminders() const
 {
-    return m_options.prefs && m_options.prefs->enabledWidgets().contains(WidgetKind::reminders);
+    return m_remindersGate->kindOnBar();
 }
 
 std::optional<QStringList> EventKitService::selectedReminderLists() const

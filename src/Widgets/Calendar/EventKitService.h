@@ -103,6 +103,8 @@ private:
 
     Options m_options;
     QPointer<CalendarStore> m_store;
+    // Reminders load for their own tile only; the service's gate is the calendar tiles'.
+    KindGate *m_remindersGate = nullptr;
     QList<CalendarEvent> m_events;
     QList<Reminder> m_reminders;
     Access m_calendarAccess = notDetermined;

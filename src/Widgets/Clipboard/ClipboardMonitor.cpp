@@ -3,43 +3,31 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QQmlEngine>
 #include <QRegularExpression>
 
 #include "Platform/ClipboardWriter.h"
 #include "Preferences.h"
 #include "Support/Demo.h"
-#include "Support/KindGate.h"
 #include "Support/TextTrim.h"
 
-ClipboardMonitor &ClipboardMonitor::shared()
+ClipboardMonitor *ClipboardMonitor::makeShared()
 {
-    static ClipboardMonitor *monitor = new ClipboardMonitor(Source{
+    auto *monitor = new ClipboardMonitor(Source{
         [] { return QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard); },
-        [] { return Preferences::shared().enabledWidgets().contains(Tamsel::WidgetKind::clipboard); },
+        {},
         &Preferences::shared(),
     });
-    static const bool filled = [] {
-        if (Demo::isOn()) {
-            monitor->m_items = {QStringLiteral("Meeting moved to 3:30 in room 4B"),
-                                QStringLiteral("https://example.com/quarterly-report"),
-                                QStringLiteral("+1 (555) 012-3456"),
-                                QStringLiteral("Thanks, that works for me!")};
-        }
-        return true;
-    }();
-    Q_UNUSED(filled);
-    return *monitor;
-}
-
-ClipboardMonitor *ClipboardMonitor::create(QQmlEngine *, QJSEngine *)
-{
-    QQmlEngine::setObjectOwnership(&shared(), QQmlEngine::CppOwnership);
-    return &shared();
+    if (Demo::isOn()) {
+        monitor->m_items = {QStringLiteral("Meeting moved to 3:30 in room 4B"),
+                            QStringLiteral("https://example.com/quarterly-report"),
+                            QStringLiteral("+1 (555) 012-3456"),
+                            QStringLiteral("Thanks, that works for me!")};
+    }
+    return monitor;
 }
 
 ClipboardMonitor::ClipboardMonitor(Source source, int checkDelayMs, QObject *parent)
-    : QObject(parent)
+    : Service({Tamsel::WidgetKind::clipboard}, source.prefs, parent)
     , m_source(std::move(source))
 {
     m_check.setSingleShot(true);
@@ -49,14 +37,8 @@ ClipboardMonitor::ClipboardMonitor(Source source, int checkDelayMs, QObject *par
 
 void ClipboardMonitor::start()
 {
-    if (m_started)
-        return;
     m_started = true;
-    if (!m_source.prefs)
-        return follow(true);
-    auto *gate = new KindGate({Tamsel::WidgetKind::clipboard}, m_source.prefs, this);
-    connect(gate, &KindGate::openChanged, this, &ClipboardMonitor::follow);
-    follow(gate->isOpen());
+    updateRunning();
 }
 
 void ClipboardMonitor::follow(bool on)
@@ -103,7 +85,7 @@ void ClipboardMonitor::check()
     if (m_changeCount == m_lastChangeCount)
         return;
     m_lastChangeCount = m_changeCount;
-    if (!m_source.enabled())
+    if (!(m_source.enabled ? m_source.enabled() : gate().kindOnBar()))
         return;
     const QMimeData *data = m_source.content();
     if (!data || isConcealed(*data) || !data->hasText())

@@ -7,17 +7,17 @@
 
 #include <functional>
 
+#include "Support/Service.h"
+
 class Preferences;
-class QJSEngine;
 class QMimeData;
-class QQmlEngine;
 
 // The last copied plain texts, newest first, in memory only. Watches the clipboard (not the
 // primary selection) while the clipboard tile is on the bar; what is on it when watching
 // begins counts as seen. A burst of copies
 // within one check interval records only the last; secrets that their source marks, and huge
 // texts, are never recorded.
-class ClipboardMonitor : public QObject
+class ClipboardMonitor : public Service, public SharedInstance<ClipboardMonitor>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,8 +28,8 @@ public:
     static constexpr int limit = 20;
     static constexpr qsizetype maxLength = 100'000;
 
-    // What the monitor reads: the clipboard's content, whether recording is on (the clipboard
-    // tile is enabled). Tests pass their own.
+    // What the monitor reads: the clipboard's content, whether recording is on (none: the
+    // clipboard tile is on the bar). Tests pass their own.
     struct Source
     {
         std::function<const QMimeData *()> content;
@@ -38,8 +38,6 @@ public:
         Preferences *prefs = nullptr;
     };
 
-    static ClipboardMonitor &shared();
-    static ClipboardMonitor *create(QQmlEngine *, QJSEngine *);
     explicit ClipboardMonitor(Source source, int checkDelayMs = 800, QObject *parent = nullptr);
 
     // Follows the clipboard from now on, while the tile is on the bar.
@@ -67,6 +65,11 @@ signals:
     void itemsChanged();
 
 private:
+    friend class SharedInstance<ClipboardMonitor>;
+    static ClipboardMonitor *makeShared();
+    bool needed() const override { return m_started && (!m_source.prefs || Service::needed()); }
+    void onStart() override { follow(true); }
+    void onStop() override { follow(false); }
     void check();
     void follow(bool on);
 

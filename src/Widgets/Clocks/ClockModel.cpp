@@ -41,7 +41,8 @@ void ClockModel::resubscribe()
     disconnect(m_connection);
     if (!m_ticker)
         return;
-    if (m_style == Date) {
+    // Only the analog face shows seconds; the digital times and the date change on the minute.
+    if (m_style != Analog) {
         m_subscription = ClockSubscription(m_ticker, ClockTicker::Period::Minute);
         m_connection = connect(m_ticker, &ClockTicker::minuteTick, this, &ClockModel::update);
     } else {

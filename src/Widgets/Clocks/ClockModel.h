@@ -23,8 +23,8 @@ struct HandAngles
 };
 
 // What one clock or date tile shows, refreshed by the shared ticker: every second for the
-// clocks, every minute for the date tile. Only the texts of its own style are computed, and a
-// text signals only when it changes.
+// analog face, every minute for the digital clocks and the date tile, whose texts change only
+// then. Only the texts of its own style are computed, and a text signals only when it changes.
 class ClockModel : public QObject
 {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #include "Widgets/Contacts/ContactTileModel.h"
 
+#include "Platform/IcuText.h"
 #include "Platform/UrlOpener.h"
 #include "Widgets/Contacts/ContactUrls.h"
-#include "Widgets/Emoji/EmojiModel.h"
 #include "Widgets/Contacts/ContactsPrefs.h"
 
 ContactTileModel::ContactTileModel(QObject *parent)
@@ -92,7 +92,7 @@ QString ContactTileModel::initialsOf(const QString &name)
     QString out;
     const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &word : words.mid(0, 2))
-        out += EmojiModel::graphemes(word, 1).value(0);
+        out += IcuText::graphemes(word, 1).value(0);
     return out.toUpper();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QPointer>
-#include <QQmlEngine>
 
 #include <algorithm>
 #include <memory>
@@ -13,18 +12,12 @@
 #include "Platform/BlueZ.h"
 #include "Preferences.h"
 #include "Support/Demo.h"
-#include "Support/QmlSupport.h"
 #include "Widgets/Devices/AccessoryBatteries.h"
 #include "Widgets/Devices/DevicesPrefs.h"
 #include "Widgets/Devices/MobileDevices.h"
 
-DeviceBatteryService::DeviceBatteryService()
-    : DeviceBatteryService(Options())
-{
-}
-
 DeviceBatteryService::DeviceBatteryService(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::devices}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_prefs(options.prefs ? options.prefs : &Preferences::shared())
     , m_settings(options.settings ? options.settings : &DevicesPrefs::shared())
     , m_mobile(options.mobile ? options.mobile : &MobileDevices::shared())
@@ -49,29 +42,17 @@ DeviceBatteryService::DeviceBatteryService(Options options, QObject *parent)
         m_accessoriesCheckedAt.reset();
         reload();
     });
-    m_timer.setInterval(options.interval);
-    connect(&m_timer, &QTimer::timeout, this, &DeviceBatteryService::reload);
-    connect(m_prefs, &Preferences::enabledWidgetsChanged, this, &DeviceBatteryService::updateTimer);
-    connect(m_settings, &DevicesPrefs::batteryAlertsEnabledChanged, this, &DeviceBatteryService::updateTimer);
-    updateTimer();
-
     QPointer<DeviceBatteryService> self(this);
     m_mobile->onDeviceAdded = [self] {
         if (self)
             self->refreshPairedDevices(true);
     };
-    m_mobile->start();
-}
-
-DeviceBatteryService &DeviceBatteryService::shared()
-{
-    static DeviceBatteryService instance;
-    return instance;
-}
-
-DeviceBatteryService *DeviceBatteryService::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
+    // Reloads come every minute only while someone needs them: the phones announce nothing.
+    setPollInterval(options.interval);
+    connect(m_settings, &DevicesPrefs::batteryAlertsEnabledChanged, this, &DeviceBatteryService::updateRunning);
+    connect(m_prefs, &Preferences::enabledWidgetsChanged, this, &DeviceBatteryService::followAccessories);
+    updateRunning();
+    followAccessories();
 }
 
 DeviceBatteryService::Accessories DeviceBatteryService::systemAccessories(QDBusConnection bus)
@@ -100,21 +81,22 @@ QDateTime DeviceBatteryService::now() const
 
 bool DeviceBatteryService::widgetOn() const
 {
-    return m_prefs->enabledWidgets().contains(WidgetKind::devices);
+    return gate().kindOnBar();
 }
 
-bool DeviceBatteryService::gateOpen() const
+bool DeviceBatteryService::needed() const
 {
-    return widgetOn() || m_settings->batteryAlertsEnabled();
+    return Service::needed() || m_settings->batteryAlertsEnabled();
 }
 
-void DeviceBatteryService::updateTimer()
+void DeviceBatteryService::onStart()
 {
-    // Reloads come every minute only while someone needs them: the phones announce nothing.
-    if (gateOpen() && !m_timer.isActive())
-        m_timer.start();
-    else if (!gateOpen())
-        m_timer.stop();
+    // Phones are listened for from the first need on; the listening costs nothing while none comes.
+    m_mobile->start();
+}
+
+void DeviceBatteryService::followAccessories()
+{
     // The accessories do announce; they are read only for the widget.
     if (widgetOn() && !m_demo && m_followAccessories && !m_following) {
         m_following = m_followAccessories(this, [this] {
@@ -135,7 +117,7 @@ void DeviceBatteryService::reload()
         emit devicesChanged();
         return;
     }
-    if (!gateOpen())
+    if (!needed())
         return;
     QList<DeviceBattery> merged;
     QHash<QString, qsizetype> at;
@@ -162,7 +144,7 @@ void DeviceBatteryService::reload()
 
 void DeviceBatteryService::refreshPairedDevices(bool force)
 {
-    if (!gateOpen())
+    if (!needed())
         return;
     const QDateTime at = now();
     if (!force && m_pairedCheckedAt && m_pairedCheckedAt->secsTo(at) < throttleSeconds)

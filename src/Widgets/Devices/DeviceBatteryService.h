@@ -14,19 +14,18 @@
 #include <functional>
 #include <optional>
 
+#include "Support/Service.h"
 #include "Widgets/Devices/DeviceBattery.h"
 
 class MobileDevices;
 class DevicesPrefs;
 class Preferences;
-class QJSEngine;
-class QQmlEngine;
 
 // The battery levels of the user's other devices: phones, tablets and watches from the phone
 // reader, Bluetooth accessories from the Bluetooth daemon and UPower, merged by name (an
 // accessory's reading wins) and sorted as file browsers sort names. Works while the devices
 // widget is on the bar or trip battery alerts are on; accessories only for the widget.
-class DeviceBatteryService : public QObject
+class DeviceBatteryService : public Service, public SharedInstance<DeviceBatteryService>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -54,15 +53,12 @@ public:
     static constexpr qint64 throttleSeconds = 120;
 
     explicit DeviceBatteryService(Options options, QObject *parent = nullptr);
-    static DeviceBatteryService &shared();
-    static DeviceBatteryService *create(QQmlEngine *, QJSEngine *);
 
     // Accessories read from BlueZ's connected devices, then UPower's devices.
     static Accessories systemAccessories(QDBusConnection bus);
 
     QList<DeviceBattery> devices() const { return m_devices; }
     QVariantList entries() const;
-    bool isTimerRunning() const { return m_timer.isActive(); }
     // Whether the accessories' announcements are heard (only while the widget is on the bar).
     bool isFollowingAccessories() const { return m_following != nullptr; }
 
@@ -77,11 +73,12 @@ signals:
     void devicesChanged();
 
 private:
-    // Only shared() builds the default instance: QML must reach it through create().
-    DeviceBatteryService();
     bool widgetOn() const;
-    bool gateOpen() const;
-    void updateTimer();
+    // Trip battery alerts read the phones too, with no tile on the bar.
+    bool needed() const override;
+    void onStart() override;
+    void poll() override { reload(); }
+    void followAccessories();
     void refreshAccessoriesIfNeeded();
     QDateTime now() const;
 
@@ -94,7 +91,6 @@ private:
     QTimer m_announced;
     std::function<QDateTime()> m_now;
     bool m_demo;
-    QTimer m_timer;
 
     QList<DeviceBattery> m_devices;
     QHash<QString, DeviceBattery> m_paired;

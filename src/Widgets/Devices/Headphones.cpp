@@ -1,37 +1,19 @@
 #include "Widgets/Devices/Headphones.h"
 
 #include <QCoreApplication>
-#include <QQmlEngine>
 
 #include "Preferences.h"
 #include "Support/Demo.h"
-#include "Support/QmlSupport.h"
 #include "Widgets/Devices/AccessoryBatteries.h"
 
 using AccessoryBatteries::typed;
 
-Headphones::Headphones()
-    : Headphones(Options())
-{
-}
-
 Headphones::Headphones(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::airpods}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_options(std::move(options))
-    , m_prefs(m_options.prefs ? m_options.prefs : &Preferences::shared())
     , m_demo(m_options.demo.value_or(Demo::isOn()))
 {
-}
-
-Headphones &Headphones::shared()
-{
-    static Headphones instance;
-    return instance;
-}
-
-Headphones *Headphones::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
+    updateRunning();
 }
 
 QString Headphones::statusText(bool working, bool connected, bool hasName)
@@ -56,7 +38,8 @@ QString Headphones::symbolFor(const QString &name)
 
 void Headphones::tileShown()
 {
-    if (m_demo || m_prefs->enabledWidgets().contains(WidgetKind::airpods))
+    // The gallery's preview reads nothing; a tile just added may show before the gate hears of it.
+    if (m_demo || gate().kindOnBar())
         refresh();
 }
 

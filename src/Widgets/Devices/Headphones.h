@@ -9,15 +9,15 @@
 #include <optional>
 
 #include "Platform/BlueZ.h"
+#include "Support/Service.h"
 #include "Widgets/Devices/AccessoryBatteries.h"
 
 class Preferences;
-class QJSEngine;
-class QQmlEngine;
 
 // The user's paired Bluetooth headphones, AirPods first: their name and connection, and one
-// call to connect or disconnect them. Reads when the tile shows and after each toggle.
-class Headphones : public QObject
+// call to connect or disconnect them. Reads when the tile shows and after each toggle; nothing
+// of it runs in between.
+class Headphones : public Service, public SharedInstance<Headphones>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -39,8 +39,6 @@ public:
         std::chrono::milliseconds callTimeout{30000};
     };
     explicit Headphones(Options options, QObject *parent = nullptr);
-    static Headphones &shared();
-    static Headphones *create(QQmlEngine *, QJSEngine *);
 
     using Choice = AccessoryBatteries::HeadphoneChoice;
     static std::optional<Choice> choose(const BlueZ::Objects &objects)
@@ -66,12 +64,9 @@ signals:
     void changed();
 
 private:
-    // Only shared() builds the default instance: QML must reach it through create().
-    Headphones();
     void apply(const std::optional<Choice> &choice);
 
     Options m_options;
-    Preferences *m_prefs;
     bool m_demo;
     QString m_name;
     QString m_address;

@@ -70,8 +70,8 @@ TripBatteryAlerts::TripBatteryAlerts(Options sources, QObject *parent)
         m_sources.now = [] { return QDateTime::currentDateTime(); };
     if (!m_sources.travel)
         m_sources.travel = &TravelTimeEstimator::unknown();
-    m_timer.setInterval(m_sources.interval);
-    connect(&m_timer, &QTimer::timeout, this, &TripBatteryAlerts::check);
+    if (!m_sources.ticker)
+        m_sources.ticker = &ClockTicker::shared();
 }
 
 TripBatteryAlerts &TripBatteryAlerts::shared()
@@ -132,15 +132,31 @@ void TripBatteryAlerts::start()
     // The periodic check runs only while the alerts are switched on.
     if (m_lastEnabled) {
         check();
-        m_timer.start();
+        follow(true);
     }
+}
+
+void TripBatteryAlerts::follow(bool on)
+{
+    disconnect(m_tickConnection);
+    m_tick = {};
+    m_minutesSinceCheck = 0;
+    if (!on)
+        return;
+    m_tick = ClockSubscription(m_sources.ticker, ClockTicker::Period::Minute);
+    m_tickConnection = connect(m_sources.ticker, &ClockTicker::minuteTick, this, [this] {
+        if (++m_minutesSinceCheck < m_sources.periodMinutes)
+            return;
+        m_minutesSinceCheck = 0;
+        check();
+    });
 }
 
 void TripBatteryAlerts::switched(bool on)
 {
+    follow(on);
     if (!on)
-        return m_timer.stop();
-    m_timer.start();
+        return;
     if (m_sources.requestNotificationPermission)
         m_sources.requestNotificationPermission();
     if (m_sources.requestCalendarAccess)

@@ -5,14 +5,13 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
-#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 
+#include "Support/ClockTicker.h"
 #include "Widgets/Devices/DeviceBattery.h"
 
 class DevicesPrefs;
@@ -74,7 +73,8 @@ public:
         std::function<void()> requestNotificationPermission;
         std::function<void(const QString &id, const QString &title, const QString &body)> post;
         TravelTimeEstimator *travel = nullptr; // none: unknown
-        std::chrono::milliseconds interval{300000};
+        ClockTicker *ticker = nullptr;         // none: the shared one
+        int periodMinutes = 5;
         bool preview = false; // show the sample alert at start
     };
 
@@ -93,7 +93,7 @@ public:
     // Once, at launch: the sample alert when asked for, the switch, the periodic check.
     void start();
     // Whether the periodic check runs (only while the alerts are on).
-    bool isChecking() const { return m_timer.isActive(); }
+    bool isChecking() const { return m_tick.isActive(); }
     Q_INVOKABLE void sendTest();
     Q_INVOKABLE void dismissAlert();
     void check();
@@ -122,6 +122,7 @@ private:
     };
     QDateTime now() const;
     void switched(bool on);
+    void follow(bool on);
     QList<DeviceBattery> lowDevices(const QList<DeviceBattery> &devices) const;
     void updateAlert(const QList<DeviceBattery> &low);
     void evaluate(const TripEvent &event, const QList<DeviceBattery> &low);
@@ -132,7 +133,10 @@ private:
     DevicesPrefs *m_prefs;
     bool m_started = false;
     bool m_lastEnabled = false;
-    QTimer m_timer;
+    // The check runs on every periodMinutes-th tick of the shared minute tick.
+    ClockSubscription m_tick;
+    QMetaObject::Connection m_tickConnection;
+    int m_minutesSinceCheck = 0;
     std::optional<Alert> m_alert;
     QSet<QString> m_dismissed;
     QSet<QString> m_alertedEvents;

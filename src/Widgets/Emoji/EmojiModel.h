@@ -29,9 +29,6 @@ public:
     Q_INVOKABLE void copy(const QString &text);
     Q_INVOKABLE void openPalette();
 
-    // The user-perceived characters of a text (a flag, a family, a keycap are one each), in
-    // order, at most `limit` of them.
-    static QStringList graphemes(const QString &text, int limit);
     // The character map's entry among the catalogue's, or empty.
     static QString palettePath(const DesktopEntryCatalogue &catalogue);
 

@@ -10,13 +10,30 @@ FocusTimerModel::FocusTimerModel(QObject *parent)
 }
 
 FocusTimerModel::FocusTimerModel(FocusTimer *timer, ClockTicker *ticker, QObject *parent)
-    : QObject(parent), m_timer(timer), m_ticker(ticker), m_subscription(ticker, ClockTicker::Period::Second)
+    : QObject(parent), m_timer(timer), m_ticker(ticker)
 {
-    if (m_ticker)
-        connect(m_ticker, &ClockTicker::secondTick, this, &FocusTimerModel::update);
     if (m_timer)
-        connect(m_timer, &FocusTimer::changed, this, [this] { update(m_timer->now()); });
+        connect(m_timer, &FocusTimer::changed, this, [this] {
+            follow();
+            update(m_timer->now());
+        });
+    follow();
     update(m_timer ? m_timer->now() : QDateTime::currentDateTime());
+}
+
+// Idle or paused, the time left stands still and every change comes with the timer's own
+// signal: the second tick is held only while a run counts down.
+void FocusTimerModel::follow()
+{
+    const bool run = m_ticker && running();
+    if (run == m_subscription.isActive())
+        return;
+    disconnect(m_tickConnection);
+    m_subscription = {};
+    if (!run)
+        return;
+    m_subscription = ClockSubscription(m_ticker, ClockTicker::Period::Second);
+    m_tickConnection = connect(m_ticker, &ClockTicker::secondTick, this, &FocusTimerModel::update);
 }
 
 bool FocusTimerModel::running() const

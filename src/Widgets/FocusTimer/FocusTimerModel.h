@@ -12,7 +12,7 @@
 
 class FocusTimer;
 
-// One focus tile's view of the shared timer, redrawn every second.
+// One focus tile's view of the shared timer, redrawn every second while it runs.
 class FocusTimerModel : public QObject
 {
     Q_OBJECT
@@ -49,9 +49,12 @@ signals:
     void changed();
 
 private:
+    void follow();
+
     QPointer<FocusTimer> m_timer;
     QPointer<ClockTicker> m_ticker;
     ClockSubscription m_subscription;
+    QMetaObject::Connection m_tickConnection;
     QString m_timeText;
     double m_ringValue = -1;
 };

@@ -29,11 +29,6 @@ NowPlayingService::~NowPlayingService()
     m_artworkCall.cancel();
 }
 
-Preferences &NowPlayingService::prefs() const
-{
-    return m_options.prefs ? *m_options.prefs : Preferences::shared();
-}
-
 PlayerBus &NowPlayingService::bus() const
 {
     if (m_options.bus)
@@ -79,7 +74,8 @@ void NowPlayingService::onStop()
 
 void NowPlayingService::poll()
 {
-    if (!prefs().enabledWidgets().contains(WidgetKind::nowPlaying))
+    // A late repoll after a command, with the tile gone and no panel open, reads nothing.
+    if (!gate().isOpen())
         return followProgress(false);
     if (m_polling) {
         m_pollAgain = true;

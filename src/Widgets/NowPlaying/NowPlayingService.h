@@ -97,7 +97,6 @@ private:
     };
     using AnswerDone = std::function<void(Answer)>;
 
-    Preferences &prefs() const;
     PlayerBus &bus() const;
     QDateTime now() const;
     void query(TrackInfo::Player player, AnswerDone done);

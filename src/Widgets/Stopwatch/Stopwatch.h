@@ -42,12 +42,6 @@ public:
     Q_INVOKABLE void toggle();
     Q_INVOKABLE void reset();
 
-    // 1:05.3 below an hour (tenths cut, never rounded), 1:02:03 from an hour on; ASCII digits
-    // whatever the locale. A negative or non-finite time reads 0:00.0.
-    static QString text(double seconds);
-    // The same without the tenths: 0:05, 1:02:03.
-    static QString wholeSecondsText(double seconds);
-
 signals:
     void changed();
 

@@ -1,5 +1,6 @@
 #include "Widgets/Stopwatch/StopwatchModel.h"
 
+#include "Support/ElapsedText.h"
 #include "Widgets/Stopwatch/Stopwatch.h"
 
 StopwatchModel::StopwatchModel(QObject *parent)
@@ -28,7 +29,7 @@ void StopwatchModel::follow()
 
 void StopwatchModel::redraw()
 {
-    const QString text = Stopwatch::text(m_watch ? m_watch->elapsed(m_watch->now()) : 0);
+    const QString text = ElapsedText::withTenths(m_watch ? m_watch->elapsed(m_watch->now()) : 0);
     if (text == m_timeText)
         return;
     m_timeText = text;

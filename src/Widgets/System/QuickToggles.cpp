@@ -2,7 +2,6 @@
 
 #include <QJSEngine>
 
-#include "Bar/BarRules.h"
 #include "Platform/AppearancePortal.h"
 #include "Platform/DisplaySleepHold.h"
 #include "Platform/PulseAudio.h"
@@ -27,7 +26,7 @@ QuickToggles *QuickToggles::makeShared()
     s.preferences = &Preferences::shared();
     s.hold = new DisplaySleepHold;
     s.portal = new AppearancePortal;
-    s.systemIsDark = [] { return BarRules::shared().systemIsDark(); };
+    s.systemIsDark = &AppearancePortal::paletteIsDark;
     s.run = [](const QString &tool, const QStringList &args, QObject *context, CommandRunner::Callback done) {
         CommandRunner::run(tool, args, context, std::move(done));
     };

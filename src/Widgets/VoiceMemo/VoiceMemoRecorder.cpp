@@ -15,7 +15,7 @@
 
 #include "Preferences.h"
 #include "Platform/OffThread.h"
-#include "Widgets/Stopwatch/Stopwatch.h"
+#include "Support/ElapsedText.h"
 #include "Widgets/VoiceMemo/AacFileWriter.h"
 #include "Widgets/VoiceMemo/MemoCaptureLoader.h"
 
@@ -107,12 +107,12 @@ QList<double> VoiceMemoRecorder::pushed(QList<double> levels, double level)
 
 QString VoiceMemoRecorder::elapsedText() const
 {
-    return Stopwatch::wholeSecondsText(m_startedAt.msecsTo(m_now()) / 1000.0);
+    return ElapsedText::wholeSeconds(m_startedAt.msecsTo(m_now()) / 1000.0);
 }
 
 QString VoiceMemoRecorder::savedText(double seconds)
 {
-    return tr("Saved · %1").arg(Stopwatch::wholeSecondsText(seconds));
+    return tr("Saved · %1").arg(ElapsedText::wholeSeconds(seconds));
 }
 
 bool VoiceMemoRecorder::ensureWorker()

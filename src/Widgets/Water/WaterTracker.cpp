@@ -1,19 +1,16 @@
 #include "Widgets/Water/WaterTracker.h"
 
-#include <QJSEngine>
-#include <QTimer>
-
 #include <climits>
 
 #include "Preferences.h"
 #include "Support/DateFormats.h"
 #include "Support/Notifier.h"
 #include "Platform/Rounding.h"
-#include "Support/KindGate.h"
 #include "Widgets/Water/WaterPrefs.h"
 
 WaterTracker::WaterTracker(Options options, QObject *parent)
-    : QObject(parent), m_options(std::move(options))
+    : Service({WidgetKind::water}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    , m_options(std::move(options))
 {
     if (!m_options.now)
         m_options.now = [] { return QDateTime::currentDateTimeUtc(); };
@@ -25,18 +22,6 @@ WaterTracker::WaterTracker(Options options, QObject *parent)
 }
 
 WaterTracker::~WaterTracker() = default;
-
-WaterTracker &WaterTracker::shared()
-{
-    static WaterTracker *tracker = new WaterTracker(Options{});
-    return *tracker;
-}
-
-WaterTracker *WaterTracker::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
-}
 
 Preferences &WaterTracker::prefs() const
 {
@@ -65,12 +50,12 @@ QString WaterTracker::dayKey(const QDateTime &at) const
 
 bool WaterTracker::isActive() const
 {
-    return prefs().enabledWidgets().contains(WidgetKind::water) && settings().waterReminders();
+    return gate().kindOnBar() && settings().waterReminders();
 }
 
 bool WaterTracker::isTicking() const
 {
-    return m_timer && m_timer->isActive();
+    return m_tick.isActive();
 }
 
 void WaterTracker::start()
@@ -78,25 +63,23 @@ void WaterTracker::start()
     rollOverIfNewDay();
     if (isActive())
         notifier().requestPermission();
-    if (m_gate)
-        return;
-    m_timer = new QTimer(this);
-    m_timer->setInterval(m_options.tickMs);
-    connect(m_timer, &QTimer::timeout, this, &WaterTracker::tick);
-    // The tick rolls the day over and reminds; both are for the tile, so it runs only with it.
-    m_gate = new KindGate({WidgetKind::water}, &prefs(), this);
-    connect(m_gate, &KindGate::openChanged, this, &WaterTracker::follow);
-    follow(m_gate->isOpen());
+    m_started = true;
+    updateRunning();
 }
 
-void WaterTracker::follow(bool onBar)
+// The tick rolls the day over and reminds; both are for the tile, so it runs only with it.
+void WaterTracker::onStart()
 {
-    if (!onBar)
-        return m_timer->stop();
-    if (m_timer->isActive())
-        return;
     rollOverIfNewDay();
-    m_timer->start();
+    ClockTicker *ticker = m_options.ticker ? m_options.ticker : &ClockTicker::shared();
+    m_tick = ClockSubscription(ticker, ClockTicker::Period::Minute);
+    m_tickConnection = connect(ticker, &ClockTicker::minuteTick, this, &WaterTracker::tick);
+}
+
+void WaterTracker::onStop()
+{
+    disconnect(m_tickConnection);
+    m_tick = {};
 }
 
 void WaterTracker::rollOverIfNewDay()

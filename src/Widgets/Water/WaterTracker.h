@@ -11,18 +11,17 @@
 #include <functional>
 #include <optional>
 
-class KindGate;
+#include "Support/ClockTicker.h"
+#include "Support/Service.h"
+
 class Notifier;
 class Preferences;
 class WaterPrefs;
-class QJSEngine;
-class QQmlEngine;
-class QTimer;
 
 // Counts the day's glasses of water against the goal and reminds the user to drink at a fixed
 // interval outside the quiet hours (21:00 to 09:00). The count belongs to the local date and
-// starts again at local midnight.
-class WaterTracker : public QObject
+// starts again at local midnight. Checks on the shared minute tick while its tile is on the bar.
+class WaterTracker : public Service, public SharedInstance<WaterTracker>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -34,8 +33,6 @@ class WaterTracker : public QObject
     Q_PROPERTY(double level READ level NOTIFY changed)
 
 public:
-    static constexpr int tickMs = 30000;
-
     struct Options
     {
         Preferences *prefs = nullptr;  // none: the shared settings
@@ -43,18 +40,16 @@ public:
         std::function<QDateTime()> now;
         QTimeZone zone = QTimeZone::systemTimeZone();
         QLocale locale;
-        int tickMs = WaterTracker::tickMs;
+        ClockTicker *ticker = nullptr;  // none: the shared one
         WaterPrefs *settings = nullptr; // none: the shared ones
     };
 
     explicit WaterTracker(Options options, QObject *parent = nullptr);
     ~WaterTracker() override;
 
-    static WaterTracker &shared();
-    static WaterTracker *create(QQmlEngine *, QJSEngine *);
-
-    // Rolls the day over, asks for notifications while reminders are active, and starts the
-    // 30-second check once; calling it again (every time the tile shows) adds nothing.
+    // Rolls the day over, asks for notifications while reminders are active, and from then on
+    // checks every minute while the tile is on the bar; calling it again (every time the tile
+    // shows) adds nothing.
     Q_INVOKABLE void start();
     Q_INVOKABLE void drink();
     Q_INVOKABLE void removeGlass();
@@ -85,10 +80,13 @@ private:
     WaterPrefs &settings() const;
     Notifier &notifier() const;
     QDateTime now() const;
-    void follow(bool onBar);
+    bool needed() const override { return m_started && Service::needed(); }
+    void onStart() override;
+    void onStop() override;
 
     Options m_options;
     QDateTime m_lastEvent;
-    QTimer *m_timer = nullptr;
-    KindGate *m_gate = nullptr;
+    bool m_started = false;
+    ClockSubscription m_tick;
+    QMetaObject::Connection m_tickConnection;
 };

@@ -61,8 +61,9 @@ TEST(ClockTicker, OneSharedTickRunsOnlyWhileClocksExist)
         analog.setStyle(ClockModel::Analog);
         ClockModel date(&ticker, &formats);
         date.setStyle(ClockModel::Date);
-        EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Second), 2);
-        EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 1);
+        // Only the analog face shows seconds.
+        EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Second), 1);
+        EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 2);
         EXPECT_TRUE(ticker.isRunning(ClockTicker::Period::Second));
         EXPECT_TRUE(ticker.isRunning(ClockTicker::Period::Minute));
     }
@@ -75,6 +76,7 @@ TEST(ClockTicker, TicksReachTheTiles)
 {
     ClockTicker ticker;
     ClockModel clock(&ticker, nullptr);
+    clock.setStyle(ClockModel::Analog);
     QSignalSpy spy(&ticker, &ClockTicker::secondTick);
     EXPECT_TRUE(spy.wait(1500));
     EXPECT_TRUE(spy.wait(1500));
@@ -84,6 +86,26 @@ TEST(ClockTicker, TicksReachTheTiles)
     EXPECT_EQ(a.toSecsSinceEpoch() + 1, b.toSecsSinceEpoch());
     EXPECT_LT(a.time().msec(), 500);
     EXPECT_LT(b.time().msec(), 500);
+}
+
+// A clock that ticks once a minute still shows the right time at once after the wall clock is
+// set or the machine wakes, not when its timer, armed on the old time, runs out.
+TEST(ClockTicker, AJumpOfTheWallClockTicksAtOnce)
+{
+    QDateTime now(QDate(2026, 12, 15), QTime(21, 5, 10), QTimeZone::utc());
+    ClockTicker ticker([&] { return now; });
+    const ClockFormats formats(QLocale(QLocale::English, QLocale::UnitedStates), "UTC");
+    ClockModel clock(&ticker, &formats);
+    ASSERT_EQ(clock.clockTime(), QStringLiteral("09:05"));
+    QSignalSpy seconds(&ticker, &ClockTicker::secondTick);
+    QSignalSpy minutes(&ticker, &ClockTicker::minuteTick);
+
+    now = now.addSecs(3630); // an hour asleep
+    ticker.wallClockMoved();
+    EXPECT_EQ(clock.clockTime(), QStringLiteral("10:05"));
+    EXPECT_EQ(minutes.count(), 1);
+    EXPECT_EQ(seconds.count(), 0) << "a channel no one listens to stays quiet";
+    EXPECT_TRUE(ticker.isRunning(ClockTicker::Period::Minute));
 }
 
 // The flip clock only announces a new text when the shown minute changes, so its digits roll

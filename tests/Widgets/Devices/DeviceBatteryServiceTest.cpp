@@ -82,9 +82,9 @@ TEST_F(DeviceBatteryServiceTest, NothingHappensWhileNobodyNeedsIt)
     EXPECT_EQ(published.size(), 0);
     EXPECT_EQ(accessoryReads, 0);
     EXPECT_EQ(pairedReads(), 0);
-    EXPECT_FALSE(service->isTimerRunning());
+    EXPECT_FALSE(service->isPolling());
     DevicesPrefs::shared().setBatteryAlertsEnabled(true);
-    EXPECT_TRUE(service->isTimerRunning());
+    EXPECT_TRUE(service->isPolling());
 }
 
 // An accessory's announced change is read at once, past the throttle, and a burst once; the

@@ -64,7 +64,7 @@ protected:
         s.requestNotificationPermission = [this] { asked << QStringLiteral("notifications"); };
         s.post = [this](const QString &id, const QString &title, const QString &body) { posted.append({id, title, body}); };
         s.travel = &travel;
-        s.interval = std::chrono::milliseconds(100000);
+        s.ticker = &ticker;
         s.preview = preview;
         return std::make_unique<TripBatteryAlerts>(s);
     }
@@ -85,6 +85,7 @@ protected:
     TempConfig config;
     Preferences prefs{UserDefaults::standard()};
     QDateTime now{QDate(2026, 3, 2), QTime(15, 30)};
+    ClockTicker ticker{[this] { return now; }};
     QList<DeviceBattery> devices{{"iPhone", 28, false, now}, {"AirPods Pro", 15, false, now},
                                  {"Magic Mouse", 5, false, now}, {"iPad", 80, false, now}};
     QList<TripEvent> events;
@@ -289,8 +290,15 @@ TEST_F(TripAlertsTest, SwitchingOnAsksAndChecksSwitchingOffKeepsTheAlert)
     EXPECT_EQ(asked, (QStringList{"notifications", "calendar"}));
     EXPECT_TRUE(alerts->isChecking());
     ASSERT_TRUE(alerts->alert());
+    // Checked again on every fifth minute of the shared tick.
+    const int checked = reloads;
+    for (int minute = 1; minute <= 10; ++minute) {
+        emit ticker.minuteTick(now);
+        EXPECT_EQ(reloads, checked + minute / 5) << minute;
+    }
     DevicesPrefs::shared().setBatteryAlertsEnabled(false);
     EXPECT_FALSE(alerts->isChecking());
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 0);
     alerts->check();
     EXPECT_TRUE(alerts->alert());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/DesktopEntryCatalogue.h"
+#include "Platform/IcuText.h"
 #include "Preferences.h"
 #include "Widgets/Emoji/EmojiModel.h"
 #include "Widgets/Emoji/EmojiPrefs.h"
@@ -29,10 +30,10 @@ TEST(EmojiTile, OneCellPerUserPerceivedCharacter)
         {"empty", QString(), {}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(EmojiModel::graphemes(c.text, EmojiModel::shown), c.cells) << c.what;
+        EXPECT_EQ(IcuText::graphemes(c.text, EmojiModel::shown), c.cells) << c.what;
 
     const QString twelve = QStringLiteral("😀😁😂🤣😃😄😅😆😉😊😋😎");
-    const QStringList cells = EmojiModel::graphemes(twelve, EmojiModel::shown);
+    const QStringList cells = IcuText::graphemes(twelve, EmojiModel::shown);
     ASSERT_EQ(cells.size(), 9);
     EXPECT_EQ(cells.last(), QStringLiteral("😉"));
 }

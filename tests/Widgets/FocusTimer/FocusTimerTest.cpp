@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "Preferences.h"
+#include "Support/ClockTicker.h"
 #include "Widgets/FocusTimer/FocusTimer.h"
+#include "Widgets/FocusTimer/FocusTimerModel.h"
 #include "fakes/FakeFocusHook.h"
 #include "fakes/FakeSoundPlayer.h"
 #include "harness/TempConfig.h"
@@ -82,6 +84,30 @@ TEST_F(FocusTimerTest, StatesHooksAndSound)
     timer->reset();
     EXPECT_EQ(hook.runs.size(), 6);
     EXPECT_EQ(sound.played.size(), 1);
+}
+
+// The tile holds the second tick only while a run counts down: idle or paused, nothing wakes.
+TEST_F(FocusTimerTest, TheTileTicksOnlyWhileARunCountsDown)
+{
+    ClockTicker ticker([this] { return now; });
+    FocusTimerModel model(timer.get(), &ticker);
+    const auto held = [&] { return ticker.subscribers(ClockTicker::Period::Second); };
+    EXPECT_EQ(held(), 0);
+    EXPECT_EQ(model.timeText(), QStringLiteral("25:00"));
+
+    timer->toggle();
+    EXPECT_EQ(held(), 1);
+    advance(61);
+    emit ticker.secondTick(now);
+    EXPECT_EQ(model.timeText(), QStringLiteral("23:59"));
+
+    timer->toggle();
+    EXPECT_EQ(held(), 0);
+    EXPECT_EQ(model.timeText(), QStringLiteral("23:59"));
+    timer->toggle();
+    timer->finish();
+    EXPECT_EQ(held(), 0);
+    EXPECT_EQ(model.timeText(), QStringLiteral("0:00"));
 }
 
 TEST_F(FocusTimerTest, NoHooksWithFocusModeOff)

@@ -9,27 +9,6 @@
 
 namespace {
 
-TEST(Stopwatch, Text)
-{
-    struct Case
-    {
-        double seconds;
-        const char *text;
-    };
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    const Case cases[] = {
-        {0, "0:00.0"},      {65.37, "1:05.3"},    {3599.95, "59:59.9"}, {59.99, "0:59.9"},
-        {3600, "1:00:00"},  {3723.9, "1:02:03"},  {360000, "100:00:00"},
-        // A clock set back, or no number at all.
-        {-4.2, "0:00.0"},   {nan, "0:00.0"},      {-inf, "0:00.0"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(Stopwatch::text(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
-    EXPECT_EQ(Stopwatch::wholeSecondsText(5.7), QStringLiteral("0:05"));
-    EXPECT_EQ(Stopwatch::wholeSecondsText(3725), QStringLiteral("1:02:05"));
-}
-
 // Runs add up; reset is there only while paused with time on the clock; the tile redraws
 // only while the watch runs.
 TEST(Stopwatch, AccumulatesAcrossRuns)

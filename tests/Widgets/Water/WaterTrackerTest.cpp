@@ -57,14 +57,15 @@ struct WaterTest : ::testing::Test
         WaterPrefs::shared().setWaterInterval(60);
         WaterPrefs::shared().setWaterReminders(true);
     }
-    std::unique_ptr<WaterTracker> make(Notifier *notifier, int tickMs = WaterTracker::tickMs)
+    std::unique_ptr<WaterTracker> make(Notifier *notifier)
     {
         return std::make_unique<WaterTracker>(WaterTracker::Options{
             prefs.prefs.get(), notifier, [this] { return now; }, kNewYork,
-            QLocale(QLocale::English, QLocale::UnitedStates), tickMs});
+            QLocale(QLocale::English, QLocale::UnitedStates), &ticker});
     }
 
     FreshPreferences prefs;
+    ClockTicker ticker{[this] { return now; }};
     QDateTime now = newYork(2, 11, 0);
     FakeNotifier fake;
 };
@@ -168,12 +169,12 @@ TEST_F(WaterTest, CountsAndTheGlass)
     EXPECT_EQ(tracker->lastEvent(), now);
 }
 
-TEST_F(WaterTest, StartTwiceKeepsOneTimerAndAsksOnlyWhileActive)
+TEST_F(WaterTest, StartTwiceKeepsOneTickAndAsksOnlyWhileActive)
 {
     auto tracker = make(&fake);
     tracker->start();
     tracker->start();
-    EXPECT_EQ(tracker->findChildren<QTimer *>().size(), 1);
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 1);
     EXPECT_TRUE(tracker->isTicking());
     EXPECT_EQ(fake.permissionRequests, 2);
 
@@ -189,6 +190,7 @@ TEST_F(WaterTest, StartTwiceKeepsOneTimerAndAsksOnlyWhileActive)
     prefs->setEnabledWidgets(kinds);
     EXPECT_FALSE(tracker->isTicking());
     EXPECT_FALSE(quiet->isTicking());
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 0);
     WaterPrefs::shared().setWaterCount(3);
     WaterPrefs::shared().setWaterDay(QStringLiteral("2000-01-01"));
     kinds.append(WidgetKind::water);
@@ -197,7 +199,7 @@ TEST_F(WaterTest, StartTwiceKeepsOneTimerAndAsksOnlyWhileActive)
     EXPECT_EQ(WaterPrefs::shared().waterCount(), 0);
 }
 
-// The real path: the tracker's own timer fires and the reminder reaches a notification
+// The real path: the minute tick reaches the tracker and the reminder reaches a notification
 // server on a bus of the test's own.
 TEST_F(WaterTest, ADueReminderReachesTheNotificationServer)
 {
@@ -210,12 +212,14 @@ TEST_F(WaterTest, ADueReminderReachesTheNotificationServer)
 
     WaterPrefs::shared().setWaterDay(QStringLiteral("2026-03-02"));
     WaterPrefs::shared().setWaterCount(1);
-    auto tracker = make(&notifier, 20);
+    auto tracker = make(&notifier);
     now = newYork(2, 12, 30);
     tracker->start();
+    emit ticker.minuteTick(now);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.calls.isEmpty(); }, 3000));
     EXPECT_EQ(server.calls[0].summary, QStringLiteral("Time for some water"));
     EXPECT_TRUE(server.calls[0].body.startsWith(QStringLiteral("Glass 2 of 8 today.")));
+    emit ticker.minuteTick(now);
     QTest::qWait(100);
     EXPECT_EQ(server.calls.size(), 1);
 }
