@@ -65,7 +65,7 @@ chmod 700 "$WORLD/run"
 export HOME=$home XDG_RUNTIME_DIR=$WORLD/run XDG_CONFIG_HOME=$WORLD/config XDG_DATA_HOME=$WORLD/data \
   XDG_CACHE_HOME=$WORLD/cache XDG_DATA_DIRS=$WORLD/data:/usr/local/share:/usr/share TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS PULSE_SERVER TAMSEL_DEMO \
-  XDG_CURRENT_DESKTOP SESSION_MANAGER
+  XDG_CURRENT_DESKTOP SESSION_MANAGER MAILDIR NOTMUCH_CONFIG
 
 # Buses ------------------------------------------------------------------------------------------
 start_bus() { # name variable

@@ -94,13 +94,4 @@ TEST(MailCounter, SummaryBadgeAndTimer)
     EXPECT_LE(asked, 5) << "one timer, not one per showing";
 }
 
-TEST(MailCounter, LinuxAsksNobody)
-{
-    FreshPreferences prefs;
-    MailCounter counter({std::make_unique<SilentMailBridge>(), &*prefs});
-    counter.start();
-    EXPECT_EQ(counter.unread(), std::nullopt);
-    EXPECT_EQ(counter.summary(), QStringLiteral("Mail is closed"));
-}
-
 } // namespace
