@@ -61,7 +61,7 @@ std::optional<QList<EvolutionFolderRow>> readRows(const QString &path)
     sqlite3 *raw = nullptr;
     // Read-only and without a shared cache: nothing is ever written, and the lock a read takes
     // lasts only for the one statement.
-    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+    const int opened = sqlite3_open_v2(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), &raw,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE, nullptr);
     std::unique_ptr<sqlite3, CloseDatabase> db(raw);
     if (opened != SQLITE_OK)

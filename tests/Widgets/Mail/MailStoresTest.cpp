@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "Widgets/Mail/MailCounter.h"
 #include "Widgets/Mail/MaildirMailbox.h"
 #include "Widgets/Mail/NotmuchCount.h"
+#include "fakes/FakeDesktopApps.h"
 #include "harness/Eventually.h"
 #include "harness/FreshPreferences.h"
 
@@ -278,6 +280,30 @@ TEST(MailStores, FirstPresentSourceOrTheUsersPick)
         auto bridge = home.bridge(MailSource::maildir);
         EXPECT_EQ(answerOf(bridge), QStringLiteral("2")) << "the user's pick wins";
     }
+}
+
+TEST(MailStores, TheClickOpensTheClientAsked)
+{
+    FakeDesktopApps apps;
+    Home home;
+    home.addMaildir();
+    {
+        auto bridge = home.bridge();
+        answerOf(bridge);
+        bridge.open();
+        EXPECT_EQ(apps.opened, QStringList{QStringLiteral("x-scheme-handler/mailto")}) << "a Maildir has no client of its own";
+    }
+    home.addEvolution();
+    const QString entry = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)
+                          + QStringLiteral("/org.gnome.Evolution.desktop");
+    touch(entry, "[Desktop Entry]\nType=Application\nName=Evolution\nExec=evolution\n");
+    {
+        auto bridge = home.bridge();
+        answerOf(bridge);
+        bridge.open();
+        EXPECT_EQ(apps.launched, QStringList{entry});
+    }
+    QFile::remove(entry);
 }
 
 TEST(MailStores, CounterFollowsTheMaildirWithoutPolling)
