@@ -22,6 +22,7 @@ src/Support/QmlSupport.cpp	Widgets/Shelf/FileIconProvider.h	the engine set-up re
 src/Widgets/Weather/SunModel.cpp	Widgets/MoonPhase/MoonPhase.h	the sun tile shows the moon phase family's own reckoning
 src/Widgets/Contacts/ContactTileModel.cpp	Widgets/Emoji/EmojiModel.h	initials are cut at grapheme bounds by the emoji model's splitter
 src/Widgets/Devices/TripBatteryAlerts.cpp	Widgets/Calendar/EventKitService.h	trip alerts read the calendar family's events
+src/Widgets/Calendar/EventKitService.cpp	Widgets/Devices/DevicesPrefs.h	the calendar loads events while the devices family's trip alerts are on
 src/Widgets/VPN/VPNService.cpp	Widgets/NetworkInfo/NetworkInfoService.h	the VPN tile asks the network family for the public address
 src/Widgets/System/QuickToggles.cpp	Bar/BarRules.h	the dark mode toggle reads the bar's view of the system scheme
 src/Widgets/AIUsage/AIUsageService.cpp	Settings/SettingsWindowController.h	the AI usage panel opens its settings page

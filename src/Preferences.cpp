@@ -10,21 +10,13 @@
 
 #include "Platform/UserDefaults.h"
 #include "RecordCoding.h"
+#include "Support/RecordSetting.h"
 #include "SettingEnums.h"
 #include "WidgetKind.h"
 
 namespace {
 
 const QString kMigratedKey = QStringLiteral("migratedFromTorvi");
-
-// Desktop entries standing in for the default favourite apps: a browser, music, notes and
-// calendar. Only those installed are kept.
-const QStringList kDefaultPinnedApps = {
-    QStringLiteral("/usr/share/applications/firefox-esr.desktop"),
-    QStringLiteral("/usr/share/applications/org.gnome.Music.desktop"),
-    QStringLiteral("/usr/share/applications/org.gnome.TextEditor.desktop"),
-    QStringLiteral("/usr/share/applications/org.gnome.Calendar.desktop"),
-};
 
 const QList<WidgetKind> kDefaultEnabled = {WidgetKind::clock,  WidgetKind::weather,  WidgetKind::apps,
                                            WidgetKind::system, WidgetKind::pomodoro, WidgetKind::nowPlaying};
@@ -35,19 +27,6 @@ constexpr int kMaxFocusMinutes = 600;
 int clampedInt(qint64 v)
 {
     return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-// Spaces and tabs only; other white space is part of the text.
-QString trimSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
 }
 
 // The kinds named by known raw values, each once, in the given order.
@@ -95,19 +74,6 @@ QStringList rawValues(const QList<WidgetKind> &kinds)
     for (WidgetKind kind : kinds)
         names.append(rawValue(kind));
     return names;
-}
-
-QString pathOf(const QUrl &url)
-{
-    return url.isLocalFile() ? url.toLocalFile() : url.path();
-}
-
-QStringList pathsOf(const QList<QUrl> &urls)
-{
-    QStringList paths;
-    for (const QUrl &url : urls)
-        paths.append(pathOf(url));
-    return paths;
 }
 
 std::optional<double> numberOf(const QVariant &v)
@@ -171,7 +137,8 @@ Preferences *Preferences::create(QQmlEngine *, QJSEngine *)
     return prefs;
 }
 
-Preferences::Preferences(UserDefaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults)
+Preferences::Preferences(UserDefaults &defaults, QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_markets(defaults), m_projectsPages(defaults)
 {
     migrateFromEarlierProduct();
     load();
@@ -184,6 +151,8 @@ Preferences::Preferences(UserDefaults &defaults, QObject *parent) : QObject(pare
         if (key == QLatin1String("freeAnchor"))
             emit freeAnchorChanged();
     });
+    connect(&m_markets, &MarketsPrefs::stockSymbolsChanged, this, &Preferences::syncStockPages);
+    connect(&m_projectsPages, &ProjectsPrefs::projectsChanged, this, &Preferences::syncProjectPages);
 }
 
 Preferences::~Preferences() = default;
@@ -229,47 +198,14 @@ void Preferences::load()
     else
         m_enabledWidgets = normalizedSet(kDefaultEnabled);
 
-    m_pinnedApps.clear();
-    if (d.contains(QStringLiteral("pinnedApps"))) {
-        for (const QString &path : d.stringArray(QStringLiteral("pinnedApps")).value_or(QStringList()))
-            m_pinnedApps.append(QUrl::fromLocalFile(path));
-    } else {
-        for (const QString &path : kDefaultPinnedApps) {
-            if (QFileInfo::exists(path))
-                m_pinnedApps.append(QUrl::fromLocalFile(path));
-        }
-    }
-
-    m_shelf.clear();
-    for (const QString &path : d.stringArray(QStringLiteral("shelf")).value_or(QStringList())) {
-        if (QFileInfo::exists(path))
-            m_shelf.append(QUrl::fromLocalFile(path));
-    }
-
-    m_pickedColors = d.stringArray(QStringLiteral("pickedColors")).value_or(QStringList());
-
-    m_city = string("city", QStringLiteral("Milan"));
     m_focusOnShortcut = string("focusOnShortcut", QStringLiteral("Tamsel Focus On"));
     m_focusOffShortcut = string("focusOffShortcut", QStringLiteral("Tamsel Focus Off"));
-    m_stockSymbols = string("stockSymbols", QStringLiteral("AAPL, MSFT, NVDA, ^GSPC"));
-    m_worldClocks = string("worldClocks", QStringLiteral("America/New_York, Europe/London, Asia/Tokyo"));
-    m_quickNote = string("quickNote", QString());
     m_countdownTitle = string("countdownTitle", QString());
-    m_favoriteEmoji = string("favoriteEmoji", QString::fromUtf8("😂✨✅🔥🙏💡🚀❤️"));
-    m_waterDay = string("waterDay", QString());
     m_displayName = d.string(QStringLiteral("displayName"));
-    m_remindersListID = d.string(QStringLiteral("remindersListID"));
 
     m_placement = enumeration("placement", DockPlacement::aboveDock);
     m_style = enumeration("style", DockStyle::dark);
     m_accent = enumeration("accent", AccentChoice::blue);
-    if (const auto raw = d.string(QStringLiteral("deliverySource")))
-        m_deliverySource = fromRawValue<DeliverySource>(*raw);
-    else
-        m_deliverySource.reset();
-    m_cryptoRanking = d.string(QStringLiteral("cryptoRanking")) == QLatin1String("marketCap")
-                          ? CryptoRanking::marketCap
-                          : CryptoRanking::mostTraded;
     m_barOverflow = d.string(QStringLiteral("barOverflow")) == QLatin1String("scroll") ? BarOverflow::scroll
                                                                                       : BarOverflow::shrink;
 
@@ -279,22 +215,14 @@ void Preferences::load()
     m_verticalWidth = finiteNumberOf(d.value(QStringLiteral("verticalWidth")));
 
     m_focusMinutes = std::clamp(integer("focusMinutes", 25), kMinFocusMinutes, kMaxFocusMinutes);
-    m_batteryAlertThreshold = integer("batteryAlertThreshold", 50);
-    m_batteryAlertLead = integer("batteryAlertLead", 120);
-    m_waterGoal = integer("waterGoal", 8);
-    m_waterInterval = integer("waterInterval", 60);
-    m_waterCount = integer("waterCount", 0);
 
     m_followDockAutoHide = boolean("followDockAutoHide", true);
     m_hotKeysEnabled = boolean("hotKeysEnabled", true);
     m_showMenuBarIcon = boolean("showMenuBarIcon", true);
-    m_waterReminders = boolean("waterReminders", true);
     m_focusModeEnabled = boolean("focusModeEnabled", false);
     m_tintWidgets = boolean("tintWidgets", false);
     m_tintBar = boolean("tintBar", false);
     m_autoHide = boolean("autoHide", false);
-    m_meetingReminders = boolean("meetingReminders", false);
-    m_batteryAlertsEnabled = boolean("batteryAlertsEnabled", false);
 
     m_countdownDate = date("countdownDate");
     m_birthday = date("birthday");
@@ -304,22 +232,8 @@ void Preferences::load()
     else
         m_freeformSize.reset();
 
-    m_trackedParcels = loadRecords<TrackedParcel>(QStringLiteral("trackedParcels"));
-    m_habits = loadRecords<Habit>(QStringLiteral("habits"));
-    m_bookmarks = loadRecords<Bookmark>(QStringLiteral("bookmarks"));
-    m_projects = loadRecords<ProjectItem>(QStringLiteral("projects"));
-    m_todos = loadRecords<TodoItem>(QStringLiteral("todos"));
-    m_profiles = loadRecords<LayoutProfile>(QStringLiteral("profiles"));
-
-    m_favoriteContact.reset();
-    const QString contactKey = QStringLiteral("favoriteContact");
-    if (d.contains(contactKey)) {
-        const auto data = d.data(contactKey);
-        const auto decoded = RecordCoding::decodeOptionalRecord<FavoriteContact>(data.value_or(QByteArray()));
-        m_favoriteContact = decoded.record;
-        if (!data || decoded.dropped)
-            keepAside(contactKey);
-    }
+    m_habits = RecordListCodec<Habit>::read(m_defaults, QStringLiteral("habits")).value_or(QList<Habit>());
+    m_profiles = RecordListCodec<LayoutProfile>::read(m_defaults, QStringLiteral("profiles")).value_or(QList<LayoutProfile>());
 }
 
 void Preferences::chooseActiveProfile()
@@ -346,51 +260,7 @@ void Preferences::makeFirstProfileIfNeeded()
     setActiveProfileID(m_activeProfileID);
 }
 
-// ---- Record lists ------------------------------------------------------------------------
-
-// Record by record: what decodes is kept, and a stored value that could not be read whole is
-// copied aside before the next write replaces it.
-template <typename R>
-QList<R> Preferences::loadRecords(const QString &key)
-{
-    if (!m_defaults.contains(key))
-        return {};
-    const auto data = m_defaults.data(key);
-    if (!data) {
-        keepAside(key);
-        return {};
-    }
-    auto decoded = RecordCoding::decodeList<R>(*data);
-    if (decoded.dropped)
-        keepAside(key);
-    return std::move(decoded.records);
-}
-
-// A record that JSON cannot carry (a number that is not finite) is left out of the stored
-// list rather than costing the whole list.
-template <typename R>
-void Preferences::storeRecords(const QString &key, const QList<R> &records)
-{
-    if (const auto text = RecordCoding::encodeList(records)) {
-        m_defaults.set(key, *text);
-        return;
-    }
-    QJsonArray array;
-    for (const R &record : records) {
-        const QJsonObject json = record.toJson();
-        if (RecordCoding::isEncodable(json))
-            array.append(json);
-    }
-    if (const auto text = RecordCoding::serialize(array))
-        m_defaults.set(key, *text);
-    else
-        m_defaults.remove(key);
-}
-
-void Preferences::keepAside(const QString &key)
-{
-    m_defaults.set(key + QLatin1String(unreadableSuffix), m_defaults.value(key));
-}
+// ---- Storing --------------------------------------------------------------------------
 
 void Preferences::publishAndStore(void (Preferences::*changed)(), const QString &key, const QVariant &value)
 {
@@ -424,18 +294,6 @@ void Preferences::setEnabledWidgets(const QList<WidgetKind> &value)
     syncStockPages();
     syncProjectPages();
     m_defaults.set(QStringLiteral("enabledWidgets"), rawValues(m_enabledWidgets));
-}
-
-void Preferences::setPinnedApps(const QList<QUrl> &value)
-{
-    m_pinnedApps = value;
-    publishAndStore(&Preferences::pinnedAppsChanged, QStringLiteral("pinnedApps"), pathsOf(m_pinnedApps));
-}
-
-void Preferences::setCity(const QString &value)
-{
-    m_city = value;
-    publishAndStore(&Preferences::cityChanged, QStringLiteral("city"), m_city);
 }
 
 void Preferences::setPlacement(DockPlacement value)
@@ -490,20 +348,6 @@ void Preferences::setFocusOffShortcut(const QString &value)
     publishAndStore(&Preferences::focusOffShortcutChanged, QStringLiteral("focusOffShortcut"), value);
 }
 
-void Preferences::setStockSymbols(const QString &value)
-{
-    m_stockSymbols = value;
-    emit stockSymbolsChanged();
-    m_defaults.set(QStringLiteral("stockSymbols"), value);
-    syncStockPages();
-}
-
-void Preferences::setCryptoRanking(CryptoRanking value)
-{
-    m_cryptoRanking = value;
-    publishAndStore(&Preferences::cryptoRankingChanged, QStringLiteral("cryptoRanking"), rawValue(value));
-}
-
 void Preferences::setAccent(AccentChoice value)
 {
     m_accent = value;
@@ -556,12 +400,6 @@ void Preferences::setHotKeysEnabled(bool value)
     publishAndStore(&Preferences::hotKeysEnabledChanged, QStringLiteral("hotKeysEnabled"), value);
 }
 
-void Preferences::setMeetingReminders(bool value)
-{
-    m_meetingReminders = value;
-    publishAndStore(&Preferences::meetingRemindersChanged, QStringLiteral("meetingReminders"), value);
-}
-
 void Preferences::setDisplayName(const std::optional<QString> &value)
 {
     m_displayName = value;
@@ -569,30 +407,12 @@ void Preferences::setDisplayName(const std::optional<QString> &value)
     storeOptional(QStringLiteral("displayName"), value ? QVariant(*value) : QVariant());
 }
 
-void Preferences::setWorldClocks(const QString &value)
-{
-    m_worldClocks = value;
-    publishAndStore(&Preferences::worldClocksChanged, QStringLiteral("worldClocks"), value);
-}
-
-void Preferences::setQuickNote(const QString &value)
-{
-    m_quickNote = value;
-    publishAndStore(&Preferences::quickNoteChanged, QStringLiteral("quickNote"), value);
-}
-
-void Preferences::setPickedColors(const QStringList &value)
-{
-    m_pickedColors = value;
-    publishAndStore(&Preferences::pickedColorsChanged, QStringLiteral("pickedColors"), value);
-}
-
 void Preferences::setProfiles(const QList<LayoutProfile> &value)
 {
     m_profiles = value;
     emit profilesChanged();
     emit profileEntriesChanged();
-    storeRecords(QStringLiteral("profiles"), m_profiles);
+    m_defaults.set(QStringLiteral("profiles"), RecordListCodec<LayoutProfile>::write(m_profiles));
 }
 
 void Preferences::setActiveProfileID(const QUuid &value)
@@ -601,52 +421,6 @@ void Preferences::setActiveProfileID(const QUuid &value)
     emit activeProfileIDChanged();
     emit profileEntriesChanged();
     m_defaults.set(QStringLiteral("activeProfileID"), RecordCoding::uuidText(value));
-}
-
-void Preferences::setBatteryAlertsEnabled(bool value)
-{
-    m_batteryAlertsEnabled = value;
-    publishAndStore(&Preferences::batteryAlertsEnabledChanged, QStringLiteral("batteryAlertsEnabled"), value);
-}
-
-void Preferences::setBatteryAlertThreshold(int value)
-{
-    m_batteryAlertThreshold = value;
-    publishAndStore(&Preferences::batteryAlertThresholdChanged, QStringLiteral("batteryAlertThreshold"), value);
-}
-
-void Preferences::setBatteryAlertLead(int value)
-{
-    m_batteryAlertLead = value;
-    publishAndStore(&Preferences::batteryAlertLeadChanged, QStringLiteral("batteryAlertLead"), value);
-}
-
-void Preferences::setRemindersListID(const std::optional<QString> &value)
-{
-    m_remindersListID = value;
-    emit remindersListIDChanged();
-    storeOptional(QStringLiteral("remindersListID"), value ? QVariant(*value) : QVariant());
-}
-
-void Preferences::setTodos(const QList<TodoItem> &value)
-{
-    m_todos = value;
-    emit todosChanged();
-    storeRecords(QStringLiteral("todos"), m_todos);
-}
-
-void Preferences::setDeliverySource(std::optional<DeliverySource> value)
-{
-    m_deliverySource = value;
-    emit deliverySourceChanged();
-    storeOptional(QStringLiteral("deliverySource"), value ? QVariant(rawValue(*value)) : QVariant());
-}
-
-void Preferences::setTrackedParcels(const QList<TrackedParcel> &value)
-{
-    m_trackedParcels = value;
-    emit trackedParcelsChanged();
-    storeRecords(QStringLiteral("trackedParcels"), m_trackedParcels);
 }
 
 void Preferences::setCountdownTitle(const QString &value)
@@ -673,74 +447,7 @@ void Preferences::setHabits(const QList<Habit> &value)
 {
     m_habits = value;
     emit habitsChanged();
-    storeRecords(QStringLiteral("habits"), m_habits);
-}
-
-void Preferences::setFavoriteEmoji(const QString &value)
-{
-    m_favoriteEmoji = value;
-    publishAndStore(&Preferences::favoriteEmojiChanged, QStringLiteral("favoriteEmoji"), value);
-}
-
-void Preferences::setBookmarks(const QList<Bookmark> &value)
-{
-    m_bookmarks = value;
-    emit bookmarksChanged();
-    storeRecords(QStringLiteral("bookmarks"), m_bookmarks);
-}
-
-void Preferences::setFavoriteContact(const std::optional<FavoriteContact> &value)
-{
-    m_favoriteContact = value;
-    emit favoriteContactChanged();
-    if (const auto text = RecordCoding::encodeOptionalRecord(value))
-        m_defaults.set(QStringLiteral("favoriteContact"), *text);
-    else
-        m_defaults.remove(QStringLiteral("favoriteContact"));
-}
-
-void Preferences::setProjects(const QList<ProjectItem> &value)
-{
-    m_projects = value;
-    emit projectsChanged();
-    storeRecords(QStringLiteral("projects"), m_projects);
-    syncProjectPages();
-}
-
-void Preferences::setShelf(const QList<QUrl> &value)
-{
-    m_shelf = value;
-    publishAndStore(&Preferences::shelfChanged, QStringLiteral("shelf"), pathsOf(m_shelf));
-}
-
-void Preferences::setWaterGoal(int value)
-{
-    m_waterGoal = value;
-    publishAndStore(&Preferences::waterGoalChanged, QStringLiteral("waterGoal"), value);
-}
-
-void Preferences::setWaterInterval(int value)
-{
-    m_waterInterval = value;
-    publishAndStore(&Preferences::waterIntervalChanged, QStringLiteral("waterInterval"), value);
-}
-
-void Preferences::setWaterReminders(bool value)
-{
-    m_waterReminders = value;
-    publishAndStore(&Preferences::waterRemindersChanged, QStringLiteral("waterReminders"), value);
-}
-
-void Preferences::setWaterCount(int value)
-{
-    m_waterCount = value;
-    publishAndStore(&Preferences::waterCountChanged, QStringLiteral("waterCount"), value);
-}
-
-void Preferences::setWaterDay(const QString &value)
-{
-    m_waterDay = value;
-    publishAndStore(&Preferences::waterDayChanged, QStringLiteral("waterDay"), value);
+    m_defaults.set(QStringLiteral("habits"), RecordListCodec<Habit>::write(m_habits));
 }
 
 void Preferences::setFreeformSize(const std::optional<QSizeF> &value)
@@ -777,53 +484,11 @@ QList<WidgetKind> Preferences::activeWidgets() const
     return kinds;
 }
 
-QStringList Preferences::stockSymbolList() const
-{
-    QStringList symbols;
-    static const QRegularExpression separators(QStringLiteral("[, ;]"));
-    for (const QString &piece : m_stockSymbols.split(separators, Qt::SkipEmptyParts)) {
-        const QString symbol = trimSpacesAndTabs(piece).toUpper();
-        if (!symbol.isEmpty() && !symbols.contains(symbol))
-            symbols.append(symbol);
-    }
-    return symbols;
-}
-
-QList<QTimeZone> Preferences::worldClockZones() const
-{
-    QList<QTimeZone> zones;
-    for (const QString &piece : m_worldClocks.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QByteArray id = trimSpacesAndTabs(piece).toUtf8();
-        if (!id.isEmpty() && QTimeZone::isTimeZoneIdAvailable(id))
-            zones.append(QTimeZone(id));
-        if (zones.size() == 4)
-            break;
-    }
-    return zones;
-}
-
 std::optional<QColor> Preferences::widgetTint() const
 {
     if (!m_tintWidgets)
         return std::nullopt;
     return SettingEnums::color(m_accent);
-}
-
-void Preferences::addStock(const QString &symbol)
-{
-    const QString s = trimSpacesAndTabs(symbol).toUpper();
-    QStringList list = stockSymbolList();
-    if (s.isEmpty() || list.contains(s))
-        return;
-    list.append(s);
-    setStockSymbols(list.join(QStringLiteral(", ")));
-}
-
-void Preferences::removeStock(const QString &symbol)
-{
-    QStringList list = stockSymbolList();
-    list.removeAll(symbol);
-    setStockSymbols(list.join(QStringLiteral(", ")));
 }
 
 LayoutProfile Preferences::captured(const LayoutProfile &profile) const
@@ -914,7 +579,7 @@ void Preferences::syncStockPages()
 {
     int count = 0;
     if (m_enabledWidgets.contains(WidgetKind::stocks))
-        count = int((stockSymbolList().size() + 3) / 4);
+        count = int((m_markets.stockSymbolList().size() + 3) / 4);
     syncPages(WidgetKinds::pagesOf(WidgetKind::stocks), count);
 }
 
@@ -922,8 +587,7 @@ void Preferences::syncProjectPages()
 {
     int count = 0;
     if (m_enabledWidgets.contains(WidgetKind::projects))
-        count = int(std::count_if(m_projects.begin(), m_projects.end(),
-                                  [](const ProjectItem &p) { return p.percent() < 100; }));
+        count = m_projectsPages.unfinishedCount();
     syncPages(WidgetKinds::pagesOf(WidgetKind::projects), count);
 }
 
@@ -951,35 +615,6 @@ void Preferences::setDisplayNameValue(const QVariant &value)
     setDisplayName(isEmptyVariant(value) ? std::nullopt : std::optional(value.toString()));
 }
 
-QVariant Preferences::remindersListIDValue() const
-{
-    return m_remindersListID ? QVariant(*m_remindersListID) : QVariant();
-}
-
-void Preferences::setRemindersListIDValue(const QVariant &value)
-{
-    setRemindersListID(isEmptyVariant(value) ? std::nullopt : std::optional(value.toString()));
-}
-
-QVariant Preferences::deliverySourceValue() const
-{
-    return m_deliverySource ? QVariant(int(*m_deliverySource)) : QVariant();
-}
-
-void Preferences::setDeliverySourceValue(const QVariant &value)
-{
-    std::optional<DeliverySource> source;
-    if (value.metaType().id() == QMetaType::QString) {
-        source = fromRawValue<DeliverySource>(value.toString());
-    } else if (!isEmptyVariant(value)) {
-        bool ok = false;
-        const int v = value.toInt(&ok);
-        if (ok && allCases<DeliverySource>().contains(DeliverySource(v)))
-            source = DeliverySource(v);
-    }
-    setDeliverySource(source);
-}
-
 QVariant Preferences::countdownDateValue() const
 {
     return m_countdownDate ? QVariant(*m_countdownDate) : QVariant();
@@ -998,19 +633,6 @@ QVariant Preferences::birthdayValue() const
 void Preferences::setBirthdayValue(const QVariant &value)
 {
     setBirthday(isEmptyVariant(value) ? std::nullopt : std::optional(value.toDateTime()));
-}
-
-QVariant Preferences::favoriteContactValue() const
-{
-    return m_favoriteContact ? QVariant::fromValue(*m_favoriteContact) : QVariant();
-}
-
-void Preferences::setFavoriteContactValue(const QVariant &value)
-{
-    if (value.canConvert<FavoriteContact>() && !isEmptyVariant(value))
-        setFavoriteContact(value.value<FavoriteContact>());
-    else
-        setFavoriteContact(std::nullopt);
 }
 
 QVariant Preferences::freeformSizeValue() const
@@ -1038,14 +660,6 @@ QVariant Preferences::widgetTintValue() const
 {
     const auto tint = widgetTint();
     return tint ? QVariant(*tint) : QVariant();
-}
-
-QStringList Preferences::worldClockZoneIds() const
-{
-    QStringList ids;
-    for (const QTimeZone &zone : worldClockZones())
-        ids.append(QString::fromUtf8(zone.id()));
-    return ids;
 }
 
 QStringList Preferences::activeWidgetKinds() const

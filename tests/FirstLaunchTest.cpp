@@ -1,4 +1,6 @@
 #include "PreferencesFixture.h"
+#include "Widgets/Emoji/EmojiPrefs.h"
+#include "Widgets/Weather/WeatherPrefs.h"
 
 #include <QJsonArray>
 
@@ -9,10 +11,10 @@ TEST_F(PreferencesTest, FirstLaunchStoresDefaultsProfileAndMigrationMark)
     EXPECT_EQ(prefs->enabledWidgets(), (QList<WidgetKind>{WidgetKind::clock, WidgetKind::weather, WidgetKind::apps,
                                                            WidgetKind::system, WidgetKind::pomodoro,
                                                            WidgetKind::nowPlaying}));
-    EXPECT_EQ(prefs->city(), QStringLiteral("Milan"));
+    EXPECT_EQ(WeatherPrefs::shared().city(), QStringLiteral("Milan"));
     EXPECT_EQ(prefs->focusMinutes(), 25);
     EXPECT_EQ(prefs->placement(), DockPlacement::aboveDock);
-    EXPECT_EQ(prefs->favoriteEmoji(), QString::fromUtf8("😂✨✅🔥🙏💡🚀❤️"));
+    EXPECT_EQ(EmojiPrefs::shared().favoriteEmoji(), QString::fromUtf8("😂✨✅🔥🙏💡🚀❤️"));
     ASSERT_EQ(prefs->profiles().size(), 1);
     EXPECT_EQ(prefs->profiles().first().name, QStringLiteral("Default"));
     EXPECT_EQ(prefs->profiles().first().id, prefs->activeProfileID());

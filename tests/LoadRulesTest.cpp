@@ -5,6 +5,15 @@
 
 #include <functional>
 
+#include "Widgets/Apps/AppsPrefs.h"
+#include "Widgets/Bookmarks/BookmarksPrefs.h"
+#include "Widgets/Contacts/ContactsPrefs.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
+#include "Widgets/Projects/ProjectsPrefs.h"
+#include "Widgets/Shelf/ShelfPrefs.h"
+#include "Widgets/Todos/TodosPrefs.h"
+#include "Widgets/Weather/WeatherPrefs.h"
+
 namespace {
 
 QJsonArray strings(std::initializer_list<const char *> items)
@@ -24,6 +33,17 @@ QList<WidgetKind> orderStartingWith(const QList<WidgetKind> &head)
     }
     return order;
 }
+
+// The bar's settings and the families' saved lists, opened on the settings file.
+struct Opened
+{
+    std::unique_ptr<Preferences> prefs = std::make_unique<Preferences>(UserDefaults::standard());
+    BookmarksPrefs bookmarks{UserDefaults::standard()};
+    ContactsPrefs contacts{UserDefaults::standard()};
+    DeliveriesPrefs deliveries{UserDefaults::standard()};
+    ProjectsPrefs projects{UserDefaults::standard()};
+    TodosPrefs todos{UserDefaults::standard()};
+};
 
 struct LoadCase
 {
@@ -59,10 +79,6 @@ TEST_F(PreferencesTest, LoadRulesForStoredMissingAndMistypedValues)
          [](const Preferences &p) { EXPECT_EQ(p.barOverflow(), BarOverflow::scroll); }},
         {"overflow capitalised", "barOverflow", QStringLiteral("Scroll"),
          [](const Preferences &p) { EXPECT_EQ(p.barOverflow(), BarOverflow::shrink); }},
-        {"ranking market cap", "cryptoRanking", QStringLiteral("marketCap"),
-         [](const Preferences &p) { EXPECT_EQ(p.cryptoRanking(), CryptoRanking::marketCap); }},
-        {"ranking other text", "cryptoRanking", QStringLiteral("volume"),
-         [](const Preferences &p) { EXPECT_EQ(p.cryptoRanking(), CryptoRanking::mostTraded); }},
         {"placement known", "placement", QStringLiteral("left"),
          [](const Preferences &p) { EXPECT_EQ(p.placement(), DockPlacement::left); }},
         {"placement unknown", "placement", QStringLiteral("Left"),
@@ -70,10 +86,6 @@ TEST_F(PreferencesTest, LoadRulesForStoredMissingAndMistypedValues)
         {"style mistyped", "style", true, [](const Preferences &p) { EXPECT_EQ(p.style(), DockStyle::dark); }},
         {"accent known", "accent", QStringLiteral("graphite"),
          [](const Preferences &p) { EXPECT_EQ(p.accent(), AccentChoice::graphite); }},
-        {"delivery source known", "deliverySource", QStringLiteral("seventeenTrack"),
-         [](const Preferences &p) { EXPECT_EQ(p.deliverySource(), DeliverySource::seventeenTrack); }},
-        {"delivery source unknown", "deliverySource", QStringLiteral("post"),
-         [](const Preferences &p) { EXPECT_EQ(p.deliverySource(), std::nullopt); }},
         {"scale real", "scale", real(1.25), [](const Preferences &p) { EXPECT_EQ(p.scale(), 1.25); }},
         {"scale whole number", "scale", 2, [](const Preferences &p) { EXPECT_EQ(p.scale(), 2.0); }},
         {"scale text", "scale", QStringLiteral("big"), [](const Preferences &p) { EXPECT_EQ(p.scale(), 1.0); }},
@@ -97,21 +109,15 @@ TEST_F(PreferencesTest, LoadRulesForStoredMissingAndMistypedValues)
          [](const Preferences &p) { EXPECT_EQ(p.focusMinutes(), 25); }},
         {"focus minutes fraction", "focusMinutes", real(45.5),
          [](const Preferences &p) { EXPECT_EQ(p.focusMinutes(), 25); }},
-        {"battery threshold mistyped", "batteryAlertThreshold", true,
-         [](const Preferences &p) { EXPECT_EQ(p.batteryAlertThreshold(), 50); }},
-        {"water count stored", "waterCount", 3, [](const Preferences &p) { EXPECT_EQ(p.waterCount(), 3); }},
         {"follow dock mistyped stays on", "followDockAutoHide", QStringLiteral("no"),
          [](const Preferences &p) { EXPECT_TRUE(p.followDockAutoHide()); }},
         {"follow dock off", "followDockAutoHide", false,
          [](const Preferences &p) { EXPECT_FALSE(p.followDockAutoHide()); }},
         {"tint bar as number stays off", "tintBar", 1, [](const Preferences &p) { EXPECT_FALSE(p.tintBar()); }},
-        {"city mistyped", "city", 5, [](const Preferences &p) { EXPECT_EQ(p.city(), QStringLiteral("Milan")); }},
         {"display name", "displayName", QStringLiteral("HDMI-1"),
          [](const Preferences &p) { EXPECT_EQ(p.displayName(), QStringLiteral("HDMI-1")); }},
         {"display name mistyped", "displayName", 3,
          [](const Preferences &p) { EXPECT_EQ(p.displayName(), std::nullopt); }},
-        {"picked colours mistyped", "pickedColors", QJsonArray{1, 2},
-         [](const Preferences &p) { EXPECT_TRUE(p.pickedColors().isEmpty()); }},
         {"countdown date", "countdownDate", QJsonObject{{QStringLiteral("$date"), QStringLiteral("2027-01-01T10:00:00.000Z")}},
          [](const Preferences &p) {
              EXPECT_EQ(p.countdownDate(), QDateTime(QDate(2027, 1, 1), QTime(10, 0), Qt::UTC));
@@ -149,9 +155,10 @@ TEST_F(PreferencesTest, PinnedAppsKeepMissingFilesButTheShelfDropsThem)
     const QString gone = config.path() + QStringLiteral("/gone.desktop");
     const QJsonArray paths{existing.fileName(), gone};
     seed({{QStringLiteral("pinnedApps"), paths}, {QStringLiteral("shelf"), paths}});
-    const auto prefs = open();
-    EXPECT_EQ(prefs->pinnedApps(), (QList<QUrl>{QUrl::fromLocalFile(existing.fileName()), QUrl::fromLocalFile(gone)}));
-    EXPECT_EQ(prefs->shelf(), QList<QUrl>{QUrl::fromLocalFile(existing.fileName())});
+    const AppsPrefs apps(UserDefaults::standard());
+    const ShelfPrefs shelf(UserDefaults::standard());
+    EXPECT_EQ(apps.pinnedApps(), (QList<QUrl>{QUrl::fromLocalFile(existing.fileName()), QUrl::fromLocalFile(gone)}));
+    EXPECT_EQ(shelf.shelf(), QList<QUrl>{QUrl::fromLocalFile(existing.fileName())});
 }
 
 TEST_F(PreferencesTest, UnknownKindsInTheStoredOrderAndSetDoNotDisturbTheOthers)
@@ -171,7 +178,7 @@ TEST_F(PreferencesTest, MigrationCopiesOnlyMissingKeysAndRunsOnce)
           {QStringLiteral("freeAnchor"), QJsonArray{real(5), real(6)}}});
     {
         const auto prefs = open();
-        EXPECT_EQ(prefs->city(), QStringLiteral("Paris"));
+        EXPECT_EQ(WeatherPrefs(UserDefaults::standard()).city(), QStringLiteral("Paris"));
         EXPECT_EQ(prefs->style(), DockStyle::glass);
         EXPECT_EQ(prefs->freeAnchor(), QPointF(5, 6));
         EXPECT_EQ(stored().value(QStringLiteral("migratedFromTorvi")), QJsonValue(true));
@@ -225,43 +232,43 @@ TEST_F(PreferencesTest, OneBadRecordCostsOnlyItselfAndTheOriginalIsKeptAside)
     {
         const char *key;
         QString json;
-        std::function<qsizetype(const Preferences &)> count;
+        std::function<qsizetype(const Opened &)> count;
     } cases[] = {
         {"todos", QStringLiteral("[{%1,\"text\":\"Buy milk\",\"done\":false},{\"text\":\"no id\"}]").arg(id),
-         [](const Preferences &p) { return p.todos().size(); }},
+         [](const Opened &o) { return o.todos.todos().size(); }},
         {"habits", QStringLiteral("[{%1,\"name\":\"Run\",\"doneDays\":[\"2026-12-01\"]},{%1,\"name\":\"x\"}]").arg(id),
-         [](const Preferences &p) { return p.habits().size(); }},
+         [](const Opened &o) { return o.prefs->habits().size(); }},
         {"bookmarks", QStringLiteral("[{%1,\"title\":\"Docs\",\"url\":\"https://a.example\"},{%1,\"title\":5,\"url\":\"\"}]").arg(id),
-         [](const Preferences &p) { return p.bookmarks().size(); }},
+         [](const Opened &o) { return o.bookmarks.bookmarks().size(); }},
         {"trackedParcels",
          QStringLiteral("[{%1,\"number\":\"1Z\",\"title\":\"Shoes\",\"added\":0,\"events\":[]},"
                         "{%1,\"number\":\"2\",\"title\":\"t\",\"added\":0,\"events\":[],\"carrier\":\"pony\"}]")
              .arg(id),
-         [](const Preferences &p) { return p.trackedParcels().size(); }},
+         [](const Opened &o) { return o.deliveries.trackedParcels().size(); }},
         {"projects", QStringLiteral("[{\"name\":\"Site\"},{\"progress\":10}]"),
-         [](const Preferences &p) { return p.projects().size(); }},
+         [](const Opened &o) { return o.projects.projects().size(); }},
         {"profiles",
          QStringLiteral("[{%1,\"name\":\"Home\",\"widgetOrder\":[],\"enabled\":[],\"placement\":\"top\","
                         "\"style\":\"dark\",\"scale\":1},{%1,\"name\":\"No scale\",\"widgetOrder\":[],"
                         "\"enabled\":[],\"placement\":\"top\",\"style\":\"dark\"}]")
              .arg(id),
-         [](const Preferences &p) { return p.profiles().size(); }},
+         [](const Opened &o) { return o.prefs->profiles().size(); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.key);
         const QString key = QString::fromLatin1(c.key);
         const QString aside = key + QLatin1String(Preferences::unreadableSuffix);
         seed({{key, text(c.json)}});
-        const auto prefs = open();
-        EXPECT_EQ(c.count(*prefs), 1);
+        Opened o;
+        EXPECT_EQ(c.count(o), 1);
         EXPECT_EQ(stored().value(aside), text(c.json));
         // The next write replaces the list; the original stays aside.
-        prefs->setTodos(prefs->todos());
-        prefs->setHabits(prefs->habits());
-        prefs->setBookmarks(prefs->bookmarks());
-        prefs->setTrackedParcels(prefs->trackedParcels());
-        prefs->setProjects(prefs->projects());
-        prefs->setProfiles(prefs->profiles());
+        o.todos.setTodos(o.todos.todos());
+        o.prefs->setHabits(o.prefs->habits());
+        o.bookmarks.setBookmarks(o.bookmarks.bookmarks());
+        o.deliveries.setTrackedParcels(o.deliveries.trackedParcels());
+        o.projects.setProjects(o.projects.projects());
+        o.prefs->setProfiles(o.prefs->profiles());
         EXPECT_EQ(storedJson(key).toArray().size(), 1);
         EXPECT_EQ(stored().value(aside), text(c.json));
     }
@@ -281,11 +288,11 @@ TEST_F(PreferencesTest, ListThatIsNoJsonOrMistypedLoadsEmptyAndIsKeptAside)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         seed({{QStringLiteral("todos"), c.stored}});
-        const auto prefs = open();
-        EXPECT_TRUE(prefs->todos().isEmpty());
+        TodosPrefs todos(UserDefaults::standard());
+        EXPECT_TRUE(todos.todos().isEmpty());
         TodoItem item;
         item.text = QStringLiteral("new");
-        prefs->setTodos({item});
+        todos.setTodos({item});
         EXPECT_EQ(storedJson(QStringLiteral("todos")).toArray().size(), 1);
         EXPECT_EQ(stored().value(QStringLiteral("todos.unreadable")), c.stored);
     }
@@ -294,7 +301,7 @@ TEST_F(PreferencesTest, ListThatIsNoJsonOrMistypedLoadsEmptyAndIsKeptAside)
 TEST_F(PreferencesTest, ListsThatDecodeWholeSetNothingAside)
 {
     seed({{QStringLiteral("todos"), text(QStringLiteral("[]"))}});
-    const auto prefs = open();
+    const Opened o;
     EXPECT_FALSE(stored().contains(QStringLiteral("todos.unreadable")));
 }
 
@@ -315,8 +322,7 @@ TEST_F(PreferencesTest, FavoriteContactLoadsNullMissingAndBadAsNone)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         seed({{QStringLiteral("favoriteContact"), c.stored}});
-        const auto prefs = open();
-        const auto contact = prefs->favoriteContact();
+        const auto contact = ContactsPrefs(UserDefaults::standard()).favoriteContact();
         EXPECT_EQ(contact ? std::optional(contact->name) : std::nullopt, c.contact);
         EXPECT_EQ(stored().contains(QStringLiteral("favoriteContact.unreadable")), c.aside);
     }
@@ -360,13 +366,14 @@ TEST_F(PreferencesTest, EveryRecordListSurvivesTheStore)
 
     QList<LayoutProfile> profiles;
     {
-        const auto prefs = open();
-        prefs->setTodos({todo});
+        Opened o;
+        const auto &prefs = o.prefs;
+        o.todos.setTodos({todo});
         prefs->setHabits({habit});
-        prefs->setBookmarks({bookmark});
-        prefs->setTrackedParcels({parcel});
-        prefs->setProjects({project});
-        prefs->setFavoriteContact(contact);
+        o.bookmarks.setBookmarks({bookmark});
+        o.deliveries.setTrackedParcels({parcel});
+        o.projects.setProjects({project});
+        o.contacts.setFavoriteContact(contact);
         prefs->setFreeAnchor(QPointF(12, 34));
         prefs->setFreeformSize(QSizeF(300, 120));
         prefs->setVerticalWidth(220);
@@ -374,14 +381,14 @@ TEST_F(PreferencesTest, EveryRecordListSurvivesTheStore)
         profiles = prefs->profiles();
     }
     UserDefaults::resetAll();
-    const auto prefs = open();
-    EXPECT_EQ(prefs->todos(), QList<TodoItem>{todo});
-    EXPECT_EQ(prefs->habits(), QList<Habit>{habit});
-    EXPECT_EQ(prefs->bookmarks(), QList<Bookmark>{bookmark});
-    EXPECT_EQ(prefs->trackedParcels(), QList<TrackedParcel>{parcel});
-    EXPECT_EQ(prefs->projects(), QList<ProjectItem>{project});
-    EXPECT_EQ(prefs->favoriteContact(), contact);
-    EXPECT_EQ(prefs->profiles(), profiles);
+    const Opened o;
+    EXPECT_EQ(o.todos.todos(), QList<TodoItem>{todo});
+    EXPECT_EQ(o.prefs->habits(), QList<Habit>{habit});
+    EXPECT_EQ(o.bookmarks.bookmarks(), QList<Bookmark>{bookmark});
+    EXPECT_EQ(o.deliveries.trackedParcels(), QList<TrackedParcel>{parcel});
+    EXPECT_EQ(o.projects.projects(), QList<ProjectItem>{project});
+    EXPECT_EQ(o.contacts.favoriteContact(), contact);
+    EXPECT_EQ(o.prefs->profiles(), profiles);
     EXPECT_EQ(profiles.last().freeAnchor, (QList<double>{12, 34}));
 }
 

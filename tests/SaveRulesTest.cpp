@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 
 #include "SettingEnums.h"
+#include "Widgets/Markets/MarketsPrefs.h"
+#include "Widgets/Projects/ProjectsPrefs.h"
 
 #include <cmath>
 #include <functional>
@@ -30,7 +32,6 @@ TEST_F(PreferencesTest, AssignmentsWriteTheirKeyInItsStoredForm)
         std::function<void(Preferences &)> assign;
         QJsonValue expected; // undefined: the key is removed
     } cases[] = {
-        {"city", [](Preferences &p) { p.setCity(QStringLiteral("Rome")); }, QStringLiteral("Rome")},
         {"placement", [](Preferences &p) { p.setPlacement(DockPlacement::freeform); }, QStringLiteral("freeform")},
         {"style", [](Preferences &p) { p.setStyle(DockStyle::liquidGlass); }, QStringLiteral("liquidGlass")},
         {"scale", [](Preferences &p) { p.setScale(1.25); }, real(1.25)},
@@ -38,24 +39,13 @@ TEST_F(PreferencesTest, AssignmentsWriteTheirKeyInItsStoredForm)
         {"verticalWidth", [](Preferences &p) { p.setVerticalWidth(std::nullopt); }, QJsonValue::Undefined},
         {"focusMinutes", [](Preferences &p) { p.setFocusMinutes(50); }, 50},
         {"tintBar", [](Preferences &p) { p.setTintBar(true); }, true},
-        {"cryptoRanking", [](Preferences &p) { p.setCryptoRanking(CryptoRanking::marketCap); },
-         QStringLiteral("marketCap")},
-        {"deliverySource", [](Preferences &p) { p.setDeliverySource(DeliverySource::seventeenTrack); },
-         QStringLiteral("seventeenTrack")},
-        {"deliverySource", [](Preferences &p) { p.setDeliverySource(std::nullopt); }, QJsonValue::Undefined},
         {"displayName", [](Preferences &p) { p.setDisplayName(QStringLiteral("DP-2")); }, QStringLiteral("DP-2")},
-        {"remindersListID", [](Preferences &p) { p.setRemindersListID(std::nullopt); }, QJsonValue::Undefined},
-        {"pickedColors", [](Preferences &p) { p.setPickedColors({QStringLiteral("#FF0000")}); },
-         QJsonArray{QStringLiteral("#FF0000")}},
         {"countdownDate", [&](Preferences &p) { p.setCountdownDate(when); },
          QJsonObject{{QStringLiteral("$date"), QStringLiteral("2027-03-01T09:30:00.000Z")}}},
         {"birthday", [](Preferences &p) { p.setBirthday(std::nullopt); }, QJsonValue::Undefined},
-        {"pinnedApps", [](Preferences &p) { p.setPinnedApps({QUrl::fromLocalFile(QStringLiteral("/opt/a b.desktop"))}); },
-         QJsonArray{QStringLiteral("/opt/a b.desktop")}},
         {"freeformSize", [](Preferences &p) { p.setFreeformSize(QSizeF(300, 120)); }, QJsonArray{real(300), real(120)}},
         {"freeAnchor", [](Preferences &p) { p.setFreeAnchor(QPointF(-20, 40.5)); }, QJsonArray{real(-20), real(40.5)}},
         {"freeAnchor", [](Preferences &p) { p.setFreeAnchor(std::nullopt); }, QJsonValue::Undefined},
-        {"favoriteContact", [](Preferences &p) { p.setFavoriteContact(std::nullopt); }, text(QStringLiteral("null"))},
         {"enabledWidgets", [](Preferences &p) { p.setEnabledWidgets({WidgetKind::vpn, WidgetKind::clock}); },
          QJsonArray{QStringLiteral("clock"), QStringLiteral("vpn")}},
         {"activeProfileID",
@@ -72,10 +62,10 @@ TEST_F(PreferencesTest, AssignmentsWriteTheirKeyInItsStoredForm)
 TEST_F(PreferencesTest, AssigningAnEqualValueStillNotifiesAndWrites)
 {
     const auto prefs = open();
-    QSignalSpy spy(prefs.get(), &Preferences::cityChanged);
-    prefs->setCity(prefs->city());
+    QSignalSpy spy(prefs.get(), &Preferences::placementChanged);
+    prefs->setPlacement(prefs->placement());
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(stored().value(QStringLiteral("city")), QStringLiteral("Milan"));
+    EXPECT_EQ(stored().value(QStringLiteral("placement")), QStringLiteral("aboveDock"));
 }
 
 TEST_F(PreferencesTest, FocusMinutesAreClampedOnAssignmentAfterTheRawValueIsSeen)
@@ -92,37 +82,23 @@ TEST_F(PreferencesTest, FocusMinutesAreClampedOnAssignmentAfterTheRawValueIsSeen
     }
 }
 
-TEST_F(PreferencesTest, AnUnencodableRecordIsLeftOutWithoutLosingTheList)
-{
-    const auto prefs = open();
-    ProjectItem good;
-    good.name = QStringLiteral("Good");
-    ProjectItem broken;
-    broken.name = QStringLiteral("Broken");
-    broken.progress = std::nan("");
-    prefs->setProjects({good, broken});
-    EXPECT_EQ(prefs->projects().size(), 2);
-    const QJsonArray stored = storedJson(QStringLiteral("projects")).toArray();
-    ASSERT_EQ(stored.size(), 1);
-    EXPECT_EQ(stored[0].toObject().value(QStringLiteral("name")), QStringLiteral("Good"));
-}
-
 TEST_F(PreferencesTest, StockPagesFollowTheSymbolCount)
 {
     const auto prefs = open();
+    MarketsPrefs markets(UserDefaults::standard());
     prefs->toggleWidget(WidgetKind::stocks);
-    prefs->setStockSymbols(QStringLiteral("A, B, C, D, E"));
+    markets.setStockSymbols(QStringLiteral("A, B, C, D, E"));
     EXPECT_TRUE(prefs->enabledWidgets().contains(WidgetKind::stocksPage2));
     QList<WidgetKind> active = prefs->activeWidgets();
     EXPECT_EQ(active.mid(active.size() - 2), (QList<WidgetKind>{WidgetKind::stocks, WidgetKind::stocksPage2}));
     const qsizetype pagePlace = prefs->widgetOrder().indexOf(WidgetKind::stocksPage2);
     EXPECT_EQ(pagePlace, prefs->widgetOrder().indexOf(WidgetKind::stocks) + 1);
 
-    prefs->setStockSymbols(QStringLiteral("A, B, C, D"));
+    markets.setStockSymbols(QStringLiteral("A, B, C, D"));
     EXPECT_FALSE(prefs->enabledWidgets().contains(WidgetKind::stocksPage2));
     EXPECT_EQ(prefs->widgetOrder().indexOf(WidgetKind::stocksPage2), pagePlace);
 
-    prefs->setStockSymbols(QStringLiteral("A B C D E F G H I J K L M N"));
+    markets.setStockSymbols(QStringLiteral("A B C D E F G H I J K L M N"));
     for (WidgetKind page : {WidgetKind::stocksPage2, WidgetKind::stocksPage3, WidgetKind::stocksPage4})
         EXPECT_TRUE(prefs->enabledWidgets().contains(page));
     EXPECT_EQ(stored().value(QStringLiteral("enabledWidgets")), names(prefs->enabledWidgets()));
@@ -136,10 +112,11 @@ TEST_F(PreferencesTest, StockPagesFollowTheSymbolCount)
 TEST_F(PreferencesTest, ProjectPagesFollowTheUnfinishedProjects)
 {
     const auto prefs = open();
+    ProjectsPrefs settings(UserDefaults::standard());
     QList<ProjectItem> projects(3);
     for (int i = 0; i < 3; ++i)
         projects[i].name = QStringLiteral("P%1").arg(i);
-    prefs->setProjects(projects);
+    settings.setProjects(projects);
     EXPECT_FALSE(prefs->enabledWidgets().contains(WidgetKind::projectsPage2)); // widget is off
 
     prefs->toggleWidget(WidgetKind::projects);
@@ -149,7 +126,7 @@ TEST_F(PreferencesTest, ProjectPagesFollowTheUnfinishedProjects)
     EXPECT_FALSE(prefs->enabledWidgets().contains(WidgetKind::projectsPage4));
 
     projects[2].progress = 100;
-    prefs->setProjects(projects);
+    settings.setProjects(projects);
     EXPECT_TRUE(prefs->enabledWidgets().contains(WidgetKind::projectsPage2));
     EXPECT_FALSE(prefs->enabledWidgets().contains(WidgetKind::projectsPage3));
 }
@@ -157,8 +134,9 @@ TEST_F(PreferencesTest, ProjectPagesFollowTheUnfinishedProjects)
 TEST_F(PreferencesTest, TakingANeededPageOffHasNoLastingEffect)
 {
     const auto prefs = open();
+    MarketsPrefs markets(UserDefaults::standard());
     prefs->toggleWidget(WidgetKind::stocks);
-    prefs->setStockSymbols(QStringLiteral("A B C D E"));
+    markets.setStockSymbols(QStringLiteral("A B C D E"));
     prefs->toggleWidget(WidgetKind::stocksPage2);
     EXPECT_TRUE(prefs->enabledWidgets().contains(WidgetKind::stocksPage2));
 }
@@ -168,38 +146,14 @@ TEST_F(PreferencesTest, ASyncThatChangesNothingWritesNothing)
     const auto prefs = open();
     QSignalSpy order(prefs.get(), &Preferences::widgetOrderChanged);
     QSignalSpy enabled(prefs.get(), &Preferences::enabledWidgetsChanged);
-    prefs->setStockSymbols(QStringLiteral("A B C D E F"));  // stocks is off
-    prefs->setProjects({ProjectItem{}});
+    MarketsPrefs markets(UserDefaults::standard());
+    ProjectsPrefs projects(UserDefaults::standard());
+    markets.setStockSymbols(QStringLiteral("A B C D E F"));  // stocks is off
+    projects.setProjects({ProjectItem{}});
     EXPECT_EQ(order.count(), 0);
     EXPECT_EQ(enabled.count(), 0);
     EXPECT_FALSE(stored().contains(QStringLiteral("widgetOrder")));
     EXPECT_FALSE(stored().contains(QStringLiteral("enabledWidgets")));
-}
-
-TEST_F(PreferencesTest, StockSymbolsAreNormalisedAddedAndRemoved)
-{
-    const auto prefs = open();
-    prefs->setStockSymbols(QStringLiteral("aapl; msft  aapl,,nvda\t"));
-    EXPECT_EQ(prefs->stockSymbolList(), (QStringList{"AAPL", "MSFT", "NVDA"}));
-    prefs->addStock(QStringLiteral("  tsla\t"));
-    EXPECT_EQ(stored().value(QStringLiteral("stockSymbols")), QStringLiteral("AAPL, MSFT, NVDA, TSLA"));
-    QSignalSpy spy(prefs.get(), &Preferences::stockSymbolsChanged);
-    prefs->addStock(QStringLiteral("msft"));
-    prefs->addStock(QStringLiteral(" "));
-    EXPECT_EQ(spy.count(), 0);
-    prefs->removeStock(QStringLiteral("msft")); // exact comparison: nothing removed, still rewritten
-    EXPECT_EQ(spy.count(), 1);
-    prefs->removeStock(QStringLiteral("MSFT"));
-    EXPECT_EQ(prefs->stockSymbols(), QStringLiteral("AAPL, NVDA, TSLA"));
-}
-
-TEST_F(PreferencesTest, WorldClockZonesKeepTheFirstFourKnownZones)
-{
-    const auto prefs = open();
-    prefs->setWorldClocks(QStringLiteral(" Europe/Rome,Mars/Olympus, Asia/Tokyo,,\tEurope/Paris , "
-                                         "America/Chicago,Europe/Berlin"));
-    EXPECT_EQ(prefs->worldClockZoneIds(),
-              (QStringList{"Europe/Rome", "Asia/Tokyo", "Europe/Paris", "America/Chicago"}));
 }
 
 TEST_F(PreferencesTest, WidgetTintFollowsTheAccentOnlyWhenTinting)
@@ -284,7 +238,8 @@ TEST_F(PreferencesTest, ToggleOffKeepsThePlaceAndToggleOnAppendsAtTheEnd)
 TEST_F(PreferencesTest, ToggleOnOfStocksAlsoEnablesItsNeededPages)
 {
     const auto prefs = open();
-    prefs->setStockSymbols(QStringLiteral("A B C D E F G H I"));
+    MarketsPrefs markets(UserDefaults::standard());
+    markets.setStockSymbols(QStringLiteral("A B C D E F G H I"));
     prefs->toggleWidget(WidgetKind::stocks);
     const QList<WidgetKind> active = prefs->activeWidgets();
     EXPECT_EQ(active.mid(active.size() - 3),

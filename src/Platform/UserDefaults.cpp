@@ -17,6 +17,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -251,10 +252,22 @@ void UserDefaults::flushAll()
 void UserDefaults::resetAll()
 {
     flushAll();
-    // Objects stay alive (callers may hold references); only their contents are reloaded.
+    // Objects stay alive (callers may hold references); only their contents are reloaded, and
+    // each key that reads differently is announced so objects that keep a value read it again.
     for (auto &[name, domain] : registry().domains) {
-        domain->m_values.clear();
+        const QVariantMap before = std::exchange(domain->m_values, {});
         domain->load();
+        QStringList changed;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (domain->m_values.value(it.key()) != it.value())
+                changed.append(it.key());
+        }
+        for (auto it = domain->m_values.cbegin(); it != domain->m_values.cend(); ++it) {
+            if (!before.contains(it.key()))
+                changed.append(it.key());
+        }
+        for (const QString &key : changed)
+            emit domain->valueChanged(key);
     }
 }
 

@@ -37,7 +37,8 @@ public:
     // Waits until every domain's pending write has reached the disk.
     static void flushAll();
     // Tests: reload every domain (after flushing) from directory(), which follows the current
-    // XDG_CONFIG_HOME. The objects stay the same, so references held elsewhere stay valid.
+    // XDG_CONFIG_HOME. The objects stay the same, so references held elsewhere stay valid; a
+    // key that reads differently afterwards is announced with valueChanged.
     static void resetAll();
 
     QString name() const { return m_name; }

@@ -13,7 +13,7 @@ FormPage {
         title: qsTr("Meetings")
         FormToggle {
             title: qsTr("Remind me 5 minutes before, with a Join button")
-            checked: Preferences.meetingReminders
+            checked: CalendarPrefs.meetingReminders
             onToggled: (on) => reminders.setMeetingReminders(on)
         }
     }
@@ -22,24 +22,24 @@ FormPage {
         title: qsTr("Drink Water")
         FormToggle {
             title: qsTr("Remind me to drink")
-            checked: Preferences.waterReminders
+            checked: WaterPrefs.waterReminders
             onToggled: (on) => reminders.setWaterReminders(on)
         }
         NotificationsStepper {
-            title: qsTr("Every %1 minutes").arg(Preferences.waterInterval)
-            enabled: Preferences.waterReminders
+            title: qsTr("Every %1 minutes").arg(WaterPrefs.waterInterval)
+            enabled: WaterPrefs.waterReminders
             opacity: enabled ? 1 : 0.45
             model: reminders
-            value: Preferences.waterInterval
+            value: WaterPrefs.waterInterval
             from: 15; to: 240; step: 15
-            onPicked: (v) => Preferences.waterInterval = v
+            onPicked: (v) => WaterPrefs.waterInterval = v
         }
         NotificationsStepper {
-            title: qsTr("Daily goal: %1 glasses").arg(Preferences.waterGoal)
+            title: qsTr("Daily goal: %1 glasses").arg(WaterPrefs.waterGoal)
             model: reminders
-            value: Preferences.waterGoal
+            value: WaterPrefs.waterGoal
             from: 1; to: 20; step: 1
-            onPicked: (v) => Preferences.waterGoal = v
+            onPicked: (v) => WaterPrefs.waterGoal = v
         }
         FormNote {
             text: qsTr("Reminders come between 9:00 and 21:00 while the Drink Water widget is on your bar, and stop once you reach your goal.")
@@ -50,31 +50,31 @@ FormPage {
         title: qsTr("Device batteries")
         FormToggle {
             title: qsTr("Remind me to charge my devices before trips")
-            checked: Preferences.batteryAlertsEnabled
+            checked: DevicesPrefs.batteryAlertsEnabled
             onToggled: (on) => reminders.setBatteryAlertsEnabled(on)
         }
         NotificationsStepper {
-            visible: Preferences.batteryAlertsEnabled
-            title: qsTr("Warn when below %1%").arg(Preferences.batteryAlertThreshold)
+            visible: DevicesPrefs.batteryAlertsEnabled
+            title: qsTr("Warn when below %1%").arg(DevicesPrefs.batteryAlertThreshold)
             model: reminders
-            value: Preferences.batteryAlertThreshold
+            value: DevicesPrefs.batteryAlertThreshold
             from: 10; to: 90; step: 5
-            onPicked: (v) => Preferences.batteryAlertThreshold = v
+            onPicked: (v) => DevicesPrefs.batteryAlertThreshold = v
         }
         NotificationsStepper {
-            visible: Preferences.batteryAlertsEnabled
-            title: qsTr("Remind me %1 before I need to leave").arg(reminders.leadText(Preferences.batteryAlertLead))
+            visible: DevicesPrefs.batteryAlertsEnabled
+            title: qsTr("Remind me %1 before I need to leave").arg(reminders.leadText(DevicesPrefs.batteryAlertLead))
             model: reminders
-            value: Preferences.batteryAlertLead
+            value: DevicesPrefs.batteryAlertLead
             from: 30; to: 240; step: 30
-            onPicked: (v) => Preferences.batteryAlertLead = v
+            onPicked: (v) => DevicesPrefs.batteryAlertLead = v
         }
         FormNote {
-            visible: Preferences.batteryAlertsEnabled
+            visible: DevicesPrefs.batteryAlertsEnabled
             text: qsTr("For events with an address 15+ minutes away by car, Tamsel works out when you need to leave and tells you which devices to charge. Uses Calendar, your location and Apple Maps.")
         }
         FormRow {
-            visible: Preferences.batteryAlertsEnabled
+            visible: DevicesPrefs.batteryAlertsEnabled
             Button {
                 text: qsTr("Send Test Alert")
                 onClicked: reminders.sendTestAlert()

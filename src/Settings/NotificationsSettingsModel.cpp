@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "Preferences.h"
 #include "Support/Notifier.h"
+#include "Widgets/Calendar/CalendarPrefs.h"
 #include "Widgets/Calendar/EventKitService.h"
+#include "Widgets/Devices/DevicesPrefs.h"
 #include "Widgets/Devices/TripBatteryAlerts.h"
+#include "Widgets/Water/WaterPrefs.h"
 
 NotificationsSettingsModel::Options NotificationsSettingsModel::defaultServices()
 {
@@ -19,13 +21,17 @@ NotificationsSettingsModel::Options NotificationsSettingsModel::defaultServices(
 }
 
 NotificationsSettingsModel::NotificationsSettingsModel(QObject *parent)
-    : NotificationsSettingsModel(Preferences::shared(), defaultServices(), parent)
+    : NotificationsSettingsModel(CalendarPrefs::shared(), WaterPrefs::shared(), DevicesPrefs::shared(), defaultServices(),
+                                 parent)
 {
 }
 
-NotificationsSettingsModel::NotificationsSettingsModel(Preferences &prefs, Options services, QObject *parent)
+NotificationsSettingsModel::NotificationsSettingsModel(CalendarPrefs &calendar, WaterPrefs &water, DevicesPrefs &devices,
+                                                       Options services, QObject *parent)
     : QObject(parent)
-    , m_prefs(prefs)
+    , m_calendar(calendar)
+    , m_water(water)
+    , m_devices(devices)
     , m_services(std::move(services))
 {
 }
@@ -56,9 +62,9 @@ void NotificationsSettingsModel::askForNotifications()
 
 void NotificationsSettingsModel::setMeetingReminders(bool on)
 {
-    if (on == m_prefs.meetingReminders())
+    if (on == m_calendar.meetingReminders())
         return;
-    m_prefs.setMeetingReminders(on);
+    m_calendar.setMeetingReminders(on);
     if (!on)
         return;
     askForNotifications();
@@ -68,17 +74,17 @@ void NotificationsSettingsModel::setMeetingReminders(bool on)
 
 void NotificationsSettingsModel::setWaterReminders(bool on)
 {
-    if (on == m_prefs.waterReminders())
+    if (on == m_water.waterReminders())
         return;
-    m_prefs.setWaterReminders(on);
+    m_water.setWaterReminders(on);
     if (on)
         askForNotifications();
 }
 
 void NotificationsSettingsModel::setBatteryAlertsEnabled(bool on)
 {
-    if (on != m_prefs.batteryAlertsEnabled())
-        m_prefs.setBatteryAlertsEnabled(on);
+    if (on != m_devices.batteryAlertsEnabled())
+        m_devices.setBatteryAlertsEnabled(on);
 }
 
 void NotificationsSettingsModel::sendTestAlert()

@@ -6,7 +6,9 @@
 
 #include <functional>
 
-class Preferences;
+class CalendarPrefs;
+class DevicesPrefs;
+class WaterPrefs;
 
 // The Notifications page: the reminder switches with what turning one on asks for, the
 // steppers' ranges, and the lead time's wording.
@@ -26,7 +28,8 @@ public:
     static Options defaultServices();
 
     explicit NotificationsSettingsModel(QObject *parent = nullptr);
-    NotificationsSettingsModel(Preferences &prefs, Options services, QObject *parent = nullptr);
+    NotificationsSettingsModel(CalendarPrefs &calendar, WaterPrefs &water, DevicesPrefs &devices, Options services,
+                               QObject *parent = nullptr);
 
     // "45 min", "1 hour", "3 hours", "2 h 5 min".
     Q_INVOKABLE static QString leadText(int minutes);
@@ -42,6 +45,8 @@ public:
 private:
     void askForNotifications();
 
-    Preferences &m_prefs;
+    CalendarPrefs &m_calendar;
+    WaterPrefs &m_water;
+    DevicesPrefs &m_devices;
     Options m_services;
 };

@@ -123,8 +123,8 @@ FormPage {
             title: qsTr("Reminders list")
             options: [{ text: qsTr("All lists"), value: "" }].concat(
                          model.reminderLists.map(l => ({ text: l.title, value: l.id })))
-            value: Preferences.remindersListID === undefined ? "" : Preferences.remindersListID
-            onPicked: (id) => Preferences.remindersListID = (id === "" ? undefined : id)
+            value: CalendarPrefs.remindersListID === undefined ? "" : CalendarPrefs.remindersListID
+            onPicked: (id) => CalendarPrefs.remindersListID = (id === "" ? undefined : id)
         }
     }
 
@@ -200,11 +200,11 @@ FormPage {
         FormPicker {
             title: qsTr("Track deliveries with")
             options: model.deliverySources
-            value: Preferences.deliverySource === undefined ? -1 : Preferences.deliverySource
-            onPicked: (v) => Preferences.deliverySource = (v < 0 ? undefined : v)
+            value: DeliveriesPrefs.deliverySource === undefined ? -1 : DeliveriesPrefs.deliverySource
+            onPicked: (v) => DeliveriesPrefs.deliverySource = (v < 0 ? undefined : v)
         }
         FormRow {
-            visible: Preferences.deliverySource === Enums.DeliverySource.parcel
+            visible: DeliveriesPrefs.deliverySource === Enums.DeliverySource.parcel
             KeyField {
                 Layout.fillWidth: true
                 account: "parcel"
@@ -213,7 +213,7 @@ FormPage {
             }
         }
         FormRow {
-            visible: Preferences.deliverySource === Enums.DeliverySource.seventeenTrack
+            visible: DeliveriesPrefs.deliverySource === Enums.DeliverySource.seventeenTrack
             KeyField {
                 Layout.fillWidth: true
                 account: "17track"

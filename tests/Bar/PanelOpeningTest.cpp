@@ -5,6 +5,7 @@
 #include "Bar/BarViewFixture.h"
 #include "Bar/PopoverHost.h"
 #include "Preferences.h"
+#include "Widgets/Projects/ProjectsPrefs.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_P(PanelOpening, WithoutWarnings)
     ProjectItem project;
     project.name = QStringLiteral("Refit");
     project.tasks.append(ProjectTask{});
-    Preferences::shared().setProjects({project});
+    ProjectsPrefs::shared().setProjects({project});
     QuickFixture f;
     QQuickItem *tile = f.load(QByteArray(GetParam()) + " { }");
     ASSERT_TRUE(tile);
@@ -47,7 +48,7 @@ TEST_P(PanelOpening, WithoutWarnings)
     EXPECT_TRUE(PopoverHost::shared().windowFor(tile)) << "no panel opened";
     PopoverHost::shared().closeAll();
     f.settle();
-    Preferences::shared().setProjects({});
+    ProjectsPrefs::shared().setProjects({});
     EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
 }
 

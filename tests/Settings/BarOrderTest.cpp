@@ -6,6 +6,7 @@
 #include "Preferences.h"
 #include "Settings/WidgetEditing.h"
 #include "StoredOrder.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 #include "harness/TempConfig.h"
 
 using K = WidgetKind;
@@ -90,7 +91,7 @@ TEST_F(BarOrder, ToggleTakesOffInPlaceAndPutsBackAtTheEnd)
 
 TEST_F(BarOrder, ToggleKeepsTheExtraStockPagesInStep)
 {
-    prefs->setStockSymbols(QStringLiteral("AAPL, MSFT, NVDA, TSLA, AMZN"));  // two pages
+    MarketsPrefs::shared().setStockSymbols(QStringLiteral("AAPL, MSFT, NVDA, TSLA, AMZN"));  // two pages
     arrange({K::clock, K::stocks, K::stocksPage2}, {K::clock});
 
     prefs->toggleWidget(K::stocks);

@@ -7,6 +7,7 @@
 #include "Settings/KeyFieldModel.h"
 #include "Support/Keychain.h"
 #include "Widgets/AIUsage/AIUsageSettingsModel.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 #include "Widgets/Markets/MarketsSettingsModel.h"
 #include "fakes/FakeSecretStore.h"
 #include "harness/TempConfig.h"
@@ -29,7 +30,7 @@ protected:
     FakeSecretStore store;
     Keychain keychain{store};
     QList<std::optional<QByteArray>> refreshes; // what the service would read at each refresh
-    MarketsSettingsModel page{prefs, keychain, [this] { refreshes.append(stored()); }};
+    MarketsSettingsModel page{MarketsPrefs::shared(), keychain, [this] { refreshes.append(stored()); }};
 };
 
 } // namespace
@@ -94,10 +95,10 @@ TEST_F(MarketsKeyTest, CryptoPickerOffersTwoRankingsInOrder)
 
     QSignalSpy changed(&page, &MarketsSettingsModel::cryptoRankingChanged);
     page.setCryptoRanking(choices.at(1).toMap().value(QStringLiteral("value")).toInt());
-    EXPECT_EQ(prefs.cryptoRanking(), CryptoRanking::marketCap);
+    EXPECT_EQ(MarketsPrefs::shared().cryptoRanking(), CryptoRanking::marketCap);
     EXPECT_EQ(changed.count(), 1);
     page.setCryptoRanking(7); // no such ranking
-    EXPECT_EQ(prefs.cryptoRanking(), CryptoRanking::marketCap);
+    EXPECT_EQ(MarketsPrefs::shared().cryptoRanking(), CryptoRanking::marketCap);
     EXPECT_EQ(page.stocksKeyLink(), QStringLiteral("https://finnhub.io/register"));
     EXPECT_EQ(page.stocksKeyLinkText(), QStringLiteral("Get one at finnhub.io"));
 }

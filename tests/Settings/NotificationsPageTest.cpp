@@ -2,6 +2,9 @@
 
 #include "Preferences.h"
 #include "Settings/NotificationsSettingsModel.h"
+#include "Widgets/Calendar/CalendarPrefs.h"
+#include "Widgets/Devices/DevicesPrefs.h"
+#include "Widgets/Water/WaterPrefs.h"
 #include "harness/TempConfig.h"
 
 TEST(NotificationsPage, LeadText)
@@ -42,17 +45,17 @@ TEST(NotificationsPage, SwitchingRemindersOnAsksForWhatTheyNeed)
         TempConfig config;
         Preferences prefs{UserDefaults::standard()};
         int permission = 0, calendar = 0, tests = 0;
-        NotificationsSettingsModel page(prefs, {[&] { return hasIdentity; }, [&] { ++permission; },
+        NotificationsSettingsModel page(CalendarPrefs::shared(), WaterPrefs::shared(), DevicesPrefs::shared(), {[&] { return hasIdentity; }, [&] { ++permission; },
                                                 [&] { ++calendar; }, [&] { ++tests; }});
         const int asked = hasIdentity ? 1 : 0;
 
         page.setMeetingReminders(true);
-        EXPECT_TRUE(prefs.meetingReminders());
+        EXPECT_TRUE(CalendarPrefs::shared().meetingReminders());
         EXPECT_EQ(permission, asked);
         EXPECT_EQ(calendar, 1);
         page.setMeetingReminders(true);
         page.setMeetingReminders(false);
-        EXPECT_FALSE(prefs.meetingReminders());
+        EXPECT_FALSE(CalendarPrefs::shared().meetingReminders());
         EXPECT_EQ(calendar, 1);
         page.setMeetingReminders(true);
         EXPECT_EQ(calendar, 2);
@@ -67,7 +70,7 @@ TEST(NotificationsPage, SwitchingRemindersOnAsksForWhatTheyNeed)
         EXPECT_EQ(calendar, 2);
 
         page.setBatteryAlertsEnabled(true);
-        EXPECT_TRUE(prefs.batteryAlertsEnabled());
+        EXPECT_TRUE(DevicesPrefs::shared().batteryAlertsEnabled());
         page.sendTestAlert();
         EXPECT_EQ(tests, 1);
         EXPECT_EQ(permission, 3 * asked);

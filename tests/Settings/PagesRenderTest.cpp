@@ -11,6 +11,7 @@
 #include "Settings/SettingsPage.h"
 #include "Settings/SettingsWindowController.h"
 #include "Support/Keychain.h"
+#include "Widgets/Devices/DevicesPrefs.h"
 #include "fakes/FakeSecretStore.h"
 #include "Settings/SettingsWindowScope.h"
 
@@ -32,8 +33,8 @@ TEST(SettingsPages, ProfilesMarketsAIUsageNotificationsAboutRender)
     Keychain keychain(store);
     Keychain::setShared(&keychain);
     Preferences::shared().addProfile();
-    Preferences::shared().setBatteryAlertsEnabled(true);
-    Preferences::shared().setBatteryAlertLead(90);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(true);
+    DevicesPrefs::shared().setBatteryAlertLead(90);
 
     SettingsWindowScope scope;
     const QtMessageHandler previous = qInstallMessageHandler(collectQmlWarnings);

@@ -9,8 +9,10 @@
 #include "Support/CitySearch.h"
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 #include "Widgets/Markets/StockSymbolsModel.h"
 #include "Widgets/Markets/StocksService.h"
+#include "Widgets/WorldClock/WorldClockPrefs.h"
 #include "Widgets/WorldClock/WorldClocksModel.h"
 #include "fakes/FakeSecretStore.h"
 #include "harness/LoopbackHttpServer.h"
@@ -122,10 +124,10 @@ TEST(WorldClocks, AddsUpToFourAndExplainsWhatItCannotAdd)
     EXPECT_EQ(model.caption(), QStringLiteral("Couldn't find the time zone of Nowhere."));
     model.add(QStringLiteral("Brooklyn"), QStringLiteral("America/New_York"));
     EXPECT_EQ(model.caption(), QStringLiteral("Brooklyn shares a time zone with a city you already have."));
-    EXPECT_EQ(prefs.worldClocks(), QStringLiteral("America/New_York, Europe/London, Asia/Tokyo"));
+    EXPECT_EQ(WorldClockPrefs::shared().worldClocks(), QStringLiteral("America/New_York, Europe/London, Asia/Tokyo"));
 
     model.add(QStringLiteral("Rome"), QStringLiteral("Europe/Rome"));
-    EXPECT_EQ(prefs.worldClocks(), QStringLiteral("America/New_York, Europe/London, Asia/Tokyo, Europe/Rome"));
+    EXPECT_EQ(WorldClockPrefs::shared().worldClocks(), QStringLiteral("America/New_York, Europe/London, Asia/Tokyo, Europe/Rome"));
     EXPECT_FALSE(model.canAdd());
     EXPECT_EQ(model.caption(), QStringLiteral("Up to 4 cities."));
     const QVariantMap first = model.chips().value(0).toMap();
@@ -133,9 +135,9 @@ TEST(WorldClocks, AddsUpToFourAndExplainsWhatItCannotAdd)
     EXPECT_FALSE(first.value(QStringLiteral("detail")).toString().contains(QStringLiteral(":00:")));
 
     // Removing rewrites the text without identifiers that did not parse.
-    prefs.setWorldClocks(QStringLiteral("Europe/Rome, Mars/Olympus, Asia/Tokyo"));
+    WorldClockPrefs::shared().setWorldClocks(QStringLiteral("Europe/Rome, Mars/Olympus, Asia/Tokyo"));
     model.remove(QStringLiteral("Asia/Tokyo"));
-    EXPECT_EQ(prefs.worldClocks(), QStringLiteral("Europe/Rome"));
+    EXPECT_EQ(WorldClockPrefs::shared().worldClocks(), QStringLiteral("Europe/Rome"));
 }
 
 class KeyFieldTest : public ::testing::Test
@@ -206,7 +208,7 @@ TEST(StockSymbols, PagesChipsAndChangeTexts)
     StocksService service(setup);
     StockSymbolsModel model(&service);
     QSignalSpy changed(&model, &StockSymbolsModel::symbolsChanged);
-    prefs.setStockSymbols(QStringLiteral("A, B, C, D, ^E"));
+    MarketsPrefs::shared().setStockSymbols(QStringLiteral("A, B, C, D, ^E"));
     QVariantList pages = model.pages();
     ASSERT_EQ(pages.size(), 2);
     QVariantList second = pages[1].toMap().value(QStringLiteral("slots")).toList();
@@ -221,10 +223,10 @@ TEST(StockSymbols, PagesChipsAndChangeTexts)
     second = model.pages()[1].toMap().value(QStringLiteral("slots")).toList();
     EXPECT_EQ(second[0].toMap().value(QStringLiteral("price")).toString(), service.quotes()[4].priceText());
     model.remove(QStringLiteral("^E"));
-    EXPECT_EQ(prefs.stockSymbolList(), (QStringList{"A", "B", "C", "D"}));
+    EXPECT_EQ(MarketsPrefs::shared().stockSymbolList(), (QStringList{"A", "B", "C", "D"}));
 
     model.setQuery(QStringLiteral("tsla "));
     model.addFromQuery();  // no matches: the text as typed, upper-cased by the store
-    EXPECT_EQ(prefs.stockSymbolList().last(), QStringLiteral("TSLA"));
+    EXPECT_EQ(MarketsPrefs::shared().stockSymbolList().last(), QStringLiteral("TSLA"));
     EXPECT_TRUE(model.canAdd());
 }

@@ -6,6 +6,7 @@
 
 #include "Preferences.h"
 #include "Settings/WidgetOptionsModel.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 #include "fakes/FakeFocusHook.h"
 #include "harness/TempConfig.h"
 
@@ -48,7 +49,7 @@ TEST(WidgetOptions, ExtraPagesHaveACaptionAndNoRemoveButton)
 {
     TempConfig config;
     Preferences &prefs = Preferences::shared();
-    prefs.setStockSymbols(QStringLiteral("A, B, C, D, E"));
+    MarketsPrefs::shared().setStockSymbols(QStringLiteral("A, B, C, D, E"));
     prefs.setEnabledWidgets({K::stocks, K::clock});
     WidgetOptionsModel model;
     const QVariantList rows = model.rows();

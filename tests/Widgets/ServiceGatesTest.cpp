@@ -12,8 +12,11 @@
 #include <memory>
 
 #include "Widgets/AIUsage/AIUsageService.h"
+#include "Widgets/Calendar/CalendarPrefs.h"
 #include "Widgets/Calendar/EventKitService.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 #include "Widgets/Deliveries/ParcelService.h"
+#include "Widgets/Devices/DevicesPrefs.h"
 #include "Widgets/Deliveries/SeventeenTrackService.h"
 #include "Widgets/Mail/MailCounter.h"
 #include "Widgets/Markets/CryptoService.h"
@@ -84,14 +87,14 @@ public:
              }},
             {"parcel", WidgetKind::deliveries,
              [](ServiceGates &t) -> std::unique_ptr<Service> {
-                 t.prefs.setDeliverySource(DeliverySource::parcel);
+                 DeliveriesPrefs::shared().setDeliverySource(DeliverySource::parcel);
                  return std::make_unique<ParcelService>(
                      ParcelService::Options{&t.prefs, &t.keychain, &t.http, {}, tick});
              },
              [](Service &s) { static_cast<ParcelService &>(s).start(); }},
             {"17track", WidgetKind::deliveries,
              [](ServiceGates &t) -> std::unique_ptr<Service> {
-                 t.prefs.setDeliverySource(DeliverySource::seventeenTrack);
+                 DeliveriesPrefs::shared().setDeliverySource(DeliverySource::seventeenTrack);
                  return std::make_unique<SeventeenTrackService>(
                      SeventeenTrackService::Options{&t.prefs, &t.keychain, &t.http, {}, tick});
              },
@@ -141,6 +144,8 @@ public:
                  EventKitService::Options o;
                  o.store = &t.calendars;
                  o.prefs = &t.prefs;
+                 o.settings = &CalendarPrefs::shared();
+                 o.devices = &DevicesPrefs::shared();
                  o.reloadIntervalMs = int(tick.count());
                  return std::make_unique<EventKitService>(o);
              }},
@@ -158,8 +163,8 @@ TEST_P(ServiceGates, NothingRunsWithoutItsKindAndItStartsWhenOneIsAdded)
     const Row row = rows()[GetParam()];
     // Another family's tile on the bar wakes nothing here.
     prefs.setEnabledWidgets({WidgetKind::clock});
-    prefs.setMeetingReminders(false);
-    prefs.setBatteryAlertsEnabled(false);
+    CalendarPrefs::shared().setMeetingReminders(false);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(false);
     std::unique_ptr<Service> service = row.make(*this);
     QSignalSpy ticks(&service->pollTimer(), &QTimer::timeout);
     row.shown(*service);

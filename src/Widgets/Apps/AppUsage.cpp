@@ -16,11 +16,11 @@
 
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Platform/DesktopWindows.h"
+#include "Platform/OffThread.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowAppResolver.h"
-#include "Preferences.h"
 #include "Support/DateFormats.h"
-#include "Platform/OffThread.h"
+#include "Widgets/Apps/AppsPrefs.h"
 
 namespace {
 
@@ -230,7 +230,7 @@ QList<AppSuggestion> AppUsageTracker::rank(const QHash<QString, double> &tracked
 void AppUsageTracker::refreshSuggestions()
 {
     QSet<QString> pinned;
-    for (const QUrl &app : Preferences::shared().pinnedApps())
+    for (const QUrl &app : AppsPrefs::shared().pinnedApps())
         pinned.insert(DesktopEntryCatalogue::identity(app.toLocalFile()));
     RankInputs inputs{m_folders, m_metadata, QDateTime::currentDateTime(), QLocale().name()};
     offThread(

@@ -3,9 +3,9 @@
 #include "Platform/DesktopApps.h"
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Platform/DesktopWindows.h"
-#include "Preferences.h"
 #include "Support/Demo.h"
 #include "Widgets/Apps/RunningAppsTracker.h"
+#include "Widgets/Apps/AppsPrefs.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ AppsModel::AppsModel(QObject *parent)
 {
     if (Demo::isOn())
         return;
-    connect(&Preferences::shared(), &Preferences::pinnedAppsChanged, this, &AppsModel::appsChanged);
+    connect(&AppsPrefs::shared(), &AppsPrefs::pinnedAppsChanged, this, &AppsModel::appsChanged);
     connect(&RunningAppsTracker::shared(), &RunningAppsTracker::runningPathsChanged, this, &AppsModel::appsChanged);
     connect(&DesktopEntryCatalogue::shared(), &DesktopEntryCatalogue::changed, this, &AppsModel::appsChanged);
 }
@@ -51,7 +51,7 @@ QVariantList AppsModel::apps() const
     QVariantList list;
     DesktopEntryCatalogue &catalogue = DesktopEntryCatalogue::shared();
     const RunningAppsTracker &running = RunningAppsTracker::shared();
-    for (const QUrl &app : Preferences::shared().pinnedApps()) {
+    for (const QUrl &app : AppsPrefs::shared().pinnedApps()) {
         const QString path = app.toLocalFile();
         list.append(row(path, catalogue.nameOf(path), catalogue.iconOf(path), running.isRunning(path)));
     }
@@ -75,9 +75,9 @@ void AppsModel::reveal(const QString &path)
 
 void AppsModel::remove(const QString &path)
 {
-    QList<QUrl> apps = Preferences::shared().pinnedApps();
+    QList<QUrl> apps = AppsPrefs::shared().pinnedApps();
     apps.removeAll(QUrl::fromLocalFile(path));
-    Preferences::shared().setPinnedApps(apps);
+    AppsPrefs::shared().setPinnedApps(apps);
 }
 
 AppsModel::Dropped AppsModel::withDropped(const QList<QUrl> &pinned, const QList<QUrl> &dropped)
@@ -95,7 +95,7 @@ AppsModel::Dropped AppsModel::withDropped(const QList<QUrl> &pinned, const QList
 
 bool AppsModel::drop(const QList<QUrl> &urls)
 {
-    const Dropped result = withDropped(Preferences::shared().pinnedApps(), urls);
-    Preferences::shared().setPinnedApps(result.pinned);
+    const Dropped result = withDropped(AppsPrefs::shared().pinnedApps(), urls);
+    AppsPrefs::shared().setPinnedApps(result.pinned);
     return result.accepted;
 }

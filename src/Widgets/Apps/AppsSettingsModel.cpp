@@ -1,16 +1,16 @@
 #include "Widgets/Apps/AppsSettingsModel.h"
 
 #include "Platform/DesktopEntryCatalogue.h"
-#include "Preferences.h"
 #include "Support/ReorderList.h"
+#include "Widgets/Apps/AppsPrefs.h"
 
 AppsSettingsModel::AppsSettingsModel(QObject *parent)
     : QObject(parent)
 {
-    connect(&Preferences::shared(), &Preferences::pinnedAppsChanged, this, [this] {
+    connect(&AppsPrefs::shared(), &AppsPrefs::pinnedAppsChanged, this, [this] {
         // Applications that are gone from the list leave the selection too.
         QSet<QString> paths;
-        for (const QUrl &app : Preferences::shared().pinnedApps())
+        for (const QUrl &app : AppsPrefs::shared().pinnedApps())
             paths.insert(app.toLocalFile());
         m_selection.intersect(paths);
         emit appsChanged();
@@ -23,7 +23,7 @@ QVariantList AppsSettingsModel::apps() const
 {
     QVariantList list;
     DesktopEntryCatalogue &catalogue = DesktopEntryCatalogue::shared();
-    for (const QUrl &app : Preferences::shared().pinnedApps()) {
+    for (const QUrl &app : AppsPrefs::shared().pinnedApps()) {
         const QString path = app.toLocalFile();
         list.append(QVariantMap{{QStringLiteral("path"), path},
                                 {QStringLiteral("name"), catalogue.nameOf(path)},
@@ -47,7 +47,7 @@ void AppsSettingsModel::select(const QString &path, bool extend)
 
 void AppsSettingsModel::removeSelected()
 {
-    Preferences &prefs = Preferences::shared();
+    AppsPrefs &prefs = AppsPrefs::shared();
     QList<QUrl> apps = prefs.pinnedApps();
     apps.removeIf([this](const QUrl &app) { return m_selection.contains(app.toLocalFile()); });
     m_selection.clear();
@@ -56,7 +56,7 @@ void AppsSettingsModel::removeSelected()
 
 void AppsSettingsModel::moveRow(int from, int to)
 {
-    Preferences &prefs = Preferences::shared();
+    AppsPrefs &prefs = AppsPrefs::shared();
     prefs.setPinnedApps(reorderedList(prefs.pinnedApps(), {from}, to));
 }
 
@@ -72,7 +72,7 @@ QList<QUrl> AppsSettingsModel::withAdded(const QList<QUrl> &pinned, const QList<
 
 void AppsSettingsModel::addApps(const QList<QUrl> &chosen)
 {
-    Preferences &prefs = Preferences::shared();
+    AppsPrefs &prefs = AppsPrefs::shared();
     const QList<QUrl> apps = withAdded(prefs.pinnedApps(), chosen);
     if (apps != prefs.pinnedApps())
         prefs.setPinnedApps(apps);

@@ -1,15 +1,15 @@
 #include "Widgets/Apps/SuggestedAppsModel.h"
 
 #include "Platform/DesktopEntryCatalogue.h"
-#include "Preferences.h"
 #include "Support/Demo.h"
+#include "Widgets/Apps/AppsPrefs.h"
 
 namespace {
 
 QSet<QString> pinnedIdentities()
 {
     QSet<QString> pinned;
-    for (const QUrl &app : Preferences::shared().pinnedApps())
+    for (const QUrl &app : AppsPrefs::shared().pinnedApps())
         pinned.insert(DesktopEntryCatalogue::identity(app.toLocalFile()));
     return pinned;
 }
@@ -33,7 +33,7 @@ SuggestedAppsModel::SuggestedAppsModel(QObject *parent)
     : QObject(parent)
 {
     connect(&AppUsageTracker::shared(), &AppUsageTracker::suggestionsChanged, this, &SuggestedAppsModel::rowsChanged);
-    connect(&Preferences::shared(), &Preferences::pinnedAppsChanged, this, &SuggestedAppsModel::rowsChanged);
+    connect(&AppsPrefs::shared(), &AppsPrefs::pinnedAppsChanged, this, &SuggestedAppsModel::rowsChanged);
 }
 
 void SuggestedAppsModel::setLimit(int limit)
@@ -82,7 +82,7 @@ void SuggestedAppsModel::add(const QString &path)
 {
     if (path.isEmpty())
         return;
-    QList<QUrl> apps = Preferences::shared().pinnedApps();
+    QList<QUrl> apps = AppsPrefs::shared().pinnedApps();
     apps.append(QUrl::fromLocalFile(path));
-    Preferences::shared().setPinnedApps(apps);
+    AppsPrefs::shared().setPinnedApps(apps);
 }

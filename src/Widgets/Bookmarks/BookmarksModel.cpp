@@ -4,9 +4,9 @@
 
 #include "Bookmark.h"
 #include "Platform/UrlOpener.h"
-#include "Preferences.h"
 #include "Support/Demo.h"
 #include "Support/TextTrim.h"
+#include "Widgets/Bookmarks/BookmarksPrefs.h"
 
 namespace {
 
@@ -36,15 +36,15 @@ const QList<Bookmark> &sampleBookmarks()
 } // namespace
 
 BookmarksModel::BookmarksModel(QObject *parent)
-    : BookmarksModel(Preferences::shared(), parent)
+    : BookmarksModel(BookmarksPrefs::shared(), parent)
 {
 }
 
-BookmarksModel::BookmarksModel(Preferences &prefs, QObject *parent)
+BookmarksModel::BookmarksModel(BookmarksPrefs &prefs, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
 {
-    connect(&m_prefs, &Preferences::bookmarksChanged, this, &BookmarksModel::changed);
+    connect(&m_prefs, &BookmarksPrefs::bookmarksChanged, this, &BookmarksModel::changed);
 }
 
 std::optional<QUrl> BookmarksModel::url(const QString &text)

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-class Preferences;
+class BookmarksPrefs;
 struct Bookmark;
 
 // The bookmarks tile and its editor over the stored list: lettered colour badges for the first
@@ -28,7 +28,7 @@ public:
     static constexpr int shownCount = 5;
 
     explicit BookmarksModel(QObject *parent = nullptr);
-    explicit BookmarksModel(Preferences &prefs, QObject *parent = nullptr);
+    explicit BookmarksModel(BookmarksPrefs &prefs, QObject *parent = nullptr);
 
     QVariantList badges() const;
     QVariantList rows() const;
@@ -55,5 +55,5 @@ signals:
     void changed();
 
 private:
-    Preferences &m_prefs;
+    BookmarksPrefs &m_prefs;
 };

@@ -1,11 +1,14 @@
 #include "Widgets/Calendar/EventKitService.h"
 
+#include <QTimeZone>
 
 #include <algorithm>
 
 #include "Platform/DesktopApps.h"
 #include "Preferences.h"
 #include "Support/Demo.h"
+#include "Widgets/Calendar/CalendarPrefs.h"
+#include "Widgets/Devices/DevicesPrefs.h"
 
 namespace {
 
@@ -22,6 +25,8 @@ EventKitService *EventKitService::makeShared()
     Options options;
     options.store = &CalendarStore::shared();
     options.prefs = &Preferences::shared();
+    options.settings = &CalendarPrefs::shared();
+    options.devices = &DevicesPrefs::shared();
     options.demo = Demo::isOn();
     options.openCalendarSetup = [] { DesktopApps::shared().openDefaultApplication(QStringLiteral("text/calendar")); };
     return new EventKitService(options);
@@ -44,13 +49,15 @@ EventKitService::EventKitService(Options options, QObject *parent)
     m_reloadSoon.setSingleShot(true);
     m_reloadSoon.setInterval(0);
     connect(&m_reloadSoon, &QTimer::timeout, this, &EventKitService::reload);
-    if (Preferences *prefs = m_options.prefs) {
-        auto soon = [this] { m_reloadSoon.start(); };
+    auto soon = [this] { m_reloadSoon.start(); };
+    if (Preferences *prefs = m_options.prefs)
         connect(prefs, &Preferences::enabledWidgetsChanged, this, soon);
-        connect(prefs, &Preferences::remindersListIDChanged, this, soon);
-        connect(prefs, &Preferences::batteryAlertsEnabledChanged, this, soon);
-        connect(prefs, &Preferences::meetingRemindersChanged, this, soon);
+    if (CalendarPrefs *settings = m_options.settings) {
+        connect(settings, &CalendarPrefs::remindersListIDChanged, this, soon);
+        connect(settings, &CalendarPrefs::meetingRemindersChanged, this, soon);
     }
+    if (DevicesPrefs *devices = m_options.devices)
+        connect(devices, &DevicesPrefs::batteryAlertsEnabledChanged, this, soon);
     m_reloadSoon.start();
 
     setPollInterval(std::chrono::milliseconds(m_options.reloadIntervalMs));
@@ -89,12 +96,10 @@ void EventKitService::readAccess()
 
 bool EventKitService::wantsEvents() const
 {
-    const Preferences *prefs = m_options.prefs;
-    if (!prefs)
-        return false;
-    const QList<WidgetKind> enabled = prefs->enabledWidgets();
+    const QList<WidgetKind> enabled = m_options.prefs ? m_options.prefs->enabledWidgets() : QList<WidgetKind>();
     return std::any_of(calendarKinds.begin(), calendarKinds.end(), [&](WidgetKind k) { return enabled.contains(k); })
-           || prefs->batteryAlertsEnabled() || prefs->meetingReminders();
+           || (m_options.devices && m_options.devices->batteryAlertsEnabled())
+           || (m_options.settings && m_options.settings->meetingReminders());
 }
 
 bool EventKitService::needed() const
@@ -110,7 +115,7 @@ bool EventKitService::wantsReminders() const
 
 std::optional<QStringList> EventKitService::selectedReminderLists() const
 {
-    const std::optional<QString> id = m_options.prefs ? m_options.prefs->remindersListID() : std::nullopt;
+    const std::optional<QString> id = m_options.settings ? m_options.settings->remindersListID() : std::nullopt;
     if (!id || !m_store)
         return std::nullopt;
     const QList<CalendarInfo> lists = m_store->calendars(EntityType::reminder);

@@ -14,6 +14,8 @@
 #include "Platform/CalendarStore.h"
 #include "Support/Service.h"
 
+class CalendarPrefs;
+class DevicesPrefs;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
@@ -44,6 +46,9 @@ public:
         int reloadIntervalMs = 300000;
         // Where calendars are set up on this desktop, opened when access was refused.
         std::function<void()> openCalendarSetup;
+        // Settings that decide what loads; none: not wanted.
+        CalendarPrefs *settings = nullptr;
+        DevicesPrefs *devices = nullptr; // trip alerts read departures
     };
 
     explicit EventKitService(Options options, QObject *parent = nullptr);

@@ -4,11 +4,11 @@
 
 #include <charconv>
 
-#include "Preferences.h"
 #include "Support/DateFormats.h"
 #include "Support/Notifier.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Calendar/MeetingLink.h"
+#include "Widgets/Calendar/CalendarPrefs.h"
 
 MeetingReminders &MeetingReminders::shared()
 {
@@ -16,7 +16,7 @@ MeetingReminders &MeetingReminders::shared()
     static MeetingReminders *instance = [] {
         Options options;
         options.service = [] { return &EventKitService::shared(); };
-        options.prefs = &Preferences::shared();
+        options.prefs = &CalendarPrefs::shared();
         options.notifier = &Notifier::shared();
         return new MeetingReminders(options);
     }();
@@ -37,7 +37,7 @@ void MeetingReminders::start()
         return;
     m_started = true;
     if (m_options.prefs)
-        connect(m_options.prefs, &Preferences::meetingRemindersChanged, this, &MeetingReminders::follow);
+        connect(m_options.prefs, &CalendarPrefs::meetingRemindersChanged, this, &MeetingReminders::follow);
     follow();
 }
 

@@ -12,7 +12,7 @@
 
 class EventKitService;
 class Notifier;
-class Preferences;
+class CalendarPrefs;
 
 // Posts a notification shortly before a timed event starts, with a "Join" button when the event
 // has a meeting link. Each occurrence is announced once per run.
@@ -27,7 +27,7 @@ public:
     {
         // Asked at each check, so the calendar service is made only once reminders are on.
         std::function<EventKitService *()> service;
-        Preferences *prefs = nullptr;
+        CalendarPrefs *prefs = nullptr;
         Notifier *notifier = nullptr;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         int periodMs = 30000;

@@ -7,18 +7,18 @@
 
 #include "Platform/ClipboardWriter.h"
 #include "Platform/ColorSampler.h"
-#include "Preferences.h"
 #include "Widgets/ColorPicker/ColorInfo.h"
+#include "Widgets/ColorPicker/ColorPickerPrefs.h"
 
 ColorPickerModel::ColorPickerModel(QObject *parent)
-    : ColorPickerModel(Preferences::shared(), ColorSampler::shared(), parent)
+    : ColorPickerModel(ColorPickerPrefs::shared(), ColorSampler::shared(), parent)
 {
 }
 
-ColorPickerModel::ColorPickerModel(Preferences &prefs, ColorSampler &sampler, QObject *parent)
+ColorPickerModel::ColorPickerModel(ColorPickerPrefs &prefs, ColorSampler &sampler, QObject *parent)
     : QObject(parent), m_prefs(prefs), m_sampler(sampler)
 {
-    connect(&m_prefs, &Preferences::pickedColorsChanged, this, &ColorPickerModel::historyChanged);
+    connect(&m_prefs, &ColorPickerPrefs::pickedColorsChanged, this, &ColorPickerModel::historyChanged);
     connect(&m_sampler, &ColorSampler::availabilityChanged, this, &ColorPickerModel::availableChanged);
 }
 

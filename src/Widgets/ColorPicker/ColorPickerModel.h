@@ -9,7 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class ColorSampler;
-class Preferences;
+class ColorPickerPrefs;
 class QQuickItem;
 
 // The colour picker tile: the history of picked colours (newest first, at most 8), the pick
@@ -30,7 +30,7 @@ public:
     static constexpr int shownSwatches = 5;
 
     explicit ColorPickerModel(QObject *parent = nullptr);
-    ColorPickerModel(Preferences &prefs, ColorSampler &sampler, QObject *parent = nullptr);
+    ColorPickerModel(ColorPickerPrefs &prefs, ColorSampler &sampler, QObject *parent = nullptr);
 
     QStringList history() const;
     QStringList swatches() const;
@@ -62,7 +62,7 @@ signals:
     void selectedChanged();
 
 private:
-    Preferences &m_prefs;
+    ColorPickerPrefs &m_prefs;
     ColorSampler &m_sampler;
     QString m_selected;
 };

@@ -1,36 +1,36 @@
 #include "Widgets/Contacts/ContactTileModel.h"
 
 #include "Platform/UrlOpener.h"
-#include "Preferences.h"
 #include "Widgets/Contacts/ContactUrls.h"
 #include "Widgets/Emoji/EmojiModel.h"
+#include "Widgets/Contacts/ContactsPrefs.h"
 
 ContactTileModel::ContactTileModel(QObject *parent)
     : QObject(parent)
 {
-    connect(&Preferences::shared(), &Preferences::favoriteContactChanged, this, &ContactTileModel::changed);
+    connect(&ContactsPrefs::shared(), &ContactsPrefs::favoriteContactChanged, this, &ContactTileModel::changed);
 }
 
 bool ContactTileModel::hasContact() const
 {
-    return Preferences::shared().favoriteContact().has_value();
+    return ContactsPrefs::shared().favoriteContact().has_value();
 }
 
 QString ContactTileModel::name() const
 {
-    const auto contact = Preferences::shared().favoriteContact();
+    const auto contact = ContactsPrefs::shared().favoriteContact();
     return contact ? contact->name : QString();
 }
 
 bool ContactTileModel::hasPhone() const
 {
-    const auto contact = Preferences::shared().favoriteContact();
+    const auto contact = ContactsPrefs::shared().favoriteContact();
     return contact && contact->phone;
 }
 
 bool ContactTileModel::hasEmail() const
 {
-    const auto contact = Preferences::shared().favoriteContact();
+    const auto contact = ContactsPrefs::shared().favoriteContact();
     return contact && contact->email;
 }
 
@@ -38,7 +38,7 @@ namespace {
 
 QString phone()
 {
-    const auto contact = Preferences::shared().favoriteContact();
+    const auto contact = ContactsPrefs::shared().favoriteContact();
     return contact && contact->phone ? ContactDirectory::phoneDigits(*contact->phone) : QString();
 }
 
@@ -70,20 +70,20 @@ void ContactTileModel::message() const
 
 void ContactTileModel::email() const
 {
-    const auto contact = Preferences::shared().favoriteContact();
+    const auto contact = ContactsPrefs::shared().favoriteContact();
     if (contact && contact->email)
         open(ContactUrls::mailto(*contact->email));
 }
 
 void ContactTileModel::remove()
 {
-    Preferences::shared().setFavoriteContact(std::nullopt);
+    ContactsPrefs::shared().setFavoriteContact(std::nullopt);
 }
 
 void ContactTileModel::choose(const QVariantMap &target)
 {
     const ContactTarget picked = ContactTarget::fromMap(target);
-    Preferences::shared().setFavoriteContact(
+    ContactsPrefs::shared().setFavoriteContact(
         chosen(picked, ContactDirectory::shared().suggestions(picked.name, false)));
 }
 

@@ -4,21 +4,21 @@
 
 #include <algorithm>
 
-#include "Preferences.h"
 #include "Support/TextTrim.h"
 #include "Widgets/Deliveries/SeventeenTrackService.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 
 AddTrackingFormModel::AddTrackingFormModel(QObject *parent)
-    : AddTrackingFormModel(Preferences::shared(), SeventeenTrackService::shared(), parent)
+    : AddTrackingFormModel(DeliveriesPrefs::shared(), SeventeenTrackService::shared(), parent)
 {
 }
 
-AddTrackingFormModel::AddTrackingFormModel(Preferences &prefs, SeventeenTrackService &tracker, QObject *parent)
+AddTrackingFormModel::AddTrackingFormModel(DeliveriesPrefs &prefs, SeventeenTrackService &tracker, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_tracker(tracker)
 {
-    connect(&m_prefs, &Preferences::deliverySourceChanged, this, &AddTrackingFormModel::changed);
+    connect(&m_prefs, &DeliveriesPrefs::deliverySourceChanged, this, &AddTrackingFormModel::changed);
 }
 
 void AddTrackingFormModel::setNumber(const QString &number)
@@ -105,7 +105,7 @@ void AddTrackingFormModel::add()
     // The registration outlives the form: a number the service accepted is stored even when
     // the panel has closed meanwhile.
     QPointer<AddTrackingFormModel> form(this);
-    Preferences *prefs = &m_prefs;
+    DeliveriesPrefs *prefs = &m_prefs;
     QPointer<SeventeenTrackService> tracker(&m_tracker);
     m_tracker.registerNumber(cleaned, [form, prefs, tracker, parcel](const std::optional<QString> &error) {
         if (form) {

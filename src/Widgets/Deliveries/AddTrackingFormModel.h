@@ -9,7 +9,7 @@
 
 #include "KnownCarrier.h"
 
-class Preferences;
+class DeliveriesPrefs;
 class SeventeenTrackService;
 
 // Adds a tracking number to the stored list: registered with the tracking service first when
@@ -32,7 +32,7 @@ class AddTrackingFormModel : public QObject
 
 public:
     explicit AddTrackingFormModel(QObject *parent = nullptr);
-    AddTrackingFormModel(Preferences &prefs, SeventeenTrackService &tracker, QObject *parent = nullptr);
+    AddTrackingFormModel(DeliveriesPrefs &prefs, SeventeenTrackService &tracker, QObject *parent = nullptr);
 
     QString number() const { return m_number; }
     // Typing re-detects the carrier unless another one was chosen.
@@ -58,7 +58,7 @@ signals:
 private:
     void setMessage(const QString &message);
 
-    Preferences &m_prefs;
+    DeliveriesPrefs &m_prefs;
     SeventeenTrackService &m_tracker;
     QString m_number;
     QString m_title;

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "KnownCarrier.h"
-#include "Preferences.h"
 #include "RecordCoding.h"
 #include "Widgets/Deliveries/ParcelService.h"
 #include "Widgets/Deliveries/SeventeenTrackService.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 
 namespace Deliveries {
 
@@ -92,7 +92,7 @@ QList<DeliveryItem> items(std::optional<DeliverySource> source)
     const ParcelService &service = ParcelService::shared();
     return items(
         source, service.deliveries(), [&service](const QString &code) { return service.carrierName(code); },
-        Preferences::shared().trackedParcels(), QDateTime::currentDateTime());
+        DeliveriesPrefs::shared().trackedParcels(), QDateTime::currentDateTime());
 }
 
 QString sourceName(std::optional<DeliverySource> source)
@@ -106,7 +106,7 @@ QString sourceName(std::optional<DeliverySource> source)
 
 void refresh(bool force, std::function<void()> done)
 {
-    const std::optional<DeliverySource> source = Preferences::shared().deliverySource();
+    const std::optional<DeliverySource> source = DeliveriesPrefs::shared().deliverySource();
     if (source == DeliverySource::parcel)
         ParcelService::shared().refresh(force, std::move(done));
     else if (source == DeliverySource::seventeenTrack)

@@ -2,11 +2,11 @@
 
 #include "Platform/ClipboardWriter.h"
 #include "Platform/UrlOpener.h"
-#include "Preferences.h"
 #include "RecordCoding.h"
 #include "Support/DateFormats.h"
 #include "Widgets/Deliveries/ParcelService.h"
 #include "Widgets/Deliveries/SeventeenTrackService.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 
 namespace {
 
@@ -17,11 +17,11 @@ constexpr qsizetype tileRowCount = 2;
 } // namespace
 
 DeliveriesModel::DeliveriesModel(QObject *parent)
-    : DeliveriesModel(Preferences::shared(), ParcelService::shared(), SeventeenTrackService::shared(), parent)
+    : DeliveriesModel(DeliveriesPrefs::shared(), ParcelService::shared(), SeventeenTrackService::shared(), parent)
 {
 }
 
-DeliveriesModel::DeliveriesModel(Preferences &prefs, ParcelService &parcel, SeventeenTrackService &tracker,
+DeliveriesModel::DeliveriesModel(DeliveriesPrefs &prefs, ParcelService &parcel, SeventeenTrackService &tracker,
                                  QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
@@ -33,8 +33,8 @@ DeliveriesModel::DeliveriesModel(Preferences &prefs, ParcelService &parcel, Seve
 
 void DeliveriesModel::watch()
 {
-    connect(&m_prefs, &Preferences::deliverySourceChanged, this, &DeliveriesModel::changed);
-    connect(&m_prefs, &Preferences::trackedParcelsChanged, this, &DeliveriesModel::changed);
+    connect(&m_prefs, &DeliveriesPrefs::deliverySourceChanged, this, &DeliveriesModel::changed);
+    connect(&m_prefs, &DeliveriesPrefs::trackedParcelsChanged, this, &DeliveriesModel::changed);
     connect(&m_parcel, &ParcelService::deliveriesChanged, this, &DeliveriesModel::changed);
     connect(&m_parcel, &ParcelService::carriersChanged, this, &DeliveriesModel::changed);
     connect(&m_parcel, &ParcelService::statusChanged, this, &DeliveriesModel::changed);

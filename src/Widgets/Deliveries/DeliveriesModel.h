@@ -12,7 +12,7 @@
 #include "Widgets/Deliveries/Deliveries.h"
 
 class ParcelService;
-class Preferences;
+class DeliveriesPrefs;
 class SeventeenTrackService;
 
 // What the deliveries tile and panel show, over the chosen source: the rows, the tile's empty
@@ -48,7 +48,7 @@ class DeliveriesModel : public QObject
 public:
     explicit DeliveriesModel(QObject *parent = nullptr);
     // Tests: other services and settings than the shared ones.
-    DeliveriesModel(Preferences &prefs, ParcelService &parcel, SeventeenTrackService &tracker,
+    DeliveriesModel(DeliveriesPrefs &prefs, ParcelService &parcel, SeventeenTrackService &tracker,
                     QObject *parent = nullptr);
 
     std::optional<DeliverySource> source() const;
@@ -96,7 +96,7 @@ private:
     void watch();
     QDateTime now() const;
 
-    Preferences &m_prefs;
+    DeliveriesPrefs &m_prefs;
     ParcelService &m_parcel;
     SeventeenTrackService &m_tracker;
     bool m_adding = false;

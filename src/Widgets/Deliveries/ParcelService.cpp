@@ -13,6 +13,7 @@
 #include "Support/Notifier.h"
 #include "Support/ReadFailures.h"
 #include "Support/TextTrim.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 
 namespace {
 
@@ -25,12 +26,13 @@ constexpr std::chrono::seconds requestDeadline{60};
 ParcelService::ParcelService(Options options, QObject *parent)
     : Service({WidgetKind::deliveries}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_prefs(options.prefs)
+    , m_settings(options.settings)
     , m_keychain(options.keychain)
     , m_http(options.http)
     , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTimeUtc(); })
 {
     setPollInterval(options.interval);
-    connect(&prefs(), &Preferences::deliverySourceChanged, this, &ParcelService::updateRunning);
+    connect(&settings(), &DeliveriesPrefs::deliverySourceChanged, this, &ParcelService::updateRunning);
 
     m_hasKey = !keychain().cached(account).value_or(QString()).isEmpty();
     keychain().read(account, this, [this](const std::optional<QString> &key) { setHasKey(key.has_value()); });
@@ -39,6 +41,11 @@ ParcelService::ParcelService(Options options, QObject *parent)
 Preferences &ParcelService::prefs() const
 {
     return m_prefs ? *m_prefs : Preferences::shared();
+}
+
+DeliveriesPrefs &ParcelService::settings() const
+{
+    return m_settings ? *m_settings : DeliveriesPrefs::shared();
 }
 
 Keychain &ParcelService::keychain() const
@@ -62,7 +69,7 @@ QString ParcelService::languageCode(const QLocale &locale)
 bool ParcelService::needed() const
 {
     // Runs from the first start() on, while a tick could refresh.
-    return m_started && Service::needed() && prefs().deliverySource() == DeliverySource::parcel;
+    return m_started && Service::needed() && settings().deliverySource() == DeliverySource::parcel;
 }
 
 void ParcelService::start()

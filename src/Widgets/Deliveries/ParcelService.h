@@ -16,6 +16,7 @@
 
 class HttpClient;
 class Keychain;
+class DeliveriesPrefs;
 class Preferences;
 
 // The deliveries of the user's Parcel account, its supported carriers, and adding a delivery
@@ -45,6 +46,7 @@ public:
         HttpClient *http = nullptr;    // none: the shared client, at each use
         std::function<QDateTime()> now; // none: the clock
         std::chrono::milliseconds interval{600000};
+        DeliveriesPrefs *settings = nullptr; // none: the shared ones
     };
 
     explicit ParcelService(Options options, QObject *parent = nullptr);
@@ -86,6 +88,7 @@ signals:
 
 private:
     Preferences &prefs() const;
+    DeliveriesPrefs &settings() const;
     Keychain &keychain() const;
     HttpClient &http() const;
     QDateTime now() const { return m_now(); }
@@ -99,6 +102,7 @@ private:
     void notifyChanges(const QList<ParcelDelivery> &list);
 
     Preferences *m_prefs;
+    DeliveriesPrefs *m_settings;
     Keychain *m_keychain;
     HttpClient *m_http;
     std::function<QDateTime()> m_now;

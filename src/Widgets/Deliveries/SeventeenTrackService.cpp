@@ -11,6 +11,7 @@
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
 #include "Support/ReadFailures.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 #include "Widgets/Deliveries/SeventeenTrackAnswers.h"
 
 namespace {
@@ -29,12 +30,13 @@ TrackedEvent trackedEvent(const SeventeenTrackAnswers::Event &e)
 SeventeenTrackService::SeventeenTrackService(Options options, QObject *parent)
     : Service({WidgetKind::deliveries}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_prefs(options.prefs)
+    , m_settings(options.settings)
     , m_keychain(options.keychain)
     , m_http(options.http)
     , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTimeUtc(); })
 {
     setPollInterval(options.interval);
-    connect(&prefs(), &Preferences::deliverySourceChanged, this, &SeventeenTrackService::updateRunning);
+    connect(&settings(), &DeliveriesPrefs::deliverySourceChanged, this, &SeventeenTrackService::updateRunning);
 
     m_hasKey = !keychain().cached(account).value_or(QString()).isEmpty();
     keychain().read(account, this, [this](const std::optional<QString> &key) { setHasKey(key.has_value()); });
@@ -43,6 +45,11 @@ SeventeenTrackService::SeventeenTrackService(Options options, QObject *parent)
 Preferences &SeventeenTrackService::prefs() const
 {
     return m_prefs ? *m_prefs : Preferences::shared();
+}
+
+DeliveriesPrefs &SeventeenTrackService::settings() const
+{
+    return m_settings ? *m_settings : DeliveriesPrefs::shared();
 }
 
 Keychain &SeventeenTrackService::keychain() const
@@ -57,7 +64,7 @@ HttpClient &SeventeenTrackService::http() const
 
 bool SeventeenTrackService::needed() const
 {
-    return m_started && Service::needed() && prefs().deliverySource() == DeliverySource::seventeenTrack;
+    return m_started && Service::needed() && settings().deliverySource() == DeliverySource::seventeenTrack;
 }
 
 void SeventeenTrackService::setHasKey(bool value)
@@ -124,7 +131,7 @@ void SeventeenTrackService::refresh(bool force, Done done)
         }
         m_lastFetch = at;
         QStringList pending;
-        for (const TrackedParcel &parcel : prefs().trackedParcels()) {
+        for (const TrackedParcel &parcel : settings().trackedParcels()) {
             if (state(parcel.status) != ParcelDelivery::State::delivered)
                 pending.append(parcel.number);
         }
@@ -157,7 +164,7 @@ void SeventeenTrackService::apply(const QByteArray &body)
     if (!answer)
         return;
     for (const SeventeenTrackAnswers::TrackResult &result : answer->accepted) {
-        QList<TrackedParcel> parcels = prefs().trackedParcels();
+        QList<TrackedParcel> parcels = settings().trackedParcels();
         const auto it = std::find_if(parcels.begin(), parcels.end(),
                                      [&](const TrackedParcel &p) { return p.number == result.number; });
         if (it == parcels.end() || !result.trackInfo)
@@ -174,7 +181,7 @@ void SeventeenTrackService::apply(const QByteArray &body)
         p.expected = shortDate(info.estimatedFrom);
         p.updated = m_now();
         *it = p;
-        prefs().setTrackedParcels(parcels);
+        settings().setTrackedParcels(parcels);
         notify(p, old);
     }
 }

@@ -20,6 +20,7 @@
 
 class HttpClient;
 class Keychain;
+class DeliveriesPrefs;
 class Preferences;
 
 // Follows the user's own tracking numbers through the tracking service: registers new ones,
@@ -50,6 +51,7 @@ public:
         HttpClient *http = nullptr;    // none: the shared client, at each use
         std::function<QDateTime()> now; // none: the clock
         std::chrono::milliseconds interval{1800000};
+        DeliveriesPrefs *settings = nullptr; // none: the shared ones
     };
 
     explicit SeventeenTrackService(Options options, QObject *parent = nullptr);
@@ -82,6 +84,7 @@ signals:
 
 private:
     Preferences &prefs() const;
+    DeliveriesPrefs &settings() const;
     Keychain &keychain() const;
     HttpClient &http() const;
     bool needed() const override;
@@ -94,6 +97,7 @@ private:
     void notify(const TrackedParcel &parcel, std::optional<ParcelDelivery::State> old);
 
     Preferences *m_prefs;
+    DeliveriesPrefs *m_settings;
     Keychain *m_keychain;
     HttpClient *m_http;
     std::function<QDateTime()> m_now;

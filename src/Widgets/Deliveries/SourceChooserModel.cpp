@@ -1,22 +1,22 @@
 #include "Widgets/Deliveries/SourceChooserModel.h"
 
-#include "Preferences.h"
 #include "Widgets/Deliveries/ParcelService.h"
 #include "Widgets/Deliveries/SeventeenTrackService.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 
 SourceChooserModel::SourceChooserModel(QObject *parent)
-    : SourceChooserModel(Preferences::shared(), ParcelService::shared(), SeventeenTrackService::shared(), parent)
+    : SourceChooserModel(DeliveriesPrefs::shared(), ParcelService::shared(), SeventeenTrackService::shared(), parent)
 {
 }
 
-SourceChooserModel::SourceChooserModel(Preferences &prefs, ParcelService &parcel, SeventeenTrackService &tracker,
+SourceChooserModel::SourceChooserModel(DeliveriesPrefs &prefs, ParcelService &parcel, SeventeenTrackService &tracker,
                                        QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_parcel(parcel)
     , m_tracker(tracker)
 {
-    connect(&m_prefs, &Preferences::deliverySourceChanged, this, &SourceChooserModel::choicesChanged);
+    connect(&m_prefs, &DeliveriesPrefs::deliverySourceChanged, this, &SourceChooserModel::choicesChanged);
 }
 
 QVariantList SourceChooserModel::choices() const

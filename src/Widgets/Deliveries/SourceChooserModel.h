@@ -5,7 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class ParcelService;
-class Preferences;
+class DeliveriesPrefs;
 class SeventeenTrackService;
 
 // Where deliveries come from: the three choices, and storing the one picked.
@@ -18,7 +18,7 @@ class SourceChooserModel : public QObject
 
 public:
     explicit SourceChooserModel(QObject *parent = nullptr);
-    SourceChooserModel(Preferences &prefs, ParcelService &parcel, SeventeenTrackService &tracker,
+    SourceChooserModel(DeliveriesPrefs &prefs, ParcelService &parcel, SeventeenTrackService &tracker,
                        QObject *parent = nullptr);
 
     QVariantList choices() const;
@@ -31,7 +31,7 @@ signals:
     void done();
 
 private:
-    Preferences &m_prefs;
+    DeliveriesPrefs &m_prefs;
     ParcelService &m_parcel;
     SeventeenTrackService &m_tracker;
 };

@@ -15,6 +15,7 @@
 #include "Support/Demo.h"
 #include "Support/QmlSupport.h"
 #include "Widgets/Devices/AccessoryBatteries.h"
+#include "Widgets/Devices/DevicesPrefs.h"
 #include "Widgets/Devices/MobileDevices.h"
 
 DeviceBatteryService::DeviceBatteryService()
@@ -25,6 +26,7 @@ DeviceBatteryService::DeviceBatteryService()
 DeviceBatteryService::DeviceBatteryService(Options options, QObject *parent)
     : QObject(parent)
     , m_prefs(options.prefs ? options.prefs : &Preferences::shared())
+    , m_settings(options.settings ? options.settings : &DevicesPrefs::shared())
     , m_mobile(options.mobile ? options.mobile : &MobileDevices::shared())
     , m_accessories(options.accessories ? std::move(options.accessories)
                                         : systemAccessories(QDBusConnection::systemBus()))
@@ -50,7 +52,7 @@ DeviceBatteryService::DeviceBatteryService(Options options, QObject *parent)
     m_timer.setInterval(options.interval);
     connect(&m_timer, &QTimer::timeout, this, &DeviceBatteryService::reload);
     connect(m_prefs, &Preferences::enabledWidgetsChanged, this, &DeviceBatteryService::updateTimer);
-    connect(m_prefs, &Preferences::batteryAlertsEnabledChanged, this, &DeviceBatteryService::updateTimer);
+    connect(m_settings, &DevicesPrefs::batteryAlertsEnabledChanged, this, &DeviceBatteryService::updateTimer);
     updateTimer();
 
     QPointer<DeviceBatteryService> self(this);
@@ -103,7 +105,7 @@ bool DeviceBatteryService::widgetOn() const
 
 bool DeviceBatteryService::gateOpen() const
 {
-    return widgetOn() || m_prefs->batteryAlertsEnabled();
+    return widgetOn() || m_settings->batteryAlertsEnabled();
 }
 
 void DeviceBatteryService::updateTimer()

@@ -17,6 +17,7 @@
 #include "Widgets/Devices/DeviceBattery.h"
 
 class MobileDevices;
+class DevicesPrefs;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
@@ -47,6 +48,7 @@ public:
         std::function<QDateTime()> now;     // none: the clock
         std::optional<bool> demo;           // none: the sample-data switch
         std::chrono::milliseconds interval{60000};
+        DevicesPrefs *settings = nullptr; // none: the shared ones
     };
     // Reads of either source start at most this often (unless forced).
     static constexpr qint64 throttleSeconds = 120;
@@ -84,6 +86,7 @@ private:
     QDateTime now() const;
 
     Preferences *m_prefs;
+    DevicesPrefs *m_settings;
     MobileDevices *m_mobile;
     Accessories m_accessories;
     FollowAccessories m_followAccessories;

@@ -63,7 +63,7 @@ Item {
                         width: 36
                         height: 36
                         value: gauge.modelData.level / 100
-                        tint: DevicesRules.tint(gauge.modelData, Preferences.batteryAlertThreshold)
+                        tint: DevicesRules.tint(gauge.modelData, DevicesPrefs.batteryAlertThreshold)
                         lineWidth: 3.5
                         SymbolIcon {
                             name: gauge.modelData.charging ? "bolt.fill" : gauge.modelData.symbol

@@ -15,12 +15,12 @@
 #include <memory>
 #include <vector>
 
-#include "Preferences.h"
 #include "Support/DateFormats.h"
 #include "Support/Notifier.h"
 #include "Platform/Rounding.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
+#include "Widgets/Devices/DevicesPrefs.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TravelTimeEstimator &TravelTimeEstimator::unknown()
 TripBatteryAlerts::TripBatteryAlerts(Options sources, QObject *parent)
     : QObject(parent)
     , m_sources(std::move(sources))
-    , m_prefs(m_sources.prefs ? m_sources.prefs : &Preferences::shared())
+    , m_prefs(m_sources.prefs ? m_sources.prefs : &DevicesPrefs::shared())
 {
     if (!m_sources.now)
         m_sources.now = [] { return QDateTime::currentDateTime(); };
@@ -122,7 +122,7 @@ void TripBatteryAlerts::start()
     }
     // Only a change of the switch counts; its value now decides the first check.
     m_lastEnabled = m_prefs->batteryAlertsEnabled();
-    connect(m_prefs, &Preferences::batteryAlertsEnabledChanged, this, [this] {
+    connect(m_prefs, &DevicesPrefs::batteryAlertsEnabledChanged, this, [this] {
         const bool on = m_prefs->batteryAlertsEnabled();
         if (on == m_lastEnabled)
             return;

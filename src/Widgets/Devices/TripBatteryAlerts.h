@@ -15,7 +15,7 @@
 
 #include "Widgets/Devices/DeviceBattery.h"
 
-class Preferences;
+class DevicesPrefs;
 class QJSEngine;
 class QQmlEngine;
 
@@ -65,7 +65,7 @@ public:
     // Everything the alerts talk to; tests give their own.
     struct Options
     {
-        Preferences *prefs = nullptr; // none: the shared one
+        DevicesPrefs *prefs = nullptr; // none: the shared one
         std::function<QDateTime()> now;
         std::function<void()> reloadDevices;
         std::function<QList<DeviceBattery>()> devices;
@@ -129,7 +129,7 @@ private:
     void publish(std::optional<Alert> alert);
 
     Options m_sources;
-    Preferences *m_prefs;
+    DevicesPrefs *m_prefs;
     bool m_started = false;
     bool m_lastEnabled = false;
     QTimer m_timer;

@@ -27,8 +27,8 @@ Column {
         width: 300
         placeholderText: qsTr("Type or paste emoji")
         font.pixelSize: 18
-        text: Preferences.favoriteEmoji
-        onTextEdited: Preferences.favoriteEmoji = text
+        text: EmojiPrefs.favoriteEmoji
+        onTextEdited: EmojiPrefs.favoriteEmoji = text
     }
     Text {
         width: 300

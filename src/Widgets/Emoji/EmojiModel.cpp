@@ -7,19 +7,19 @@
 #include "Platform/ClipboardWriter.h"
 #include "Platform/DesktopApps.h"
 #include "Platform/DesktopEntryCatalogue.h"
-#include "Preferences.h"
 #include "Support/DateFormats.h"
+#include "Widgets/Emoji/EmojiPrefs.h"
 
 EmojiModel::EmojiModel(QObject *parent)
     : QObject(parent)
 {
-    connect(&Preferences::shared(), &Preferences::favoriteEmojiChanged, this, &EmojiModel::emojiChanged);
+    connect(&EmojiPrefs::shared(), &EmojiPrefs::favoriteEmojiChanged, this, &EmojiModel::emojiChanged);
     connect(&DesktopEntryCatalogue::shared(), &DesktopEntryCatalogue::changed, this, &EmojiModel::paletteChanged);
 }
 
 QStringList EmojiModel::emoji() const
 {
-    return graphemes(Preferences::shared().favoriteEmoji(), shown);
+    return graphemes(EmojiPrefs::shared().favoriteEmoji(), shown);
 }
 
 void EmojiModel::copy(const QString &text)

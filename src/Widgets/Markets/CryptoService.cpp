@@ -10,6 +10,7 @@
 #include "Support/ReadFailures.h"
 #include "Widgets/Markets/CryptoAnswers.h"
 #include "Widgets/Markets/MarketSamples.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 
 namespace {
 
@@ -34,13 +35,14 @@ struct CryptoService::Ranking
 CryptoService::CryptoService(Options options, QObject *parent)
     : Service({WidgetKind::crypto}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_prefs(options.prefs ? *options.prefs : Preferences::shared())
+    , m_settings(options.settings ? *options.settings : MarketsPrefs::shared())
     , m_keychain(options.keychain ? *options.keychain : Keychain::shared())
     , m_http(options.http ? *options.http : HttpClient::shared())
     , m_samples(options.samples.value_or(sampleMode()))
     , m_status(tr("Loading…"))
-    , m_lastRanking(m_prefs.cryptoRanking())
+    , m_lastRanking(m_settings.cryptoRanking())
 {
-    connect(&m_prefs, &Preferences::cryptoRankingChanged, this, &CryptoService::rankingChanged);
+    connect(&m_settings, &MarketsPrefs::cryptoRankingChanged, this, &CryptoService::rankingChanged);
     if (m_samples) {
         publishSamples();
         return;
@@ -103,7 +105,7 @@ void CryptoService::poll()
 
 void CryptoService::rankingChanged()
 {
-    const CryptoRanking ranking = m_prefs.cryptoRanking();
+    const CryptoRanking ranking = m_settings.cryptoRanking();
     if (ranking == m_lastRanking)
         return;
     m_lastRanking = ranking;
@@ -118,10 +120,10 @@ void CryptoService::refresh()
     if (!isRunning())
         return;
     const quint64 generation = ++m_generation;
-    const CryptoRanking ranking = m_prefs.cryptoRanking();
+    const CryptoRanking ranking = m_settings.cryptoRanking();
     // Only the newest refresh, for the ranking still chosen, may publish.
     Fetched done = [this, generation, ranking](std::optional<QList<MarketQuote>> quotes) {
-        if (generation != m_generation || ranking != m_prefs.cryptoRanking())
+        if (generation != m_generation || ranking != m_settings.cryptoRanking())
             return;
         publish(std::move(quotes));
     };
@@ -222,5 +224,5 @@ void CryptoService::fetchMarketCap(Fetched done)
 
 void CryptoService::publishSamples()
 {
-    publish(MarketSamples::coins(m_prefs.cryptoRanking() == CryptoRanking::mostTraded));
+    publish(MarketSamples::coins(m_settings.cryptoRanking() == CryptoRanking::mostTraded));
 }

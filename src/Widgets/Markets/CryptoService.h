@@ -18,6 +18,7 @@
 
 class HttpClient;
 class Keychain;
+class MarketsPrefs;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
@@ -45,6 +46,7 @@ public:
         HttpClient *http = nullptr;
         std::chrono::milliseconds interval{120000};
         std::optional<bool> samples; // nothing: sampleMode()
+        MarketsPrefs *settings = nullptr; // null: the shared ones
     };
 
     explicit CryptoService(Options options, QObject *parent = nullptr);
@@ -82,6 +84,7 @@ private:
     void publishSamples();
 
     Preferences &m_prefs;
+    MarketsPrefs &m_settings;
     Keychain &m_keychain;
     HttpClient &m_http;
     bool m_samples = false;

@@ -1,20 +1,20 @@
 #include "Widgets/Markets/CryptoWidgetModel.h"
 
-#include "Preferences.h"
 #include "SettingEnums.h"
 #include "Widgets/Markets/CryptoService.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 
 CryptoWidgetModel::CryptoWidgetModel(QObject *parent)
     : CryptoWidgetModel(nullptr, nullptr, parent)
 {
 }
 
-CryptoWidgetModel::CryptoWidgetModel(Preferences *prefs, CryptoService *service, QObject *parent)
+CryptoWidgetModel::CryptoWidgetModel(MarketsPrefs *prefs, CryptoService *service, QObject *parent)
     : QObject(parent)
-    , m_prefs(prefs ? *prefs : Preferences::shared())
+    , m_prefs(prefs ? *prefs : MarketsPrefs::shared())
     , m_service(service ? *service : CryptoService::shared())
 {
-    connect(&m_prefs, &Preferences::cryptoRankingChanged, this, &CryptoWidgetModel::rankingChanged);
+    connect(&m_prefs, &MarketsPrefs::cryptoRankingChanged, this, &CryptoWidgetModel::rankingChanged);
 }
 
 QString CryptoWidgetModel::listTitle() const

@@ -5,7 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class CryptoService;
-class Preferences;
+class MarketsPrefs;
 
 // The crypto tile's own state and texts: whether its list is open, and the list's title and
 // source line for the ranking chosen now.
@@ -20,7 +20,7 @@ class CryptoWidgetModel : public QObject
 public:
     explicit CryptoWidgetModel(QObject *parent = nullptr);
     // Tests: another store and service.
-    CryptoWidgetModel(Preferences *prefs, CryptoService *service, QObject *parent = nullptr);
+    CryptoWidgetModel(MarketsPrefs *prefs, CryptoService *service, QObject *parent = nullptr);
 
     bool showingList() const { return m_showingList; }
     QString listTitle() const;
@@ -39,7 +39,7 @@ signals:
 private:
     void setShowingList(bool showing);
 
-    Preferences &m_prefs;
+    MarketsPrefs &m_prefs;
     CryptoService &m_service;
     bool m_showingList = false;
 };

@@ -2,18 +2,18 @@
 
 #include <QFile>
 
-#include "Preferences.h"
 #include "SettingEnums.h"
 #include "Support/Keychain.h"
 #include "Widgets/Markets/StocksService.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 
 MarketsSettingsModel::MarketsSettingsModel(QObject *parent)
-    : MarketsSettingsModel(Preferences::shared(), Keychain::shared(), [] { StocksService::shared().refresh(); },
+    : MarketsSettingsModel(MarketsPrefs::shared(), Keychain::shared(), [] { StocksService::shared().refresh(); },
                            parent)
 {
 }
 
-MarketsSettingsModel::MarketsSettingsModel(Preferences &prefs, Keychain &keychain,
+MarketsSettingsModel::MarketsSettingsModel(MarketsPrefs &prefs, Keychain &keychain,
                                            std::function<void()> refreshStocks, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
@@ -24,7 +24,7 @@ MarketsSettingsModel::MarketsSettingsModel(Preferences &prefs, Keychain &keychai
     m_saveWait.setInterval(saveWaitMs);
     connect(&m_saveWait, &QTimer::timeout, this, &MarketsSettingsModel::refreshNow);
     connect(&m_keychain, &Keychain::changed, this, &MarketsSettingsModel::keyStored);
-    connect(&m_prefs, &Preferences::cryptoRankingChanged, this, &MarketsSettingsModel::cryptoRankingChanged);
+    connect(&m_prefs, &MarketsPrefs::cryptoRankingChanged, this, &MarketsSettingsModel::cryptoRankingChanged);
 }
 
 QVariantList MarketsSettingsModel::cryptoChoices() const

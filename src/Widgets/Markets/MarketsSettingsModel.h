@@ -10,7 +10,7 @@
 #include <functional>
 
 class Keychain;
-class Preferences;
+class MarketsPrefs;
 
 // The Markets page: the crypto ranking choices, the key links, and the stocks refresh that
 // Return in the stock-quote key field asks for. The refresh waits until the key typed is the
@@ -35,7 +35,7 @@ public:
 
     explicit MarketsSettingsModel(QObject *parent = nullptr);
     // Tests: another store, keychain and refresh.
-    MarketsSettingsModel(Preferences &prefs, Keychain &keychain, std::function<void()> refreshStocks,
+    MarketsSettingsModel(MarketsPrefs &prefs, Keychain &keychain, std::function<void()> refreshStocks,
                          QObject *parent = nullptr);
 
     QVariantList cryptoChoices() const;
@@ -55,7 +55,7 @@ private:
     void keyStored(const QString &account);
     void refreshNow();
 
-    Preferences &m_prefs;
+    MarketsPrefs &m_prefs;
     Keychain &m_keychain;
     std::function<void()> m_refreshStocks;
     bool m_refreshWanted = false;

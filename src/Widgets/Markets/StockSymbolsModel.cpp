@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Preferences.h"
 #include "Widgets/Markets/MarketQuote.h"
 #include "Widgets/Markets/StocksService.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 
 StockSymbolsModel::StockSymbolsModel(QObject *parent)
     : StockSymbolsModel(nullptr, parent)
@@ -16,7 +16,7 @@ StockSymbolsModel::StockSymbolsModel(StocksService *service, QObject *parent)
     , m_service(service ? *service : StocksService::shared())
     , m_search(searchPauseMs, {}, &m_service)
 {
-    connect(&Preferences::shared(), &Preferences::stockSymbolsChanged, this, &StockSymbolsModel::symbolsChanged);
+    connect(&MarketsPrefs::shared(), &MarketsPrefs::stockSymbolsChanged, this, &StockSymbolsModel::symbolsChanged);
     // The tiles preview shows the live quotes.
     connect(&m_service, &StocksService::quotesChanged, this, &StockSymbolsModel::symbolsChanged);
     connect(&m_search, &StockSearch::matchesChanged, this, &StockSymbolsModel::matchesChanged);
@@ -36,19 +36,19 @@ QString StockSymbolsModel::chipTitle(const QString &symbol)
 QVariantList StockSymbolsModel::chips() const
 {
     QVariantList list;
-    for (const QString &symbol : Preferences::shared().stockSymbolList())
+    for (const QString &symbol : MarketsPrefs::shared().stockSymbolList())
         list.append(QVariantMap{{QStringLiteral("symbol"), symbol}, {QStringLiteral("title"), chipTitle(symbol)}});
     return list;
 }
 
 bool StockSymbolsModel::canAdd() const
 {
-    return Preferences::shared().stockSymbolList().size() < maxSymbols;
+    return MarketsPrefs::shared().stockSymbolList().size() < maxSymbols;
 }
 
 QVariantList StockSymbolsModel::pages() const
 {
-    const QStringList symbols = Preferences::shared().stockSymbolList();
+    const QStringList symbols = MarketsPrefs::shared().stockSymbolList();
     const QList<MarketQuote> &quotes = m_service.quotes();
     QVariantList pages;
     for (int p = 0; p < pageCount(int(symbols.size())); ++p) {
@@ -78,12 +78,12 @@ QVariantList StockSymbolsModel::pages() const
 
 void StockSymbolsModel::remove(const QString &symbol)
 {
-    Preferences::shared().removeStock(symbol);
+    MarketsPrefs::shared().removeStock(symbol);
 }
 
 void StockSymbolsModel::add(const QString &symbol)
 {
-    Preferences::shared().addStock(symbol);
+    MarketsPrefs::shared().addStock(symbol);
 }
 
 void StockSymbolsModel::addFromQuery()

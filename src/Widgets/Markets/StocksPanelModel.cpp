@@ -1,16 +1,16 @@
 #include "Widgets/Markets/StocksPanelModel.h"
 
-#include "Preferences.h"
 #include "Widgets/Markets/StocksService.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 
 StocksPanelModel::StocksPanelModel(QObject *parent)
     : StocksPanelModel(nullptr, nullptr, searchPauseMs, parent)
 {
 }
 
-StocksPanelModel::StocksPanelModel(Preferences *prefs, StocksService *service, int pauseMs, QObject *parent)
+StocksPanelModel::StocksPanelModel(MarketsPrefs *prefs, StocksService *service, int pauseMs, QObject *parent)
     : QObject(parent)
-    , m_prefs(prefs ? *prefs : Preferences::shared())
+    , m_prefs(prefs ? *prefs : MarketsPrefs::shared())
     , m_service(service ? *service : StocksService::shared())
     , m_search(
           pauseMs,
@@ -18,7 +18,7 @@ StocksPanelModel::StocksPanelModel(Preferences *prefs, StocksService *service, i
           [this](const StockMatch &match) { return !m_prefs.stockSymbolList().contains(match.symbol); },
           &m_service)
 {
-    connect(&m_prefs, &Preferences::stockSymbolsChanged, this, &StocksPanelModel::rowsChanged);
+    connect(&m_prefs, &MarketsPrefs::stockSymbolsChanged, this, &StocksPanelModel::rowsChanged);
     connect(&m_service, &StocksService::quotesChanged, this, &StocksPanelModel::rowsChanged);
     connect(&m_search, &StockSearch::matchesChanged, this, &StocksPanelModel::matchesChanged);
 }

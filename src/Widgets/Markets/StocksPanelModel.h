@@ -7,7 +7,7 @@
 
 #include "Widgets/Markets/StockSearch.h"
 
-class Preferences;
+class MarketsPrefs;
 class StocksService;
 
 // The stocks panel: the watched symbols with their quotes, and the search field that looks
@@ -28,7 +28,7 @@ public:
 
     explicit StocksPanelModel(QObject *parent = nullptr);
     // Tests: another store, service and pause.
-    StocksPanelModel(Preferences *prefs, StocksService *service, int pauseMs, QObject *parent = nullptr);
+    StocksPanelModel(MarketsPrefs *prefs, StocksService *service, int pauseMs, QObject *parent = nullptr);
 
     QVariantList rows() const;
     QString query() const { return m_query; }
@@ -50,7 +50,7 @@ signals:
 private:
     void addAndClear(const QString &symbol);
 
-    Preferences &m_prefs;
+    MarketsPrefs &m_prefs;
     StocksService &m_service;
     QString m_query;
     StockSearch m_search;

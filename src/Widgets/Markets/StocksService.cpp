@@ -10,6 +10,7 @@
 #include "Support/Keychain.h"
 #include "Support/ReadFailures.h"
 #include "Widgets/Markets/MarketSamples.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 
 namespace {
 
@@ -64,17 +65,18 @@ StocksService::StocksService(Options setup, QObject *parent)
     : Service({WidgetKind::stocks, WidgetKind::stocksCompact}, setup.prefs ? setup.prefs : &Preferences::shared(),
               parent)
     , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
+    , m_settings(setup.settings ? *setup.settings : MarketsPrefs::shared())
     , m_keychain(setup.keychain ? *setup.keychain : Keychain::shared())
     , m_http(setup.http ? *setup.http : HttpClient::shared())
     , m_now(setup.now ? std::move(setup.now) : Clock([] { return QDateTime::currentDateTime(); }))
     , m_samples(setup.samples.value_or(sampleMode()))
     , m_status(tr("Loading…"))
     , m_historyDay(m_now().date())
-    , m_lastSymbols(m_prefs.stockSymbols())
+    , m_lastSymbols(m_settings.stockSymbols())
 {
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(setup.debounce);
-    connect(&m_prefs, &Preferences::stockSymbolsChanged, this, &StocksService::watchListChanged);
+    connect(&m_settings, &MarketsPrefs::stockSymbolsChanged, this, &StocksService::watchListChanged);
 
     if (m_samples) {
         // Sample quotes follow the watch list; nothing is ever sent.
@@ -133,7 +135,7 @@ bool StocksService::needed() const
 
 void StocksService::watchListChanged()
 {
-    const QString symbols = m_prefs.stockSymbols();
+    const QString symbols = m_settings.stockSymbols();
     if (symbols == m_lastSymbols)
         return;
     m_lastSymbols = symbols;
@@ -154,7 +156,7 @@ void StocksService::runPass(const std::optional<QString> &key)
         endWith({}, tr("Add your Finnhub key"));
         return;
     }
-    const QStringList symbols = m_prefs.stockSymbolList();
+    const QStringList symbols = m_settings.stockSymbolList();
     if (symbols.isEmpty()) {
         endWith({}, tr("Add symbols"));
         return;
@@ -262,7 +264,7 @@ void StocksService::setStatus(const QString &status)
 void StocksService::publishSamples()
 {
     QList<MarketQuote> quotes;
-    for (const QString &symbol : m_prefs.stockSymbolList())
+    for (const QString &symbol : m_settings.stockSymbolList())
         quotes.append(MarketSamples::stock(symbol));
     setQuotes(quotes);
     setStatus(QString());

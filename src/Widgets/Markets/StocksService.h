@@ -21,6 +21,7 @@
 
 class HttpClient;
 class Keychain;
+class MarketsPrefs;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
@@ -54,6 +55,7 @@ public:
         std::chrono::milliseconds interval{300000};
         std::chrono::milliseconds debounce{1000};
         std::optional<bool> samples;  // nothing: sampleMode()
+        MarketsPrefs *settings = nullptr; // null: the shared ones
     };
 
     // A search in flight; cancelling it means its handler never runs.
@@ -122,6 +124,7 @@ private:
     void publishSamples();
 
     Preferences &m_prefs;
+    MarketsPrefs &m_settings;
     Keychain &m_keychain;
     HttpClient &m_http;
     Clock m_now;

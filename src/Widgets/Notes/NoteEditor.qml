@@ -28,13 +28,13 @@ ToolPanel {
                 contentWidth: availableWidth
                 TextArea {
                     objectName: "noteText"
-                    text: Preferences.quickNote
+                    text: NotesPrefs.quickNote
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     font.pixelSize: WidgetEnvironment.Headline
                     background: Item { }
                     Component.onCompleted: forceActiveFocus()
-                    onTextChanged: if (text !== Preferences.quickNote) Preferences.quickNote = text
+                    onTextChanged: if (text !== NotesPrefs.quickNote) NotesPrefs.quickNote = text
                 }
             }
         }

@@ -1,16 +1,16 @@
 #include "Widgets/Notes/QuickNote.h"
 
-#include "Preferences.h"
+#include "Widgets/Notes/NotesPrefs.h"
 
 QuickNote::QuickNote(QObject *parent)
-    : QuickNote(Preferences::shared(), parent)
+    : QuickNote(NotesPrefs::shared(), parent)
 {
 }
 
-QuickNote::QuickNote(Preferences &prefs, QObject *parent)
+QuickNote::QuickNote(NotesPrefs &prefs, QObject *parent)
     : QObject(parent), m_prefs(prefs)
 {
-    connect(&m_prefs, &Preferences::quickNoteChanged, this, &QuickNote::changed);
+    connect(&m_prefs, &NotesPrefs::quickNoteChanged, this, &QuickNote::changed);
 }
 
 QString QuickNote::tileLine() const

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class Preferences;
+class NotesPrefs;
 
 // The quick note's tile line: the note's first non-empty line, or "Write a note".
 class QuickNote : public QObject
@@ -15,7 +15,7 @@ class QuickNote : public QObject
 
 public:
     explicit QuickNote(QObject *parent = nullptr);
-    QuickNote(Preferences &prefs, QObject *parent = nullptr);
+    QuickNote(NotesPrefs &prefs, QObject *parent = nullptr);
 
     QString tileLine() const;
 
@@ -26,5 +26,5 @@ signals:
     void changed();
 
 private:
-    Preferences &m_prefs;
+    NotesPrefs &m_prefs;
 };

@@ -2,10 +2,10 @@
 
 #include <QVariantMap>
 
-#include "Preferences.h"
 #include "Support/TextTrim.h"
 #include "Widgets/Projects/KeyedRows.h"
 #include "Widgets/Projects/ProjectRules.h"
+#include "Widgets/Projects/ProjectsPrefs.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ QVariantMap cardRow(const ProjectItem &p)
 } // namespace
 
 ProjectsEditorModel::ProjectsEditorModel(QObject *parent)
-    : ProjectsEditorModel(Preferences::shared(), [] { return QDateTime::currentDateTimeUtc(); }, parent)
+    : ProjectsEditorModel(ProjectsPrefs::shared(), [] { return QDateTime::currentDateTimeUtc(); }, parent)
 {
 }
 
-ProjectsEditorModel::ProjectsEditorModel(Preferences &prefs, Clock now, QObject *parent)
+ProjectsEditorModel::ProjectsEditorModel(ProjectsPrefs &prefs, Clock now, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_now(std::move(now))
@@ -47,7 +47,7 @@ ProjectsEditorModel::ProjectsEditorModel(Preferences &prefs, Clock now, QObject 
                              "hasSteps", "fraction", "summary", "stepPlaceholder"},
                             this))
 {
-    connect(&m_prefs, &Preferences::projectsChanged, this, &ProjectsEditorModel::reload);
+    connect(&m_prefs, &ProjectsPrefs::projectsChanged, this, &ProjectsEditorModel::reload);
     reload();
 }
 
@@ -95,7 +95,7 @@ std::optional<ProjectBinding> ProjectsEditorModel::binding(const QUuid &id)
     };
     if (!has())
         return std::nullopt;
-    Preferences *prefs = &m_prefs;
+    ProjectsPrefs *prefs = &m_prefs;
     Clock now = m_now;
     ProjectBinding b;
     b.get = [prefs, id, now] {

@@ -13,7 +13,7 @@
 #include "ProjectItem.h"
 
 class KeyedRows;
-class Preferences;
+class ProjectsPrefs;
 
 // Reads and writes one stored project by its id. Reading a project that vanished gives a
 // blank one (never stored); a write for a vanished id is dropped. Every write stamps `updated`.
@@ -38,7 +38,7 @@ public:
     using Clock = std::function<QDateTime()>;
 
     explicit ProjectsEditorModel(QObject *parent = nullptr);
-    ProjectsEditorModel(Preferences &prefs, Clock now, QObject *parent = nullptr);
+    ProjectsEditorModel(ProjectsPrefs &prefs, Clock now, QObject *parent = nullptr);
     ~ProjectsEditorModel() override;
 
     QObject *cards() const;
@@ -74,7 +74,7 @@ private:
     void edit(const QString &id, const std::function<void(ProjectItem &)> &change);
     void reload();
 
-    Preferences &m_prefs;
+    ProjectsPrefs &m_prefs;
     Clock m_now;
     KeyedRows *m_cards;
 };

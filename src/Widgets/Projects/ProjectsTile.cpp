@@ -1,17 +1,17 @@
 #include "Widgets/Projects/ProjectsTile.h"
 
-#include "Preferences.h"
 #include "Widgets/Projects/ProjectRules.h"
+#include "Widgets/Projects/ProjectsPrefs.h"
 
 ProjectsTile::ProjectsTile(QObject *parent)
-    : ProjectsTile(Preferences::shared(), parent)
+    : ProjectsTile(ProjectsPrefs::shared(), parent)
 {
 }
 
-ProjectsTile::ProjectsTile(Preferences &prefs, QObject *parent)
+ProjectsTile::ProjectsTile(ProjectsPrefs &prefs, QObject *parent)
     : QObject(parent), m_prefs(prefs)
 {
-    connect(&m_prefs, &Preferences::projectsChanged, this, &ProjectsTile::reload);
+    connect(&m_prefs, &ProjectsPrefs::projectsChanged, this, &ProjectsTile::reload);
     reload();
 }
 

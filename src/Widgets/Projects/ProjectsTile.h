@@ -9,7 +9,7 @@
 
 #include "ProjectItem.h"
 
-class Preferences;
+class ProjectsPrefs;
 
 // What one projects tile shows: the page-th unfinished project, or the fallback line.
 class ProjectsTile : public QObject
@@ -30,7 +30,7 @@ class ProjectsTile : public QObject
 
 public:
     explicit ProjectsTile(QObject *parent = nullptr);
-    ProjectsTile(Preferences &prefs, QObject *parent = nullptr);
+    ProjectsTile(ProjectsPrefs &prefs, QObject *parent = nullptr);
 
     int page() const { return m_page; }
     void setPage(int page);
@@ -51,7 +51,7 @@ signals:
 private:
     void reload();
 
-    Preferences &m_prefs;
+    ProjectsPrefs &m_prefs;
     int m_page = 0;
     std::optional<ProjectItem> m_project;
 };

@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "Preferences.h"
 #include "Support/Demo.h"
+#include "Widgets/Shelf/ShelfPrefs.h"
 
 namespace {
 
@@ -22,15 +22,15 @@ QList<QUrl> sampleShelf()
 } // namespace
 
 FileShelfModel::FileShelfModel(QObject *parent)
-    : FileShelfModel(Preferences::shared(), parent)
+    : FileShelfModel(ShelfPrefs::shared(), parent)
 {
 }
 
-FileShelfModel::FileShelfModel(Preferences &prefs, QObject *parent)
+FileShelfModel::FileShelfModel(ShelfPrefs &prefs, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
 {
-    connect(&m_prefs, &Preferences::shelfChanged, this, &FileShelfModel::changed);
+    connect(&m_prefs, &ShelfPrefs::shelfChanged, this, &FileShelfModel::changed);
 }
 
 QList<QUrl> FileShelfModel::shown() const

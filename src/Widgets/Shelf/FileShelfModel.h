@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class Preferences;
+class ShelfPrefs;
 
 // The file shelf's view of the stored shelf: the five earliest files as icons, a count of the
 // rest, and the drop, removal and clearing that replace the whole list.
@@ -24,7 +24,7 @@ public:
     static constexpr int shownCount = 5;
 
     explicit FileShelfModel(QObject *parent = nullptr);
-    explicit FileShelfModel(Preferences &prefs, QObject *parent = nullptr);
+    explicit FileShelfModel(ShelfPrefs &prefs, QObject *parent = nullptr);
 
     QList<QUrl> shown() const;
     QString overflow() const;
@@ -45,5 +45,5 @@ signals:
     void changed();
 
 private:
-    Preferences &m_prefs;
+    ShelfPrefs &m_prefs;
 };

@@ -8,27 +8,28 @@
 #include "Preferences.h"
 #include "SettingEnums.h"
 #include "Support/TextTrim.h"
+#include "Widgets/Todos/TodosPrefs.h"
 
 TodoList::TodoList(QObject *parent)
-    : TodoList(Preferences::shared(), parent)
+    : TodoList(TodosPrefs::shared(), Preferences::shared(), parent)
 {
 }
 
-TodoList::TodoList(Preferences &prefs, QObject *parent)
-    : QObject(parent), m_prefs(prefs)
+TodoList::TodoList(TodosPrefs &todos, Preferences &prefs, QObject *parent)
+    : QObject(parent), m_todos(todos), m_prefs(prefs)
 {
-    connect(&m_prefs, &Preferences::todosChanged, this, &TodoList::changed);
+    connect(&m_todos, &TodosPrefs::todosChanged, this, &TodoList::changed);
     connect(&m_prefs, &Preferences::accentChanged, this, &TodoList::accentChanged);
 }
 
 QList<TodoItem> TodoList::todos() const
 {
-    return m_prefs.todos();
+    return m_todos.todos();
 }
 
 void TodoList::store(const QList<TodoItem> &todos)
 {
-    m_prefs.setTodos(todos);
+    m_todos.setTodos(todos);
 }
 
 QVariantList TodoList::items() const

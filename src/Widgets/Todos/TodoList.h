@@ -10,6 +10,7 @@
 #include "TodoItem.h"
 
 class Preferences;
+class TodosPrefs;
 
 // The to-do list of the todos tile and its popover. The list lives in the settings store; every
 // edit assigns the whole list once, and the store publishes it back here.
@@ -28,7 +29,7 @@ class TodoList : public QObject
 
 public:
     explicit TodoList(QObject *parent = nullptr);
-    TodoList(Preferences &prefs, QObject *parent = nullptr);
+    TodoList(TodosPrefs &todos, Preferences &prefs, QObject *parent = nullptr);
 
     QVariantList items() const;
     int openCount() const;
@@ -50,5 +51,6 @@ private:
     QList<TodoItem> todos() const;
     void store(const QList<TodoItem> &todos);
 
+    TodosPrefs &m_todos;
     Preferences &m_prefs;
 };

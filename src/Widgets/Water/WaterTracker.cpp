@@ -10,6 +10,7 @@
 #include "Support/Notifier.h"
 #include "Platform/Rounding.h"
 #include "Support/KindGate.h"
+#include "Widgets/Water/WaterPrefs.h"
 
 WaterTracker::WaterTracker(Options options, QObject *parent)
     : QObject(parent), m_options(std::move(options))
@@ -17,11 +18,10 @@ WaterTracker::WaterTracker(Options options, QObject *parent)
     if (!m_options.now)
         m_options.now = [] { return QDateTime::currentDateTimeUtc(); };
     m_lastEvent = now();
-    Preferences &p = prefs();
-    for (auto signal : {&Preferences::waterCountChanged, &Preferences::waterGoalChanged,
-                        &Preferences::waterIntervalChanged, &Preferences::waterRemindersChanged,
-                        &Preferences::enabledWidgetsChanged})
-        connect(&p, signal, this, &WaterTracker::changed);
+    for (auto signal : {&WaterPrefs::waterCountChanged, &WaterPrefs::waterGoalChanged,
+                        &WaterPrefs::waterIntervalChanged, &WaterPrefs::waterRemindersChanged})
+        connect(&settings(), signal, this, &WaterTracker::changed);
+    connect(&prefs(), &Preferences::enabledWidgetsChanged, this, &WaterTracker::changed);
 }
 
 WaterTracker::~WaterTracker() = default;
@@ -43,6 +43,11 @@ Preferences &WaterTracker::prefs() const
     return m_options.prefs ? *m_options.prefs : Preferences::shared();
 }
 
+WaterPrefs &WaterTracker::settings() const
+{
+    return m_options.settings ? *m_options.settings : WaterPrefs::shared();
+}
+
 Notifier &WaterTracker::notifier() const
 {
     return m_options.notifier ? *m_options.notifier : Notifier::shared();
@@ -60,7 +65,7 @@ QString WaterTracker::dayKey(const QDateTime &at) const
 
 bool WaterTracker::isActive() const
 {
-    return prefs().enabledWidgets().contains(WidgetKind::water) && prefs().waterReminders();
+    return prefs().enabledWidgets().contains(WidgetKind::water) && settings().waterReminders();
 }
 
 bool WaterTracker::isTicking() const
@@ -97,7 +102,7 @@ void WaterTracker::follow(bool onBar)
 void WaterTracker::rollOverIfNewDay()
 {
     const QString today = dayKey(now());
-    Preferences &p = prefs();
+    WaterPrefs &p = settings();
     if (today == p.waterDay())
         return;
     p.setWaterDay(today);
@@ -107,7 +112,7 @@ void WaterTracker::rollOverIfNewDay()
 void WaterTracker::drink()
 {
     rollOverIfNewDay();
-    Preferences &p = prefs();
+    WaterPrefs &p = settings();
     // A hand-edited count at the top of the range stays there instead of wrapping.
     if (const auto count = roundedToInteger(double(qint64(p.waterCount()) + 1), INT_MIN, INT_MAX))
         p.setWaterCount(int(*count));
@@ -117,20 +122,20 @@ void WaterTracker::drink()
 
 void WaterTracker::removeGlass()
 {
-    Preferences &p = prefs();
+    WaterPrefs &p = settings();
     p.setWaterCount(std::max(p.waterCount(), 1) - 1);
 }
 
 void WaterTracker::startOver()
 {
-    prefs().setWaterCount(0);
+    settings().setWaterCount(0);
 }
 
 std::optional<QDateTime> WaterTracker::nextReminder() const
 {
-    if (!isActive() || prefs().waterCount() >= prefs().waterGoal())
+    if (!isActive() || settings().waterCount() >= settings().waterGoal())
         return std::nullopt;
-    return next(m_lastEvent, prefs().waterInterval(), m_options.zone);
+    return next(m_lastEvent, settings().waterInterval(), m_options.zone);
 }
 
 QDateTime WaterTracker::next(const QDateTime &after, qint64 minutes, const QTimeZone &zone)
@@ -157,7 +162,7 @@ void WaterTracker::tick()
         return;
     m_lastEvent = at;
     emit changed();
-    Preferences &p = prefs();
+    WaterPrefs &p = settings();
     const qint64 glass = qint64(p.waterCount()) + 1;
     notifier().post(QStringLiteral("water-") + QString::number(m_lastEvent.toSecsSinceEpoch()),
                     tr("Time for some water"),
@@ -168,12 +173,12 @@ void WaterTracker::tick()
 
 QString WaterTracker::countLine() const
 {
-    return tr("%1 of %2 glasses").arg(prefs().waterCount()).arg(prefs().waterGoal());
+    return tr("%1 of %2 glasses").arg(settings().waterCount()).arg(settings().waterGoal());
 }
 
 QString WaterTracker::status() const
 {
-    if (prefs().waterCount() >= prefs().waterGoal())
+    if (settings().waterCount() >= settings().waterGoal())
         return tr("Goal reached today");
     if (const auto due = nextReminder())
         return tr("Next reminder %1").arg(DateFormats::shortTime(due->toTimeZone(m_options.zone), m_options.locale));
@@ -182,5 +187,5 @@ QString WaterTracker::status() const
 
 double WaterTracker::level() const
 {
-    return double(prefs().waterCount()) / double(std::max(prefs().waterGoal(), 1));
+    return double(settings().waterCount()) / double(std::max(settings().waterGoal(), 1));
 }

@@ -14,6 +14,7 @@
 class KindGate;
 class Notifier;
 class Preferences;
+class WaterPrefs;
 class QJSEngine;
 class QQmlEngine;
 class QTimer;
@@ -43,6 +44,7 @@ public:
         QTimeZone zone = QTimeZone::systemTimeZone();
         QLocale locale;
         int tickMs = WaterTracker::tickMs;
+        WaterPrefs *settings = nullptr; // none: the shared ones
     };
 
     explicit WaterTracker(Options options, QObject *parent = nullptr);
@@ -80,6 +82,7 @@ signals:
 
 private:
     Preferences &prefs() const;
+    WaterPrefs &settings() const;
     Notifier &notifier() const;
     QDateTime now() const;
     void follow(bool onBar);

@@ -19,14 +19,14 @@ Item {
         id: menu
         items: [{text: qsTr("Remove a Glass"), id: "remove"},
                 {text: qsTr("Start Today Over"), id: "startOver"},
-                {text: qsTr("Reminders"), id: "reminders", checkable: true, checked: Preferences.waterReminders}]
+                {text: qsTr("Reminders"), id: "reminders", checkable: true, checked: WaterPrefs.waterReminders}]
         onTriggered: (id) => {
             if (id === "remove")
                 WaterTracker.removeGlass()
             else if (id === "startOver")
                 WaterTracker.startOver()
             else if (id === "reminders")
-                Preferences.waterReminders = !Preferences.waterReminders
+                WaterPrefs.waterReminders = !WaterPrefs.waterReminders
         }
     }
 

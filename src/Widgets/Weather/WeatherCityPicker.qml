@@ -21,7 +21,7 @@ FormRow {
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
-                text: Preferences.city === "" ? qsTr("Choose a city") : Preferences.city
+                text: WeatherPrefs.city === "" ? qsTr("Choose a city") : WeatherPrefs.city
                 textFormat: Text.PlainText
                 font.pixelSize: WidgetEnvironment.Headline
             }
@@ -44,7 +44,7 @@ FormRow {
                 sourceComponent: CitySearchPanel {
                     prompt: qsTr("Search for a city")
                     onPicked: (suggestion) => {
-                        Preferences.city = suggestion.full
+                        WeatherPrefs.city = suggestion.full
                         popover.close()
                     }
                 }

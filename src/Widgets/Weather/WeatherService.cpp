@@ -10,6 +10,7 @@
 #include "Support/ReadFailures.h"
 #include "Support/TextTrim.h"
 #include "Widgets/Weather/Forecast.h"
+#include "Widgets/Weather/WeatherPrefs.h"
 #include "Widgets/Weather/WeatherSamples.h"
 
 namespace {
@@ -27,6 +28,7 @@ WeatherService::WeatherService(Options setup, QObject *parent)
     : Service(QList<WidgetKind>(std::begin(readers), std::end(readers)),
               setup.prefs ? setup.prefs : &Preferences::shared(), parent)
     , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
+    , m_settings(setup.settings ? *setup.settings : WeatherPrefs::shared())
     , m_geocoder(setup.geocoder ? setup.geocoder : new Geocoder(setup.http, {}, this))
     , m_http(setup.http ? *setup.http : HttpClient::shared())
     , m_now(setup.now ? std::move(setup.now) : Clock([] { return QDateTime::currentDateTime(); }))
@@ -43,8 +45,8 @@ WeatherService::WeatherService(Options setup, QObject *parent)
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(setup.debounce);
     connect(&m_debounce, &QTimer::timeout, this, [this] { refresh(m_pendingCity); });
-    connect(&m_prefs, &Preferences::cityChanged, this, &WeatherService::cityChanged);
-    m_lastCity = m_prefs.city();
+    connect(&m_settings, &WeatherPrefs::cityChanged, this, &WeatherService::cityChanged);
+    m_lastCity = m_settings.city();
     m_pendingCity = m_lastCity;
     setPollInterval(m_interval);
     updateRunning();
@@ -123,7 +125,7 @@ void WeatherService::onStop()
 void WeatherService::cityChanged()
 {
     // The store signals every assignment; only a different text is a change.
-    const QString city = m_prefs.city();
+    const QString city = m_settings.city();
     if (city == m_lastCity)
         return;
     m_lastCity = city;
@@ -154,7 +156,7 @@ void WeatherService::refresh(const std::optional<QString> &city)
     m_lookup.cancel();
     m_lastRefresh = m_now();
 
-    const QString text = trimBlanks(city.value_or(m_prefs.city()));
+    const QString text = trimBlanks(city.value_or(m_settings.city()));
     if (text.isEmpty()) {
         setSnapshot(std::nullopt);
         setStatus(tr("Set a city"));

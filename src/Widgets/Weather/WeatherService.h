@@ -18,6 +18,7 @@
 #include "Widgets/Weather/WeatherSnapshot.h"
 
 class Preferences;
+class WeatherPrefs;
 class QJSEngine;
 class QQmlEngine;
 
@@ -46,6 +47,7 @@ public:
         std::chrono::milliseconds interval{1800000};
         std::chrono::milliseconds debounce{1000};
         std::optional<bool> samples;  // nothing: sampleMode()
+        WeatherPrefs *settings = nullptr; // null: the shared ones
     };
 
     // The last city found, and where.
@@ -100,6 +102,7 @@ private:
     void setStatus(const QString &status);
 
     Preferences &m_prefs;
+    WeatherPrefs &m_settings;
     Geocoder *m_geocoder;
     HttpClient &m_http;
     Clock m_now;

@@ -4,17 +4,17 @@
 
 #include <cstdlib>
 
-#include "Preferences.h"
 #include "Support/DateFormats.h"
+#include "Widgets/WorldClock/WorldClockPrefs.h"
 #include "Widgets/WorldClock/WorldClocksModel.h"
 
 WorldClockModel::WorldClockModel(QObject *parent)
-    : WorldClockModel(Preferences::shared(), [] { return QDateTime::currentDateTimeUtc(); },
+    : WorldClockModel(WorldClockPrefs::shared(), [] { return QDateTime::currentDateTimeUtc(); },
                       QTimeZone::systemTimeZone(), QLocale(), parent)
 {
 }
 
-WorldClockModel::WorldClockModel(Preferences &prefs, std::function<QDateTime()> now, QTimeZone local,
+WorldClockModel::WorldClockModel(WorldClockPrefs &prefs, std::function<QDateTime()> now, QTimeZone local,
                                  QLocale locale, QObject *parent, ClockTicker *ticker)
     : QObject(parent)
     , m_prefs(prefs)
@@ -22,7 +22,7 @@ WorldClockModel::WorldClockModel(Preferences &prefs, std::function<QDateTime()> 
     , m_local(std::move(local))
     , m_locale(std::move(locale))
 {
-    connect(&m_prefs, &Preferences::worldClocksChanged, this, &WorldClockModel::refresh);
+    connect(&m_prefs, &WorldClockPrefs::worldClocksChanged, this, &WorldClockModel::refresh);
     ClockTicker *minutes = ticker ? ticker : &ClockTicker::shared();
     m_minutes = ClockSubscription(minutes, ClockTicker::Period::Minute);
     connect(minutes, &ClockTicker::minuteTick, this, &WorldClockModel::refresh);

@@ -11,7 +11,7 @@
 
 #include "Support/ClockTicker.h"
 
-class Preferences;
+class WorldClockPrefs;
 
 // The world-clock tile: up to four zones with their city, time and offset from local time,
 // redrawn on the shared minute tick.
@@ -25,7 +25,7 @@ class WorldClockModel : public QObject
 public:
     explicit WorldClockModel(QObject *parent = nullptr);
     // Tests: the clock, the local zone, the locale and the ticker (none: the shared one).
-    WorldClockModel(Preferences &prefs, std::function<QDateTime()> now, QTimeZone local, QLocale locale,
+    WorldClockModel(WorldClockPrefs &prefs, std::function<QDateTime()> now, QTimeZone local, QLocale locale,
                     QObject *parent = nullptr, ClockTicker *ticker = nullptr);
 
     QVariantList clocks() const { return m_clocks; }
@@ -41,7 +41,7 @@ signals:
     void clocksChanged();
 
 private:
-    Preferences &m_prefs;
+    WorldClockPrefs &m_prefs;
     std::function<QDateTime()> m_now;
     QTimeZone m_local;
     QLocale m_locale;

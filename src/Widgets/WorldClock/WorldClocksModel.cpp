@@ -2,15 +2,15 @@
 
 #include <QTimeZone>
 
-#include "Preferences.h"
 #include "Support/DateFormats.h"
+#include "Widgets/WorldClock/WorldClockPrefs.h"
 
 WorldClocksModel::WorldClocksModel(QObject *parent)
     : QObject(parent)
     , m_now([] { return QDateTime::currentDateTimeUtc(); })
     , m_minutes(&ClockTicker::shared(), ClockTicker::Period::Minute)
 {
-    connect(&Preferences::shared(), &Preferences::worldClocksChanged, this, &WorldClocksModel::chipsChanged);
+    connect(&WorldClockPrefs::shared(), &WorldClockPrefs::worldClocksChanged, this, &WorldClocksModel::chipsChanged);
     // The chips' times move on with the minute.
     connect(&ClockTicker::shared(), &ClockTicker::minuteTick, this, &WorldClocksModel::chipsChanged);
 }
@@ -29,7 +29,7 @@ QVariantList WorldClocksModel::chips() const
 {
     const QDateTime now = m_now();
     QVariantList list;
-    for (const QTimeZone &zone : Preferences::shared().worldClockZones()) {
+    for (const QTimeZone &zone : WorldClockPrefs::shared().worldClockZones()) {
         const QString id = QString::fromUtf8(zone.id());
         list.append(QVariantMap{{QStringLiteral("zone"), id},
                                 {QStringLiteral("title"), chipTitle(id)},
@@ -41,7 +41,7 @@ QVariantList WorldClocksModel::chips() const
 
 bool WorldClocksModel::canAdd() const
 {
-    return Preferences::shared().worldClockZones().size() < maxCities;
+    return WorldClockPrefs::shared().worldClockZones().size() < maxCities;
 }
 
 QString WorldClocksModel::caption() const
@@ -71,7 +71,7 @@ void WorldClocksModel::add(const QString &title, const QString &timeZone)
         setMessage(tr("Couldn't find the time zone of %1.").arg(title));
         return;
     }
-    Preferences &prefs = Preferences::shared();
+    WorldClockPrefs &prefs = WorldClockPrefs::shared();
     QStringList zones = prefs.worldClockZoneIds();
     if (zones.contains(timeZone)) {
         setMessage(tr("%1 shares a time zone with a city you already have.").arg(title));
@@ -84,7 +84,7 @@ void WorldClocksModel::add(const QString &title, const QString &timeZone)
 
 void WorldClocksModel::remove(const QString &zone)
 {
-    Preferences &prefs = Preferences::shared();
+    WorldClockPrefs &prefs = WorldClockPrefs::shared();
     QStringList zones = prefs.worldClockZoneIds();
     zones.removeAll(zone);
     prefs.setWorldClocks(zones.join(QStringLiteral(", ")));

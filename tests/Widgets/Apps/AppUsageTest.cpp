@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "Platform/WindowAppResolver.h"
 #include "Preferences.h"
 #include "Widgets/Apps/AppUsage.h"
+#include "Widgets/Apps/AppsPrefs.h"
 #include "fakes/FakeDesktopWindows.h"
 #include "harness/TempConfig.h"
 
@@ -277,7 +279,7 @@ TEST_F(Ranking, RefreshPublishesWithoutThePinnedApplications)
     const QString a = write("apps/a.desktop");
     const QString b = write("apps/b.desktop");
     UserDefaults::standard().set(QLatin1String(AppUsageTracker::defaultsKey), QVariantMap{{a, 600.0}, {b, 300.0}});
-    Preferences::shared().setPinnedApps({QUrl::fromLocalFile(b)});
+    AppsPrefs::shared().setPinnedApps({QUrl::fromLocalFile(b)});
     FakeDesktopWindows windows;
     DesktopEntryCatalogue catalogue{{}};
     WindowAppResolver resolver(&catalogue, QStringLiteral("/nonexistent"));

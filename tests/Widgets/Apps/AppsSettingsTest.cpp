@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Preferences.h"
+#include "Widgets/Apps/AppsPrefs.h"
 #include "Widgets/Apps/AppsSettingsModel.h"
 #include "harness/Eventually.h"
 #include "harness/TempConfig.h"
@@ -29,18 +30,18 @@ TEST(AppsSettings, RemovesTheSelectionAndReorders)
 {
     TempConfig config;
     Preferences &prefs = Preferences::shared();
-    prefs.setPinnedApps({app("/a/A.desktop"), app("/a/B.desktop"), app("/a/C.desktop"), app("/a/D.desktop")});
+    AppsPrefs::shared().setPinnedApps({app("/a/A.desktop"), app("/a/B.desktop"), app("/a/C.desktop"), app("/a/D.desktop")});
     AppsSettingsModel model;
     EXPECT_FALSE(model.hasSelection());
 
     model.moveRow(0, 4);  // the first to the end
-    EXPECT_EQ(prefs.pinnedApps().last(), app("/a/A.desktop"));
+    EXPECT_EQ(AppsPrefs::shared().pinnedApps().last(), app("/a/A.desktop"));
 
     model.select(QStringLiteral("/a/B.desktop"), false);
     model.select(QStringLiteral("/a/D.desktop"), true);
     EXPECT_TRUE(model.hasSelection());
     model.removeSelected();
-    EXPECT_EQ(prefs.pinnedApps(), (QList<QUrl>{app("/a/C.desktop"), app("/a/A.desktop")}));
+    EXPECT_EQ(AppsPrefs::shared().pinnedApps(), (QList<QUrl>{app("/a/C.desktop"), app("/a/A.desktop")}));
     EXPECT_FALSE(model.hasSelection());
 }
 
@@ -53,7 +54,7 @@ TEST(AppsSettings, RowsShowTheEntrysNameAndIconOnceRead)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Desktop Action New]\nIcon=wrong\n[Desktop Entry]\nName=Example\nIcon=org.example.X\n");
     file.close();
-    Preferences::shared().setPinnedApps({QUrl::fromLocalFile(path), app("/nowhere/Missing.desktop")});
+    AppsPrefs::shared().setPinnedApps({QUrl::fromLocalFile(path), app("/nowhere/Missing.desktop")});
     AppsSettingsModel model;
     const auto row = [&](int i) { return model.apps().at(i).toMap(); };
     // The file's base name until the entry is read.

@@ -16,6 +16,7 @@
 #include "Preferences.h"
 #include "Support/QmlSupport.h"
 #include "Widgets/Apps/AppsModel.h"
+#include "Widgets/Apps/AppsPrefs.h"
 #include "Widgets/Apps/RunningAppsTracker.h"
 #include "fakes/FakeDesktopApps.h"
 #include "fakes/FakeDesktopWindows.h"
@@ -133,10 +134,10 @@ TEST_F(Tile, ClickRaisesTheNewestWindowOrLaunches)
 
 TEST_F(Tile, RemoveUnpinsEveryCopy)
 {
-    Preferences::shared().setPinnedApps({app("/a/X.desktop"), app("/a/Y.desktop"), app("/a/X.desktop")});
+    AppsPrefs::shared().setPinnedApps({app("/a/X.desktop"), app("/a/Y.desktop"), app("/a/X.desktop")});
     AppsModel model;
     model.remove(QStringLiteral("/a/X.desktop"));
-    EXPECT_EQ(Preferences::shared().pinnedApps(), QList<QUrl>{app("/a/Y.desktop")});
+    EXPECT_EQ(AppsPrefs::shared().pinnedApps(), QList<QUrl>{app("/a/Y.desktop")});
 }
 
 TEST_F(Tile, RowShowsPinnedIconsWithRunningDots)
@@ -145,7 +146,7 @@ TEST_F(Tile, RowShowsPinnedIconsWithRunningDots)
     const QString running = entry("Dotted", "dotted-app");
     const QString idle = entry("Plain", "plain-app");
     DesktopEntryCatalogue::shared().setEntries({*DesktopEntryCatalogue::read(running, {}), *DesktopEntryCatalogue::read(idle, {})});
-    Preferences::shared().setPinnedApps({});
+    AppsPrefs::shared().setPinnedApps({});
 
     // Laid out but never drawn: the icons' textures would outlive the test in the renderer.
     QQmlEngine engine;
@@ -164,7 +165,7 @@ TEST_F(Tile, RowShowsPinnedIconsWithRunningDots)
     };
     EXPECT_TRUE(dots().isEmpty());
 
-    Preferences::shared().setPinnedApps({QUrl::fromLocalFile(running), QUrl::fromLocalFile(idle)});
+    AppsPrefs::shared().setPinnedApps({QUrl::fromLocalFile(running), QUrl::fromLocalFile(idle)});
     settle();
     EXPECT_EQ(dots(), (QList<double>{0, 0}));
     const qreal pinnedWidth = root->implicitWidth();
@@ -179,7 +180,7 @@ TEST_F(Tile, RowShowsPinnedIconsWithRunningDots)
 // The panel is loaded by address when it opens; it must still come up whole.
 TEST_F(Tile, PlusOpensTheSuggestionsPanel)
 {
-    Preferences::shared().setPinnedApps({});
+    AppsPrefs::shared().setPinnedApps({});
     QuickFixture f;
     f.load("AppsWidget { }");
     QQuickItem *plus = f.find("suggestionsButton");

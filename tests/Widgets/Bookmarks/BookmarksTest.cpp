@@ -9,6 +9,7 @@
 #include "Support/QmlSupport.h"
 #include "Widgets/Bookmarks/Bookmark.h"
 #include "Widgets/Bookmarks/BookmarksModel.h"
+#include "Widgets/Bookmarks/BookmarksPrefs.h"
 #include "fakes/FakeUrlOpener.h"
 #include "harness/FreshPreferences.h"
 #include "harness/ItemTexts.h"
@@ -57,7 +58,7 @@ TEST(Bookmarks, BadgeLetterAndColourFromTheTitle)
 TEST(Bookmarks, AddRemoveAndTheFirstFiveOnTheTile)
 {
     FreshPreferences prefs;
-    BookmarksModel model(*prefs);
+    BookmarksModel model(BookmarksPrefs::shared());
     const struct { QString title; QString link; bool adds; } cases[] = {
         {QStringLiteral("  "), QStringLiteral("example.com"), false},
         {QStringLiteral("News"), QString(), false},
@@ -69,9 +70,9 @@ TEST(Bookmarks, AddRemoveAndTheFirstFiveOnTheTile)
         EXPECT_EQ(BookmarksModel::canAdd(t.title, t.link), t.adds) << t.title.toStdString();
         EXPECT_EQ(model.add(t.title, t.link), t.adds) << t.title.toStdString();
     }
-    ASSERT_EQ(prefs->bookmarks().size(), 2);
-    EXPECT_EQ(prefs->bookmarks()[0].title, QStringLiteral("News"));
-    EXPECT_EQ(prefs->bookmarks()[0].url, QStringLiteral("news.example.org"));
+    ASSERT_EQ(BookmarksPrefs::shared().bookmarks().size(), 2);
+    EXPECT_EQ(BookmarksPrefs::shared().bookmarks()[0].title, QStringLiteral("News"));
+    EXPECT_EQ(BookmarksPrefs::shared().bookmarks()[0].url, QStringLiteral("news.example.org"));
 
     for (int i = 0; i < 5; ++i)
         model.add(QStringLiteral("Site %1").arg(i), QStringLiteral("site%1.example").arg(i));
@@ -82,7 +83,7 @@ TEST(Bookmarks, AddRemoveAndTheFirstFiveOnTheTile)
     const QString second = model.rows()[1].toMap().value("id").toString();
     model.remove(second);
     EXPECT_EQ(model.rows().size(), 6);
-    EXPECT_EQ(prefs->bookmarks()[1].title, QStringLiteral("Site 0"));
+    EXPECT_EQ(BookmarksPrefs::shared().bookmarks()[1].title, QStringLiteral("Site 0"));
 
     FakeUrlOpener opener;
     BookmarksModel::open(QStringLiteral(" news.example.org "));
@@ -94,7 +95,7 @@ TEST(Bookmarks, AddRemoveAndTheFirstFiveOnTheTile)
 TEST(Bookmarks, TilePromptsWhileEmptyAndEditorLoads)
 {
     Preferences &prefs = Preferences::shared();
-    prefs.setBookmarks({});
+    BookmarksPrefs::shared().setBookmarks({});
     QQmlEngine engine;
     setUpQmlEngine(engine);
     for (const QByteArray type : {"BookmarksWidget", "BookmarksEditor"}) {
@@ -108,11 +109,11 @@ TEST(Bookmarks, TilePromptsWhileEmptyAndEditorLoads)
             Bookmark mail;
             mail.title = QStringLiteral("Mail");
             mail.url = QStringLiteral("mail.example.com");
-            prefs.setBookmarks({mail});
+            BookmarksPrefs::shared().setBookmarks({mail});
             EXPECT_EQ(itemTexts(tile), (QStringList{QStringLiteral("M"), QStringLiteral("Mail")}));
         }
     }
-    prefs.setBookmarks({});
+    BookmarksPrefs::shared().setBookmarks({});
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "Preferences.h"
+#include "Widgets/Calendar/CalendarPrefs.h"
 #include "Widgets/Calendar/EventKitService.h"
+#include "Widgets/Devices/DevicesPrefs.h"
 #include "fakes/FakeCalendarStore.h"
 #include "harness/TempConfig.h"
 
@@ -56,6 +58,8 @@ protected:
         EventKitService::Options options;
         options.store = &store;
         options.prefs = prefs.get();
+        options.settings = &CalendarPrefs::shared();
+        options.devices = &DevicesPrefs::shared();
         options.demo = demo;
         options.now = [this] { return now; };
         options.openCalendarSetup = [this] { ++setupOpened; };
@@ -99,8 +103,8 @@ TEST_F(EventKitServiceTest, LoadsOnlyWhatSomethingNeeds)
     };
     for (const Case &c : cases) {
         prefs->setEnabledWidgets(c.kinds);
-        prefs->setBatteryAlertsEnabled(c.battery);
-        prefs->setMeetingReminders(c.meetings);
+        DevicesPrefs::shared().setBatteryAlertsEnabled(c.battery);
+        CalendarPrefs::shared().setMeetingReminders(c.meetings);
         store.events = c.events;
         store.tasks = c.tasks;
         store.eventFetches.clear();
@@ -193,7 +197,7 @@ TEST_F(EventKitServiceTest, RemindersDueFirstThenOldestCreated)
 TEST_F(EventKitServiceTest, AChosenListThatWentAwayMeansAllLists)
 {
     prefs->setEnabledWidgets({WidgetKind::reminders});
-    prefs->setRemindersListID(QStringLiteral("work"));
+    CalendarPrefs::shared().setRemindersListID(QStringLiteral("work"));
     make();
     ASSERT_FALSE(store.reminderFetches.isEmpty());
     EXPECT_EQ(store.reminderFetches.last().lists, QStringList{QStringLiteral("work")});

@@ -7,6 +7,7 @@
 
 #include "Preferences.h"
 #include "Support/Notifier.h"
+#include "Widgets/Calendar/CalendarPrefs.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "Widgets/Calendar/MeetingLink.h"
 #include "Widgets/Calendar/MeetingReminders.h"
@@ -33,16 +34,17 @@ class MeetingRemindersTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        prefs->setMeetingReminders(true);
+        CalendarPrefs::shared().setMeetingReminders(true);
         EventKitService::Options o;
         o.store = &store;
         o.prefs = prefs.get();
+        o.settings = &CalendarPrefs::shared();
         o.now = [] { return kNow; };
         service = std::make_unique<EventKitService>(o);
         QTest::qWait(20);
         MeetingReminders::Options r;
         r.service = [this] { return service.get(); };
-        r.prefs = prefs.get();
+        r.prefs = &CalendarPrefs::shared();
         r.notifier = &notifier;
         r.now = [] { return kNow; };
         reminders = std::make_unique<MeetingReminders>(r);
@@ -80,11 +82,11 @@ TEST_F(MeetingRemindersTest, DueWithinFiveMinutesOnce)
 TEST_F(MeetingRemindersTest, SwitchedOffNothingIsPostedOrRemembered)
 {
     show({startingIn(100)});
-    prefs->setMeetingReminders(false);
+    CalendarPrefs::shared().setMeetingReminders(false);
     reminders->check();
     EXPECT_TRUE(notifier.posts.isEmpty());
     EXPECT_TRUE(reminders->reminded().isEmpty());
-    prefs->setMeetingReminders(true);
+    CalendarPrefs::shared().setMeetingReminders(true);
     reminders->check();
     EXPECT_EQ(notifier.posts.size(), 1);
 }

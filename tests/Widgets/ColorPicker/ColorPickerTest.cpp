@@ -6,6 +6,7 @@
 
 #include "Widgets/ColorPicker/ColorInfo.h"
 #include "Widgets/ColorPicker/ColorPickerModel.h"
+#include "Widgets/ColorPicker/ColorPickerPrefs.h"
 #include "fakes/FakeClipboardWriter.h"
 #include "fakes/FakeColorSampler.h"
 #include "harness/FreshPreferences.h"
@@ -110,8 +111,8 @@ TEST(ColorPicker, APickIsStoredCopiedAndOpened)
     FreshPreferences prefs;
     FakeColorSampler sampler;
     FakeClipboardWriter clipboard;
-    ColorPickerModel picker(*prefs, sampler);
-    prefs->setPickedColors({QStringLiteral("#111111"), QStringLiteral("#336699"), QStringLiteral("#222222"),
+    ColorPickerModel picker(ColorPickerPrefs::shared(), sampler);
+    ColorPickerPrefs::shared().setPickedColors({QStringLiteral("#111111"), QStringLiteral("#336699"), QStringLiteral("#222222"),
                             QStringLiteral("#333333"), QStringLiteral("#444444"), QStringLiteral("#555555")});
     EXPECT_EQ(picker.swatches().size(), 5);
 
@@ -120,8 +121,8 @@ TEST(ColorPicker, APickIsStoredCopiedAndOpened)
     picker.pick();
     EXPECT_EQ(sampler.picks, 1);
     sampler.answer(ColorSampler::Rgb{0.2, 0.4, 0.6});
-    EXPECT_EQ(prefs->pickedColors().first(), QStringLiteral("#336699"));
-    EXPECT_EQ(prefs->pickedColors().size(), 6);
+    EXPECT_EQ(ColorPickerPrefs::shared().pickedColors().first(), QStringLiteral("#336699"));
+    EXPECT_EQ(ColorPickerPrefs::shared().pickedColors().size(), 6);
     EXPECT_EQ(clipboard.copied, QStringList{QStringLiteral("#336699")});
     EXPECT_EQ(picker.selected(), QStringLiteral("#336699"));
 
@@ -129,7 +130,7 @@ TEST(ColorPicker, APickIsStoredCopiedAndOpened)
     picker.setSelected({});
     picker.pick();
     sampler.answer(std::nullopt);
-    EXPECT_EQ(prefs->pickedColors().size(), 6);
+    EXPECT_EQ(ColorPickerPrefs::shared().pickedColors().size(), 6);
     EXPECT_EQ(clipboard.copied.size(), 1);
     EXPECT_TRUE(picker.selected().isEmpty());
 

@@ -15,10 +15,11 @@
 #include "Widgets/Contacts/ContactDirectory.h"
 #include "Widgets/Contacts/ContactTileModel.h"
 #include "Widgets/Contacts/ContactUrls.h"
+#include "Widgets/Contacts/ContactsPrefs.h"
 #include "Widgets/Contacts/QuickSendModel.h"
-#include "harness/Eventually.h"
 #include "fakes/FakeDesktopApps.h"
 #include "fakes/FakeUrlOpener.h"
+#include "harness/Eventually.h"
 #include "harness/TempConfig.h"
 
 namespace {
@@ -209,7 +210,7 @@ TEST(ContactTile, ButtonsOpenTheirAddresses)
     TempConfig config;
     FakeUrlOpener opener;
     ContactTileModel tile;
-    Preferences::shared().setFavoriteContact(FavoriteContact{"Ann", QString("+41 (79) 000-11"), QString("a&b@c.d")});
+    ContactsPrefs::shared().setFavoriteContact(FavoriteContact{"Ann", QString("+41 (79) 000-11"), QString("a&b@c.d")});
     EXPECT_TRUE(tile.hasPhone());
     tile.call();
     tile.faceTime();
@@ -218,7 +219,7 @@ TEST(ContactTile, ButtonsOpenTheirAddresses)
     EXPECT_EQ(opener.opened, (QList<QUrl>{QUrl("tel:+417900011"), QUrl::fromEncoded("facetime:+417900011"),
                                           QUrl("sms:+417900011"), QUrl::fromEncoded("mailto:a%26b@c.d")}));
 
-    Preferences::shared().setFavoriteContact(FavoriteContact{"Ann", {}, QString("a@c.d")});
+    ContactsPrefs::shared().setFavoriteContact(FavoriteContact{"Ann", {}, QString("a@c.d")});
     opener.opened.clear();
     tile.call();
     EXPECT_TRUE(opener.opened.isEmpty());

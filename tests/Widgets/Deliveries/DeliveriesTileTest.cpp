@@ -13,6 +13,7 @@
 #include "Support/Notifier.h"
 #include "Support/QmlSupport.h"
 #include "Widgets/Deliveries/DeliveriesModel.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 #include "Widgets/Deliveries/ParcelService.h"
 #include "fakes/FakeSecretStore.h"
 #include "harness/LoopbackHttpServer.h"
@@ -75,12 +76,12 @@ TEST(DeliveriesTile, ShowsBothServicesDeliveriesAndPostsChanges)
 
     Preferences &prefs = Preferences::shared();
     prefs.setEnabledWidgets({WidgetKind::deliveries});
-    prefs.setDeliverySource(DeliverySource::parcel);
+    DeliveriesPrefs::shared().setDeliverySource(DeliverySource::parcel);
     TrackedParcel books;
     books.number = QStringLiteral("B00K5");
     books.title = QStringLiteral("Books");
     books.status = QStringLiteral("InTransit");
-    prefs.setTrackedParcels({books});
+    DeliveriesPrefs::shared().setTrackedParcels({books});
 
     {
         QQmlEngine engine;
@@ -117,7 +118,7 @@ TEST(DeliveriesTile, ShowsBothServicesDeliveriesAndPostsChanges)
         EXPECT_EQ(model->badge(), QString());
 
         // The tracking service's numbers on the same tile.
-        prefs.setDeliverySource(DeliverySource::seventeenTrack);
+        DeliveriesPrefs::shared().setDeliverySource(DeliverySource::seventeenTrack);
         model->start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return notifications.calls.size() == 2; }, 5000));
         EXPECT_EQ(notifications.calls[1].summary, QStringLiteral("Out for delivery"));
@@ -137,7 +138,7 @@ TEST(DeliveriesTile, ShowsBothServicesDeliveriesAndPostsChanges)
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     }
 
-    prefs.setDeliverySource(std::nullopt);
+    DeliveriesPrefs::shared().setDeliverySource(std::nullopt);
     prefs.setEnabledWidgets({});
     for (const char *row : {Endpoints::parcelApi, Endpoints::seventeenTrackApi})
         Endpoints::setOverride(row, {});

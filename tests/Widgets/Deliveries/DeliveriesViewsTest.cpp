@@ -6,6 +6,7 @@
 #include "Widgets/Deliveries/AddTrackingFormModel.h"
 #include "Widgets/Deliveries/Deliveries.h"
 #include "Widgets/Deliveries/DeliveriesModel.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 #include "Widgets/Deliveries/KeySetupModel.h"
 #include "Widgets/Deliveries/ParcelService.h"
 #include "Widgets/Deliveries/SeventeenTrackService.h"
@@ -143,7 +144,7 @@ protected:
 
     ParcelService parcel{{&prefs, &keychain, &http, clockFunction()}};
     SeventeenTrackService tracker{{&prefs, &keychain, &http, clockFunction()}};
-    DeliveriesModel model{prefs, parcel, tracker};
+    DeliveriesModel model{DeliveriesPrefs::shared(), parcel, tracker};
     Answer listAnswer{200, R"({"success":true,"deliveries":[]})"};
     Answer addAnswer{200, R"({"success":true})"};
     Answer registerAnswer{200, R"({"code":0,"data":{"accepted":[{"number":"X"}]}})"};
@@ -173,7 +174,7 @@ TEST_F(DeliveriesViewsTest, PanelContentFollowsSourceAndKeys)
         parcel.keyChanged();
         tracker.keyChanged();
         ASSERT_TRUE(QTest::qWaitFor([&] { return parcel.hasKey() == c.keys && tracker.hasKey() == c.keys; }, 3000));
-        prefs.setDeliverySource(c.source);
+        DeliveriesPrefs::shared().setDeliverySource(c.source);
         model.setChoosingSource(c.choosing);
         EXPECT_EQ(model.content(), c.content) << c.content.toStdString() << int(c.source.value_or(DeliverySource(-1)));
         EXPECT_EQ(model.needsKey(), c.content == QStringLiteral("key"));
@@ -182,7 +183,7 @@ TEST_F(DeliveriesViewsTest, PanelContentFollowsSourceAndKeys)
     EXPECT_FALSE(model.showsRefresh());
     EXPECT_EQ(model.listEmptyText(), QStringLiteral("Add a tracking number to start."));
     EXPECT_EQ(model.footer(), QStringLiteral("Click a delivery, then Open Tracking to see it on the carrier's site"));
-    prefs.setDeliverySource(DeliverySource::seventeenTrack);
+    DeliveriesPrefs::shared().setDeliverySource(DeliverySource::seventeenTrack);
     EXPECT_EQ(model.footer(), QStringLiteral("From 17TRACK · checked every 30 minutes"));
     EXPECT_TRUE(model.showsRefresh());
 }
@@ -190,7 +191,7 @@ TEST_F(DeliveriesViewsTest, PanelContentFollowsSourceAndKeys)
 TEST_F(DeliveriesViewsTest, ParcelStatusAndUpdatedTime)
 {
     setKey(QStringLiteral("parcel"), QStringLiteral("p"));
-    prefs.setDeliverySource(DeliverySource::parcel);
+    DeliveriesPrefs::shared().setDeliverySource(DeliverySource::parcel);
     EXPECT_EQ(model.footer(), QStringLiteral("From Parcel · updated never"));
     EXPECT_EQ(model.listEmptyText(), QStringLiteral("No deliveries in Parcel."));
 
@@ -209,12 +210,12 @@ TEST_F(DeliveriesViewsTest, ParcelStatusAndUpdatedTime)
 
 TEST_F(DeliveriesViewsTest, BadgeCountsActiveRowsBeyondTwo)
 {
-    prefs.setDeliverySource(DeliverySource::manual);
+    DeliveriesPrefs::shared().setDeliverySource(DeliverySource::manual);
     for (const auto &[count, badge] : {std::pair{2, ""}, {3, "+1"}, {10, "+8"}}) {
         QList<TrackedParcel> list;
         for (int i = 0; i < count; ++i)
             list.append(tracked(QStringLiteral("N%1").arg(i)));
-        prefs.setTrackedParcels(list);
+        DeliveriesPrefs::shared().setTrackedParcels(list);
         EXPECT_EQ(model.tileRows().size(), 2);
         EXPECT_EQ(model.badge(), QString::fromLatin1(badge)) << count;
     }
@@ -222,11 +223,11 @@ TEST_F(DeliveriesViewsTest, BadgeCountsActiveRowsBeyondTwo)
 
 TEST_F(DeliveriesViewsTest, RowsExpandOneAtATimeAndRemoveTakesEveryCopy)
 {
-    prefs.setDeliverySource(DeliverySource::manual);
+    DeliveriesPrefs::shared().setDeliverySource(DeliverySource::manual);
     TrackedParcel twin = tracked("B");
     TrackedParcel copy = twin;
     copy.number = QStringLiteral("B2");
-    prefs.setTrackedParcels({tracked("A"), twin, tracked("C"), copy, tracked("D")});
+    DeliveriesPrefs::shared().setTrackedParcels({tracked("A"), twin, tracked("C"), copy, tracked("D")});
 
     const QString a = model.itemEntries()[0].toMap().value("id").toString();
     const QString b = model.itemEntries()[1].toMap().value("id").toString();
@@ -239,19 +240,19 @@ TEST_F(DeliveriesViewsTest, RowsExpandOneAtATimeAndRemoveTakesEveryCopy)
 
     model.remove(model.itemEntries()[1].toMap().value("localID").toString());
     QStringList left;
-    for (const TrackedParcel &p : prefs.trackedParcels())
+    for (const TrackedParcel &p : DeliveriesPrefs::shared().trackedParcels())
         left.append(p.number);
     EXPECT_EQ(left, QStringList({"A", "C", "D"}));
 }
 
 TEST_F(DeliveriesViewsTest, DetailShowsSixEventsAndOpensOnlyWebPages)
 {
-    prefs.setDeliverySource(DeliverySource::manual);
+    DeliveriesPrefs::shared().setDeliverySource(DeliverySource::manual);
     TrackedParcel p = tracked("1Z999AA10123456784");
     for (int i = 0; i < 8; ++i)
         p.events.append({QStringLiteral("E%1").arg(i), i == 0 ? std::optional(QStringLiteral("3 May")) : std::nullopt,
                          i < 2 ? std::optional(QStringLiteral("Milano")) : std::optional(QString())});
-    prefs.setTrackedParcels({p});
+    DeliveriesPrefs::shared().setTrackedParcels({p});
     const QVariantMap entry = model.itemEntries()[0].toMap();
     const QVariantList events = entry.value("events").toList();
     ASSERT_EQ(events.size(), 6);
@@ -283,7 +284,7 @@ TEST_F(DeliveriesViewsTest, KeySetupStoresTheTrimmedKeyThenTellsTheService)
     QTest::qWait(50);
     EXPECT_EQ(store.writeCount, 0);
 
-    prefs.setDeliverySource(DeliverySource::parcel);
+    DeliveriesPrefs::shared().setDeliverySource(DeliverySource::parcel);
     setup.setKey(QStringLiteral("  pk-1 \n"));
     setup.save();
     EXPECT_TRUE(QTest::qWaitFor([&] { return parcel.hasKey() && requestsTo(listPath).size() == 1; }, 3000));
@@ -302,11 +303,11 @@ TEST_F(DeliveriesViewsTest, KeySetupStoresTheTrimmedKeyThenTellsTheService)
 TEST_F(DeliveriesViewsTest, ChoosingASourceStoresItAndStartsItsService)
 {
     setKey(QStringLiteral("parcel"), QStringLiteral("p"));
-    SourceChooserModel chooser(prefs, parcel, tracker);
+    SourceChooserModel chooser(DeliveriesPrefs::shared(), parcel, tracker);
     QSignalSpy done(&chooser, &SourceChooserModel::done);
 
     chooser.choose(int(DeliverySource::manual));
-    EXPECT_EQ(prefs.deliverySource(), DeliverySource::manual);
+    EXPECT_EQ(DeliveriesPrefs::shared().deliverySource(), DeliverySource::manual);
     QTest::qWait(50);
     EXPECT_TRUE(server.recorded().isEmpty());
 
@@ -325,9 +326,9 @@ TEST_F(DeliveriesViewsTest, ChoosingASourceStoresItAndStartsItsService)
 
 TEST_F(DeliveriesViewsTest, TrackingFormDetectsChecksDuplicatesAndStores)
 {
-    prefs.setDeliverySource(DeliverySource::manual);
-    prefs.setTrackedParcels({tracked("1Z999AA10123456784")});
-    AddTrackingFormModel form(prefs, tracker);
+    DeliveriesPrefs::shared().setDeliverySource(DeliverySource::manual);
+    DeliveriesPrefs::shared().setTrackedParcels({tracked("1Z999AA10123456784")});
+    AddTrackingFormModel form(DeliveriesPrefs::shared(), tracker);
     QSignalSpy done(&form, &AddTrackingFormModel::done);
 
     // A detected or chosen carrier stays while later typing detects another or none; "Other"
@@ -345,7 +346,7 @@ TEST_F(DeliveriesViewsTest, TrackingFormDetectsChecksDuplicatesAndStores)
 
     form.add();
     EXPECT_EQ(form.message(), QStringLiteral("That number is already in the list."));
-    EXPECT_EQ(prefs.trackedParcels().size(), 1);
+    EXPECT_EQ(DeliveriesPrefs::shared().trackedParcels().size(), 1);
     EXPECT_EQ(done.size(), 0);
 
     form.setCarrierValue(-1);
@@ -353,7 +354,7 @@ TEST_F(DeliveriesViewsTest, TrackingFormDetectsChecksDuplicatesAndStores)
     form.setTitle(QStringLiteral("\tBooks "));
     form.add();
     ASSERT_EQ(done.size(), 1);
-    const TrackedParcel added = prefs.trackedParcels().first();
+    const TrackedParcel added = DeliveriesPrefs::shared().trackedParcels().first();
     EXPECT_EQ(added.number, QStringLiteral("RR123456789IT"));
     EXPECT_EQ(added.title, QStringLiteral("Books"));
     EXPECT_EQ(added.carrier, KnownCarrier::poste);
@@ -364,9 +365,9 @@ TEST_F(DeliveriesViewsTest, TrackingFormDetectsChecksDuplicatesAndStores)
 TEST_F(DeliveriesViewsTest, RegistrationDecidesAndOutlivesTheForm)
 {
     setKey(QStringLiteral("17track"), QStringLiteral("t"));
-    prefs.setDeliverySource(DeliverySource::seventeenTrack);
+    DeliveriesPrefs::shared().setDeliverySource(DeliverySource::seventeenTrack);
     registerAnswer = {200, R"({"code":0,"data":{"rejected":[{"error":{"code":-18019909,"message":"Invalid number"}}]}})"};
-    auto form = std::make_unique<AddTrackingFormModel>(prefs, tracker);
+    auto form = std::make_unique<AddTrackingFormModel>(DeliveriesPrefs::shared(), tracker);
     form->setNumber(QStringLiteral("xx1"));
     form->setTitle(QStringLiteral("Lamp"));
     form->add();
@@ -376,13 +377,13 @@ TEST_F(DeliveriesViewsTest, RegistrationDecidesAndOutlivesTheForm)
     EXPECT_EQ(form->message(), QStringLiteral("Invalid number"));
     EXPECT_EQ(form->number(), QStringLiteral("xx1"));
     EXPECT_EQ(form->title(), QStringLiteral("Lamp"));
-    EXPECT_TRUE(prefs.trackedParcels().isEmpty());
+    EXPECT_TRUE(DeliveriesPrefs::shared().trackedParcels().isEmpty());
 
     registerAnswer = {200, R"({"code":0,"data":{"accepted":[{"number":"XX1"}]}})", "application/json", {}, 200};
     form->add();
     form.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return prefs.trackedParcels().size() == 1; }, 3000));
-    EXPECT_EQ(prefs.trackedParcels().first().number, QStringLiteral("XX1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DeliveriesPrefs::shared().trackedParcels().size() == 1; }, 3000));
+    EXPECT_EQ(DeliveriesPrefs::shared().trackedParcels().first().number, QStringLiteral("XX1"));
     EXPECT_EQ(requestsTo(registerPath).last().body, R"([{"number":"XX1"}])");
     EXPECT_TRUE(QTest::qWaitFor([&] { return requestsTo(trackPath).size() == 1; }, 3000));
 }

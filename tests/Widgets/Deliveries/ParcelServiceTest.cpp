@@ -2,6 +2,7 @@
 #include <QJsonObject>
 
 #include "DeliveriesFixture.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 #include "Widgets/Deliveries/ParcelService.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
     ParcelServiceTest()
     {
         putKey(QStringLiteral("parcel"), "k-123");
-        prefs.setDeliverySource(DeliverySource::parcel);
+        DeliveriesPrefs::shared().setDeliverySource(DeliverySource::parcel);
         routes[deliveriesPath] = [this](const Request &) { return listAnswer; };
         routes[carriersPath] = [](const Request &) { return Answer{200, R"({"dhl":{"name":"DHL Express"}})"}; };
         routes[addPath] = [this](const Request &) { return addAnswer; };
@@ -299,13 +300,13 @@ TEST_F(ParcelServiceTest, TimerTicksOnlyWhileTheTileAndTheSourceAreOn)
     service->start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return listRequests() >= 3; }, 3000));
 
-    prefs.setDeliverySource(DeliverySource::manual);
+    DeliveriesPrefs::shared().setDeliverySource(DeliverySource::manual);
     QTest::qWait(60);
     const qsizetype stopped = listRequests();
     QTest::qWait(150);
     EXPECT_EQ(listRequests(), stopped);
 
-    prefs.setDeliverySource(DeliverySource::parcel);
+    DeliveriesPrefs::shared().setDeliverySource(DeliverySource::parcel);
     EXPECT_TRUE(QTest::qWaitFor([&] { return listRequests() > stopped; }, 3000));
 }
 

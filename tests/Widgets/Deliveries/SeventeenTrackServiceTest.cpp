@@ -4,6 +4,7 @@
 
 #include "DeliveriesFixture.h"
 #include "RecordCoding.h"
+#include "Widgets/Deliveries/DeliveriesPrefs.h"
 #include "Widgets/Deliveries/SeventeenTrackService.h"
 
 namespace {
@@ -53,7 +54,7 @@ protected:
     SeventeenTrackServiceTest()
     {
         putKey(QStringLiteral("17track"), "t-456");
-        prefs.setDeliverySource(DeliverySource::seventeenTrack);
+        DeliveriesPrefs::shared().setDeliverySource(DeliverySource::seventeenTrack);
         routes[trackPath] = [this](const Request &r) { return track(r); };
         routes[registerPath] = [this](const Request &) { return registerAnswer; };
     }
@@ -79,7 +80,7 @@ protected:
         });
         return error;
     }
-    QList<TrackedParcel> stored() const { return prefs.trackedParcels(); }
+    QList<TrackedParcel> stored() const { return DeliveriesPrefs::shared().trackedParcels(); }
 
     // Answers every asked number with the status set for it (if any).
     std::function<Answer(const Request &)> track = [this](const Request &r) {
@@ -108,7 +109,7 @@ TEST_F(SeventeenTrackServiceTest, AsksUndeliveredNumbersInChunksOfFortyInOrder)
             expected.append(number);
     }
     ASSERT_EQ(expected.size(), 95);
-    prefs.setTrackedParcels(parcels);
+    DeliveriesPrefs::shared().setTrackedParcels(parcels);
     make();
     refresh(false);
 
@@ -133,7 +134,7 @@ TEST_F(SeventeenTrackServiceTest, ABadChunkIsSkippedAndTheFirstMatchTakesTheAnsw
     for (int i = 0; i < 80; ++i)
         parcels.append(parcel(QStringLiteral("N%1").arg(i)));
     parcels.append(parcel(QStringLiteral("N79"), {}, QStringLiteral("the twin")));
-    prefs.setTrackedParcels(parcels);
+    DeliveriesPrefs::shared().setTrackedParcels(parcels);
     statuses = {{QStringLiteral("N0"), QStringLiteral("InTransit")},
                 {QStringLiteral("N45"), QStringLiteral("InTransit")},
                 {QStringLiteral("N79"), QStringLiteral("OutForDelivery")},
@@ -162,7 +163,7 @@ TEST_F(SeventeenTrackServiceTest, ABadChunkIsSkippedAndTheFirstMatchTakesTheAnsw
 
 TEST_F(SeventeenTrackServiceTest, LatestEventStandsInForMissingProviders)
 {
-    prefs.setTrackedParcels({parcel(QStringLiteral("A1"), QStringLiteral("InfoReceived"))});
+    DeliveriesPrefs::shared().setTrackedParcels({parcel(QStringLiteral("A1"), QStringLiteral("InfoReceived"))});
     routes[trackPath] = [](const Request &) {
         return Answer{200, R"({"data":{"accepted":[{"number":"A1","track_info":{"latest_status":{"status":"InTransit"},
             "latest_event":{"description":"Arrived in Bologna","location":null},
@@ -201,7 +202,7 @@ TEST_F(SeventeenTrackServiceTest, NotifiesOnlyChangesIntoTheThreeStates)
     make();
     for (const Case &c : cases) {
         const TrackedParcel p = parcel(QStringLiteral("A1"), c.before, QStringLiteral("Lamp"));
-        prefs.setTrackedParcels({p});
+        DeliveriesPrefs::shared().setTrackedParcels({p});
         statuses = {{QStringLiteral("A1"), c.after}};
         notifier.posts.clear();
         clock = clock.addSecs(1800);
@@ -253,7 +254,7 @@ TEST_F(SeventeenTrackServiceTest, RegisterAnswers)
 
 TEST_F(SeventeenTrackServiceTest, ThrottleAndKeyChanges)
 {
-    prefs.setTrackedParcels({parcel(QStringLiteral("A1"))});
+    DeliveriesPrefs::shared().setTrackedParcels({parcel(QStringLiteral("A1"))});
     make();
     refresh(false);
     ASSERT_EQ(requestsTo(trackPath).size(), 1);
@@ -282,7 +283,7 @@ TEST_F(SeventeenTrackServiceTest, ThrottleAndKeyChanges)
     EXPECT_EQ(requestsTo(trackPath).size(), 3);
 
     // With every parcel delivered nothing is asked, but the window starts.
-    prefs.setTrackedParcels({parcel(QStringLiteral("A1"), QStringLiteral("Delivered"))});
+    DeliveriesPrefs::shared().setTrackedParcels({parcel(QStringLiteral("A1"), QStringLiteral("Delivered"))});
     clock = clock.addSecs(3600);
     refresh(true);
     EXPECT_EQ(requestsTo(trackPath).size(), 3);
@@ -290,7 +291,7 @@ TEST_F(SeventeenTrackServiceTest, ThrottleAndKeyChanges)
 
 TEST_F(SeventeenTrackServiceTest, WhatItLearnsSurvivesAReloadOfTheStore)
 {
-    prefs.setTrackedParcels({parcel(QStringLiteral("A1"), QStringLiteral("InTransit"), QStringLiteral("Lamp"))});
+    DeliveriesPrefs::shared().setTrackedParcels({parcel(QStringLiteral("A1"), QStringLiteral("InTransit"), QStringLiteral("Lamp"))});
     statuses = {{QStringLiteral("A1"), QStringLiteral("OutForDelivery")}};
     make();
     refresh(false);
@@ -298,8 +299,7 @@ TEST_F(SeventeenTrackServiceTest, WhatItLearnsSurvivesAReloadOfTheStore)
 
     UserDefaults::flushAll();
     UserDefaults::resetAll();
-    Preferences reloaded(UserDefaults::standard());
-    const QList<TrackedParcel> parcels = reloaded.trackedParcels();
+    const QList<TrackedParcel> parcels = DeliveriesPrefs(UserDefaults::standard()).trackedParcels();
     ASSERT_EQ(parcels.size(), 1);
     EXPECT_EQ(parcels[0].status, QStringLiteral("OutForDelivery"));
     EXPECT_EQ(parcels[0].title, QStringLiteral("Lamp"));

@@ -6,6 +6,7 @@
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
 #include "Widgets/Devices/DeviceBatteryService.h"
+#include "Widgets/Devices/DevicesPrefs.h"
 #include "Widgets/Devices/MobileDevices.h"
 #include "fakes/FakeMobileDeviceApi.h"
 #include "harness/TempConfig.h"
@@ -82,7 +83,7 @@ TEST_F(DeviceBatteryServiceTest, NothingHappensWhileNobodyNeedsIt)
     EXPECT_EQ(accessoryReads, 0);
     EXPECT_EQ(pairedReads(), 0);
     EXPECT_FALSE(service->isTimerRunning());
-    prefs.setBatteryAlertsEnabled(true);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(true);
     EXPECT_TRUE(service->isTimerRunning());
 }
 
@@ -111,7 +112,7 @@ TEST_F(DeviceBatteryServiceTest, AnnouncedAccessoryChangesAreReadAtOnce)
 TEST_F(DeviceBatteryServiceTest, AlertsAloneReadPhonesEvery120SecondsButNeverAccessories)
 {
     prefs.setEnabledWidgets({});
-    prefs.setBatteryAlertsEnabled(true);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(true);
     auto service = make();
     attachPhone(); // a device attaching forces a read
     ASSERT_TRUE(QTest::qWaitFor([&] { return service->devices().size() == 1; }, 5000));
@@ -154,7 +155,7 @@ TEST_F(DeviceBatteryServiceTest, MergesByNameAccessoriesWinAndSortsLikeAFileBrow
 
 TEST_F(DeviceBatteryServiceTest, AReadThatIsStillRunningHoldsOffUnforcedReads)
 {
-    prefs.setBatteryAlertsEnabled(true);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(true);
     api->devices[1].connect = -1; // answers nothing
     auto service = make();
     QSignalSpy published(service.get(), &DeviceBatteryService::devicesChanged);

@@ -5,6 +5,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
+#include "Widgets/Devices/DevicesPrefs.h"
 #include "Widgets/Devices/TripBatteryAlerts.h"
 #include "harness/TempConfig.h"
 
@@ -34,14 +35,14 @@ protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        prefs.setBatteryAlertThreshold(50);
-        prefs.setBatteryAlertLead(120);
+        DevicesPrefs::shared().setBatteryAlertThreshold(50);
+        DevicesPrefs::shared().setBatteryAlertLead(120);
     }
 
     std::unique_ptr<TripBatteryAlerts> make(bool preview = false)
     {
         TripBatteryAlerts::Options s;
-        s.prefs = &prefs;
+        s.prefs = &DevicesPrefs::shared();
         s.now = [this] { return now; };
         s.reloadDevices = [this] { ++reloads; };
         s.devices = [this] { return devices; };
@@ -113,7 +114,7 @@ TEST_F(TripAlertsTest, Texts)
 
 TEST_F(TripAlertsTest, AlertsOnceWhenTheLeadTimeIsReached)
 {
-    prefs.setBatteryAlertsEnabled(true);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(true);
     events = {dinner(150)}; // 18:00; no travel time: leave 17:30, alert from 15:30
     now = now.addSecs(-60);
     auto alerts = make();
@@ -143,7 +144,7 @@ TEST_F(TripAlertsTest, AlertsOnceWhenTheLeadTimeIsReached)
 
 TEST_F(TripAlertsTest, NearbyEventsAndCandidates)
 {
-    prefs.setBatteryAlertsEnabled(true);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(true);
     auto alerts = make();
     alerts->start();
 
@@ -182,7 +183,7 @@ TEST_F(TripAlertsTest, NearbyEventsAndCandidates)
 
 TEST_F(TripAlertsTest, LowDeviceRules)
 {
-    prefs.setBatteryAlertsEnabled(true);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(true);
     events = {dinner(100)};
     devices = {{"At threshold", 50, false, now},  {"Charging", 10, false, now}, {"Old", 10, false, now.addSecs(-43201)},
                {"Twelve hours", 49, false, now.addSecs(-43200)}, {"MacBook Pro", 5, false, now},
@@ -198,7 +199,7 @@ TEST_F(TripAlertsTest, LowDeviceRules)
 
 TEST_F(TripAlertsTest, ShownAlertFollowsTheDevicesAndDismissalHoldsForGood)
 {
-    prefs.setBatteryAlertsEnabled(true);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(true);
     events = {dinner(100)};
     auto alerts = make();
     alerts->start();
@@ -242,7 +243,7 @@ TEST_F(TripAlertsTest, TestAndPreviewAlerts)
     EXPECT_TRUE(posted.isEmpty()) << "the preview posts nothing";
 
     // Checks leave test alerts alone, even with nothing low and alerts on.
-    prefs.setBatteryAlertsEnabled(true);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(true);
     devices.clear();
     alerts->check();
     EXPECT_TRUE(alerts->alert());
@@ -264,12 +265,12 @@ TEST_F(TripAlertsTest, SwitchingOnAsksAndChecksSwitchingOffKeepsTheAlert)
     EXPECT_TRUE(asked.isEmpty()) << "nothing is asked at launch";
     EXPECT_FALSE(alerts->isChecking()) << "nothing wakes while the alerts are off";
     events = {dinner(100)};
-    prefs.setBatteryAlertsEnabled(true);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(true);
     settle();
     EXPECT_EQ(asked, (QStringList{"notifications", "calendar"}));
     EXPECT_TRUE(alerts->isChecking());
     ASSERT_TRUE(alerts->alert());
-    prefs.setBatteryAlertsEnabled(false);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(false);
     EXPECT_FALSE(alerts->isChecking());
     alerts->check();
     EXPECT_TRUE(alerts->alert());

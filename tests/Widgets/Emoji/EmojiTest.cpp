@@ -5,6 +5,7 @@
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Preferences.h"
 #include "Widgets/Emoji/EmojiModel.h"
+#include "Widgets/Emoji/EmojiPrefs.h"
 #include "fakes/FakeClipboardWriter.h"
 #include "harness/TempConfig.h"
 
@@ -40,7 +41,7 @@ TEST(EmojiTile, ClickCopiesAndMarksTheCell)
 {
     TempConfig config;
     FakeClipboardWriter clipboard;
-    Preferences::shared().setFavoriteEmoji(QStringLiteral("😀❤️"));
+    EmojiPrefs::shared().setFavoriteEmoji(QStringLiteral("😀❤️"));
     EmojiModel model;
     EXPECT_EQ(model.emoji(), (QStringList{QStringLiteral("😀"), QStringLiteral("❤️")}));
 
@@ -49,7 +50,7 @@ TEST(EmojiTile, ClickCopiesAndMarksTheCell)
     EXPECT_EQ(clipboard.copied, (QStringList{QStringLiteral("❤️"), QStringLiteral("😀")}));
     EXPECT_EQ(model.copied(), QStringLiteral("😀"));
 
-    Preferences::shared().setFavoriteEmoji(QString());
+    EmojiPrefs::shared().setFavoriteEmoji(QString());
     EXPECT_TRUE(model.emoji().isEmpty());
 }
 

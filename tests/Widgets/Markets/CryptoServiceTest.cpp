@@ -1,7 +1,8 @@
 #include <QUrlQuery>
 
-#include "harness/WebServiceFixture.h"
 #include "Widgets/Markets/CryptoService.h"
+#include "Widgets/Markets/MarketsPrefs.h"
+#include "harness/WebServiceFixture.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
             return Answer{404, "{}"};
         };
         prefs.setEnabledWidgets({WidgetKind::crypto});
-        prefs.setCryptoRanking(CryptoRanking::mostTraded);
+        MarketsPrefs::shared().setCryptoRanking(CryptoRanking::mostTraded);
     }
 
     std::unique_ptr<CryptoService> make()
@@ -88,7 +89,7 @@ TEST_F(CryptoTest, MostTradedWithCandlesInRankOrder)
 
 TEST_F(CryptoTest, MarketCapCarriesTheKeyOnlyWhenStored)
 {
-    prefs.setCryptoRanking(CryptoRanking::marketCap);
+    MarketsPrefs::shared().setCryptoRanking(CryptoRanking::marketCap);
     auto service = make();
     service->refresh();
     ASSERT_TRUE(waitFor([&] { return !service->quotes().isEmpty(); }));
@@ -135,7 +136,7 @@ TEST_F(CryptoTest, DisabledSendsNothing)
     prefs.setEnabledWidgets({WidgetKind::stocks});
     auto service = make();
     service->refresh();
-    prefs.setCryptoRanking(CryptoRanking::marketCap);
+    MarketsPrefs::shared().setCryptoRanking(CryptoRanking::marketCap);
     QTest::qWait(100);
     EXPECT_TRUE(server.recorded().isEmpty());
     EXPECT_EQ(service->status(), QStringLiteral("Loading…"));
@@ -147,7 +148,7 @@ TEST_F(CryptoTest, LateAnswerOfAnOldRankingIsDropped)
     auto service = make();
     service->refresh(); // most traded, slow
     QTest::qWait(30);
-    prefs.setCryptoRanking(CryptoRanking::marketCap); // refreshes at once, fast
+    MarketsPrefs::shared().setCryptoRanking(CryptoRanking::marketCap); // refreshes at once, fast
     ASSERT_TRUE(waitFor([&] { return !service->quotes().isEmpty(); }));
     EXPECT_EQ(symbols(*service), QStringList{"BTC"});
     EXPECT_EQ(service->quotes()[0].name, QStringLiteral("Bitcoin"));

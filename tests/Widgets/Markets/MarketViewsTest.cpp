@@ -4,6 +4,7 @@
 #include "Bar/BarViewFixture.h"
 #include "Bar/PopoverHost.h"
 #include "Widgets/Markets/CryptoService.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 #include "Widgets/Markets/StocksService.h"
 #include "harness/ItemTexts.h"
 #include "harness/WebServiceFixture.h"
@@ -37,8 +38,8 @@ protected:
             return Answer{404, "{}"};
         };
         settings.setEnabledWidgets({WidgetKind::stocks, WidgetKind::stocksCompact, WidgetKind::crypto});
-        settings.setStockSymbols(QStringLiteral("AAPL, MSFT, NVDA, ^GSPC, TSLA"));
-        settings.setCryptoRanking(CryptoRanking::mostTraded);
+        MarketsPrefs::shared().setStockSymbols(QStringLiteral("AAPL, MSFT, NVDA, ^GSPC, TSLA"));
+        MarketsPrefs::shared().setCryptoRanking(CryptoRanking::mostTraded);
         setKey(StocksService::account, QStringLiteral("k"));
 
         StocksService::Options s;
@@ -147,7 +148,7 @@ TEST_F(MarketViewsTest, TilesListAndPanelShowTheServedData)
     EXPECT_TRUE(texts.contains(QStringLiteral("Market data: Crypto.com Exchange · USD")));
     EXPECT_TRUE(texts.contains(QStringLiteral("BTC/USD")));
     // The ranking's texts follow at once.
-    settings.setCryptoRanking(CryptoRanking::marketCap);
+    MarketsPrefs::shared().setCryptoRanking(CryptoRanking::marketCap);
     quick.settle();
     texts = itemTexts(PopoverHost::shared().windowFor(cryptoItem)->contentItem());
     EXPECT_TRUE(texts.contains(QStringLiteral("Powered by CoinGecko · USD")));

@@ -1,9 +1,10 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 
-#include "harness/WebServiceFixture.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 #include "Widgets/Markets/StocksPanelModel.h"
 #include "Widgets/Markets/StocksService.h"
+#include "harness/WebServiceFixture.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
             return Answer{200, R"({"result":[{"symbol":")" + q.toUpper().toUtf8() + R"(","description":"First"},
                                              {"symbol":"MSFT","description":"Microsoft","type":"Common Stock"}]})"};
         };
-        prefs.setStockSymbols(QStringLiteral("MSFT"));
+        MarketsPrefs::shared().setStockSymbols(QStringLiteral("MSFT"));
         setKey(StocksService::account, QStringLiteral("k"));
         StocksService::Options setup;
         setup.prefs = &prefs;
@@ -37,7 +38,7 @@ protected:
         setup.http = &http;
         setup.samples = false;
         service = std::make_unique<StocksService>(setup);
-        panel = std::make_unique<StocksPanelModel>(&prefs, service.get(), pauseMs);
+        panel = std::make_unique<StocksPanelModel>(&MarketsPrefs::shared(), service.get(), pauseMs);
     }
 
     qsizetype searches() const { return requestsTo(QStringLiteral("/api/v1/search")).size(); }
@@ -82,13 +83,13 @@ TEST_F(StocksPanelTest, SubmitRules)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        prefs.setStockSymbols(QStringLiteral("MSFT"));
+        MarketsPrefs::shared().setStockSymbols(QStringLiteral("MSFT"));
         panel->setQuery(QString::fromLatin1(c.typed));
         if (c.waitForMatches) {
             ASSERT_TRUE(waitFor([&] { return !panel->matches().isEmpty(); }));
         }
         panel->submit();
-        EXPECT_EQ(prefs.stockSymbolList(), c.watched);
+        EXPECT_EQ(MarketsPrefs::shared().stockSymbolList(), c.watched);
         EXPECT_EQ(panel->query(), QString());
         EXPECT_TRUE(panel->matches().isEmpty());
         QTest::qWait(pauseMs * 3);
@@ -98,7 +99,7 @@ TEST_F(StocksPanelTest, SubmitRules)
 
 TEST_F(StocksPanelTest, RowsFollowTheWatchListAndTheQuotes)
 {
-    prefs.setStockSymbols(QStringLiteral("AAPL, MSFT"));
+    MarketsPrefs::shared().setStockSymbols(QStringLiteral("AAPL, MSFT"));
     QVariantList rows = panel->rows();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_FALSE(rows[0].toMap().contains(QStringLiteral("quote")));

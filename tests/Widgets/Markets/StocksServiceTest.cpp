@@ -1,8 +1,9 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 
-#include "harness/WebServiceFixture.h"
+#include "Widgets/Markets/MarketsPrefs.h"
 #include "Widgets/Markets/StocksService.h"
+#include "harness/WebServiceFixture.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
             return Answer{404, R"({"error":"not found"})"};
         };
         prefs.setEnabledWidgets({WidgetKind::stocks});
-        prefs.setStockSymbols(QStringLiteral("AAPL, XXXX, MSFT"));
+        MarketsPrefs::shared().setStockSymbols(QStringLiteral("AAPL, XXXX, MSFT"));
         setKey(StocksService::account, QStringLiteral("secret-key"));
     }
 
@@ -94,7 +95,7 @@ TEST_F(StocksTest, APassPublishesQuotesInWatchListOrder)
 
 TEST_F(StocksTest, SymbolsAreEncodedInTheQuery)
 {
-    prefs.setStockSymbols(QStringLiteral("BRK+B, ^GSPC, A&B=C"));
+    MarketsPrefs::shared().setStockSymbols(QStringLiteral("BRK+B, ^GSPC, A&B=C"));
     auto service = make();
     pass(*service);
     QList<QByteArray> queries;
@@ -118,7 +119,7 @@ TEST_F(StocksTest, GatesAndShortcuts)
          QStringLiteral("Loading…"), false},
         {"no key", [&] { setKey(StocksService::account, std::nullopt); },
          QStringLiteral("Add your Finnhub key"), false},
-        {"empty list", [&] { prefs.setStockSymbols(QStringLiteral(" ;, ")); }, QStringLiteral("Add symbols"), false},
+        {"empty list", [&] { MarketsPrefs::shared().setStockSymbols(QStringLiteral(" ;, ")); }, QStringLiteral("Add symbols"), false},
         {"every quote fails", [&] { quotes.clear(); }, QStringLiteral("No data — check the key and symbols"), true},
         {"compact kind alone", [&] { prefs.setEnabledWidgets({WidgetKind::stocksCompact}); }, QString(), true},
     };
@@ -135,7 +136,7 @@ TEST_F(StocksTest, GatesAndShortcuts)
         EXPECT_EQ(service->quotes().isEmpty(), c.status != QString());
         // Back to the fixture's defaults.
         prefs.setEnabledWidgets({WidgetKind::stocks});
-        prefs.setStockSymbols(QStringLiteral("AAPL, XXXX, MSFT"));
+        MarketsPrefs::shared().setStockSymbols(QStringLiteral("AAPL, XXXX, MSFT"));
         setKey(StocksService::account, QStringLiteral("secret-key"));
         quotes = {{"AAPL", R"({"c":227.48,"dp":1.24})"}, {"MSFT", R"({"c":441.06})"}};
     }
@@ -166,7 +167,7 @@ TEST_F(StocksTest, OverlappingRefreshIsDropped)
 
 TEST_F(StocksTest, HistoryIsCappedAndRestartsAtMidnight)
 {
-    prefs.setStockSymbols(QStringLiteral("AAPL"));
+    MarketsPrefs::shared().setStockSymbols(QStringLiteral("AAPL"));
     auto service = make();
     for (int i = 0; i < 97; ++i) {
         quotes["AAPL"] = R"({"c":)" + QByteArray::number(100 + i) + "}";
@@ -191,11 +192,11 @@ TEST_F(StocksTest, WatchListChangesRefreshAfterAPause)
     setup.debounce = 30ms;
     setup.samples = false;
     StocksService service(setup);
-    prefs.setStockSymbols(prefs.stockSymbols()); // the same text: no change
+    MarketsPrefs::shared().setStockSymbols(MarketsPrefs::shared().stockSymbols()); // the same text: no change
     QTest::qWait(80);
     EXPECT_TRUE(server.recorded().isEmpty());
-    prefs.setStockSymbols(QStringLiteral("AAPL"));
-    prefs.setStockSymbols(QStringLiteral("AAPL, MSFT"));
+    MarketsPrefs::shared().setStockSymbols(QStringLiteral("AAPL"));
+    MarketsPrefs::shared().setStockSymbols(QStringLiteral("AAPL, MSFT"));
     ASSERT_TRUE(waitFor([&] { return service.quotes().size() == 2; }));
     EXPECT_EQ(requestsTo(QStringLiteral("/api/v1/quote")).size(), 2);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Widgets/Notes/NotesPrefs.h"
 #include "Widgets/Notes/QuickNote.h"
 #include "harness/FreshPreferences.h"
 
@@ -30,11 +31,11 @@ TEST(QuickNote, FirstLineSplitsAtEveryLineBreak)
 TEST(QuickNote, TileLineFollowsTheStoredNote)
 {
     FreshPreferences prefs;
-    QuickNote note(*prefs);
+    QuickNote note(NotesPrefs::shared());
     EXPECT_EQ(note.tileLine(), QStringLiteral("Write a note"));
-    prefs->setQuickNote(QStringLiteral("\n\nMilk\nEggs"));
+    NotesPrefs::shared().setQuickNote(QStringLiteral("\n\nMilk\nEggs"));
     EXPECT_EQ(note.tileLine(), QStringLiteral("Milk"));
-    prefs->setQuickNote(QStringLiteral("\n\n"));
+    NotesPrefs::shared().setQuickNote(QStringLiteral("\n\n"));
     EXPECT_EQ(note.tileLine(), QStringLiteral("Write a note"));
 }
 

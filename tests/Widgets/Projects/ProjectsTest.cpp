@@ -8,6 +8,7 @@
 #include "Widgets/Projects/KeyedRows.h"
 #include "Widgets/Projects/ProjectRules.h"
 #include "Widgets/Projects/ProjectsEditorModel.h"
+#include "Widgets/Projects/ProjectsPrefs.h"
 #include "Widgets/Projects/ProjectsTile.h"
 #include "harness/FreshPreferences.h"
 
@@ -96,12 +97,12 @@ TEST(ProjectRules, ProgressBarFill)
 TEST(ProjectsTile, PagesSkipFinishedProjects)
 {
     FreshPreferences prefs;
-    ProjectsTile tile(*prefs);
+    ProjectsTile tile(ProjectsPrefs::shared());
     EXPECT_FALSE(tile.hasProject());
     EXPECT_EQ(tile.fallbackLine(), QStringLiteral("Add a project"));
 
     // Steps decide over the typed progress: two done steps finish B.
-    prefs->setProjects({project(QStringLiteral("A"), 10), project(QStringLiteral("B"), 0, {true, true}),
+    ProjectsPrefs::shared().setProjects({project(QStringLiteral("A"), 10), project(QStringLiteral("B"), 0, {true, true}),
                         project(QStringLiteral("C"), 100), project(QStringLiteral("D"), 0, {true, false, false}),
                         project(QStringLiteral("E"), 99.5)});
     const QStringList expected = {QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("E")};
@@ -125,9 +126,9 @@ TEST(ProjectsTile, PagesSkipFinishedProjects)
 
     // Finishing A moves every tile on at once.
     QSignalSpy changes(&tile, &ProjectsTile::changed);
-    QList<ProjectItem> list = prefs->projects();
+    QList<ProjectItem> list = ProjectsPrefs::shared().projects();
     list[0].progress = 100;
-    prefs->setProjects(list);
+    ProjectsPrefs::shared().setProjects(list);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(tile.name(), QStringLiteral("D"));
 }
@@ -136,7 +137,7 @@ struct ProjectsEditorTest : ::testing::Test
 {
     FreshPreferences prefs;
     QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(9, 0), QTimeZone::utc());
-    ProjectsEditorModel editor{*prefs, [this] { return now; }};
+    ProjectsEditorModel editor{ProjectsPrefs::shared(), [this] { return now; }};
 };
 
 TEST_F(ProjectsEditorTest, AddNamesByTrimmedTextAndColoursByCount)
@@ -146,7 +147,7 @@ TEST_F(ProjectsEditorTest, AddNamesByTrimmedTextAndColoursByCount)
     EXPECT_TRUE(editor.isEmpty());
     for (const char *name : {" One ", "Two", "Three"})
         EXPECT_TRUE(editor.add(QString::fromLatin1(name)));
-    const QList<ProjectItem> list = prefs->projects();
+    const QList<ProjectItem> list = ProjectsPrefs::shared().projects();
     EXPECT_EQ(names(list), (QStringList{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")}));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(list[i].colorIndex, i);
@@ -161,7 +162,7 @@ TEST_F(ProjectsEditorTest, BindingStampsOnlyItsProjectAndDropsWritesForDeletedOn
     ProjectItem a = project(QStringLiteral("A"), 10);
     ProjectItem b = project(QStringLiteral("B"), 20);
     a.updated = b.updated = old;
-    prefs->setProjects({a, b});
+    ProjectsPrefs::shared().setProjects({a, b});
 
     EXPECT_FALSE(editor.binding(QUuid::createUuid()));
     auto binding = editor.binding(b.id);
@@ -169,19 +170,19 @@ TEST_F(ProjectsEditorTest, BindingStampsOnlyItsProjectAndDropsWritesForDeletedOn
     ProjectItem edited = binding->get();
     edited.name = QStringLiteral("B2");
     binding->set(edited);
-    EXPECT_EQ(prefs->projects()[0].updated, old);
-    EXPECT_EQ(prefs->projects()[1].name, QStringLiteral("B2"));
-    EXPECT_EQ(prefs->projects()[1].updated, now);
+    EXPECT_EQ(ProjectsPrefs::shared().projects()[0].updated, old);
+    EXPECT_EQ(ProjectsPrefs::shared().projects()[1].name, QStringLiteral("B2"));
+    EXPECT_EQ(ProjectsPrefs::shared().projects()[1].updated, now);
 
     editor.remove(key(b));
-    EXPECT_EQ(names(prefs->projects()), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(names(ProjectsPrefs::shared().projects()), QStringList{QStringLiteral("A")});
     // The card's binding outlives its project: it reads a blank one and its writes vanish.
     const ProjectItem blank = binding->get();
     EXPECT_TRUE(blank.name.isEmpty());
     EXPECT_NE(blank.id, b.id);
     binding->set(edited);
-    EXPECT_EQ(names(prefs->projects()), QStringList{QStringLiteral("A")});
-    EXPECT_EQ(prefs->projects()[0].updated, old);
+    EXPECT_EQ(names(ProjectsPrefs::shared().projects()), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(ProjectsPrefs::shared().projects()[0].updated, old);
 }
 
 TEST_F(ProjectsEditorTest, CardEditsAndDisplayOrder)
@@ -190,18 +191,18 @@ TEST_F(ProjectsEditorTest, CardEditsAndDisplayOrder)
     ProjectItem open = project(QStringLiteral("Open"), 35);
     open.nextStep = QStringLiteral("typed");
     open.colorIndex = -1;
-    prefs->setProjects({done, open});
-    EXPECT_EQ(names(ProjectsEditorModel::ordered(prefs->projects())),
+    ProjectsPrefs::shared().setProjects({done, open});
+    EXPECT_EQ(names(ProjectsEditorModel::ordered(ProjectsPrefs::shared().projects())),
               (QStringList{QStringLiteral("Open"), QStringLiteral("Done")}));
 
     // A stored negative colour still moves on to a valid one.
     editor.cycleColor(key(open));
-    EXPECT_EQ(prefs->projects()[1].colorIndex, 0);
+    EXPECT_EQ(ProjectsPrefs::shared().projects()[1].colorIndex, 0);
 
     // The first step replaces slider and next step; removing it brings both back.
     EXPECT_FALSE(editor.addTask(key(open), QStringLiteral(" \u3000")));
     EXPECT_TRUE(editor.addTask(key(open), QStringLiteral(" Draft ")));
-    ProjectItem stored = prefs->projects()[1];
+    ProjectItem stored = ProjectsPrefs::shared().projects()[1];
     ASSERT_EQ(stored.tasks.size(), 1);
     EXPECT_EQ(stored.tasks[0].title, QStringLiteral("Draft"));
     EXPECT_EQ(ProjectRules::stepsSummary(stored), QStringLiteral("0 of 1 · 0%"));
@@ -209,12 +210,12 @@ TEST_F(ProjectsEditorTest, CardEditsAndDisplayOrder)
 
     const QString task = stored.tasks[0].id.toString(QUuid::WithoutBraces);
     editor.toggleTask(key(open), task);
-    EXPECT_TRUE(ProjectRules::isFinished(prefs->projects()[1]));
+    EXPECT_TRUE(ProjectRules::isFinished(ProjectsPrefs::shared().projects()[1]));
     // Finished projects sort below the rest.
     EXPECT_EQ(editor.cardRows()->rows().last().value(QStringLiteral("name")), QStringLiteral("Open"));
 
     editor.removeTask(key(open), task);
-    stored = prefs->projects()[1];
+    stored = ProjectsPrefs::shared().projects()[1];
     EXPECT_EQ(stored.percent(), 35);
     EXPECT_EQ(stored.upNext(), QStringLiteral("typed"));
     EXPECT_EQ(ProjectRules::sliderLabel(stored.progress), QStringLiteral("35%"));

@@ -12,6 +12,7 @@
 #include "Support/QmlSupport.h"
 #include "Widgets/Shelf/FileIconProvider.h"
 #include "Widgets/Shelf/FileShelfModel.h"
+#include "Widgets/Shelf/ShelfPrefs.h"
 #include "harness/FreshPreferences.h"
 #include "harness/ItemTexts.h"
 
@@ -48,7 +49,7 @@ TEST(FileShelf, DropAddsNewFilesOnlyInDropOrder)
 TEST(FileShelf, ShowsFiveAndCountsTheRest)
 {
     FreshPreferences prefs;
-    FileShelfModel shelf(*prefs);
+    FileShelfModel shelf(ShelfPrefs::shared());
     EXPECT_TRUE(shelf.empty());
     EXPECT_EQ(shelf.overflow(), QString());
 
@@ -57,7 +58,7 @@ TEST(FileShelf, ShowsFiveAndCountsTheRest)
         eight.append(QUrl::fromLocalFile(QStringLiteral("/f/%1").arg(i)));
     const struct { qsizetype count; const char *overflow; } cases[] = {{5, ""}, {6, "+1"}, {8, "+3"}};
     for (const auto &t : cases) {
-        prefs->setShelf(eight.mid(0, t.count));
+        ShelfPrefs::shared().setShelf(eight.mid(0, t.count));
         EXPECT_EQ(shelf.shown(), eight.mid(0, 5)) << t.count;
         EXPECT_EQ(shelf.overflow(), QString::fromLatin1(t.overflow)) << t.count;
     }
@@ -65,21 +66,21 @@ TEST(FileShelf, ShowsFiveAndCountsTheRest)
     // A refused drop stores nothing; an accepted one stores the whole list.
     EXPECT_FALSE(shelf.drop({eight[0]}));
     EXPECT_TRUE(shelf.drop({eight[0], file("/f/new")}));
-    EXPECT_EQ(prefs->shelf().size(), 9);
-    EXPECT_EQ(prefs->shelf().last(), file("/f/new"));
+    EXPECT_EQ(ShelfPrefs::shared().shelf().size(), 9);
+    EXPECT_EQ(ShelfPrefs::shared().shelf().last(), file("/f/new"));
 
     // Removal drops every equal entry and keeps the others' order.
-    prefs->setShelf({eight[0], eight[1], eight[0], eight[2]});
+    ShelfPrefs::shared().setShelf({eight[0], eight[1], eight[0], eight[2]});
     shelf.remove(eight[0]);
-    EXPECT_EQ(prefs->shelf(), (QList<QUrl>{eight[1], eight[2]}));
+    EXPECT_EQ(ShelfPrefs::shared().shelf(), (QList<QUrl>{eight[1], eight[2]}));
     shelf.clear();
-    EXPECT_TRUE(prefs->shelf().isEmpty());
+    EXPECT_TRUE(ShelfPrefs::shared().shelf().isEmpty());
 }
 
 TEST(FileShelf, TileShowsPromptIconsCounterAndMenus)
 {
     Preferences &prefs = Preferences::shared();
-    prefs.setShelf({});
+    ShelfPrefs::shared().setShelf({});
     QQmlEngine engine;
     setUpQmlEngine(engine);
     QQmlComponent c(&engine);
@@ -98,7 +99,7 @@ TEST(FileShelf, TileShowsPromptIconsCounterAndMenus)
     QList<QUrl> eight;
     for (int i = 0; i < 8; ++i)
         eight.append(QUrl::fromLocalFile(QStringLiteral("/f/%1.txt").arg(i)));
-    prefs.setShelf(eight);
+    ShelfPrefs::shared().setShelf(eight);
     QCoreApplication::processEvents();
     EXPECT_EQ(itemTexts(tile), QStringList{QStringLiteral("+3")});
     EXPECT_TRUE(menu->menu()->actions()[0]->isEnabled());
@@ -126,11 +127,11 @@ TEST(FileShelf, TileShowsPromptIconsCounterAndMenus)
     const QUrl removed = menus[1]->parent()->property("url").toUrl();
     ASSERT_TRUE(eight.mid(0, 5).contains(removed));
     menus[1]->menu()->actions()[2]->trigger();
-    EXPECT_EQ(prefs.shelf().size(), 7);
-    EXPECT_FALSE(prefs.shelf().contains(removed));
+    EXPECT_EQ(ShelfPrefs::shared().shelf().size(), 7);
+    EXPECT_FALSE(ShelfPrefs::shared().shelf().contains(removed));
 
     menu->menu()->actions()[0]->trigger();
-    EXPECT_TRUE(prefs.shelf().isEmpty());
+    EXPECT_TRUE(ShelfPrefs::shared().shelf().isEmpty());
 }
 
 TEST(FileIcons, ComeFromTheContentTypeWithAPlainDocumentLast)

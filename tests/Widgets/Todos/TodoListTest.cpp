@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Widgets/Todos/TodoList.h"
+#include "Widgets/Todos/TodosPrefs.h"
 #include "harness/FreshPreferences.h"
 
 namespace {
@@ -39,16 +40,16 @@ TEST(TodoList, AddTrimsHorizontalSpaceOnlyAndIgnoresBlanks)
     };
     for (const Case &c : cases) {
         FreshPreferences prefs;
-        TodoList list(*prefs);
+        TodoList list(TodosPrefs::shared(), *prefs);
         EXPECT_EQ(list.add(c.typed), !c.stored.isEmpty()) << c.typed.toStdString();
-        EXPECT_EQ(texts(prefs->todos()), c.stored.isEmpty() ? QStringList() : QStringList{c.stored});
+        EXPECT_EQ(texts(TodosPrefs::shared().todos()), c.stored.isEmpty() ? QStringList() : QStringList{c.stored});
     }
 }
 
 TEST(TodoList, TileFollowsTheFirstOpenTodoAndTheCount)
 {
     FreshPreferences prefs;
-    TodoList list(*prefs);
+    TodoList list(TodosPrefs::shared(), *prefs);
     EXPECT_EQ(list.openCount(), 0);
     EXPECT_EQ(list.tileLine(), QStringLiteral("All done"));
     EXPECT_FALSE(list.hasCompleted());
@@ -58,7 +59,7 @@ TEST(TodoList, TileFollowsTheFirstOpenTodoAndTheCount)
     list.add(QStringLiteral("second"));
     EXPECT_EQ(changes.count(), 2);
     // New to-dos go on top.
-    EXPECT_EQ(texts(prefs->todos()), (QStringList{QStringLiteral("second"), QStringLiteral("first")}));
+    EXPECT_EQ(texts(TodosPrefs::shared().todos()), (QStringList{QStringLiteral("second"), QStringLiteral("first")}));
     EXPECT_EQ(list.tileLine(), QStringLiteral("second"));
     EXPECT_EQ(list.openCount(), 2);
 
@@ -67,7 +68,7 @@ TEST(TodoList, TileFollowsTheFirstOpenTodoAndTheCount)
     EXPECT_EQ(list.tileLine(), QStringLiteral("first"));
     EXPECT_TRUE(list.hasCompleted());
     // Ticking leaves the order alone.
-    EXPECT_EQ(texts(prefs->todos()), (QStringList{QStringLiteral("second"), QStringLiteral("first")}));
+    EXPECT_EQ(texts(TodosPrefs::shared().todos()), (QStringList{QStringLiteral("second"), QStringLiteral("first")}));
 
     list.setDone(idAt(list, 1), true);
     EXPECT_EQ(list.openCount(), 0);
@@ -79,24 +80,24 @@ TEST(TodoList, TileFollowsTheFirstOpenTodoAndTheCount)
 TEST(TodoList, DeleteGoesByIdAndClearingKeepsOpenOnesInOrder)
 {
     FreshPreferences prefs;
-    TodoList list(*prefs);
+    TodoList list(TodosPrefs::shared(), *prefs);
     for (const char *t : {"a", "same", "b", "same", "c"})
         list.add(QString::fromLatin1(t));
     // c same b same a
     list.remove(idAt(list, 1));
-    EXPECT_EQ(texts(prefs->todos()),
+    EXPECT_EQ(texts(TodosPrefs::shared().todos()),
               (QStringList{QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("same"), QStringLiteral("a")}));
 
     list.setDone(idAt(list, 0), true);
     list.setDone(idAt(list, 2), true);
     list.clearCompleted();
-    EXPECT_EQ(texts(prefs->todos()), (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
+    EXPECT_EQ(texts(TodosPrefs::shared().todos()), (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
     EXPECT_FALSE(list.hasCompleted());
 
     // Unknown ids change nothing.
     list.remove(QStringLiteral("not-an-id"));
     list.setDone(QUuid::createUuid().toString(), true);
-    EXPECT_EQ(texts(prefs->todos()), (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
+    EXPECT_EQ(texts(TodosPrefs::shared().todos()), (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
     EXPECT_EQ(list.openCount(), 2);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Support/Notifier.h"
+#include "Widgets/Water/WaterPrefs.h"
 #include "Widgets/Water/WaterTracker.h"
 #include "fakes/FakeNotifier.h"
 #include "harness/FreshPreferences.h"
@@ -52,9 +53,9 @@ struct WaterTest : ::testing::Test
     void SetUp() override
     {
         prefs->setEnabledWidgets({WidgetKind::water});
-        prefs->setWaterGoal(8);
-        prefs->setWaterInterval(60);
-        prefs->setWaterReminders(true);
+        WaterPrefs::shared().setWaterGoal(8);
+        WaterPrefs::shared().setWaterInterval(60);
+        WaterPrefs::shared().setWaterReminders(true);
     }
     std::unique_ptr<WaterTracker> make(Notifier *notifier, int tickMs = WaterTracker::tickMs)
     {
@@ -73,26 +74,26 @@ TEST_F(WaterTest, TheDayIsTheLocalDate)
     auto tracker = make(&fake);
     // First run: the first roll-over stores today's key.
     tracker->rollOverIfNewDay();
-    EXPECT_EQ(prefs->waterDay(), QStringLiteral("2026-03-02"));
+    EXPECT_EQ(WaterPrefs::shared().waterDay(), QStringLiteral("2026-03-02"));
     tracker->drink();
     tracker->drink();
     // 19:00 in New York is already tomorrow in UTC; the count stays.
     now = newYork(2, 19, 0);
     tracker->tick();
-    EXPECT_EQ(prefs->waterCount(), 2);
+    EXPECT_EQ(WaterPrefs::shared().waterCount(), 2);
     now = newYork(2, 23, 59);
     tracker->tick();
-    EXPECT_EQ(prefs->waterCount(), 2);
+    EXPECT_EQ(WaterPrefs::shared().waterCount(), 2);
     now = newYork(3, 0, 0);
     tracker->tick();
-    EXPECT_EQ(prefs->waterCount(), 0);
-    EXPECT_EQ(prefs->waterDay(), QStringLiteral("2026-03-03"));
+    EXPECT_EQ(WaterPrefs::shared().waterCount(), 0);
+    EXPECT_EQ(WaterPrefs::shared().waterDay(), QStringLiteral("2026-03-03"));
 }
 
 TEST_F(WaterTest, ADueTickPostsOnceAndMovesTheScheduleOn)
 {
-    prefs->setWaterCount(3);
-    prefs->setWaterDay(QStringLiteral("2026-03-02"));
+    WaterPrefs::shared().setWaterCount(3);
+    WaterPrefs::shared().setWaterDay(QStringLiteral("2026-03-02"));
     auto tracker = make(&fake); // created at 11:00
     now = newYork(2, 11, 59);
     tracker->tick();
@@ -123,16 +124,16 @@ TEST_F(WaterTest, NoReminderWhileInactiveOrAtTheGoal)
     };
     const Case cases[] = {
         {"kind off the bar", [](Preferences &p) { p.setEnabledWidgets({}); }, "Reminders off"},
-        {"reminders off", [](Preferences &p) { p.setWaterReminders(false); }, "Reminders off"},
-        {"goal reached", [](Preferences &p) { p.setWaterCount(8); }, "Goal reached today"},
-        {"goal of zero", [](Preferences &p) { p.setWaterGoal(0); }, "Goal reached today"},
-        {"negative goal", [](Preferences &p) { p.setWaterGoal(-3); }, "Goal reached today"},
+        {"reminders off", [](Preferences &) { WaterPrefs::shared().setWaterReminders(false); }, "Reminders off"},
+        {"goal reached", [](Preferences &) { WaterPrefs::shared().setWaterCount(8); }, "Goal reached today"},
+        {"goal of zero", [](Preferences &) { WaterPrefs::shared().setWaterGoal(0); }, "Goal reached today"},
+        {"negative goal", [](Preferences &) { WaterPrefs::shared().setWaterGoal(-3); }, "Goal reached today"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        prefs->setWaterCount(0);
-        prefs->setWaterDay(QStringLiteral("2026-03-02"));
+        WaterPrefs::shared().setWaterCount(0);
+        WaterPrefs::shared().setWaterDay(QStringLiteral("2026-03-02"));
         c.set(*prefs);
         fake.posts.clear();
         auto tracker = make(&fake);
@@ -148,22 +149,22 @@ TEST_F(WaterTest, CountsAndTheGlass)
 {
     auto tracker = make(&fake);
     tracker->removeGlass();
-    EXPECT_EQ(prefs->waterCount(), 0);
+    EXPECT_EQ(WaterPrefs::shared().waterCount(), 0);
     for (int i = 0; i < 3; ++i)
         tracker->drink();
     EXPECT_EQ(tracker->countLine(), QStringLiteral("3 of 8 glasses"));
     EXPECT_DOUBLE_EQ(tracker->level(), 3.0 / 8);
-    prefs->setWaterCount(10);
+    WaterPrefs::shared().setWaterCount(10);
     EXPECT_EQ(tracker->status(), QStringLiteral("Goal reached today"));
-    prefs->setWaterGoal(0);
+    WaterPrefs::shared().setWaterGoal(0);
     EXPECT_DOUBLE_EQ(tracker->level(), 10.0);
     tracker->startOver();
-    EXPECT_EQ(prefs->waterCount(), 0);
+    EXPECT_EQ(WaterPrefs::shared().waterCount(), 0);
 
     // A hand-edited count at the top of the range stays put instead of wrapping.
-    prefs->setWaterCount(INT_MAX);
+    WaterPrefs::shared().setWaterCount(INT_MAX);
     tracker->drink();
-    EXPECT_EQ(prefs->waterCount(), INT_MAX);
+    EXPECT_EQ(WaterPrefs::shared().waterCount(), INT_MAX);
     EXPECT_EQ(tracker->lastEvent(), now);
 }
 
@@ -176,7 +177,7 @@ TEST_F(WaterTest, StartTwiceKeepsOneTimerAndAsksOnlyWhileActive)
     EXPECT_TRUE(tracker->isTicking());
     EXPECT_EQ(fake.permissionRequests, 2);
 
-    prefs->setWaterReminders(false);
+    WaterPrefs::shared().setWaterReminders(false);
     auto quiet = make(&fake);
     quiet->start();
     EXPECT_EQ(fake.permissionRequests, 2);
@@ -188,12 +189,12 @@ TEST_F(WaterTest, StartTwiceKeepsOneTimerAndAsksOnlyWhileActive)
     prefs->setEnabledWidgets(kinds);
     EXPECT_FALSE(tracker->isTicking());
     EXPECT_FALSE(quiet->isTicking());
-    prefs->setWaterCount(3);
-    prefs->setWaterDay(QStringLiteral("2000-01-01"));
+    WaterPrefs::shared().setWaterCount(3);
+    WaterPrefs::shared().setWaterDay(QStringLiteral("2000-01-01"));
     kinds.append(WidgetKind::water);
     prefs->setEnabledWidgets(kinds);
     EXPECT_TRUE(tracker->isTicking());
-    EXPECT_EQ(prefs->waterCount(), 0);
+    EXPECT_EQ(WaterPrefs::shared().waterCount(), 0);
 }
 
 // The real path: the tracker's own timer fires and the reminder reaches a notification
@@ -207,8 +208,8 @@ TEST_F(WaterTest, ADueReminderReachesTheNotificationServer)
     DBusNotifier notifier(DBusNotifier::Options{bus.connect(QStringLiteral("client")), [] { return true; }, {}});
     notifier.setUp();
 
-    prefs->setWaterDay(QStringLiteral("2026-03-02"));
-    prefs->setWaterCount(1);
+    WaterPrefs::shared().setWaterDay(QStringLiteral("2026-03-02"));
+    WaterPrefs::shared().setWaterCount(1);
     auto tracker = make(&notifier, 20);
     now = newYork(2, 12, 30);
     tracker->start();

@@ -1,8 +1,9 @@
 #include <QUrlQuery>
 
-#include "harness/WebServiceFixture.h"
 #include "ForecastJson.h"
+#include "Widgets/Weather/WeatherPrefs.h"
 #include "Widgets/Weather/WeatherService.h"
+#include "harness/WebServiceFixture.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
             }
             return Answer{404, "{}"};
         };
-        prefs.setCity(QStringLiteral("Milan, Lombardy, Italy"));
+        WeatherPrefs::shared().setCity(QStringLiteral("Milan, Lombardy, Italy"));
     }
 
     std::unique_ptr<WeatherService> make(std::chrono::milliseconds debounce = 1h)
@@ -182,11 +183,11 @@ TEST_F(WeatherTest, CityChangesRefreshOnceAfterThePause)
     // The current city counts: the first refresh follows the pause.
     ASSERT_TRUE(waitFor([&] { return service->snapshot().has_value(); }));
     EXPECT_EQ(lookups().size(), 1);
-    prefs.setCity(prefs.city()); // signalled again, not changed
+    WeatherPrefs::shared().setCity(WeatherPrefs::shared().city()); // signalled again, not changed
     QTest::qWait(100);
     EXPECT_EQ(forecasts().size(), 1);
     // A trailing blank is a change of text but the same city: a refresh without a lookup.
-    prefs.setCity(prefs.city() + QLatin1Char(' '));
+    WeatherPrefs::shared().setCity(WeatherPrefs::shared().city() + QLatin1Char(' '));
     ASSERT_TRUE(waitFor([&] { return forecasts().size() == 2; }));
     EXPECT_EQ(lookups().size(), 1);
 }

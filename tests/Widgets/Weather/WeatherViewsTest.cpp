@@ -2,6 +2,7 @@
 
 #include "Bar/BarViewFixture.h"
 #include "ForecastJson.h"
+#include "Widgets/Weather/WeatherPrefs.h"
 #include "Widgets/Weather/WeatherService.h"
 #include "harness/ItemTexts.h"
 #include "harness/WebServiceFixture.h"
@@ -30,7 +31,7 @@ protected:
             }
             return Answer{200, forecastJson(entries)};
         };
-        Preferences::shared().setCity(QStringLiteral("Milan, Lombardy, Italy"));
+        WeatherPrefs::shared().setCity(QStringLiteral("Milan, Lombardy, Italy"));
         WeatherService::Options setup;
         setup.prefs = &Preferences::shared();
         setup.http = &http;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Widgets/WorldClock/WorldClockModel.h"
+#include "Widgets/WorldClock/WorldClockPrefs.h"
 #include "harness/FreshPreferences.h"
 
 namespace {
@@ -42,10 +43,10 @@ TEST(WorldClock, OffsetsFollowDaylightSavingOnBothSides)
 TEST(WorldClock, TileShowsValidZonesAndMovesOnWithItsTick)
 {
     FreshPreferences prefs;
-    prefs->setWorldClocks(QStringLiteral(" America/New_York ,, Mars/Olympus, Asia/Kolkata"));
+    WorldClockPrefs::shared().setWorldClocks(QStringLiteral(" America/New_York ,, Mars/Olympus, Asia/Kolkata"));
     // 2026-03-08 06:59:30 UTC: New York springs forward at 07:00 UTC.
     QDateTime now(QDate(2026, 3, 8), QTime(6, 59, 30), QTimeZone::utc());
-    WorldClockModel model(*prefs, [&] { return now; }, QTimeZone("Europe/London"),
+    WorldClockModel model(WorldClockPrefs::shared(), [&] { return now; }, QTimeZone("Europe/London"),
                           QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_TRUE(model.isTicking());
     QVariantList clocks = model.clocks();
@@ -64,7 +65,7 @@ TEST(WorldClock, TileShowsValidZonesAndMovesOnWithItsTick)
     EXPECT_EQ(ny.value(QStringLiteral("time")).toString(), QStringLiteral("3:00\u202FAM"));
     EXPECT_EQ(ny.value(QStringLiteral("offset")), QStringLiteral("-4h"));
 
-    prefs->setWorldClocks(QStringLiteral("Nowhere/City"));
+    WorldClockPrefs::shared().setWorldClocks(QStringLiteral("Nowhere/City"));
     EXPECT_TRUE(model.clocks().isEmpty());
 }
 

@@ -1,0 +1,33 @@
+#include "Widgets/Calendar/CalendarPrefs.h"
+
+#include "Support/QmlSupport.h"
+
+CalendarPrefs::CalendarPrefs(UserDefaults &defaults, QObject *parent)
+    : QObject(parent)
+    , m_meetingReminders(this, &CalendarPrefs::meetingRemindersChanged, defaults, QStringLiteral("meetingReminders"),
+                         false)
+    , m_remindersListID(this, &CalendarPrefs::remindersListIDChanged, defaults, QStringLiteral("remindersListID"))
+{
+}
+
+CalendarPrefs &CalendarPrefs::shared()
+{
+    static CalendarPrefs *instance = new CalendarPrefs(UserDefaults::standard());
+    return *instance;
+}
+
+CalendarPrefs *CalendarPrefs::create(QQmlEngine *, QJSEngine *)
+{
+    return qmlSingleton(shared());
+}
+
+QVariant CalendarPrefs::remindersListIDValue() const
+{
+    const auto id = remindersListID();
+    return id ? QVariant(*id) : QVariant();
+}
+
+void CalendarPrefs::setRemindersListIDValue(const QVariant &value)
+{
+    setRemindersListID(value.isValid() && !value.isNull() ? std::optional(value.toString()) : std::nullopt);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include "Support/Setting.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+// The calendar family's settings: meeting reminders and the reminders list shown.
+class CalendarPrefs : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool meetingReminders READ meetingReminders WRITE setMeetingReminders NOTIFY meetingRemindersChanged)
+    Q_PROPERTY(QVariant remindersListID READ remindersListIDValue WRITE setRemindersListIDValue NOTIFY remindersListIDChanged)
+
+public:
+    explicit CalendarPrefs(UserDefaults &defaults, QObject *parent = nullptr);
+    static CalendarPrefs &shared();
+    static CalendarPrefs *create(QQmlEngine *, QJSEngine *);
+
+    bool meetingReminders() const { return m_meetingReminders.get(); }
+    void setMeetingReminders(bool value) { m_meetingReminders.set(value); }
+    std::optional<QString> remindersListID() const { return m_remindersListID.get(); }
+    void setRemindersListID(const std::optional<QString> &value) { m_remindersListID.set(value); }
+    QVariant remindersListIDValue() const;
+    void setRemindersListIDValue(const QVariant &value);
+
+signals:
+    void meetingRemindersChanged();
+    void remindersListIDChanged();
+
+private:
+    Setting<bool> m_meetingReminders;
+    Setting<std::optional<QString>> m_remindersListID;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include "Enums.h"
+#include "Support/Setting.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+// The markets family's settings: the stock symbols as typed and the order of the crypto list.
+class MarketsPrefs : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString stockSymbols READ stockSymbols WRITE setStockSymbols NOTIFY stockSymbolsChanged)
+    Q_PROPERTY(Tamsel::CryptoRanking cryptoRanking READ cryptoRanking WRITE setCryptoRanking NOTIFY cryptoRankingChanged)
+    // The symbols, upper-cased, each once, in the order typed.
+    Q_PROPERTY(QStringList stockSymbolList READ stockSymbolList NOTIFY stockSymbolsChanged)
+
+public:
+    explicit MarketsPrefs(UserDefaults &defaults, QObject *parent = nullptr);
+    static MarketsPrefs &shared();
+    static MarketsPrefs *create(QQmlEngine *, QJSEngine *);
+
+    QString stockSymbols() const { return m_stockSymbols.get(); }
+    void setStockSymbols(const QString &value) { m_stockSymbols.set(value); }
+    Tamsel::CryptoRanking cryptoRanking() const { return m_cryptoRanking.get(); }
+    void setCryptoRanking(Tamsel::CryptoRanking value) { m_cryptoRanking.set(value); }
+
+    QStringList stockSymbolList() const;
+    Q_INVOKABLE void addStock(const QString &symbol);
+    Q_INVOKABLE void removeStock(const QString &symbol);
+
+signals:
+    void stockSymbolsChanged();
+    void cryptoRankingChanged();
+
+private:
+    Setting<QString> m_stockSymbols;
+    Setting<Tamsel::CryptoRanking> m_cryptoRanking;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "Support/Setting.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+// The weather family's settings.
+class WeatherPrefs : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString city READ city WRITE setCity NOTIFY cityChanged)
+
+public:
+    explicit WeatherPrefs(UserDefaults &defaults, QObject *parent = nullptr);
+    static WeatherPrefs &shared();
+    static WeatherPrefs *create(QQmlEngine *, QJSEngine *);
+
+    QString city() const { return m_city.get(); }
+    void setCity(const QString &value) { m_city.set(value); }
+
+signals:
+    void cityChanged();
+
+private:
+    Setting<QString> m_city;
+};

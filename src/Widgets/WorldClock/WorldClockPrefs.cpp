@@ -1,0 +1,43 @@
+#include "Widgets/WorldClock/WorldClockPrefs.h"
+
+#include "Support/QmlSupport.h"
+#include "Support/TextTrim.h"
+
+WorldClockPrefs::WorldClockPrefs(UserDefaults &defaults, QObject *parent)
+    : QObject(parent)
+    , m_worldClocks(this, &WorldClockPrefs::worldClocksChanged, defaults, QStringLiteral("worldClocks"),
+                    QStringLiteral("America/New_York, Europe/London, Asia/Tokyo"))
+{
+}
+
+WorldClockPrefs &WorldClockPrefs::shared()
+{
+    static WorldClockPrefs *instance = new WorldClockPrefs(UserDefaults::standard());
+    return *instance;
+}
+
+WorldClockPrefs *WorldClockPrefs::create(QQmlEngine *, QJSEngine *)
+{
+    return qmlSingleton(shared());
+}
+
+QList<QTimeZone> WorldClockPrefs::worldClockZones() const
+{
+    QList<QTimeZone> zones;
+    for (const QString &piece : worldClocks().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QByteArray id = trimBlanks(piece).toUtf8();
+        if (!id.isEmpty() && QTimeZone::isTimeZoneIdAvailable(id))
+            zones.append(QTimeZone(id));
+        if (zones.size() == 4)
+            break;
+    }
+    return zones;
+}
+
+QStringList WorldClockPrefs::worldClockZoneIds() const
+{
+    QStringList ids;
+    for (const QTimeZone &zone : worldClockZones())
+        ids.append(QString::fromUtf8(zone.id()));
+    return ids;
+}
