@@ -7,6 +7,7 @@
 #include "Support/Demo.h"
 #include "Support/StrictNumber.h"
 #include "Widgets/Mail/DesktopMailBridge.h"
+#include "Widgets/Mail/MailPrefs.h"
 
 namespace {
 
@@ -16,6 +17,13 @@ class SampleMailBridge : public MailBridge
 public:
     void unreadCount(Done done) override { done(QStringLiteral("7")); }
 };
+
+std::unique_ptr<MailBridge> desktopBridge()
+{
+    DesktopMailBridge::Options options;
+    options.choice = [] { return MailPrefs::shared().mailSource(); };
+    return std::make_unique<DesktopMailBridge>(std::move(options));
+}
 
 } // namespace
 
@@ -29,14 +37,18 @@ MailCounter::MailCounter(Options options, QObject *parent)
     , m_bridge(std::move(options.bridge))
 {
     if (!m_bridge)
-        m_bridge = Demo::isOn() ? std::unique_ptr<MailBridge>(new SampleMailBridge)
-                                : std::make_unique<DesktopMailBridge>(DesktopMailBridge::Options());
+        m_bridge = Demo::isOn() ? std::unique_ptr<MailBridge>(new SampleMailBridge) : desktopBridge();
     setPollInterval(options.interval);
     m_settle.setSingleShot(true);
     m_settle.setInterval(options.settle);
     connect(&m_settle, &QTimer::timeout, this, &MailCounter::refresh);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
+    // Another store picked: read it at once.
+    connect(&MailPrefs::shared(), &MailPrefs::mailSourceChanged, this, [this] {
+        if (m_started)
+            refresh();
+    });
 }
 
 void MailCounter::start()

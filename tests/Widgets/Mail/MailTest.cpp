@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Widgets/Mail/MailCounter.h"
+#include "Widgets/Mail/MailPrefs.h"
 #include "harness/FreshPreferences.h"
 
 namespace {
@@ -92,6 +93,40 @@ TEST(MailCounter, SummaryBadgeAndTimer)
     QTest::qWait(70);
     EXPECT_GE(asked, 1);
     EXPECT_LE(asked, 5) << "one timer, not one per showing";
+}
+
+// The Widget Options picker hands QML values; another pick is read at once.
+TEST(MailCounter, ThePickedStore)
+{
+    MailPrefs &mail = MailPrefs::shared();
+    const struct
+    {
+        QVariant picked;
+        std::optional<MailSource> source;
+    } cases[] = {
+        {int(MailSource::notmuch), MailSource::notmuch},
+        {QVariant(), std::nullopt},
+        {99, std::nullopt},
+        {int(MailSource::evolution), MailSource::evolution},
+        {-1, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        mail.setMailSourceValue(c.picked);
+        EXPECT_EQ(mail.mailSource(), c.source) << c.picked.toString().toStdString();
+        EXPECT_EQ(mail.mailSourceValue(), c.source ? QVariant(int(*c.source)) : QVariant());
+    }
+
+    std::optional<QString> answer = QStringLiteral("4");
+    int asked = 0;
+    FreshPreferences prefs;
+    prefs->setEnabledWidgets({WidgetKind::mail});
+    MailCounter counter({std::make_unique<ScriptedBridge>(&answer, &asked), &*prefs});
+    mail.setMailSource(MailSource::maildir);
+    EXPECT_EQ(asked, 0) << "not before the tile is first shown";
+    counter.start();
+    mail.setMailSource(MailSource::thunderbird);
+    EXPECT_EQ(asked, 2);
+    mail.setMailSource(std::nullopt);
 }
 
 } // namespace
