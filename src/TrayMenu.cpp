@@ -1,12 +1,11 @@
 #include "TrayMenu.h"
 
-#include <QApplication>
 #include <QMenu>
 
-#include "Bar/DockController.h"
 #include "Preferences.h"
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryController.h"
+#include "Support/AppActions.h"
 #include "Support/AppUpdater.h"
 
 TrayMenu::TrayMenu(Preferences &prefs, Actions actions, QObject *parent)
@@ -15,7 +14,7 @@ TrayMenu::TrayMenu(Preferences &prefs, Actions actions, QObject *parent)
     , m_actions(std::move(actions))
 {
     if (!m_actions.toggleBar)
-        m_actions.toggleBar = [] { DockController::shared().toggle(); };
+        m_actions.toggleBar = [] { AppActions::perform(AppAction::ToggleBar); };
     if (!m_actions.showGallery)
         m_actions.showGallery = [] { WidgetGalleryController::shared().show(); };
     if (!m_actions.showSettings)
@@ -26,7 +25,7 @@ TrayMenu::TrayMenu(Preferences &prefs, Actions actions, QObject *parent)
     if (!m_actions.checkForUpdates)
         m_actions.checkForUpdates = [] { AppUpdater::shared().checkForUpdates(); };
     if (!m_actions.quit)
-        m_actions.quit = [] { QApplication::quit(); };
+        m_actions.quit = [] { AppActions::perform(AppAction::Quit); };
 
     // Key equivalents as shown in the menu: command is Super (Meta), option is Alt.
     m_menu = new QMenu();

@@ -1,9 +1,16 @@
 #include <QApplication>
+#include <QDBusConnection>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cstdio>
+
+#include "CommandLine.h"
+#include "Platform/AppId.h"
+#include "Platform/LoginItem.h"
 #include "Platform/QuitSignals.h"
+#include "Platform/SingleInstance.h"
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
 #include "Support/AppLanguage.h"
@@ -33,6 +40,28 @@ void preferSoftwareSceneGraph()
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+// The running instance's interface on the session bus.
+SingleInstance::Address instanceAddress()
+{
+    return {AppId::desktopId(), QStringLiteral("/app/tamsel/Tamsel"), AppId::desktopId()};
+}
+
+// A start that finds the bar running hands its action over; what it exits with then.
+int handOver(SingleInstance &instance, AppAction action)
+{
+    const bool quitting = action == AppAction::Quit;
+    switch (instance.call(InstanceMethods::name(action), quitting)) {
+    case SingleInstance::Outcome::Done:
+        return 0;
+    case SingleInstance::Outcome::NoneRunning:
+        return -1;
+    case SingleInstance::Outcome::Failed:
+        break;
+    }
+    fputs("tamsel: the running Tamsel did not answer\n", stderr);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -44,7 +73,39 @@ int main(int argc, char *argv[])
         return 0;
     QApplication::setApplicationName(QStringLiteral("Tamsel"));
     QApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
+    QGuiApplication::setDesktopFileName(AppId::desktopId());
     QApplication::setQuitOnLastWindowClosed(false);
+
+    const CommandLine command = CommandLine::parse(QApplication::arguments().mid(1));
+    if (!command.error.isEmpty()) {
+        fprintf(stderr, "tamsel: %s\n%s", qPrintable(command.error), qPrintable(CommandLine::usage()));
+        return 2;
+    }
+    if (command.help) {
+        fputs(qPrintable(CommandLine::usage()), stdout);
+        return 0;
+    }
+    if (command.installDesktopEntry) {
+        if (LoginItem::installApplicationEntry())
+            return 0;
+        fprintf(stderr, "tamsel: could not write %s\n", qPrintable(LoginItem::applicationEntryPath()));
+        return 1;
+    }
+    // One bar per session: a later start hands its action to the running one and ends before
+    // any window exists. (Twice, should the running one end between the two steps.)
+    SingleInstance instance(QDBusConnection::sessionBus(), instanceAddress(), InstanceMethods::all());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (instance.claim() != SingleInstance::Claim::Running)
+            break;
+        if (const int rc = handOver(instance, command.action); rc >= 0)
+            return rc;
+    }
+    if (command.action == AppAction::Quit)
+        return 0;
+    instance.onCall = [](const QString &method) {
+        if (const std::optional<AppAction> action = InstanceMethods::action(method))
+            AppActions::perform(*action);
+    };
     QuitSignals::install();
 
     UserDefaults::standard();
@@ -53,6 +114,10 @@ int main(int argc, char *argv[])
     AppLanguages::installTranslators(app);
     TamselApp tamsel(Preferences::shared());
     tamsel.launch();
+    // The bar shows at start anyway; opening a panel is the one thing left to do.
+    if (command.action == AppAction::ShowQuickSend || command.action == AppAction::ShowAsk)
+        QMetaObject::invokeMethod(
+            &app, [action = command.action] { AppActions::perform(action); }, Qt::QueuedConnection);
     const int rc = QApplication::exec();
     UserDefaults::flushAll();
     return rc;

@@ -1,5 +1,7 @@
 #include "Platform/DesktopEntryCatalogue.h"
 
+#include "Platform/AppId.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -91,7 +93,8 @@ bool DesktopEntryCatalogue::isEntryPath(const QString &path)
 
 bool DesktopEntryCatalogue::isOwnEntry(const QString &path)
 {
-    return path.endsWith(QLatin1String("/tamsel.desktop"));
+    return path.endsWith(QLatin1String("/tamsel.desktop"))
+           || path.endsWith(QLatin1Char('/') + AppId::desktopId() + QLatin1String(".desktop"));
 }
 
 std::optional<AppEntry> DesktopEntryCatalogue::read(const QString &path, const QString &lang, const QString &id)

@@ -1,7 +1,10 @@
 #include "Platform/GlobalKeyGrabber.h"
 
+#include "Platform/AppId.h"
+#include "Platform/PortalKeyGrabber.h"
 #include "Platform/X11GlobalKeyGrabber.h"
 
+#include <QDBusConnection>
 #include <QGuiApplication>
 
 namespace {
@@ -18,8 +21,10 @@ public:
 
 std::unique_ptr<GlobalKeyGrabber> GlobalKeyGrabber::createDefault()
 {
-    // Grabs on an XWayland display would only see keys typed into other X11 windows, so they
-    // are used only when we run on X11 ourselves.
+    // The bar itself runs through XWayland on a Wayland session, so the platform name alone
+    // does not tell the session.
+    if (qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return std::make_unique<PortalKeyGrabber>(QDBusConnection::sessionBus(), AppId::desktopId());
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         return std::make_unique<X11GlobalKeyGrabber>();
     return std::make_unique<UnavailableKeyGrabber>();

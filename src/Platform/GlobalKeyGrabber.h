@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 #include <QObject>
 
 #include <memory>
@@ -15,6 +16,14 @@ class GlobalKeyGrabber : public QObject
 public:
     using Handle = quint64;
 
+    // How the keys reach us, if at all.
+    enum class Route {
+        Unknown, // still asking the desktop
+        None,    // no way to grab keys here
+        X11,     // key grabs on an X11 display
+        Portal,  // the desktop's global shortcuts portal
+    };
+
     using QObject::QObject;
     ~GlobalKeyGrabber() override = default;
 
@@ -24,11 +33,22 @@ public:
     virtual std::optional<Handle> grab(quint32 id, QChar letter, Qt::KeyboardModifiers modifiers) = 0;
     // Gives a claimed combination back; unknown handles are ignored.
     virtual void release(Handle handle) = 0;
+    // What the combination of a later grab() under `id` does, for desktops that show it: a name
+    // that stays the same from run to run and a text for people.
+    virtual void describe(quint32 id, const QString &name, const QString &description)
+    {
+        Q_UNUSED(id) Q_UNUSED(name) Q_UNUSED(description)
+    }
+    virtual Route route() const { return Route::None; }
 
-    // The desktop's grabber: key grabs on an X11 session, otherwise one that grabs nothing.
+    // The desktop's grabber: the shortcuts portal on a Wayland session (grabs on its XWayland
+    // display would only hear keys typed into other X11 windows), key grabs on an X11 session,
+    // otherwise one that grabs nothing.
     static std::unique_ptr<GlobalKeyGrabber> createDefault();
 
 signals:
+    // The route changed (the portal answered or turned out absent): earlier grabs may be void.
+    void routeChanged();
     // Once per press (held keys do not repeat), on the thread the grabber lives on.
     void pressed(quint32 id);
 };

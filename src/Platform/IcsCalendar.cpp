@@ -646,7 +646,8 @@ QHash<QString, DateSet> overriddenStarts(const QList<icalcomponent *> &vevents, 
 } // namespace
 
 QList<CalendarEvent> events(const QByteArray &ics, const QDateTime &windowStart, const QDateTime &windowEnd,
-                            const QString &fallbackUid, const CalendarInfo &calendar, const QTimeZone &local)
+                            const QString &fallbackUid, const CalendarInfo &calendar, const QTimeZone &local,
+                            int timeLimitMs)
 {
     QList<CalendarEvent> out;
     const Component root = parse(ics);
@@ -656,7 +657,7 @@ QList<CalendarEvent> events(const QByteArray &ics, const QDateTime &windowStart,
     const QHash<QString, DateSet> overridden = overriddenStarts(vevents, fallbackUid, local);
     // The cap holds per UID: a file may repeat one event's master component many times.
     QHash<QString, int> keptPerUid;
-    const QDeadlineTimer deadline(expansionTimeLimitMs);
+    const QDeadlineTimer deadline(timeLimitMs);
 
     for (icalcomponent *c : vevents) {
         if (isCancelled(c))

@@ -26,10 +26,11 @@ inline constexpr int expansionTimeLimitMs = 1000;
 // The occurrences of the file's events that overlap [windowStart, windowEnd): repetitions
 // (RRULE, RDATE) less exceptions (EXDATE), with moved or changed occurrences (RECURRENCE-ID)
 // in place of the ones they replace. Events without a start and cancelled events are left
-// out; without a UID `fallbackUid` stands in.
+// out; without a UID `fallbackUid` stands in. Expanding repetitions stops after `timeLimitMs`.
 QList<CalendarEvent> events(const QByteArray &ics, const QDateTime &windowStart, const QDateTime &windowEnd,
                             const QString &fallbackUid, const CalendarInfo &calendar,
-                            const QTimeZone &local = QTimeZone::systemTimeZone());
+                            const QTimeZone &local = QTimeZone::systemTimeZone(),
+                            int timeLimitMs = expansionTimeLimitMs);
 
 // The file's tasks that are neither completed nor cancelled.
 QList<Reminder> openTasks(const QByteArray &ics, const QString &fallbackUid, const CalendarInfo &list,

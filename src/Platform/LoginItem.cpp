@@ -1,5 +1,7 @@
 #include "Platform/LoginItem.h"
 
+#include "Platform/AppId.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,43 @@ namespace LoginItem {
 
 namespace {
 
-constexpr const char *entryName = "tamsel.desktop";
+// Earlier versions wrote the autostart entry under this name.
+constexpr const char *legacyEntryName = "tamsel.desktop";
+
+QString entryName()
+{
+    return AppId::desktopId() + QStringLiteral(".desktop");
+}
+
+QString baseDir(const char *variable, const char *fallback)
+{
+    QString dir = qEnvironmentVariable(variable);
+    if (dir.isEmpty() || !QDir::isAbsolutePath(dir))
+        dir = QDir::homePath() + QLatin1Char('/') + QLatin1String(fallback);
+    return dir;
+}
+
+QString autostartDir()
+{
+    return baseDir("XDG_CONFIG_HOME", ".config") + QStringLiteral("/autostart/");
+}
+
+bool writeEntry(const QString &path, const QString &executable)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QString program = executable.isEmpty() ? QCoreApplication::applicationFilePath() : executable;
+    file.write(entryText(program));
+    return file.commit();
+}
+
+bool removeEntry(const QString &path)
+{
+    return !QFileInfo::exists(path) || QFile::remove(path);
+}
 
 // An Exec argument in double quotes: the characters the desktop entry format reserves inside
 // quotes are escaped with a backslash, and "%" (a field code) is doubled. The value is then
@@ -41,10 +79,12 @@ QByteArray quotedExec(const QString &path)
 
 QString entryPath()
 {
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty() || !QDir::isAbsolutePath(config))
-        config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/autostart/") + QLatin1String(entryName);
+    return autostartDir() + entryName();
+}
+
+QString applicationEntryPath()
+{
+    return baseDir("XDG_DATA_HOME", ".local/share") + QStringLiteral("/applications/") + entryName();
 }
 
 QByteArray entryText(const QString &executable)
@@ -61,7 +101,7 @@ QByteArray entryText(const QString &executable)
 
 bool isEnabled()
 {
-    QFile file(entryPath());
+    QFile file(QFileInfo::exists(entryPath()) ? entryPath() : autostartDir() + QLatin1String(legacyEntryName));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     bool inEntry = false;
@@ -77,20 +117,18 @@ bool isEnabled()
 
 bool setEnabled(bool enabled, const QString &executable)
 {
-    const QString path = entryPath();
-    if (!enabled) {
-        if (QFileInfo::exists(path) && !QFile::remove(path))
-            return false;
-        return true;
-    }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QString program = executable.isEmpty() ? QCoreApplication::applicationFilePath() : executable;
-    file.write(entryText(program));
-    return file.commit();
+    // The entry under its earlier name goes either way: one entry, one start at sign-in.
+    const bool legacyGone = removeEntry(autostartDir() + QLatin1String(legacyEntryName));
+    if (!enabled)
+        return removeEntry(entryPath()) && legacyGone;
+    // The application entry only helps the portals; the login item works without it.
+    installApplicationEntry(executable);
+    return writeEntry(entryPath(), executable);
+}
+
+bool installApplicationEntry(const QString &executable)
+{
+    return writeEntry(applicationEntryPath(), executable);
 }
 
 } // namespace LoginItem

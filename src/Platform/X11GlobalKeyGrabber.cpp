@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #include "Platform/X11Connection.h"
 #include "Platform/X11ErrorTrap.h"
 
@@ -143,6 +145,12 @@ void X11GlobalKeyGrabber::release(Handle handle)
             ungrabKey(r.keycode, r.modifiers);
         return;
     }
+}
+
+bool X11GlobalKeyGrabber::holdsKeycode(int keycode) const
+{
+    return keycode && std::any_of(m_registrations.begin(), m_registrations.end(),
+                                  [keycode](const Registration &r) { return r.keycode == keycode; });
 }
 
 void X11GlobalKeyGrabber::regrabAll()

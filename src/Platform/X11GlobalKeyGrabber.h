@@ -23,6 +23,11 @@ public:
 
     std::optional<Handle> grab(quint32 id, QChar letter, Qt::KeyboardModifiers modifiers) override;
     void release(Handle handle) override;
+    Route route() const override { return isConnected() ? Route::X11 : Route::None; }
+
+    // Whether a combination is grabbed on this key now; after a layout change it says the
+    // grabs have followed their letters.
+    bool holdsKeycode(int keycode) const;
 
 private:
     struct Registration

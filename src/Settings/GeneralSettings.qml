@@ -35,6 +35,16 @@ FormPage {
             checked: Preferences.hotKeysEnabled
             onToggled: (on) => model.setHotKeysEnabled(on)
         }
+        // How the keys reach the bar on this desktop, and what to do where nothing does.
+        FormNote {
+            objectName: "hotKeyRoute"
+            visible: Preferences.hotKeysEnabled && text !== ""
+            text: HotKeys.route === "portal" ? qsTr("Through the desktop's shortcuts portal")
+                : HotKeys.route === "x11" ? qsTr("Through X11 key grabs")
+                : HotKeys.route === "none"
+                  ? qsTr("This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.")
+                : ""
+        }
     }
 
     FormSection {

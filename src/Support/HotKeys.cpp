@@ -1,12 +1,9 @@
 #include "Support/HotKeys.h"
 
-#include "Support/AppNotifications.h"
-#include "Support/BarVisibility.h"
+#include "Support/AppActions.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
-#include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -43,12 +40,14 @@ void HotKeys::update(bool enabled)
             m_grabber->release(handle);
     m_registered.clear();
     m_actions.clear();
+    m_enabled = enabled;
     if (!enabled)
         return;
 
     if (!m_handlerInstalled) {
         m_handlerInstalled = true;
         installHandler();
+        emit routeChanged();
     }
     if (!m_grabber)
         return;
@@ -57,21 +56,25 @@ void HotKeys::update(bool enabled)
     {
         quint32 id;
         QChar letter;
-        std::function<void()> action;
+        AppAction action;
+        const char *name;
+        QString description;
     };
+    // The names stay the same from run to run: desktops keep the user's own keys under them.
     const Row rows[] = {
-        {1, QLatin1Char('l'), [this] { if (BarVisibility *b = bar()) b->toggle(); }},
-        {2, QLatin1Char('m'), [this] { open(WidgetKind::quick); }},
-        {3, QLatin1Char('i'), [this] { open(WidgetKind::ask); }},
+        {1, QLatin1Char('l'), AppAction::ToggleBar, "toggle-bar", tr("Show or hide the bar")},
+        {2, QLatin1Char('m'), AppAction::ShowQuickSend, "show-quick-send", tr("Quick message")},
+        {3, QLatin1Char('i'), AppAction::ShowAsk, "show-ask", tr("Ask")},
     };
     for (const Row &row : rows) {
+        m_grabber->describe(row.id, QLatin1String(row.name), row.description);
         // A key that cannot be had is skipped; the others still count.
         const std::optional<GlobalKeyGrabber::Handle> handle =
             m_grabber->grab(row.id, row.letter, modifiers);
         if (!handle)
             continue;
         m_registered.append(*handle);
-        m_actions.insert(row.id, row.action);
+        m_actions.insert(row.id, [this, action = row.action] { AppActions::perform(action, m_bar); });
     }
 }
 
@@ -85,15 +88,34 @@ void HotKeys::installHandler()
     // The press only hands its id on; the action runs later from the event loop.
     connect(m_grabber.get(), &GlobalKeyGrabber::pressed, this, &HotKeys::handlePressed,
             Qt::QueuedConnection);
+    // Once the desktop answered, the keys are claimed again the way it offers.
+    connect(m_grabber.get(), &GlobalKeyGrabber::routeChanged, this, [this] {
+        if (m_enabled)
+            update(true);
+        emit routeChanged();
+    });
+}
+
+QString HotKeys::route() const
+{
+    if (!m_grabber)
+        return m_handlerInstalled ? QStringLiteral("none") : QString();
+    switch (m_grabber->route()) {
+    case GlobalKeyGrabber::Route::Unknown:
+        return QStringLiteral("pending");
+    case GlobalKeyGrabber::Route::X11:
+        return QStringLiteral("x11");
+    case GlobalKeyGrabber::Route::Portal:
+        return QStringLiteral("portal");
+    case GlobalKeyGrabber::Route::None:
+        break;
+    }
+    return QStringLiteral("none");
 }
 
 void HotKeys::open(WidgetKind kind)
 {
-    if (BarVisibility *b = bar())
-        b->show();
-    // Posted even before the bar exists; a tile that is not on the bar does not hear it.
-    QTimer::singleShot(openDelay, &AppNotifications::shared(),
-                       [kind] { AppNotifications::shared().postOpenWidget(kind); });
+    AppActions::openWidget(kind, m_bar);
 }
 
 QList<quint32> HotKeys::actionIds() const
@@ -109,9 +131,4 @@ void HotKeys::handlePressed(quint32 id)
     const std::function<void()> action = m_actions.value(id);
     if (action)
         action();
-}
-
-BarVisibility *HotKeys::bar() const
-{
-    return m_bar ? m_bar : BarVisibility::shared();
 }

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -26,12 +25,14 @@ class HotKeys : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // How the keys reach the program: "portal" (the desktop's shortcuts portal), "x11" (key
+    // grabs), "none" (neither: the desktop's own shortcut settings can run the command line),
+    // "pending" (still asking the desktop), or empty before the keys were first switched on.
+    Q_PROPERTY(QString route READ route NOTIFY routeChanged)
 public:
     using GrabberFactory = std::function<std::unique_ptr<GlobalKeyGrabber>()>;
 
     static constexpr Qt::KeyboardModifiers modifiers = Qt::AltModifier | Qt::MetaModifier;
-    // Gives the bar time to come forward before a tile is asked to open its panel.
-    static constexpr std::chrono::milliseconds openDelay{150};
 
     static HotKeys &shared();
     static HotKeys *create(QQmlEngine *, QJSEngine *);
@@ -53,14 +54,18 @@ public:
     // What is currently registered (for tests and diagnostics).
     qsizetype registeredCount() const { return m_registered.size(); }
     QList<quint32> actionIds() const;
+    QString route() const;
+
+signals:
+    void routeChanged();
 
 private:
     void handlePressed(quint32 id);
-    BarVisibility *bar() const;
 
     QList<GlobalKeyGrabber::Handle> m_registered;
     QHash<quint32, std::function<void()>> m_actions;
     bool m_handlerInstalled = false;
+    bool m_enabled = false;
 
     GrabberFactory m_makeGrabber;
     std::unique_ptr<GlobalKeyGrabber> m_grabber;

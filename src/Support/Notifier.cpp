@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include "Platform/AppId.h"
 #include "Platform/NotificationAvailability.h"
 #include "Platform/UrlOpener.h"
 #include "Support/ReadFailures.h"
@@ -165,7 +166,7 @@ void DBusNotifier::send(const Request &r)
             actions << joinAction << tr("Join");
     }
     QVariantMap hints;
-    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("tamsel"));
+    hints.insert(QStringLiteral("desktop-entry"), AppId::desktopId());
     const QString body = caps.contains(QLatin1String("body-markup")) ? escapeMarkup(r.body) : r.body;
 
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));

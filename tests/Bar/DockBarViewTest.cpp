@@ -2,6 +2,7 @@
 
 #include "Bar/DockScroll.h"
 #include "BarViewFixture.h"
+#include "Widgets/Weather/WeatherService.h"
 
 namespace {
 
@@ -23,12 +24,19 @@ TEST(DockBarView, HorizontalBarIsOneRowAndReportsItsScaledSize)
     auto *weather = f.find("tile:weather");
     auto *date = f.find("tile:date");
     ASSERT_TRUE(clock && weather && date);
-    // Tiles may settle their width once their data arrives: measured once the last report
-    // follows the settled size and the row has been laid out for it.
-    EXPECT_TRUE(QuickFixture::waitFor([&] {
-        return view->property("lastReported").toSizeF() == view->property("reportedSize").toSizeF();
-    }));
-    f.settle();
+    // Tiles settle their width once their data arrives (here the weather lookup fails, at a
+    // moment of its own), and the tiles after one that changed slide to their new places:
+    // measured once the last report follows the settled size and each tile stands one
+    // spacing (8, drawn at 1.5) after the one before it.
+    const auto atRest = [&] {
+        if (WeatherService::shared().status() == QStringLiteral("Loading…"))
+            return false;
+        f.settle(); // a changed width reaches the row at the next frame
+        const QRectF a = sceneRect(clock), b = sceneRect(weather), c = sceneRect(date);
+        return qFuzzyCompare(b.left() - a.right(), 12.0) && qFuzzyCompare(c.left() - b.right(), 12.0)
+               && view->property("lastReported").toSizeF() == view->property("reportedSize").toSizeF();
+    };
+    EXPECT_TRUE(QuickFixture::waitFor(atRest, 15000)) << WeatherService::shared().status().toStdString();
     EXPECT_EQ(clock->height(), 64);
     const QRectF a = sceneRect(clock), b = sceneRect(weather), c = sceneRect(date);
     EXPECT_DOUBLE_EQ(a.top(), b.top());

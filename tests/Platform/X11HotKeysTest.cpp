@@ -42,15 +42,17 @@ struct X11HotKeys : ::testing::Test
     {
         return std::make_unique<HotKeys>(
             [this]() -> std::unique_ptr<GlobalKeyGrabber> {
-                auto grabber = std::make_unique<X11GlobalKeyGrabber>(server.display());
-                EXPECT_TRUE(grabber->isConnected());
-                return grabber;
+                auto made = std::make_unique<X11GlobalKeyGrabber>(server.display());
+                EXPECT_TRUE(made->isConnected());
+                grabber = made.get();
+                return made;
             },
             &bar);
     }
 
     XvfbServer server;
     FakeBarVisibility bar;
+    X11GlobalKeyGrabber *grabber = nullptr; // owned by the HotKeys made last
 };
 
 } // namespace
@@ -136,7 +138,9 @@ TEST_F(X11HotKeys, KeysFollowTheLetterWhenTheLayoutChanges)
     XFree(rowX);
     XSync(display, False);
     XCloseDisplay(display);
-    QTest::qWait(300); // the grabber hears of the change and grabs again
+    // The grabber hears of both changes and grabs L again on its new key.
+    ASSERT_TRUE(grabber);
+    ASSERT_TRUE(eventually([&] { return grabber->holdsKeycode(keyX); }, 5000));
 
     type(QStringLiteral("alt+super+l"));
     EXPECT_TRUE(eventually([&] { return bar.toggles == 1; }, 3000));

@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -8,17 +10,24 @@
 TEST(LoginItem, WritesAndRemovesTheAutostartEntry)
 {
     TempConfig config;
-    EXPECT_EQ(LoginItem::entryPath(), config.path() + QStringLiteral("/autostart/tamsel.desktop"));
+    QTemporaryDir data;
+    const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    EXPECT_EQ(LoginItem::entryPath(), config.path() + QStringLiteral("/autostart/app.tamsel.Tamsel.desktop"));
+    EXPECT_EQ(LoginItem::applicationEntryPath(), data.path() + QStringLiteral("/applications/app.tamsel.Tamsel.desktop"));
     EXPECT_FALSE(LoginItem::isEnabled());
 
     ASSERT_TRUE(LoginItem::setEnabled(true, QStringLiteral("/opt/tamsel/bin/tamsel")));
     EXPECT_TRUE(LoginItem::isEnabled());
+    for (const QString &path : {LoginItem::entryPath(), LoginItem::applicationEntryPath()}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray text = file.readAll();
+        EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
+        EXPECT_TRUE(text.contains("\nExec=\"/opt/tamsel/bin/tamsel\"\n"));
+    }
     QFile file(LoginItem::entryPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
-    EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
-    EXPECT_TRUE(text.contains("\nExec=\"/opt/tamsel/bin/tamsel\"\n"));
-    file.close();
+    qputenv("XDG_DATA_HOME", previousData);
 
     ASSERT_TRUE(LoginItem::setEnabled(false));
     EXPECT_FALSE(QFile::exists(LoginItem::entryPath()));
@@ -30,6 +39,31 @@ TEST(LoginItem, WritesAndRemovesTheAutostartEntry)
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("Hidden=true\n");
     file.close();
+    EXPECT_FALSE(LoginItem::isEnabled());
+}
+
+// An entry written under the earlier name still counts, and is replaced rather than kept beside
+// the new one (two entries would start the program twice at sign-in).
+TEST(LoginItem, EntryUnderTheEarlierNameIsTakenOver)
+{
+    TempConfig config;
+    const QString legacy = config.path() + QStringLiteral("/autostart/tamsel.desktop");
+    const auto writeLegacy = [&] {
+        QDir().mkpath(config.path() + QStringLiteral("/autostart"));
+        QFile file(legacy);
+        file.open(QIODevice::WriteOnly);
+        file.write(LoginItem::entryText(QStringLiteral("/bin/tamsel")));
+    };
+    writeLegacy();
+    EXPECT_TRUE(LoginItem::isEnabled());
+
+    ASSERT_TRUE(LoginItem::setEnabled(true, QStringLiteral("/bin/tamsel")));
+    EXPECT_FALSE(QFile::exists(legacy));
+    EXPECT_TRUE(QFile::exists(LoginItem::entryPath()));
+
+    writeLegacy();
+    ASSERT_TRUE(LoginItem::setEnabled(false));
+    EXPECT_FALSE(QFile::exists(legacy));
     EXPECT_FALSE(LoginItem::isEnabled());
 }
 

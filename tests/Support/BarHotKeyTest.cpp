@@ -1,51 +1,25 @@
 // The program itself on a private X server: its bar hides and comes back at Alt+Super+L typed
-// on the keyboard, whichever window has the focus.
+// on the keyboard, whichever window has the focus, or pressed through the desktop's shortcuts
+// portal on a Wayland session.
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include "harness/ChildDefaults.h"
+#include "harness/BarProgram.h"
 #include "harness/Eventually.h"
-#include "harness/XvfbServer.h"
+#include "harness/StandInShortcutsPortal.h"
 
 TEST(BarHotKey, AltSuperLHidesAndShowsTheRunningBar)
 {
-    ASSERT_TRUE(QFile::exists(QStringLiteral("/usr/bin/xdotool")));
-    XvfbServer server;
-    ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
-
-    PrivateBus bus;
-    ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
-    QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    useOwnBus(env, bus);
-    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    for (const char *dir : {"CONFIG", "DATA", "CACHE"})
-        env.insert(QStringLiteral("XDG_%1_HOME").arg(QLatin1String(dir)),
-                   home.filePath(QString::fromLatin1(dir).toLower()));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    env.insert(QStringLiteral("TAMSEL_DEMO"), QStringLiteral("1"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
-    keepCalendarsLocal(home.filePath(QStringLiteral("config")));
+    BarWorld world;
+    ASSERT_EQ(world.problem(), "");
+    const XvfbServer &server = world.server;
     QProcess tamsel;
-    tamsel.setProcessEnvironment(env);
-    tamsel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tamsel.start(QStringLiteral(TAMSEL_BUILD_DIR "/src/tamsel"), {});
+    startBarProgram(tamsel, world.environment());
     ASSERT_TRUE(tamsel.waitForStarted(5000));
 
-    const auto barVisible = [&] {
-        const std::optional<QString> ids = server.run(
-            QStringLiteral("/usr/bin/xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-             QStringLiteral("^Tamsel$")});
-        return ids && !ids->isEmpty();
-    };
+    const auto barVisible = [&] { return visibleBars(server) > 0; };
     const auto typeHotKey = [&] {
         return server.run(QStringLiteral("/usr/bin/xdotool"),
                           {QStringLiteral("key"), QStringLiteral("alt+super+l")})
@@ -61,9 +35,33 @@ TEST(BarHotKey, AltSuperLHidesAndShowsTheRunningBar)
     EXPECT_TRUE(eventually(barVisible, 30000)) << "the bar did not come back";
     EXPECT_EQ(tamsel.state(), QProcess::Running);
 
-    tamsel.terminate();
-    if (!tamsel.waitForFinished(5000)) {
-        tamsel.kill();
-        tamsel.waitForFinished();
-    }
+    stopBarProgram(tamsel);
+}
+
+TEST(BarHotKey, ThePortalsPressHidesAndShowsTheRunningBar)
+{
+    BarWorld world;
+    ASSERT_EQ(world.problem(), "");
+    StandInShortcutsPortal portal(world.bus.connect(QStringLiteral("portal")));
+    ASSERT_TRUE(portal.isUp());
+    QProcessEnvironment env = world.environment();
+    // The bar's window still goes through the X server (XWayland on a real desktop).
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    QProcess tamsel;
+    startBarProgram(tamsel, env);
+    ASSERT_TRUE(tamsel.waitForStarted(5000));
+
+    const auto barVisible = [&] { return visibleBars(world.server) > 0; };
+    ASSERT_TRUE(eventually(barVisible, 40000)) << "the bar never showed";
+    ASSERT_TRUE(eventually([&] { return portal.bound.size() == 3; }, 30000)) << "no shortcuts bound";
+    EXPECT_EQ(portal.registeredIds, QStringList{QStringLiteral("app.tamsel.Tamsel")});
+    EXPECT_EQ(portal.bound.first().properties.value(QStringLiteral("preferred_trigger")).toString(),
+              QStringLiteral("ALT+LOGO+l"));
+
+    portal.activate(QStringLiteral("toggle-bar"));
+    ASSERT_TRUE(eventually([&] { return !barVisible(); }, 30000)) << "the bar did not hide";
+    portal.activate(QStringLiteral("toggle-bar"));
+    EXPECT_TRUE(eventually(barVisible, 30000)) << "the bar did not come back";
+
+    stopBarProgram(tamsel);
 }

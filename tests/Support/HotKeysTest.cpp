@@ -151,6 +151,38 @@ TEST(HotKeys, UsesTheSharedBarOnceOneIsRegistered)
     EXPECT_TRUE(eventually([&] { return bar.toggles == 1; }, 1000));
 }
 
+// The portal answers after the keys were first claimed: they are claimed again the way the
+// desktop turned out to offer, and the route says which way that is.
+TEST_F(HotKeysFixture, KeysAreClaimedAgainWhenTheRouteIsKnown)
+{
+    EXPECT_EQ(keys.route(), QString());
+    keys.update(true);
+    ASSERT_NE(grabber, nullptr);
+    QSignalSpy routes(&keys, &HotKeys::routeChanged);
+    grabber->setRoute(GlobalKeyGrabber::Route::Unknown);
+    EXPECT_EQ(keys.route(), QStringLiteral("pending"));
+
+    grabber->taken = {'l', 'm', 'i'};
+    grabber->setRoute(GlobalKeyGrabber::Route::None);
+    EXPECT_EQ(keys.route(), QStringLiteral("none"));
+    EXPECT_EQ(keys.registeredCount(), 0);
+
+    grabber->taken.clear();
+    grabber->setRoute(GlobalKeyGrabber::Route::Portal);
+    EXPECT_EQ(keys.route(), QStringLiteral("portal"));
+    EXPECT_EQ(keys.registeredCount(), 3);
+    EXPECT_EQ(grabber->active.size(), 3);
+    EXPECT_EQ(routes.size(), 3);
+    // Desktops keep the user's own keys under these names from run to run.
+    EXPECT_EQ(grabber->names.values(), (QStringList{"toggle-bar", "show-quick-send", "show-ask"}));
+
+    // Switched off, a later answer claims nothing.
+    keys.update(false);
+    grabber->setRoute(GlobalKeyGrabber::Route::X11);
+    EXPECT_EQ(keys.registeredCount(), 0);
+    EXPECT_TRUE(grabber->active.isEmpty());
+}
+
 TEST(HotKeys, NoWayToGrabMeansNoKeysAndNoTrouble)
 {
     for (bool noGrabberAtAll : {false, true}) {

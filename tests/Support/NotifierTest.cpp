@@ -49,7 +49,7 @@ TEST_F(NotifierTest, NotifyCarriesTheProgramsIdentityAndTheServersDefaults)
     EXPECT_EQ(c.replacesId, 0u);
     EXPECT_EQ(c.summary, QStringLiteral("Time to drink"));
     EXPECT_EQ(c.body, QStringLiteral("Glass 3 of 8"));
-    EXPECT_EQ(c.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("tamsel"));
+    EXPECT_EQ(c.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("app.tamsel.Tamsel"));
     // Timeout and sound are the server's choice.
     EXPECT_EQ(c.expireTimeout, -1);
     EXPECT_FALSE(c.hints.contains(QStringLiteral("sound-name")));
@@ -124,15 +124,19 @@ TEST_F(NotifierTest, AClickOpensOnlyWebLinks)
     }
     const uint webId = server->calls[0].id;
     server->invokeAction(webId, QStringLiteral("snooze"));
-    QTest::qWait(200);
-    EXPECT_EQ(opened, (QList<QUrl>{web, web}));
+    // The server's signals arrive in order: once this last click is heard, so were all before it.
+    server->invokeAction(webId, QStringLiteral("default"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() >= 3; }, 3000));
+    EXPECT_EQ(opened, (QList<QUrl>{web, web, web}));
 
     // Once the notification is gone, its link is forgotten.
     server->close(webId);
-    QTest::qWait(100);
     server->invokeAction(webId, QStringLiteral("default"));
-    QTest::qWait(100);
-    EXPECT_EQ(opened.size(), 2);
+    notifier->post(QStringLiteral("e"), QStringLiteral("Later"), QString(), web);
+    ASSERT_TRUE(waitForCalls(5));
+    server->invokeAction(server->calls[4].id, QStringLiteral("default"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() >= 4; }, 3000));
+    EXPECT_EQ(opened.size(), 4);
 }
 
 TEST_F(NotifierTest, ClicksReportedByAnyoneButTheServerAreIgnored)

@@ -151,11 +151,16 @@ TEST(SnapshotRun, ProgramListsTheGalleryKindsAndReportsItsFirstFrame)
     ASSERT_TRUE(program.waitForStarted(10000));
     QByteArray err;
     QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired() && !err.contains("first frame") && program.state() == QProcess::Running) {
+    // The whole line: a read can end inside it.
+    const auto lineRead = [&] {
+        const qsizetype at = err.indexOf("tamsel: first frame ");
+        return at >= 0 && err.indexOf('\n', at) > at;
+    };
+    while (!deadline.hasExpired() && !lineRead() && program.state() == QProcess::Running) {
         program.waitForReadyRead(200);
         err += program.readAllStandardError();
     }
-    QTest::qWait(500);
+    QTest::qWait(500); // a second line would come soon after the first
     err += program.readAllStandardError();
     const double after = QDateTime::currentMSecsSinceEpoch() / 1000.0;
     program.terminate();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QTest>
 
 #include "Platform/CalendarStore.h"
 
@@ -98,6 +99,14 @@ public:
             if (done)
                 done(true);
         });
+    }
+
+    // Lets a reload scheduled on a zero-delay timer start, then waits until every answer it
+    // asked for has been delivered; a short fixed wait loses answers on a busy machine.
+    [[nodiscard]] bool settle()
+    {
+        QTest::qWait(20);
+        return QTest::qWaitFor([this] { return pending == 0; }, 5000);
     }
 
 private:

@@ -24,6 +24,17 @@ public:
 
     std::optional<Handle> grab(quint32 id, QChar letter, Qt::KeyboardModifiers modifiers) override;
     void release(Handle handle) override;
+    void describe(quint32 id, const QString &name, const QString &) override { names.insert(id, name); }
+    Route route() const override { return m_route; }
+
+    // The names describe() gave each id.
+    QMap<quint32, QString> names;
+    // Leaves `taken` to the test: a route without keys is whatever the test makes of it.
+    void setRoute(Route route)
+    {
+        m_route = route;
+        emit routeChanged();
+    }
 
     // Presses the letter with the modifiers: reports the id of every grab that matches.
     void press(QChar letter, Qt::KeyboardModifiers modifiers);
@@ -32,4 +43,5 @@ public:
 
 private:
     Handle m_next = 1;
+    Route m_route = Route::X11;
 };

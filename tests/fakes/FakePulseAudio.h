@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -132,13 +133,29 @@ public:
         return d;
     }
 
+    // Lets what was asked start, then waits until every answer and announcement is delivered,
+    // those that asked for more included; a short fixed wait loses some on a busy machine.
+    [[nodiscard]] bool settle()
+    {
+        QTest::qWait(20);
+        return QTest::qWaitFor([this] { return m_pending == 0; }, 5000);
+    }
+
 private:
     template <typename Fn>
-    static void later(QObject *context, Fn fn)
+    void later(QObject *context, Fn fn)
     {
-        QMetaObject::invokeMethod(context, std::move(fn), Qt::QueuedConnection);
+        ++m_pending;
+        QMetaObject::invokeMethod(
+            &m_answers,
+            [this, context = QPointer<QObject>(context), fn = std::move(fn)]() mutable {
+                --m_pending;
+                if (context)
+                    fn();
+            },
+            Qt::QueuedConnection);
     }
-    static void finish(QObject *context, const Done &done, bool ok)
+    void finish(QObject *context, const Done &done, bool ok)
     {
         if (done)
             later(context, [done, ok] { done(ok); });
@@ -167,4 +184,7 @@ private:
         d->volume = percentFromVolume(*raw);
         return true;
     }
+
+    QObject m_answers; // answers are queued here, so one whose asker is gone still counts down
+    int m_pending = 0;
 };

@@ -25,18 +25,6 @@ HolidayService::HolidayService(Options options, QObject *parent)
         m_options.baseUrl = [] { return Endpoints::base(Endpoints::publicHolidays); };
 }
 
-HolidayService &HolidayService::shared()
-{
-    static HolidayService *service = new HolidayService(Options{});
-    return *service;
-}
-
-HolidayService *HolidayService::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
-}
-
 QString HolidayService::regionCode(const QLocale &locale)
 {
     if (locale.territory() == QLocale::AnyTerritory)

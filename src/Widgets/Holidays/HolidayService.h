@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "Support/Service.h"
 #include "Widgets/Holidays/HolidayAnswer.h"
 
 class HttpClient;
@@ -20,7 +21,7 @@ class QQmlEngine;
 // The next public holidays of the region in the system locale, from the public-holiday web
 // service. There is no timer: the tile asks for a refresh each time it shows, and a held list
 // is downloaded again at most every 6 hours.
-class HolidayService : public QObject
+class HolidayService : public QObject, public SharedInstance<HolidayService>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -53,8 +54,6 @@ public:
 
     explicit HolidayService(Options options, QObject *parent = nullptr);
 
-    static HolidayService &shared();
-    static HolidayService *create(QQmlEngine *, QJSEngine *);
 
     Q_INVOKABLE void refresh();
 

@@ -246,6 +246,7 @@ TEST_F(Ranking, CandidatesFollowTheFolderRules)
     const QString nested = write("apps/kde/nested.desktop");
     write("apps/kde/deeper/deep.desktop");
     const QString own = write("apps/tamsel.desktop");
+    const QString ownById = write("apps/app.tamsel.Tamsel.desktop");
     const QString pinned = write("apps/pinned.desktop");
     const QString noDisplay = write("apps/menuless.desktop", "NoDisplay=true\n");
     const QString missingTry = write("apps/absent.desktop", "TryExec=/nonexistent/tool\n");
@@ -255,7 +256,7 @@ TEST_F(Ranking, CandidatesFollowTheFolderRules)
     const QString gone = dir.filePath("usb/gone.desktop");
 
     QHash<QString, double> tracked;
-    for (const QString &path : {top, nested, dir.filePath("apps/kde/deeper/deep.desktop"), own, pinned, noDisplay,
+    for (const QString &path : {top, nested, dir.filePath("apps/kde/deeper/deep.desktop"), own, ownById, pinned, noDisplay,
                                 missingTry, elsewhere, gone, linked})
         tracked.insert(path, 120);
     const QList<AppSuggestion> list = rank(tracked, {pinned});

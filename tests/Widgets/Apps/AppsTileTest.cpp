@@ -156,7 +156,6 @@ TEST_F(Tile, RowShowsPinnedIconsWithRunningDots)
     std::unique_ptr<QQuickItem> tile(qobject_cast<QQuickItem *>(component.create()));
     ASSERT_TRUE(tile) << component.errorString().toStdString();
     QQuickItem *root = tile.get();
-    const auto settle = [] { QTest::qWait(20); };
     const auto dots = [&] {
         QList<double> out;
         for (QQuickItem *item : itemsNamed(root, "runningDot"))
@@ -166,13 +165,11 @@ TEST_F(Tile, RowShowsPinnedIconsWithRunningDots)
     EXPECT_TRUE(dots().isEmpty());
 
     AppsPrefs::shared().setPinnedApps({QUrl::fromLocalFile(running), QUrl::fromLocalFile(idle)});
-    settle();
-    EXPECT_EQ(dots(), (QList<double>{0, 0}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dots() == QList<double>{0, 0}; }, 5000)) << dots().size();
     const qreal pinnedWidth = root->implicitWidth();
 
     sharedWindows().setClients({window(1, "dotted-app")});
-    settle();
-    EXPECT_EQ(dots(), (QList<double>{0.75, 0}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dots() == QList<double>{0.75, 0}; }, 5000)) << dots().size();
     // The dot keeps its room: nothing moves when an application starts.
     EXPECT_EQ(root->implicitWidth(), pinnedWidth);
 }

@@ -49,7 +49,7 @@ protected:
         return std::make_unique<AudioOutputs>(options);
     }
 
-    static void settle() { QTest::qWait(20); }
+    void settle() { ASSERT_TRUE(audio.settle()); }
 
     TempConfig config;
     Preferences prefs{UserDefaults::standard()};

@@ -87,8 +87,8 @@ TEST_F(AudioServerTest, SpotifyGetsARowAndItsOwnVolume)
 
     outputs.setVolume(30.6, AppVolumes::App::spotify);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pactl({"list", "sink-inputs"}).value_or("").contains("/  30%"); }, 5000));
-    QTest::qWait(300);
-    EXPECT_EQ(outputs.appVolumes().value(AppVolumes::App::spotify), 30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outputs.appVolumes().value(AppVolumes::App::spotify) == 30; }, 5000))
+        << outputs.appVolumes().value(AppVolumes::App::spotify);
     ASSERT_TRUE(server.command({"set-sink-input-volume", pactl({"list", "short", "sink-inputs"}).value_or("").section('\t', 0, 0), "55%"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return outputs.appVolumes().value(AppVolumes::App::spotify) == 55; }, 5000));
 }

@@ -35,7 +35,7 @@ protected:
         return std::make_unique<MicControl>(options);
     }
 
-    static void settle() { QTest::qWait(20); }
+    void settle() { ASSERT_TRUE(audio.settle()); }
     std::optional<qint64> stored() const { return UserDefaults::standard().integer(MicControl::restoreKey); }
 
     TempConfig config;

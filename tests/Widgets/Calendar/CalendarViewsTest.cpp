@@ -51,7 +51,7 @@ protected:
         o.openCalendarSetup = [this] { ++setupOpened; };
         service = std::make_unique<EventKitService>(o);
         EventKitService::setShared(service.get());
-        QTest::qWait(30);
+        ASSERT_TRUE(store.settle());
     }
     void TearDown() override
     {
@@ -141,7 +141,7 @@ TEST_F(CalendarViewsTest, AClickOpensTheAgendaOrAsksForAccess)
 
     store.events = Authorization::granted;
     service->reload();
-    QTest::qWait(30);
+    ASSERT_TRUE(store.settle());
     QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, tile->mapToScene({5, 32}).toPoint());
     EXPECT_TRUE(PopoverHost::shared().isOpen(tile));
 }

@@ -66,13 +66,7 @@ protected:
         service = std::make_unique<EventKitService>(options);
         settle();
     }
-    // The service reloads from a zero-delay timer and the store answers from queued calls; on a
-    // busy machine the answers may still be queued when a short wait ends.
-    void settle()
-    {
-        QTest::qWait(20);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return store.pending == 0; }, 5000));
-    }
+    void settle() { ASSERT_TRUE(store.settle()); }
 
     TempConfig config;
     std::unique_ptr<Preferences> prefs = std::make_unique<Preferences>(UserDefaults::standard());

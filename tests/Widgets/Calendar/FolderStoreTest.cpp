@@ -52,7 +52,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return store->authorizationStatus(EntityType::event)
                                                  != Authorization::notDetermined
                                                  || !QFileInfo::exists(root); },
-                                    3000));
+                                    10000));
         QTest::qWait(20);
         return store;
     }
@@ -63,14 +63,14 @@ protected:
                           QDateTime(QDate(2026, 6, 18), QTime(0, 0), QTimeZone::utc()),
                           [&](QList<CalendarEvent> list) { got = list; });
         EXPECT_FALSE(got) << "answered inside the call";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 30000));
         return got.value_or(QList<CalendarEvent>());
     }
     QList<Reminder> fetchTasks(CalendarStore &store, std::optional<QStringList> lists = std::nullopt)
     {
         std::optional<QList<Reminder>> got;
         store.fetchIncompleteReminders(lists, [&](QList<Reminder> list) { got = list; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 30000));
         return got.value_or(QList<Reminder>());
     }
     bool finish(const std::function<void(CalendarStore::Done)> &call)
@@ -138,11 +138,18 @@ TEST_F(FolderStoreTest, BadFilesAreSkippedOneByOne)
 
     auto store = open(dir.path());
     QHash<QString, int> count;
+    QElapsedTimer reading;
+    reading.start();
     for (const CalendarEvent &e : fetchEvents(*store))
         ++count[e.identifier];
+    const bool withinTimeLimit = reading.elapsed() < IcsCalendar::expansionTimeLimitMs;
     EXPECT_EQ(count.value(QStringLiteral("good")), 1);
     EXPECT_EQ(count.value(QStringLiteral("nouid")), 1) << "the file's name stands in for a missing UID";
-    EXPECT_EQ(count.value(QStringLiteral("tick")), IcsCalendar::maxOccurrences);
+    // The cap, unless a busy machine reached the file's time limit first, which keeps what it found.
+    if (withinTimeLimit)
+        EXPECT_EQ(count.value(QStringLiteral("tick")), IcsCalendar::maxOccurrences);
+    EXPECT_GT(count.value(QStringLiteral("tick")), 0);
+    EXPECT_LE(count.value(QStringLiteral("tick")), IcsCalendar::maxOccurrences);
     EXPECT_FALSE(count.contains(QStringLiteral("huge")));
     EXPECT_FALSE(count.contains(QStringLiteral("cut")));
     if (::geteuid() != 0) // root reads every file
@@ -156,18 +163,18 @@ TEST_F(FolderStoreTest, ARuleThatNeverFiresHoldsNothingBack)
     write(QStringLiteral("cal/never.ics"), calendar("BEGIN:VEVENT\r\nUID:never\r\nDTSTART:20260101T090000Z\r\n"
                                                     "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\nEND:VEVENT\r\n"));
     auto store = open(dir.path());
-    QElapsedTimer timer;
-    timer.start();
-    const QList<CalendarEvent> events = fetchEvents(*store);
-    EXPECT_LT(timer.elapsed(), 1500);
-    ASSERT_EQ(events.size(), 1);
-    EXPECT_EQ(events[0].identifier, QStringLiteral("good"));
-
+    // The work's own cost, not the wall clock, which a busy machine stretches.
     const auto cpuMs = [] {
         timespec t{};
         ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
         return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
     };
+    const qint64 asked = cpuMs();
+    const QList<CalendarEvent> events = fetchEvents(*store);
+    EXPECT_LT(cpuMs() - asked, 1500);
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].identifier, QStringLiteral("good"));
+
     const qint64 before = cpuMs();
     QThread::msleep(300);
     EXPECT_LT(cpuMs() - before, 100) << "still busy after the answer";

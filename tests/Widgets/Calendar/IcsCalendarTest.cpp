@@ -1,7 +1,8 @@
-#include <QElapsedTimer>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <time.h>
 
 #include "Platform/IcsCalendar.h"
 
@@ -20,9 +21,20 @@ QDateTime at(int y, int m, int d, int h, int min, const QTimeZone &zone = berlin
     return QDateTime(QDate(y, m, d), QTime(h, min), zone);
 }
 
+// This thread's CPU time: a bound on work done that a loaded machine does not stretch, as it
+// stretches the wall clock.
+qint64 cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
+}
+
+// Without the program's one-second limit, which a loaded machine reaches before the cap on
+// occurrences or steps that a test is about.
 QList<CalendarEvent> eventsIn(const QByteArray &ics, const QDateTime &from, const QDateTime &to)
 {
-    return IcsCalendar::events(ics, from, to, QStringLiteral("file-name"), work, berlin);
+    return IcsCalendar::events(ics, from, to, QStringLiteral("file-name"), work, berlin, 120'000);
 }
 
 TEST(IcsCalendar, TimesOfEveryKind)
@@ -123,10 +135,9 @@ TEST(IcsCalendar, RunawayRepetitionsAreCut)
     // Counted repetitions from long ago cannot skip ahead; they give up instead of spinning.
     const QByteArray ancient = calendar("BEGIN:VEVENT\r\nUID:old\r\nDTSTART:19800101T000000Z\r\n"
                                         "RRULE:FREQ=MINUTELY;COUNT=100000000\r\nEND:VEVENT\r\n");
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 started = cpuMs();
     EXPECT_TRUE(eventsIn(ancient, at(2026, 6, 10, 0, 0), at(2026, 6, 18, 0, 0)).isEmpty());
-    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_LT(cpuMs() - started, 5000);
 }
 
 QByteArray repeating(const QByteArray &start, const QByteArray &rule)
@@ -189,11 +200,10 @@ TEST(IcsCalendar, RulesThatNeverFireEndAtOnce)
         {"FREQ=DAILY;BYMONTH=2;BYMONTHDAY=29", {"02-29 09:00:00"}},
     };
     for (const auto &c : cases) {
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 started = cpuMs();
         EXPECT_EQ(startsIn(repeating("20260101T090000", c.rule), at(2028, 2, 26, 0, 0), at(2028, 3, 4, 0, 0)), c.starts)
             << c.rule;
-        EXPECT_LT(timer.elapsed(), 500) << c.rule;
+        EXPECT_LT(cpuMs() - started, 500) << c.rule;
     }
 }
 

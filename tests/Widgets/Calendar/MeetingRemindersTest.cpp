@@ -41,7 +41,7 @@ protected:
         o.settings = &CalendarPrefs::shared();
         o.now = [] { return kNow; };
         service = std::make_unique<EventKitService>(o);
-        QTest::qWait(20);
+        ASSERT_TRUE(store.settle());
         MeetingReminders::Options r;
         r.service = [this] { return service.get(); };
         r.prefs = &CalendarPrefs::shared();
@@ -53,7 +53,7 @@ protected:
     {
         store.storedEvents = events;
         service->reload();
-        QTest::qWait(20);
+        ASSERT_TRUE(store.settle());
     }
 
     TempConfig config;

@@ -149,8 +149,7 @@ TEST(ClipboardMonitor, FollowsTheDesktopClipboard)
 
     // Our own copies go out as plain text and come back like any other.
     SystemClipboardWriter().setText(QStringLiteral("plain"));
-    for (int i = 0; i < 100 && monitor.items().isEmpty(); ++i)
-        QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !monitor.items().isEmpty(); }, 5000));
     EXPECT_EQ(monitor.items(), QStringList{QStringLiteral("plain")});
     EXPECT_EQ(clipboard->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
 

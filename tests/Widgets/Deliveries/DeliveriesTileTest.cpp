@@ -15,6 +15,7 @@
 #include "Widgets/Deliveries/DeliveriesModel.h"
 #include "Widgets/Deliveries/DeliveriesPrefs.h"
 #include "Widgets/Deliveries/ParcelService.h"
+#include "Widgets/Deliveries/SeventeenTrackService.h"
 #include "fakes/FakeSecretStore.h"
 #include "harness/LoopbackHttpServer.h"
 #include "harness/NotificationServer.h"
@@ -82,6 +83,12 @@ TEST(DeliveriesTile, ShowsBothServicesDeliveriesAndPostsChanges)
     books.title = QStringLiteral("Books");
     books.status = QStringLiteral("InTransit");
     DeliveriesPrefs::shared().setTrackedParcels({books});
+    // Services of this test's own in the shared places: the shared ones keep what they fetched
+    // and when, so a second run would start from the first one's deliveries.
+    ParcelService parcel({});
+    ParcelService::setShared(&parcel);
+    SeventeenTrackService tracking({});
+    SeventeenTrackService::setShared(&tracking);
 
     {
         QQmlEngine engine;

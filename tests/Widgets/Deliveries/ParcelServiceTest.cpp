@@ -1,5 +1,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include "DeliveriesFixture.h"
 #include "Widgets/Deliveries/DeliveriesPrefs.h"
@@ -300,11 +302,13 @@ TEST_F(ParcelServiceTest, TimerTicksOnlyWhileTheTileAndTheSourceAreOn)
     service->start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return listRequests() >= 3; }, 3000));
 
+    // A request already on its way may still land; what counts is that no tick asks again.
+    QSignalSpy ticks(&service->pollTimer(), &QTimer::timeout);
     DeliveriesPrefs::shared().setDeliverySource(DeliverySource::manual);
-    QTest::qWait(60);
-    const qsizetype stopped = listRequests();
+    EXPECT_FALSE(service->isTimerRunning());
     QTest::qWait(150);
-    EXPECT_EQ(listRequests(), stopped);
+    EXPECT_EQ(ticks.count(), 0);
+    const qsizetype stopped = listRequests();
 
     DeliveriesPrefs::shared().setDeliverySource(DeliverySource::parcel);
     EXPECT_TRUE(QTest::qWaitFor([&] { return listRequests() > stopped; }, 3000));

@@ -137,19 +137,19 @@ TEST_F(DeviceBatteryServiceTest, MergesByNameAccessoriesWinAndSortsLikeAFileBrow
     attachPhone();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pairedReads() == 1; }, 5000));
     service->reload();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return accessoryReads == 1; }, 5000));
-    QTest::qWait(50);
-    EXPECT_EQ(names(service->devices()),
-              (QStringList{"airpods max", "AirPods Pro", "iPad", "iPhone 2", "iPhone 10"}));
+    const QStringList sorted{"airpods max", "AirPods Pro", "iPad", "iPhone 2", "iPhone 10"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return names(service->devices()) == sorted; }, 5000))
+        << names(service->devices()).join(", ").toStdString();
+    EXPECT_EQ(accessoryReads, 1);
     EXPECT_EQ(service->devices().last().level, 99) << "the accessory's reading of the same name wins";
 
     // Accessories that went away drop out at the next report; the phone's last reading stays.
     accessories.clear();
     now = now.addSecs(120);
     service->reload();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return accessoryReads == 2; }, 5000));
-    QTest::qWait(50);
-    ASSERT_EQ(names(service->devices()), QStringList{"iPhone 10"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names(service->devices()) == QStringList{"iPhone 10"}; }, 5000))
+        << names(service->devices()).join(", ").toStdString();
+    EXPECT_EQ(accessoryReads, 2);
     EXPECT_EQ(service->devices().first().level, 28);
 }
 
@@ -165,7 +165,7 @@ TEST_F(DeviceBatteryServiceTest, AReadThatIsStillRunningHoldsOffUnforcedReads)
     EXPECT_EQ(published.size(), 0) << "a read that gives nothing publishes nothing";
     now = now.addSecs(60);
     service->reload();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !published.isEmpty(); }, 5000));
     EXPECT_EQ(pairedReads(), 1) << "stamped when the read started";
     EXPECT_EQ(published.size(), 1);
 }

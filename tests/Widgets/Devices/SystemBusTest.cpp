@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "Platform/BlueZ.h"
@@ -29,8 +32,15 @@ class StandIn : public QDBusVirtualObject
 public:
     ManagedObjects objects;
     QMap<QString, QVariantMap> upower; // path -> properties, in path order
-    int connectDelayMs = 0;
+    int connectDelayMs = 0; // below zero: answered only when the test calls answerHeld()
     QStringList calls;
+    QList<std::function<void()>> held;
+
+    void answerHeld()
+    {
+        for (const auto &answer : std::exchange(held, {}))
+            answer();
+    }
 
     QString introspect(const QString &) const override { return {}; }
 
@@ -50,12 +60,16 @@ public:
         } else if (member == QLatin1String("Connect") || member == QLatin1String("Disconnect")) {
             message.setDelayedReply(true);
             const bool connecting = member == QLatin1String("Connect");
-            QTimer::singleShot(connectDelayMs, this, [this, message, connection, connecting] {
+            const auto answer = [this, message, connection, connecting] {
                 const auto it = objects.find(QDBusObjectPath(message.path()));
                 if (it != objects.end())
                     (*it)[QStringLiteral("org.bluez.Device1")][QStringLiteral("Connected")] = connecting;
                 QDBusConnection(connection).send(message.createReply());
-            });
+            };
+            if (connectDelayMs < 0)
+                QMetaObject::invokeMethod(this, [this, answer] { held.append(answer); }, Qt::QueuedConnection);
+            else
+                QTimer::singleShot(connectDelayMs, this, answer);
         } else {
             return false;
         }
@@ -211,7 +225,7 @@ TEST_F(SystemBusTest, HeadphonesConnectWhenTheAnswerComesLate)
                                {"Class", 0x240404u}, {"Connected", false}};
     standIn.device(p + "2") = {{"Paired", true}, {"Alias", "AirPods Pro"}, {"Address", "22:22"},
                                {"Class", 0x240418u}, {"Connected", false}};
-    standIn.connectDelayMs = 300;
+    standIn.connectDelayMs = -1;
 
     Headphones headphones(headphoneOptions(client, prefs, 5000));
     prefs.setEnabledWidgets({WidgetKind::airpods});
@@ -223,8 +237,10 @@ TEST_F(SystemBusTest, HeadphonesConnectWhenTheAnswerComesLate)
     EXPECT_TRUE(headphones.isWorking());
     EXPECT_EQ(headphones.status(), QStringLiteral("Connecting…"));
     EXPECT_FALSE(headphones.canToggle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !standIn.held.isEmpty(); }, 5000));
     QTest::qWait(150);
     EXPECT_TRUE(headphones.isWorking()) << "still waiting for the late answer";
+    standIn.answerHeld();
     ASSERT_TRUE(QTest::qWaitFor([&] { return headphones.isConnected() && !headphones.isWorking(); }, 5000));
     EXPECT_EQ(headphones.status(), QStringLiteral("Connected"));
     EXPECT_TRUE(standIn.calls.contains(p + "2 Connect"));
@@ -235,14 +251,14 @@ TEST_F(SystemBusTest, HeadphonesCallThatTimesOutEndsWorking)
     const QString p = QStringLiteral("/org/bluez/hci0/dev_");
     standIn.device(p + "1") = {{"Paired", true}, {"Alias", "AirPods Max"}, {"Address", "11:11"},
                                {"Class", 0x240404u}, {"Connected", true}};
-    standIn.connectDelayMs = 2000;
+    standIn.connectDelayMs = -1; // never answered: only the call's own timeout ends it
     Headphones headphones(headphoneOptions(client, prefs, 200));
     headphones.refresh();
     ASSERT_TRUE(QTest::qWaitFor([&] { return headphones.isConnected(); }, 5000));
     EXPECT_EQ(headphones.symbol(), QStringLiteral("airpodsmax"));
     headphones.toggle();
     EXPECT_EQ(headphones.status(), QStringLiteral("Disconnecting…"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !headphones.isWorking(); }, 1500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !headphones.isWorking(); }, 5000));
 }
 
 } // namespace

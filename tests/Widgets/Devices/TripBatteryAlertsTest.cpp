@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,11 +18,23 @@ class FixedTravelTime : public TravelTimeEstimator
 public:
     std::optional<double> seconds;
     int asked = 0;
+    int pending = 0;
     void travelTime(const TripEvent &, QObject *context, std::function<void(std::optional<double>)> done) override
     {
         ++asked;
-        QMetaObject::invokeMethod(context, [done, s = seconds] { done(s); }, Qt::QueuedConnection);
+        ++pending;
+        QMetaObject::invokeMethod(
+            &answers,
+            [this, context = QPointer<QObject>(context), done, s = seconds] {
+                --pending;
+                if (context)
+                    done(s);
+            },
+            Qt::QueuedConnection);
     }
+
+private:
+    QObject answers;
 };
 
 struct Posted
@@ -61,7 +74,13 @@ protected:
         return {QStringLiteral("EV1"), QStringLiteral("Dinner"), now.addSecs(minutesFromNow * 60), false,
                 QStringLiteral("12 Park Road")};
     }
-    static void settle() { QTest::qWait(20); }
+    // A check may start from a zero-delay timer and ask for a travel time: both have run and
+    // every answer is in once nothing is pending.
+    void settle()
+    {
+        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return travel.pending == 0; }, 5000));
+    }
 
     TempConfig config;
     Preferences prefs{UserDefaults::standard()};

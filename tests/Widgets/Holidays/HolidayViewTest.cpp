@@ -26,6 +26,9 @@ TEST(HolidayView, TileAndPanelShowTheServedHolidayAsWritten)
     }));
     name = QStringLiteral(R"(<img src="http://127.0.0.1:%1/pixel.png"><b>Later</b>nen)").arg(server.url().port());
     Endpoints::setOverride(Endpoints::publicHolidays, server.url());
+    // A service of the test's own: the shared one keeps the last answer for hours.
+    HolidayService holidays({});
+    HolidayService::setShared(&holidays);
     QuickFixture f;
     QQuickItem *root = f.load("HolidayWidget { }");
     ASSERT_TRUE(root);
@@ -41,8 +44,7 @@ TEST(HolidayView, TileAndPanelShowTheServedHolidayAsWritten)
     QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, root->mapToScene({10, 10}).toPoint());
     QQuickWindow *panel = PopoverHost::shared().windowFor(root);
     ASSERT_TRUE(panel);
-    f.settle(300);
-    EXPECT_TRUE(itemTexts(panel->contentItem()).contains(name));
+    EXPECT_TRUE(QuickFixture::waitFor([&] { return itemTexts(panel->contentItem()).contains(name); }, 5000));
     PopoverHost::shared().closeAll();
 
     f.settle(300);

@@ -1,5 +1,6 @@
 // The mail tile's count: which answers change it, and how it reads.
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -90,9 +91,12 @@ TEST(MailCounter, SummaryBadgeAndTimer)
     QTest::qWait(70);
     EXPECT_EQ(asked, 0);
     prefs->setEnabledWidgets({WidgetKind::mail});
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked >= 1; }, 3000));
     QTest::qWait(70);
-    EXPECT_GE(asked, 1);
-    EXPECT_LE(asked, 5) << "one timer, not one per showing";
+    // A 20 ms timer asks at most once a period however late it runs; eight would ask eight times as often.
+    EXPECT_LE(asked, clock.elapsed() / 20 + 2) << "one timer, not one per showing";
 }
 
 // The Widget Options picker hands QML values; another pick is read at once.

@@ -178,10 +178,11 @@ TEST_F(NetworkInfoServiceTest, LateAndMissingAnswersClearTheLookup)
     ASSERT_TRUE(service->publicIP());
     make(std::chrono::milliseconds(150));
     lookUp();
-    respond = [](const Request &) { return Answer{200, "ip=203.0.113.7\n", "text/plain", {}, 2000}; };
+    // Never answered: only the lookup's own time limit can end it.
+    respond = [](const Request &) { return Answer{200, {}, "text/plain", {}, 0, Answer::Action::Hold}; };
     QSignalSpy changed(service.get(), &NetworkInfoService::changed);
     service->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() >= 2; }, 1500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() >= 2; }, 5000));
     EXPECT_FALSE(service->publicIP());
     EXPECT_FALSE(service->latency());
 
@@ -207,7 +208,8 @@ TEST_F(NetworkInfoServiceTest, OnlyTheNewestLookupPublishes)
                              : Answer{200, "ip=192.0.2.2\n", "text/plain"};
     };
     service->refresh();
-    QTest::qWait(50);
+    // The first lookup must reach the server first to be the one that answers last.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return served == 1; }, 5000));
     service->refresh();
     ASSERT_TRUE(QTest::qWaitFor([&] { return service->publicIP().has_value(); }, 2000));
     QTest::qWait(600);

@@ -153,8 +153,7 @@ TEST(MprisBus, FollowsAndControlsRealPlayersPastAHungOne)
     // Artwork that is not there leaves the plate.
     player.setProperties(playing(QStringLiteral("Other"), server.url(QStringLiteral("/missing.png")).toString()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.title() == QLatin1String("Other"); }, 5000));
-    QTest::qWait(300);
-    EXPECT_TRUE(service.artwork().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return service.artwork().isEmpty(); }, 5000));
 
     // Nothing is read on a schedule, and an announcement from anyone but the player is not taken.
     QTest::qWait(200);

@@ -136,7 +136,10 @@ TEST_F(NowPlayingTest, AHungPlayerHoldsOnePassOnly)
     EXPECT_TRUE(service().isPolling());
     service().poll();
     service().send(NowPlayingService::Command::next);
+    // The command's repoll (10 ms) must land inside the held pass. A wait can end without a
+    // turn of the loop after the timer is due, so one more turn runs it.
     QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_EQ(bus.asked, QStringList{vlc});
     EXPECT_EQ(bus.commands, QStringList{vlc + QStringLiteral(" Next")});
     bus.players[vlc] = FakePlayerBus::player(stopped, "V");

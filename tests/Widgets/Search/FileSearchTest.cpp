@@ -164,7 +164,7 @@ TEST(FileSearch, TypingBurstSearchesOnceAndStatusNeverSticks)
 
     // "ab" edited to "a " while its search runs: the old answer is dropped and nothing spins.
     search.setQuery(QStringLiteral("abd"));
-    QTest::qWait(80);  // the tool has started
+    ASSERT_TRUE(QTest::qWaitFor([&] { return index.calls().size() == 2; }, 5000)); // the tool has started
     search.setQuery(QStringLiteral("a "));
     EXPECT_TRUE(search.results().isEmpty());
     EXPECT_FALSE(search.searching());

@@ -86,15 +86,17 @@ TEST_F(KeepAwakeTest, ACookieThatArrivesTooLateGoesBackAtOnce)
     saver->delayMs = 300;
     awake->start(30);
     awake->stop();
-    QTest::qWait(600);
-    EXPECT_FALSE(awake->isOn());
+    // Once the saver has heard the ask, the cookie it hands out late must come back.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saver->reasons.size() == 1; }, 3000));
     EXPECT_TRUE(settled(0));
+    EXPECT_FALSE(awake->isOn());
 
     // A newer start while the first answer is on its way: only the newer one holds.
     awake->start(30);
     awake->start(120);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saver->reasons.size() == 3; }, 3000));
+    EXPECT_TRUE(settled(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return awake->isOn(); }, 3000));
-    QTest::qWait(400);
     EXPECT_EQ(awake->minutes(), 120);
     EXPECT_EQ(saver->held.size(), 1);
 }

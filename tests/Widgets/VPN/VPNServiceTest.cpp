@@ -198,8 +198,11 @@ TEST_F(VPNServiceTest, ListsVpnAndWireGuardWithTheirStates)
                                                       QStringLiteral("Updated"));
     nm.profiles[1].settings = StandInNetworkManager::profile("vpn", "vpn-uuid", "Office (new)");
     ASSERT_TRUE(server->send(updated));
-    QTest::qWait(100);
-    look();
+    // Looks until one comes after the signal was heard; each look before it reads nothing anew.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        look();
+        return service->connections()[0].name == QLatin1String("Office (new)");
+    }, 5000));
     EXPECT_EQ(nm.settingsReads.value(kBase + "/Settings/2"), 2);
     EXPECT_EQ(service->connections()[0].name, QStringLiteral("Office (new)"));
 }

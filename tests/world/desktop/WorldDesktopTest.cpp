@@ -193,7 +193,7 @@ TEST_F(WorldDesktop, MeetingReminderIsRecordedWithItsJoinAction)
     EXPECT_EQ(n.value("body").toString(), QStringLiteral("In 10 minutes"));
     EXPECT_EQ(n.value("actions").toArray(),
               (QJsonArray{QJsonArray{"default", "Open"}, QJsonArray{"TAMSEL_JOIN", "Join"}}));
-    EXPECT_EQ(n.value("hints").toObject().value("desktop-entry").toString(), QStringLiteral("tamsel"));
+    EXPECT_EQ(n.value("hints").toObject().value("desktop-entry").toString(), QStringLiteral("app.tamsel.Tamsel"));
     EXPECT_GT(n.value("id").toInteger(), 0);
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Enums.h"
+
+#include <chrono>
+
+class BarVisibility;
+
+// What the tray menu, the hot keys and the command line (through the running instance) ask of
+// the program. They all come through perform(), so each does the same thing whoever asks.
+enum class AppAction { ShowBar, ToggleBar, ShowQuickSend, ShowAsk, Quit };
+
+namespace AppActions {
+
+// Gives the bar time to come forward before a tile is asked to open its panel.
+inline constexpr std::chrono::milliseconds openDelay{150};
+
+// `bar` null: whichever bar is registered as the shared one at the time.
+void perform(AppAction action, BarVisibility *bar = nullptr);
+
+// Shows the bar, then (after openDelay) asks the kind's tile to open its panel. Posted even before the bar exists; a tile that is not on the bar does not hear it.
+void openWidget(WidgetKind kind, BarVisibility *bar = nullptr);
+
+} // namespace AppActions
