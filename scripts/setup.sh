@@ -21,6 +21,8 @@ packages=(
   qt6-multimedia-dev libavcodec-dev libavformat-dev libavutil-dev libqrencode-dev libcanberra-dev
   # language guessing for translation (its language models come with the library)
   libexttextcat-dev libexttextcat-2.0-0 libexttextcat-data
+  # unread mail from Evolution's folder summaries
+  libsqlite3-dev
   # run time: Qt Quick modules the views import
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts

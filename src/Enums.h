@@ -131,6 +131,10 @@ Q_ENUM_NS(CryptoRanking)
 enum class DeliverySource { parcel, seventeenTrack, manual };
 Q_ENUM_NS(DeliverySource)
 
+// Where the mail tile reads its count; none stored: the first present in this order.
+enum class MailSource { evolution, thunderbird, notmuch, maildir };
+Q_ENUM_NS(MailSource)
+
 } // namespace Tamsel
 
 // The gallery categories share case names with widget kinds (calendar, weather, system), so
@@ -151,6 +155,7 @@ using Tamsel::CryptoRanking;
 using Tamsel::DeliverySource;
 using Tamsel::DockPlacement;
 using Tamsel::DockStyle;
+using Tamsel::MailSource;
 using Tamsel::WidgetKind;
 
 // The case name of any of these enumerations.

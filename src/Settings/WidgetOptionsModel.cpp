@@ -129,15 +129,31 @@ QVariantList WidgetOptionsModel::reminderLists() const
     return EventKitService::shared().reminderLists();
 }
 
+namespace {
+
+// One choice of a picker.
+QVariantMap option(const QString &text, int value)
+{
+    return QVariantMap{{QStringLiteral("text"), text}, {QStringLiteral("value"), value}};
+}
+
+} // namespace
+
 QVariantList WidgetOptionsModel::deliverySources() const
 {
-    const auto option = [](const QString &text, int value) {
-        return QVariantMap{{QStringLiteral("text"), text}, {QStringLiteral("value"), value}};
-    };
     return {option(tr("Not chosen yet"), -1),
             option(tr("Parcel (Premium)"), int(DeliverySource::parcel)),
             option(tr("17TRACK"), int(DeliverySource::seventeenTrack)),
             option(tr("Just tracking numbers"), int(DeliverySource::manual))};
+}
+
+QVariantList WidgetOptionsModel::mailSources() const
+{
+    return {option(tr("The first one set up"), -1),
+            option(tr("Evolution"), int(MailSource::evolution)),
+            option(tr("Thunderbird"), int(MailSource::thunderbird)),
+            option(tr("notmuch"), int(MailSource::notmuch)),
+            option(tr("Maildir"), int(MailSource::maildir))};
 }
 
 void WidgetOptionsModel::parcelKeyChanged()

@@ -23,6 +23,7 @@ class WidgetOptionsModel : public QObject
     Q_PROPERTY(bool remindersListsAvailable READ remindersListsAvailable NOTIFY remindersChanged)
     Q_PROPERTY(QVariantList reminderLists READ reminderLists NOTIFY remindersChanged)
     Q_PROPERTY(QVariantList deliverySources READ deliverySources CONSTANT)
+    Q_PROPERTY(QVariantList mailSources READ mailSources CONSTANT)
 public:
     explicit WidgetOptionsModel(QObject *parent = nullptr);
 
@@ -33,6 +34,8 @@ public:
     QVariantList reminderLists() const;
     // {text, value}: value -1 for none, else the source.
     QVariantList deliverySources() const;
+    // {text, value}: value -1 for the first present, else the source.
+    QVariantList mailSources() const;
 
     // A drop on the list: source positions and the destination position within the rows.
     Q_INVOKABLE void move(const QList<int> &sources, int destination);

@@ -87,6 +87,7 @@ EXPECTED = {
     "habits": ["Knot practice"],
     "projects": ["Refit the Skiff", "Sand the keel"],
     "aiUsage": ["Claude Code", "Codex · 5h", "37%", "panel:OpenRouter"],
+    "mail": ["3 unread"],
     # Nothing from outside: the machine's own state, or what the user does.
     "system": "the machine's own load",
     "cpuChart": "the machine's own load",
@@ -113,7 +114,6 @@ EXPECTED = {
     "fileSearch": "a search field",
     "ask": "needs an on-device language model, which the world does not install",
     "translate": "needs the offline translator's language pairs, which the world does not install",
-    "mail": "no mail program on Linux reports an unread count",
 }
 
 # Texts no tile or panel may show anywhere: broken bindings, and prompts to connect or set up a

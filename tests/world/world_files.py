@@ -127,6 +127,15 @@ def main(world, kinds_file, values_file, web_port):
     download = write(os.path.join(home, "Downloads", "tide-tables.pdf"), b"%PDF-1.4\n% tide tables\n")
     write(os.path.join(home, "Documents", "rope-inventory.txt"), "Rope: 12 coils\n")
 
+    # A Maildir: two messages delivered, one read and one left unread in cur/, a file on its way in.
+    maildir = os.path.join(home, "Maildir")
+    message = "From: ada@quayside.example\nSubject: Tide tables\n\nHigh water at six.\n"
+    write(os.path.join(maildir, "new", "1765900000.M1P1.quay"), message)
+    write(os.path.join(maildir, "new", "1765900060.M2P1.quay"), message)
+    write(os.path.join(maildir, "cur", "1765800000.M3P1.quay:2,S"), message)
+    write(os.path.join(maildir, "cur", "1765800060.M4P1.quay:2,F"), message)
+    write(os.path.join(maildir, "tmp", "1765900120.M5P1.quay"), message)
+
     # The coding assistants' logs: a reply of now, and rate-limit windows.
     reply = {"type": "assistant", "timestamp": NOW.strftime("%Y-%m-%dT%H:%M:%S.000Z"),
              "message": {"id": "msg_world_1", "role": "assistant",

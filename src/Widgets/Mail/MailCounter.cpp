@@ -8,6 +8,8 @@
 #include "Preferences.h"
 #include "Support/Demo.h"
 #include "Support/StrictNumber.h"
+#include "Widgets/Mail/DesktopMailBridge.h"
+#include "Widgets/Mail/MailPrefs.h"
 
 namespace {
 
@@ -18,15 +20,37 @@ public:
     void unreadCount(Done done) override { done(QStringLiteral("7")); }
 };
 
+std::unique_ptr<MailBridge> desktopBridge()
+{
+    DesktopMailBridge::Options options;
+    options.choice = [] { return MailPrefs::shared().mailSource(); };
+    return std::make_unique<DesktopMailBridge>(std::move(options));
+}
+
 } // namespace
+
+void MailBridge::open()
+{
+    DesktopApps::shared().openDefaultApplication(QStringLiteral("x-scheme-handler/mailto"));
+}
 
 MailCounter::MailCounter(Options options, QObject *parent)
     : Service({WidgetKind::mail}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_bridge(std::move(options.bridge))
 {
     if (!m_bridge)
-        m_bridge = Demo::isOn() ? std::unique_ptr<MailBridge>(new SampleMailBridge) : std::make_unique<SilentMailBridge>();
+        m_bridge = Demo::isOn() ? std::unique_ptr<MailBridge>(new SampleMailBridge) : desktopBridge();
     setPollInterval(options.interval);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(options.settle);
+    connect(&m_settle, &QTimer::timeout, this, &MailCounter::refresh);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
+    // Another store picked: read it at once.
+    connect(&MailPrefs::shared(), &MailPrefs::mailSourceChanged, this, [this] {
+        if (m_started)
+            refresh();
+    });
 }
 
 void MailCounter::start()
@@ -38,7 +62,33 @@ void MailCounter::start()
 
 void MailCounter::openMail()
 {
-    DesktopApps::shared().openDefaultApplication(QStringLiteral("x-scheme-handler/mailto"));
+    m_bridge->open();
+}
+
+void MailCounter::onStop()
+{
+    m_settle.stop();
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+}
+
+void MailCounter::watch()
+{
+    if (!isRunning())
+        return;
+    QStringList wanted = m_bridge->watchedPaths();
+    wanted.sort();
+    QStringList watched = m_watcher.files() + m_watcher.directories();
+    watched.sort();
+    // A file replaced on disk drops out of the watcher; comparing with what it still watches
+    // puts it back.
+    if (wanted == watched)
+        return;
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+    if (!wanted.isEmpty())
+        m_watcher.addPaths(wanted);
 }
 
 void MailCounter::refresh()
@@ -47,6 +97,7 @@ void MailCounter::refresh()
     m_bridge->unreadCount([self](std::optional<QString> answer) {
         if (!self)
             return;
+        self->watch();
         const std::optional<qint64> next = applied(self->m_unread, answer);
         if (next != self->m_unread) {
             self->m_unread = next;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,18 +28,14 @@ public:
     virtual ~MailBridge() = default;
     // `done` runs later on the calling thread; nothing when there was no answer.
     virtual void unreadCount(Done done) = 0;
+    // Files and folders whose changes may change the count, as of the last answer.
+    virtual QStringList watchedPaths() const { return {}; }
+    // Opens the mail program the count comes from; by default the desktop's mail handler.
+    virtual void open();
 };
 
-// No mail program on Linux reports an unread count, so there is nobody to ask: no answer,
-// and no process is started.
-class SilentMailBridge : public MailBridge
-{
-public:
-    void unreadCount(Done) override {}
-};
-
-// The unread count of the mail tile, refreshed each time a tile is shown and every minute
-// while the mail kind is enabled.
+// The unread count of the mail tile, refreshed each time a tile is shown, every minute while
+// the mail kind is enabled, and soon after the mail store changes on disk.
 class MailCounter : public Service, public SharedInstance<MailCounter>
 {
     Q_OBJECT
@@ -49,9 +48,11 @@ class MailCounter : public Service, public SharedInstance<MailCounter>
 public:
     struct Options
     {
-        std::unique_ptr<MailBridge> bridge; // none: the sample bridge in sample mode, else the silent one
+        std::unique_ptr<MailBridge> bridge; // none: the sample bridge in sample mode, else the desktop's mail
         Preferences *prefs = nullptr;       // none: the shared ones
         std::chrono::milliseconds interval{60'000};
+        // How long the store must be still after a change before it is read again.
+        std::chrono::milliseconds settle{1'000};
     };
 
     explicit MailCounter(Options options, QObject *parent = nullptr);
@@ -77,8 +78,14 @@ private:
     void refresh();
     bool needed() const override { return m_started && Service::needed(); }
     void poll() override { refresh(); }
+    void onStart() override { watch(); }
+    void onStop() override;
+    // Follows the bridge's paths while running.
+    void watch();
 
     std::unique_ptr<MailBridge> m_bridge;
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle;
     std::optional<qint64> m_unread;
     bool m_started = false;
 };

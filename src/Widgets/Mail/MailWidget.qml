@@ -29,8 +29,9 @@ Item {
                 color: tint.color
                 Rectangle {
                     visible: MailCounter.badge !== ""
-                    x: parent.width - width / 2 + 10
-                    y: -height / 2 - 8 + 4
+                    // Its top-trailing corner on the envelope's, shifted right and up.
+                    x: parent.width - width + 10
+                    y: -8
                     width: Math.max(height, count.implicitWidth + 8)
                     height: count.implicitHeight + 2
                     radius: height / 2

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Widgets/Mail/MailCounter.h"
+#include "Widgets/Mail/MailPrefs.h"
 #include "harness/FreshPreferences.h"
 
 namespace {
@@ -98,13 +99,38 @@ TEST(MailCounter, SummaryBadgeAndTimer)
     EXPECT_LE(asked, clock.elapsed() / 20 + 2) << "one timer, not one per showing";
 }
 
-TEST(MailCounter, LinuxAsksNobody)
+// The Widget Options picker hands QML values; another pick is read at once.
+TEST(MailCounter, ThePickedStore)
 {
+    MailPrefs &mail = MailPrefs::shared();
+    const struct
+    {
+        QVariant picked;
+        std::optional<MailSource> source;
+    } cases[] = {
+        {int(MailSource::notmuch), MailSource::notmuch},
+        {QVariant(), std::nullopt},
+        {99, std::nullopt},
+        {int(MailSource::evolution), MailSource::evolution},
+        {-1, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        mail.setMailSourceValue(c.picked);
+        EXPECT_EQ(mail.mailSource(), c.source) << c.picked.toString().toStdString();
+        EXPECT_EQ(mail.mailSourceValue(), c.source ? QVariant(int(*c.source)) : QVariant());
+    }
+
+    std::optional<QString> answer = QStringLiteral("4");
+    int asked = 0;
     FreshPreferences prefs;
-    MailCounter counter({std::make_unique<SilentMailBridge>(), &*prefs});
+    prefs->setEnabledWidgets({WidgetKind::mail});
+    MailCounter counter({std::make_unique<ScriptedBridge>(&answer, &asked), &*prefs});
+    mail.setMailSource(MailSource::maildir);
+    EXPECT_EQ(asked, 0) << "not before the tile is first shown";
     counter.start();
-    EXPECT_EQ(counter.unread(), std::nullopt);
-    EXPECT_EQ(counter.summary(), QStringLiteral("Mail is closed"));
+    mail.setMailSource(MailSource::thunderbird);
+    EXPECT_EQ(asked, 2);
+    mail.setMailSource(std::nullopt);
 }
 
 } // namespace

@@ -1,0 +1,105 @@
+#include "Widgets/Mail/EvolutionFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <memory>
+
+namespace EvolutionFolders {
+
+namespace {
+
+void addCapped(std::optional<qint64> &total, qint64 count)
+{
+    const qint64 sum = total.value_or(0);
+    total = sum > std::numeric_limits<qint64>::max() - count ? std::numeric_limits<qint64>::max() : sum + count;
+}
+
+struct CloseDatabase
+{
+    void operator()(sqlite3 *db) const { sqlite3_close_v2(db); }
+};
+struct FinishStatement
+{
+    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+};
+
+} // namespace
+
+std::optional<qint64> inboxUnread(const QList<EvolutionFolderRow> &rows)
+{
+    std::optional<qint64> total;
+    for (const EvolutionFolderRow &row : rows) {
+        if (row.name.compare("INBOX", Qt::CaseInsensitive) != 0 || !row.unread || *row.unread < 0)
+            continue;
+        addCapped(total, *row.unread);
+    }
+    return total;
+}
+
+QStringList databases(const QString &cacheHome, const QString &dataHome)
+{
+    QStringList found;
+    const QString accounts = cacheHome + QLatin1String("/evolution/mail");
+    for (const QString &account : QDir(accounts).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString path = accounts + QLatin1Char('/') + account + QLatin1String("/folders.db");
+        if (QFileInfo(path).isFile())
+            found.append(path);
+    }
+    const QString local = dataHome + QLatin1String("/evolution/mail/local/folders.db");
+    if (QFileInfo(local).isFile())
+        found.append(local);
+    return found;
+}
+
+std::optional<QList<EvolutionFolderRow>> readRows(const QString &path)
+{
+    sqlite3 *raw = nullptr;
+    // Read-only and without a shared cache: nothing is ever written, and the lock a read takes
+    // lasts only for the one statement.
+    const int opened = sqlite3_open_v2(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), &raw,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE, nullptr);
+    std::unique_ptr<sqlite3, CloseDatabase> db(raw);
+    if (opened != SQLITE_OK)
+        return std::nullopt;
+    // While Evolution commits, wait a little rather than fail; the next look tries again.
+    sqlite3_busy_timeout(db.get(), 250);
+
+    sqlite3_stmt *rawStatement = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "SELECT folder_name, unread_count FROM folders", -1, &rawStatement, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    std::unique_ptr<sqlite3_stmt, FinishStatement> statement(rawStatement);
+
+    QList<EvolutionFolderRow> rows;
+    for (;;) {
+        const int step = sqlite3_step(statement.get());
+        if (step == SQLITE_DONE)
+            return rows;
+        if (step != SQLITE_ROW)
+            return std::nullopt;
+        EvolutionFolderRow row;
+        const auto *name = static_cast<const char *>(sqlite3_column_blob(statement.get(), 0));
+        row.name = QByteArray(name, name ? sqlite3_column_bytes(statement.get(), 0) : 0);
+        if (sqlite3_column_type(statement.get(), 1) == SQLITE_INTEGER)
+            row.unread = sqlite3_column_int64(statement.get(), 1);
+        rows.append(row);
+    }
+}
+
+std::optional<qint64> countUnread(const QStringList &databases)
+{
+    std::optional<qint64> total;
+    for (const QString &path : databases) {
+        if (const auto rows = readRows(path)) {
+            if (const auto count = inboxUnread(*rows))
+                addCapped(total, *count);
+        }
+    }
+    return total;
+}
+
+} // namespace EvolutionFolders

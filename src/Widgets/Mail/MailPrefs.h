@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+#include "Enums.h"
+#include "Support/Setting.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+// The mail family's one setting: which store the tile reads; none stored, the first present.
+class MailPrefs : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QVariant mailSource READ mailSourceValue WRITE setMailSourceValue NOTIFY mailSourceChanged)
+
+public:
+    explicit MailPrefs(UserDefaults &defaults, QObject *parent = nullptr);
+    static MailPrefs &shared();
+    static MailPrefs *create(QQmlEngine *, QJSEngine *);
+
+    std::optional<MailSource> mailSource() const { return m_mailSource.get(); }
+    void setMailSource(const std::optional<MailSource> &value) { m_mailSource.set(value); }
+    // QML sees the source as its enumeration value, undefined when none is chosen.
+    QVariant mailSourceValue() const;
+    void setMailSourceValue(const QVariant &value);
+
+signals:
+    void mailSourceChanged();
+
+private:
+    Setting<std::optional<MailSource>> m_mailSource;
+};
