@@ -1854,6 +1854,18 @@
         <source>Restart Now</source>
         <translation>Jetzt neu starten</translation>
     </message>
+    <message>
+        <source>Through the desktop&apos;s shortcuts portal</source>
+        <translation>Über das Kurzbefehl-Portal der Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>Through X11 key grabs</source>
+        <translation>Über X11-Tastenbelegungen</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
+        <translation>Diese Arbeitsumgebung erlaubt keinem Programm globale Tastenkürzel. Legen Sie in ihren eigenen Tastenkürzel-Einstellungen Tasten für die Befehle tamsel --toggle-bar, tamsel --show-quick-send und tamsel --show-ask fest.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -1991,6 +2003,21 @@
     <message>
         <source>The next public holiday where you live · click for the next ones</source>
         <translation>Der nächste Feiertag an Ihrem Wohnort · klicken für die folgenden</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeys</name>
+    <message>
+        <source>Show or hide the bar</source>
+        <translation>Leiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Quick message</source>
+        <translation>Kurznachricht</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Fragen</translation>
     </message>
 </context>
 <context>
@@ -4762,6 +4789,26 @@
         <source>Just tracking numbers</source>
         <translation>Nur Sendungsnummern</translation>
     </message>
+    <message>
+        <source>The first one set up</source>
+        <translation>Der zuerst eingerichtete</translation>
+    </message>
+    <message>
+        <source>Evolution</source>
+        <translation>Evolution</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>notmuch</source>
+        <translation>notmuch</translation>
+    </message>
+    <message>
+        <source>Maildir</source>
+        <translation>Maildir</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -4848,6 +4895,18 @@
     <message>
         <source>Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier&apos;s tracking page.</source>
         <translation>Parcel zeigt die Sendungen aus Ihrer Parcel-App. 17TRACK verfolgt die Sendungsnummern, die Sie hier hinzufügen (kostenlos für 200). Ohne Konto bewahrt Tamsel Ihre Sendungsnummern auf und öffnet die Verfolgungsseite des jeweiligen Zustellers.</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Count unread mail in</source>
+        <translation>Ungelesene Mails zählen in</translation>
+    </message>
+    <message>
+        <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
+        <translation>Evolution und Thunderbird gelten als geöffnet, solange sie laufen; die eigene Zählung von Thunderbird lässt sich von außen nicht lesen. Ein Maildir wird in $MAILDIR, ~/Maildir und ~/.mail gesucht.</translation>
     </message>
 </context>
 <context>

@@ -1854,6 +1854,18 @@
         <source>Restart Now</source>
         <translation>Reiniciar ahora</translation>
     </message>
+    <message>
+        <source>Through the desktop&apos;s shortcuts portal</source>
+        <translation>Mediante el portal de atajos del escritorio</translation>
+    </message>
+    <message>
+        <source>Through X11 key grabs</source>
+        <translation>Mediante la captura de teclas de X11</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
+        <translation>Este escritorio no permite a ningún programa definir teclas globales. En su propia configuración de atajos de teclado, asigna teclas a las órdenes tamsel --toggle-bar, tamsel --show-quick-send y tamsel --show-ask.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -1991,6 +2003,21 @@
     <message>
         <source>The next public holiday where you live · click for the next ones</source>
         <translation>El próximo festivo donde vives · haz clic para ver los siguientes</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeys</name>
+    <message>
+        <source>Show or hide the bar</source>
+        <translation>Mostrar u ocultar la barra</translation>
+    </message>
+    <message>
+        <source>Quick message</source>
+        <translation>Mensaje rápido</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Preguntar</translation>
     </message>
 </context>
 <context>
@@ -4762,6 +4789,26 @@
         <source>Just tracking numbers</source>
         <translation>Solo números de seguimiento</translation>
     </message>
+    <message>
+        <source>The first one set up</source>
+        <translation>El primero configurado</translation>
+    </message>
+    <message>
+        <source>Evolution</source>
+        <translation>Evolution</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>notmuch</source>
+        <translation>notmuch</translation>
+    </message>
+    <message>
+        <source>Maildir</source>
+        <translation>Maildir</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -4848,6 +4895,18 @@
     <message>
         <source>Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier&apos;s tracking page.</source>
         <translation>Parcel muestra los envíos de tu app Parcel. 17TRACK sigue los números de seguimiento que añadas aquí (gratis hasta 200). Sin cuenta, Tamsel guarda tus números de seguimiento y abre la página de seguimiento de cada transportista.</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Count unread mail in</source>
+        <translation>Contar el correo no leído en</translation>
+    </message>
+    <message>
+        <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
+        <translation>Evolution y Thunderbird cuentan como abiertos mientras se ejecutan; el recuento propio de Thunderbird no se puede leer desde fuera. Se busca un Maildir en $MAILDIR, ~/Maildir y ~/.mail.</translation>
     </message>
 </context>
 <context>

@@ -1854,6 +1854,18 @@
         <source>Restart Now</source>
         <translation>Redémarrer</translation>
     </message>
+    <message>
+        <source>Through the desktop&apos;s shortcuts portal</source>
+        <translation>Par le portail de raccourcis du bureau</translation>
+    </message>
+    <message>
+        <source>Through X11 key grabs</source>
+        <translation>Par la capture de touches X11</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
+        <translation>Ce bureau ne permet à aucun programme de définir des touches globales. Dans ses propres paramètres de raccourcis clavier, associez des touches aux commandes tamsel --toggle-bar, tamsel --show-quick-send et tamsel --show-ask.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -1991,6 +2003,21 @@
     <message>
         <source>The next public holiday where you live · click for the next ones</source>
         <translation>Le prochain jour férié chez vous · cliquez pour les suivants</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeys</name>
+    <message>
+        <source>Show or hide the bar</source>
+        <translation>Afficher ou masquer la barre</translation>
+    </message>
+    <message>
+        <source>Quick message</source>
+        <translation>Message rapide</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Demander</translation>
     </message>
 </context>
 <context>
@@ -4762,6 +4789,26 @@
         <source>Just tracking numbers</source>
         <translation>Juste les numéros de suivi</translation>
     </message>
+    <message>
+        <source>The first one set up</source>
+        <translation>Le premier configuré</translation>
+    </message>
+    <message>
+        <source>Evolution</source>
+        <translation>Evolution</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>notmuch</source>
+        <translation>notmuch</translation>
+    </message>
+    <message>
+        <source>Maildir</source>
+        <translation>Maildir</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -4848,6 +4895,18 @@
     <message>
         <source>Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier&apos;s tracking page.</source>
         <translation>Parcel affiche les livraisons de votre application Parcel. 17TRACK suit les numéros de suivi que vous ajoutez ici (gratuit jusqu&apos;à 200). Sans compte, Tamsel garde vos numéros de suivi et ouvre la page de suivi de chaque transporteur.</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Courrier</translation>
+    </message>
+    <message>
+        <source>Count unread mail in</source>
+        <translation>Compter le courrier non lu dans</translation>
+    </message>
+    <message>
+        <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
+        <translation>Evolution et Thunderbird sont considérés comme ouverts tant qu&apos;ils tournent ; le décompte propre de Thunderbird ne peut pas être lu de l&apos;extérieur. Un Maildir est cherché dans $MAILDIR, ~/Maildir et ~/.mail.</translation>
     </message>
 </context>
 <context>

@@ -1854,6 +1854,18 @@
         <source>Restart Now</source>
         <translation>Riavvia ora</translation>
     </message>
+    <message>
+        <source>Through the desktop&apos;s shortcuts portal</source>
+        <translation>Tramite il portale delle scorciatoie del desktop</translation>
+    </message>
+    <message>
+        <source>Through X11 key grabs</source>
+        <translation>Tramite la cattura dei tasti di X11</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
+        <translation>Questo desktop non consente ad alcun programma di impostare tasti globali. Nelle sue impostazioni delle scorciatoie da tastiera, assegna dei tasti ai comandi tamsel --toggle-bar, tamsel --show-quick-send e tamsel --show-ask.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -1991,6 +2003,21 @@
     <message>
         <source>The next public holiday where you live · click for the next ones</source>
         <translation>La prossima festività dove vivi · fai clic per le successive</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeys</name>
+    <message>
+        <source>Show or hide the bar</source>
+        <translation>Mostra o nascondi la barra</translation>
+    </message>
+    <message>
+        <source>Quick message</source>
+        <translation>Messaggio rapido</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Chiedi</translation>
     </message>
 </context>
 <context>
@@ -4762,6 +4789,26 @@
         <source>Just tracking numbers</source>
         <translation>Solo numeri di tracciamento</translation>
     </message>
+    <message>
+        <source>The first one set up</source>
+        <translation>Il primo configurato</translation>
+    </message>
+    <message>
+        <source>Evolution</source>
+        <translation>Evolution</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>notmuch</source>
+        <translation>notmuch</translation>
+    </message>
+    <message>
+        <source>Maildir</source>
+        <translation>Maildir</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -4848,6 +4895,18 @@
     <message>
         <source>Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier&apos;s tracking page.</source>
         <translation>Parcel mostra le spedizioni della tua app Parcel. 17TRACK segue i numeri di tracciamento che aggiungi qui (gratis fino a 200). Senza account, Tamsel conserva i numeri di tracciamento e apre la pagina di tracciamento di ogni corriere.</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Posta</translation>
+    </message>
+    <message>
+        <source>Count unread mail in</source>
+        <translation>Conta la posta non letta in</translation>
+    </message>
+    <message>
+        <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
+        <translation>Evolution e Thunderbird risultano aperti finché sono in esecuzione; il conteggio interno di Thunderbird non è leggibile dall&apos;esterno. Un Maildir viene cercato in $MAILDIR, ~/Maildir e ~/.mail.</translation>
     </message>
 </context>
 <context>

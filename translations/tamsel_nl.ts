@@ -1854,6 +1854,18 @@
         <source>Restart Now</source>
         <translation>Nu herstarten</translation>
     </message>
+    <message>
+        <source>Through the desktop&apos;s shortcuts portal</source>
+        <translation>Via het sneltoetsenportaal van de werkomgeving</translation>
+    </message>
+    <message>
+        <source>Through X11 key grabs</source>
+        <translation>Via X11-toetsvangst</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
+        <translation>Deze werkomgeving laat geen enkel programma globale toetsen instellen. Koppel in haar eigen instellingen voor sneltoetsen toetsen aan de opdrachten tamsel --toggle-bar, tamsel --show-quick-send en tamsel --show-ask.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -1991,6 +2003,21 @@
     <message>
         <source>The next public holiday where you live · click for the next ones</source>
         <translation>De volgende feestdag waar je woont · klik voor de volgende</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeys</name>
+    <message>
+        <source>Show or hide the bar</source>
+        <translation>Balk tonen of verbergen</translation>
+    </message>
+    <message>
+        <source>Quick message</source>
+        <translation>Snel bericht</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Vragen</translation>
     </message>
 </context>
 <context>
@@ -4762,6 +4789,26 @@
         <source>Just tracking numbers</source>
         <translation>Alleen trackingnummers</translation>
     </message>
+    <message>
+        <source>The first one set up</source>
+        <translation>De eerst ingestelde</translation>
+    </message>
+    <message>
+        <source>Evolution</source>
+        <translation>Evolution</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>notmuch</source>
+        <translation>notmuch</translation>
+    </message>
+    <message>
+        <source>Maildir</source>
+        <translation>Maildir</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -4848,6 +4895,18 @@
     <message>
         <source>Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier&apos;s tracking page.</source>
         <translation>Parcel toont de zendingen uit je Parcel-app. 17TRACK volgt de trackingnummers die je hier toevoegt (gratis voor 200). Zonder account bewaart Tamsel je trackingnummers en opent het de trackingpagina van elke vervoerder.</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Count unread mail in</source>
+        <translation>Ongelezen mail tellen in</translation>
+    </message>
+    <message>
+        <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
+        <translation>Evolution en Thunderbird gelden als geopend zolang ze draaien; de eigen telling van Thunderbird is van buitenaf niet te lezen. Een Maildir wordt gezocht in $MAILDIR, ~/Maildir en ~/.mail.</translation>
     </message>
 </context>
 <context>

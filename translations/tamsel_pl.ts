@@ -1861,6 +1861,18 @@
         <source>Restart Now</source>
         <translation>Uruchom ponownie</translation>
     </message>
+    <message>
+        <source>Through the desktop&apos;s shortcuts portal</source>
+        <translation>Przez portal skrótów środowiska</translation>
+    </message>
+    <message>
+        <source>Through X11 key grabs</source>
+        <translation>Przez przechwytywanie klawiszy X11</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
+        <translation>To środowisko nie pozwala żadnemu programowi ustawiać globalnych klawiszy. W jego własnych ustawieniach skrótów klawiszowych przypisz klawisze do poleceń tamsel --toggle-bar, tamsel --show-quick-send i tamsel --show-ask.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -2000,6 +2012,21 @@
     <message>
         <source>The next public holiday where you live · click for the next ones</source>
         <translation>Najbliższe święto tam, gdzie mieszkasz · kliknij, aby zobaczyć kolejne</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeys</name>
+    <message>
+        <source>Show or hide the bar</source>
+        <translation>Pokaż lub ukryj pasek</translation>
+    </message>
+    <message>
+        <source>Quick message</source>
+        <translation>Szybka wiadomość</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Zapytaj</translation>
     </message>
 </context>
 <context>
@@ -4783,6 +4810,26 @@
         <source>Just tracking numbers</source>
         <translation>Tylko numery przesyłek</translation>
     </message>
+    <message>
+        <source>The first one set up</source>
+        <translation>Pierwszy skonfigurowany</translation>
+    </message>
+    <message>
+        <source>Evolution</source>
+        <translation>Evolution</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>notmuch</source>
+        <translation>notmuch</translation>
+    </message>
+    <message>
+        <source>Maildir</source>
+        <translation>Maildir</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -4869,6 +4916,18 @@
     <message>
         <source>Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier&apos;s tracking page.</source>
         <translation>Parcel pokazuje przesyłki z Twojej aplikacji Parcel. 17TRACK śledzi numery przesyłek dodane tutaj (za darmo do 200). Bez konta Tamsel przechowuje numery przesyłek i otwiera stronę śledzenia każdego przewoźnika.</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Poczta</translation>
+    </message>
+    <message>
+        <source>Count unread mail in</source>
+        <translation>Licz nieprzeczytaną pocztę w</translation>
+    </message>
+    <message>
+        <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
+        <translation>Evolution i Thunderbird uznaje się za otwarte, dopóki działają; własnego licznika Thunderbirda nie da się odczytać z zewnątrz. Katalog Maildir jest szukany w $MAILDIR, ~/Maildir i ~/.mail.</translation>
     </message>
 </context>
 <context>

@@ -1854,6 +1854,18 @@
         <source>Restart Now</source>
         <translation>Reiniciar agora</translation>
     </message>
+    <message>
+        <source>Through the desktop&apos;s shortcuts portal</source>
+        <translation>Pelo portal de atalhos da área de trabalho</translation>
+    </message>
+    <message>
+        <source>Through X11 key grabs</source>
+        <translation>Pela captura de teclas do X11</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
+        <translation>Esta área de trabalho não permite que nenhum programa defina teclas globais. Nas configurações de atalhos de teclado dela, associe teclas aos comandos tamsel --toggle-bar, tamsel --show-quick-send e tamsel --show-ask.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -1991,6 +2003,21 @@
     <message>
         <source>The next public holiday where you live · click for the next ones</source>
         <translation>O próximo feriado onde você mora · clique para ver os seguintes</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeys</name>
+    <message>
+        <source>Show or hide the bar</source>
+        <translation>Mostrar ou ocultar a barra</translation>
+    </message>
+    <message>
+        <source>Quick message</source>
+        <translation>Mensagem rápida</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Perguntar</translation>
     </message>
 </context>
 <context>
@@ -4762,6 +4789,26 @@
         <source>Just tracking numbers</source>
         <translation>Só códigos de rastreio</translation>
     </message>
+    <message>
+        <source>The first one set up</source>
+        <translation>O primeiro configurado</translation>
+    </message>
+    <message>
+        <source>Evolution</source>
+        <translation>Evolution</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>notmuch</source>
+        <translation>notmuch</translation>
+    </message>
+    <message>
+        <source>Maildir</source>
+        <translation>Maildir</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -4848,6 +4895,18 @@
     <message>
         <source>Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier&apos;s tracking page.</source>
         <translation>O Parcel mostra as entregas do seu app Parcel. O 17TRACK acompanha os códigos de rastreio que você adicionar aqui (grátis até 200). Sem conta, o Tamsel guarda seus códigos de rastreio e abre a página de rastreio de cada transportadora.</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Count unread mail in</source>
+        <translation>Contar e-mails não lidos em</translation>
+    </message>
+    <message>
+        <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
+        <translation>Evolution e Thunderbird contam como abertos enquanto estão em execução; a contagem própria do Thunderbird não pode ser lida de fora. Um Maildir é procurado em $MAILDIR, ~/Maildir e ~/.mail.</translation>
     </message>
 </context>
 <context>

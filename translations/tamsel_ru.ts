@@ -1861,6 +1861,18 @@
         <source>Restart Now</source>
         <translation>Перезапустить</translation>
     </message>
+    <message>
+        <source>Through the desktop&apos;s shortcuts portal</source>
+        <translation>Через портал комбинаций клавиш рабочего окружения</translation>
+    </message>
+    <message>
+        <source>Through X11 key grabs</source>
+        <translation>Через перехват клавиш X11</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
+        <translation>Это рабочее окружение не позволяет программам назначать глобальные клавиши. В его собственных настройках комбинаций клавиш назначьте клавиши командам tamsel --toggle-bar, tamsel --show-quick-send и tamsel --show-ask.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -2000,6 +2012,21 @@
     <message>
         <source>The next public holiday where you live · click for the next ones</source>
         <translation>Ближайший праздник там, где вы живёте · нажмите, чтобы увидеть следующие</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeys</name>
+    <message>
+        <source>Show or hide the bar</source>
+        <translation>Показать или скрыть панель</translation>
+    </message>
+    <message>
+        <source>Quick message</source>
+        <translation>Быстрое сообщение</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Спросить</translation>
     </message>
 </context>
 <context>
@@ -4783,6 +4810,26 @@
         <source>Just tracking numbers</source>
         <translation>Только трек-номера</translation>
     </message>
+    <message>
+        <source>The first one set up</source>
+        <translation>Первый настроенный</translation>
+    </message>
+    <message>
+        <source>Evolution</source>
+        <translation>Evolution</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>notmuch</source>
+        <translation>notmuch</translation>
+    </message>
+    <message>
+        <source>Maildir</source>
+        <translation>Maildir</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -4869,6 +4916,18 @@
     <message>
         <source>Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier&apos;s tracking page.</source>
         <translation>Parcel показывает отправления из вашего приложения Parcel. 17TRACK отслеживает трек-номера, которые вы добавите здесь (бесплатно до 200). Без учётной записи Tamsel хранит ваши трек-номера и открывает страницу отслеживания перевозчика.</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Почта</translation>
+    </message>
+    <message>
+        <source>Count unread mail in</source>
+        <translation>Считать непрочитанные письма в</translation>
+    </message>
+    <message>
+        <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
+        <translation>Evolution и Thunderbird считаются открытыми, пока они запущены; собственный счётчик Thunderbird нельзя прочитать извне. Maildir ищется в $MAILDIR, ~/Maildir и ~/.mail.</translation>
     </message>
 </context>
 <context>

@@ -1854,6 +1854,18 @@
         <source>Restart Now</source>
         <translation>Starta om nu</translation>
     </message>
+    <message>
+        <source>Through the desktop&apos;s shortcuts portal</source>
+        <translation>Via skrivbordets portal för kortkommandon</translation>
+    </message>
+    <message>
+        <source>Through X11 key grabs</source>
+        <translation>Via X11-tangentfångst</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
+        <translation>Den här skrivbordsmiljön låter inget program ställa in globala tangenter. Tilldela i dess egna inställningar för kortkommandon tangenter till kommandona tamsel --toggle-bar, tamsel --show-quick-send och tamsel --show-ask.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -1991,6 +2003,21 @@
     <message>
         <source>The next public holiday where you live · click for the next ones</source>
         <translation>Nästa helgdag där du bor · klicka för de följande</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeys</name>
+    <message>
+        <source>Show or hide the bar</source>
+        <translation>Visa eller dölj listen</translation>
+    </message>
+    <message>
+        <source>Quick message</source>
+        <translation>Snabbmeddelande</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Fråga</translation>
     </message>
 </context>
 <context>
@@ -4762,6 +4789,26 @@
         <source>Just tracking numbers</source>
         <translation>Bara spårningsnummer</translation>
     </message>
+    <message>
+        <source>The first one set up</source>
+        <translation>Den först inställda</translation>
+    </message>
+    <message>
+        <source>Evolution</source>
+        <translation>Evolution</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>notmuch</source>
+        <translation>notmuch</translation>
+    </message>
+    <message>
+        <source>Maildir</source>
+        <translation>Maildir</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -4848,6 +4895,18 @@
     <message>
         <source>Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier&apos;s tracking page.</source>
         <translation>Parcel visar leveranserna från din Parcel-app. 17TRACK följer spårningsnumren du lägger till här (gratis för 200). Utan konto sparar Tamsel dina spårningsnummer och öppnar varje transportörs spårningssida.</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Count unread mail in</source>
+        <translation>Räkna oläst e-post i</translation>
+    </message>
+    <message>
+        <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
+        <translation>Evolution och Thunderbird räknas som öppna medan de körs; Thunderbirds egen räkning kan inte läsas utifrån. En Maildir söks i $MAILDIR, ~/Maildir och ~/.mail.</translation>
     </message>
 </context>
 <context>

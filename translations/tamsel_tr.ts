@@ -1847,6 +1847,18 @@
         <source>Restart Now</source>
         <translation>Şimdi Yeniden Başlat</translation>
     </message>
+    <message>
+        <source>Through the desktop&apos;s shortcuts portal</source>
+        <translation>Masaüstünün kısayol portalı üzerinden</translation>
+    </message>
+    <message>
+        <source>Through X11 key grabs</source>
+        <translation>X11 tuş yakalama üzerinden</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
+        <translation>Bu masaüstü hiçbir programın genel tuş atamasına izin vermiyor. Kendi klavye kısayolu ayarlarında tamsel --toggle-bar, tamsel --show-quick-send ve tamsel --show-ask komutlarına tuş atayın.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -1982,6 +1994,21 @@
     <message>
         <source>The next public holiday where you live · click for the next ones</source>
         <translation>Yaşadığınız yerdeki bir sonraki resmî tatil · sonrakiler için tıklayın</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeys</name>
+    <message>
+        <source>Show or hide the bar</source>
+        <translation>Çubuğu göster veya gizle</translation>
+    </message>
+    <message>
+        <source>Quick message</source>
+        <translation>Hızlı mesaj</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Sor</translation>
     </message>
 </context>
 <context>
@@ -4741,6 +4768,26 @@
         <source>Just tracking numbers</source>
         <translation>Yalnızca takip numaraları</translation>
     </message>
+    <message>
+        <source>The first one set up</source>
+        <translation>İlk ayarlanan</translation>
+    </message>
+    <message>
+        <source>Evolution</source>
+        <translation>Evolution</translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <translation>Thunderbird</translation>
+    </message>
+    <message>
+        <source>notmuch</source>
+        <translation>notmuch</translation>
+    </message>
+    <message>
+        <source>Maildir</source>
+        <translation>Maildir</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -4827,6 +4874,18 @@
     <message>
         <source>Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier&apos;s tracking page.</source>
         <translation>Parcel, Parcel uygulamanızdaki gönderileri gösterir. 17TRACK buraya eklediğiniz takip numaralarını izler (200&apos;e kadar ücretsiz). Hesap olmadan Tamsel takip numaralarınızı saklar ve her kargo firmasının takip sayfasını açar.</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Posta</translation>
+    </message>
+    <message>
+        <source>Count unread mail in</source>
+        <translation>Okunmamış postaları say:</translation>
+    </message>
+    <message>
+        <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
+        <translation>Evolution ve Thunderbird çalıştıkları sürece açık sayılır; Thunderbird&apos;ün kendi sayısı dışarıdan okunamaz. Maildir $MAILDIR, ~/Maildir ve ~/.mail içinde aranır.</translation>
     </message>
 </context>
 <context>
