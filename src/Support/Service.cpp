@@ -21,6 +21,17 @@ void Service::setPollInterval(std::chrono::milliseconds interval, FirstPoll firs
         m_pollTimer.start();
 }
 
+void Service::retryLater(std::chrono::milliseconds after, std::function<void()> again)
+{
+    if (std::exchange(m_retryPending, true))
+        return;
+    QTimer::singleShot(after, this, [this, again = std::move(again)] {
+        m_retryPending = false;
+        if (m_running)
+            again();
+    });
+}
+
 void Service::updateRunning()
 {
     const bool run = needed();

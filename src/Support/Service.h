@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
+#include <functional>
 
 #include "Enums.h"
 #include "Support/KindGate.h"
@@ -62,12 +63,17 @@ protected:
     virtual void onStop() {}
     virtual void poll() {}
 
+    // Runs `again` once, `after` from now, if the service is still running then; asked for
+    // again meanwhile, it still runs once.
+    void retryLater(std::chrono::milliseconds after, std::function<void()> again);
+
 private:
     KindGate *m_gate = nullptr;
     QTimer m_pollTimer;
     bool m_polling = false;
     bool m_pollOnStart = false;
     bool m_running = false;
+    bool m_retryPending = false;
 };
 
 // The one instance of a service, the same for C++ and every QML engine: shared() builds it on
