@@ -11,7 +11,7 @@ Rectangle {
     // The text's own height changed (a reply still being written grows).
     signal grown()
 
-    height: body.implicitHeight + 16
+    implicitHeight: body.implicitHeight + 16
     radius: 10
     antialiasing: true
     color: fromUser ? Qt.alpha(WidgetEnvironment.tint, 0.25) : Qt.alpha(textColor, 0.12)
