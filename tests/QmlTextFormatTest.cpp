@@ -404,7 +404,7 @@ const QHash<QString, QString> styledTextItems = {
 // Places that draw markup of our own from bound text, each escaping whatever outside text it
 // holds: the assistant's answers go through the chat's markdown renderer, which escapes every
 // character of the answer that it does not turn into markup itself.
-const QStringList richTextAllowed = {QStringLiteral("Widgets/Ask/AskView.qml")};
+const QStringList richTextAllowed = {QStringLiteral("Widgets/Ask/ChatBubble.qml")};
 
 // Controls bound to lists and texts that the program itself holds (modes, units, currency codes,
 // languages, carriers, tools, choices of a setting, the field's own date text), by file and

@@ -81,6 +81,22 @@
         <source>Gemini, and the message limits of the ChatGPT and Claude apps, aren&apos;t published through any official channel, so Tamsel can&apos;t show them.</source>
         <translation>Gemini und die Nachrichtenlimits der ChatGPT- und Claude-Apps werden über keinen offiziellen Kanal veröffentlicht, daher kann Tamsel sie nicht anzeigen.</translation>
     </message>
+    <message>
+        <source>Ask</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Local model server</source>
+        <translation>Lokaler Modellserver</translation>
+    </message>
+    <message>
+        <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
+        <translation>Fragen nutzt einen Chat-Server auf diesem Computer. Lassen Sie die Adresse leer, um dort zu suchen, wo die gängigen lokalen Modellserver standardmäßig lauschen. Die Unterhaltung verlässt diesen Computer nie.</translation>
+    </message>
+    <message>
+        <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
+        <translation>Nur ein Server auf diesem Computer kann verwendet werden: http://127.0.0.1 oder http://localhost mit seinem Port.</translation>
+    </message>
 </context>
 <context>
     <name>AIUsageSettingsModel</name>
@@ -606,6 +622,10 @@
     <message>
         <source>Ask anything…</source>
         <translation>Fragen Sie etwas …</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2208,25 @@
     <message>
         <source>weekly</source>
         <translation>Woche</translation>
+    </message>
+</context>
+<context>
+    <name>LocalConversation</name>
+    <message>
+        <source>The model server on this computer can&apos;t be reached.</source>
+        <translation>Der Modellserver auf diesem Computer ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The model server&apos;s answer can&apos;t be read.</source>
+        <translation>Die Antwort des Modellservers ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The model server stopped answering.</source>
+        <translation>Der Modellserver antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The model server answered with status %1.</source>
+        <translation>Der Modellserver antwortete mit Status %1.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,22 @@
         <source>Gemini, and the message limits of the ChatGPT and Claude apps, aren&apos;t published through any official channel, so Tamsel can&apos;t show them.</source>
         <translation>Gemini y los límites de mensajes de las apps de ChatGPT y Claude no se publican por ningún canal oficial, así que Tamsel no puede mostrarlos.</translation>
     </message>
+    <message>
+        <source>Ask</source>
+        <translation>Preguntar</translation>
+    </message>
+    <message>
+        <source>Local model server</source>
+        <translation>Servidor de modelo local</translation>
+    </message>
+    <message>
+        <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
+        <translation>Preguntar usa un servidor de chat en este ordenador. Deja la dirección vacía para buscar donde escuchan por defecto los servidores de modelos locales habituales. La conversación nunca sale de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
+        <translation>Solo se puede usar un servidor de este ordenador: http://127.0.0.1 o http://localhost con su puerto.</translation>
+    </message>
 </context>
 <context>
     <name>AIUsageSettingsModel</name>
@@ -606,6 +622,10 @@
     <message>
         <source>Ask anything…</source>
         <translation>Pregunta lo que quieras…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2208,25 @@
     <message>
         <source>in %1h %2m</source>
         <translation>en %1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>LocalConversation</name>
+    <message>
+        <source>The model server on this computer can&apos;t be reached.</source>
+        <translation>No se puede contactar con el servidor de modelo de este ordenador.</translation>
+    </message>
+    <message>
+        <source>The model server&apos;s answer can&apos;t be read.</source>
+        <translation>No se puede leer la respuesta del servidor de modelo.</translation>
+    </message>
+    <message>
+        <source>The model server stopped answering.</source>
+        <translation>El servidor de modelo dejó de responder.</translation>
+    </message>
+    <message>
+        <source>The model server answered with status %1.</source>
+        <translation>El servidor de modelo respondió con el estado %1.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,22 @@
         <source>Gemini, and the message limits of the ChatGPT and Claude apps, aren&apos;t published through any official channel, so Tamsel can&apos;t show them.</source>
         <translation>Gemini et les limites de messages des applications ChatGPT et Claude ne sont publiés par aucun canal officiel&#xa0;: Tamsel ne peut donc pas les afficher.</translation>
     </message>
+    <message>
+        <source>Ask</source>
+        <translation>Demander</translation>
+    </message>
+    <message>
+        <source>Local model server</source>
+        <translation>Serveur de modèle local</translation>
+    </message>
+    <message>
+        <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
+        <translation>Demander utilise un serveur de discussion sur cet ordinateur. Laissez l’adresse vide pour chercher là où les serveurs de modèles locaux courants écoutent par défaut. La conversation ne quitte jamais cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
+        <translation>Seul un serveur sur cet ordinateur peut être utilisé : http://127.0.0.1 ou http://localhost avec son port.</translation>
+    </message>
 </context>
 <context>
     <name>AIUsageSettingsModel</name>
@@ -606,6 +622,10 @@
     <message>
         <source>Ask anything…</source>
         <translation>Demandez ce que vous voulez…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2208,25 @@
     <message>
         <source>in %1h %2m</source>
         <translation>dans %1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>LocalConversation</name>
+    <message>
+        <source>The model server on this computer can&apos;t be reached.</source>
+        <translation>Le serveur de modèle de cet ordinateur est injoignable.</translation>
+    </message>
+    <message>
+        <source>The model server&apos;s answer can&apos;t be read.</source>
+        <translation>La réponse du serveur de modèle est illisible.</translation>
+    </message>
+    <message>
+        <source>The model server stopped answering.</source>
+        <translation>Le serveur de modèle ne répond plus.</translation>
+    </message>
+    <message>
+        <source>The model server answered with status %1.</source>
+        <translation>Le serveur de modèle a répondu avec le statut %1.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,22 @@
         <source>Gemini, and the message limits of the ChatGPT and Claude apps, aren&apos;t published through any official channel, so Tamsel can&apos;t show them.</source>
         <translation>Gemini e i limiti di messaggi delle app ChatGPT e Claude non sono pubblicati da alcun canale ufficiale, quindi Tamsel non può mostrarli.</translation>
     </message>
+    <message>
+        <source>Ask</source>
+        <translation>Chiedi</translation>
+    </message>
+    <message>
+        <source>Local model server</source>
+        <translation>Server del modello locale</translation>
+    </message>
+    <message>
+        <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
+        <translation>Chiedi usa un server di chat su questo computer. Lascia vuoto l’indirizzo per cercare dove i comuni server di modelli locali sono in ascolto per impostazione predefinita. La conversazione non lascia mai questo computer.</translation>
+    </message>
+    <message>
+        <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
+        <translation>Si può usare solo un server su questo computer: http://127.0.0.1 o http://localhost con la sua porta.</translation>
+    </message>
 </context>
 <context>
     <name>AIUsageSettingsModel</name>
@@ -606,6 +622,10 @@
     <message>
         <source>Ask anything…</source>
         <translation>Chiedi qualsiasi cosa…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2208,25 @@
     <message>
         <source>in %1h %2m</source>
         <translation>tra %1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>LocalConversation</name>
+    <message>
+        <source>The model server on this computer can&apos;t be reached.</source>
+        <translation>Il server del modello su questo computer non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The model server&apos;s answer can&apos;t be read.</source>
+        <translation>La risposta del server del modello non è leggibile.</translation>
+    </message>
+    <message>
+        <source>The model server stopped answering.</source>
+        <translation>Il server del modello ha smesso di rispondere.</translation>
+    </message>
+    <message>
+        <source>The model server answered with status %1.</source>
+        <translation>Il server del modello ha risposto con lo stato %1.</translation>
     </message>
 </context>
 <context>

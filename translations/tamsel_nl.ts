@@ -81,6 +81,22 @@
         <source>Gemini, and the message limits of the ChatGPT and Claude apps, aren&apos;t published through any official channel, so Tamsel can&apos;t show them.</source>
         <translation>Gemini en de berichtlimieten van de ChatGPT- en Claude-apps worden via geen enkel officieel kanaal gepubliceerd, dus Tamsel kan ze niet tonen.</translation>
     </message>
+    <message>
+        <source>Ask</source>
+        <translation>Vragen</translation>
+    </message>
+    <message>
+        <source>Local model server</source>
+        <translation>Lokale modelserver</translation>
+    </message>
+    <message>
+        <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
+        <translation>Vragen gebruikt een chatserver op deze computer. Laat het adres leeg om te zoeken waar de gangbare lokale modelservers standaard luisteren. Het gesprek verlaat deze computer nooit.</translation>
+    </message>
+    <message>
+        <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
+        <translation>Alleen een server op deze computer kan worden gebruikt: http://127.0.0.1 of http://localhost met zijn poort.</translation>
+    </message>
 </context>
 <context>
     <name>AIUsageSettingsModel</name>
@@ -606,6 +622,10 @@
     <message>
         <source>Ask anything…</source>
         <translation>Vraag iets…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2208,25 @@
     <message>
         <source>in %1h %2m</source>
         <translation>over %1 u %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>LocalConversation</name>
+    <message>
+        <source>The model server on this computer can&apos;t be reached.</source>
+        <translation>De modelserver op deze computer is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>The model server&apos;s answer can&apos;t be read.</source>
+        <translation>Het antwoord van de modelserver is niet leesbaar.</translation>
+    </message>
+    <message>
+        <source>The model server stopped answering.</source>
+        <translation>De modelserver reageert niet meer.</translation>
+    </message>
+    <message>
+        <source>The model server answered with status %1.</source>
+        <translation>De modelserver antwoordde met status %1.</translation>
     </message>
 </context>
 <context>

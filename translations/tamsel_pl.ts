@@ -81,6 +81,22 @@
         <source>Gemini, and the message limits of the ChatGPT and Claude apps, aren&apos;t published through any official channel, so Tamsel can&apos;t show them.</source>
         <translation>Gemini oraz limity wiadomości w aplikacjach ChatGPT i Claude nie są publikowane żadnym oficjalnym kanałem, więc Tamsel nie może ich pokazać.</translation>
     </message>
+    <message>
+        <source>Ask</source>
+        <translation>Zapytaj</translation>
+    </message>
+    <message>
+        <source>Local model server</source>
+        <translation>Lokalny serwer modelu</translation>
+    </message>
+    <message>
+        <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
+        <translation>Zapytaj korzysta z serwera czatu na tym komputerze. Zostaw adres pusty, aby szukać tam, gdzie popularne lokalne serwery modeli domyślnie nasłuchują. Rozmowa nigdy nie opuszcza tego komputera.</translation>
+    </message>
+    <message>
+        <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
+        <translation>Można użyć tylko serwera na tym komputerze: http://127.0.0.1 lub http://localhost z jego portem.</translation>
+    </message>
 </context>
 <context>
     <name>AIUsageSettingsModel</name>
@@ -607,6 +623,10 @@
     <message>
         <source>Ask anything…</source>
         <translation>Zapytaj o cokolwiek…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
     </message>
 </context>
 <context>
@@ -2198,6 +2218,25 @@
     <message>
         <source>in %1h %2m</source>
         <translation>za %1 godz. %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>LocalConversation</name>
+    <message>
+        <source>The model server on this computer can&apos;t be reached.</source>
+        <translation>Nie można połączyć się z serwerem modelu na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>The model server&apos;s answer can&apos;t be read.</source>
+        <translation>Nie można odczytać odpowiedzi serwera modelu.</translation>
+    </message>
+    <message>
+        <source>The model server stopped answering.</source>
+        <translation>Serwer modelu przestał odpowiadać.</translation>
+    </message>
+    <message>
+        <source>The model server answered with status %1.</source>
+        <translation>Serwer modelu odpowiedział kodem %1.</translation>
     </message>
 </context>
 <context>

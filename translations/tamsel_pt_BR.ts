@@ -81,6 +81,22 @@
         <source>Gemini, and the message limits of the ChatGPT and Claude apps, aren&apos;t published through any official channel, so Tamsel can&apos;t show them.</source>
         <translation>O Gemini e os limites de mensagens dos apps ChatGPT e Claude não são publicados por nenhum canal oficial, então o Tamsel não pode mostrá-los.</translation>
     </message>
+    <message>
+        <source>Ask</source>
+        <translation>Perguntar</translation>
+    </message>
+    <message>
+        <source>Local model server</source>
+        <translation>Servidor de modelo local</translation>
+    </message>
+    <message>
+        <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
+        <translation>Perguntar usa um servidor de chat neste computador. Deixe o endereço vazio para procurar onde os servidores de modelos locais comuns escutam por padrão. A conversa nunca sai deste computador.</translation>
+    </message>
+    <message>
+        <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
+        <translation>Só é possível usar um servidor neste computador: http://127.0.0.1 ou http://localhost com sua porta.</translation>
+    </message>
 </context>
 <context>
     <name>AIUsageSettingsModel</name>
@@ -606,6 +622,10 @@
     <message>
         <source>Ask anything…</source>
         <translation>Pergunte qualquer coisa…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2208,25 @@
     <message>
         <source>in %1h %2m</source>
         <translation>em %1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>LocalConversation</name>
+    <message>
+        <source>The model server on this computer can&apos;t be reached.</source>
+        <translation>Não é possível acessar o servidor de modelo neste computador.</translation>
+    </message>
+    <message>
+        <source>The model server&apos;s answer can&apos;t be read.</source>
+        <translation>Não é possível ler a resposta do servidor de modelo.</translation>
+    </message>
+    <message>
+        <source>The model server stopped answering.</source>
+        <translation>O servidor de modelo parou de responder.</translation>
+    </message>
+    <message>
+        <source>The model server answered with status %1.</source>
+        <translation>O servidor de modelo respondeu com o status %1.</translation>
     </message>
 </context>
 <context>

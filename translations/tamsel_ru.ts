@@ -81,6 +81,22 @@
         <source>Gemini, and the message limits of the ChatGPT and Claude apps, aren&apos;t published through any official channel, so Tamsel can&apos;t show them.</source>
         <translation>Gemini и лимиты сообщений в приложениях ChatGPT и Claude не публикуются ни по одному официальному каналу, поэтому Tamsel не может их показать.</translation>
     </message>
+    <message>
+        <source>Ask</source>
+        <translation>Спросить</translation>
+    </message>
+    <message>
+        <source>Local model server</source>
+        <translation>Локальный сервер модели</translation>
+    </message>
+    <message>
+        <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
+        <translation>«Спросить» использует чат-сервер на этом компьютере. Оставьте адрес пустым, чтобы искать там, где распространённые локальные серверы моделей работают по умолчанию. Разговор никогда не покидает этот компьютер.</translation>
+    </message>
+    <message>
+        <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
+        <translation>Можно использовать только сервер на этом компьютере: http://127.0.0.1 или http://localhost с его портом.</translation>
+    </message>
 </context>
 <context>
     <name>AIUsageSettingsModel</name>
@@ -607,6 +623,10 @@
     <message>
         <source>Ask anything…</source>
         <translation>Спросите что угодно…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
     </message>
 </context>
 <context>
@@ -2198,6 +2218,25 @@
     <message>
         <source>weekly</source>
         <translation>неделя</translation>
+    </message>
+</context>
+<context>
+    <name>LocalConversation</name>
+    <message>
+        <source>The model server on this computer can&apos;t be reached.</source>
+        <translation>Сервер модели на этом компьютере недоступен.</translation>
+    </message>
+    <message>
+        <source>The model server&apos;s answer can&apos;t be read.</source>
+        <translation>Не удаётся прочитать ответ сервера модели.</translation>
+    </message>
+    <message>
+        <source>The model server stopped answering.</source>
+        <translation>Сервер модели перестал отвечать.</translation>
+    </message>
+    <message>
+        <source>The model server answered with status %1.</source>
+        <translation>Сервер модели ответил с кодом %1.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,22 @@
         <source>Gemini, and the message limits of the ChatGPT and Claude apps, aren&apos;t published through any official channel, so Tamsel can&apos;t show them.</source>
         <translation>Gemini och meddelandegränserna i apparna ChatGPT och Claude publiceras inte via någon officiell kanal, så Tamsel kan inte visa dem.</translation>
     </message>
+    <message>
+        <source>Ask</source>
+        <translation>Fråga</translation>
+    </message>
+    <message>
+        <source>Local model server</source>
+        <translation>Lokal modellserver</translation>
+    </message>
+    <message>
+        <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
+        <translation>Fråga använder en chattserver på den här datorn. Lämna adressen tom för att leta där de vanliga lokala modellservrarna lyssnar som standard. Samtalet lämnar aldrig den här datorn.</translation>
+    </message>
+    <message>
+        <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
+        <translation>Bara en server på den här datorn kan användas: http://127.0.0.1 eller http://localhost med sin port.</translation>
+    </message>
 </context>
 <context>
     <name>AIUsageSettingsModel</name>
@@ -606,6 +622,10 @@
     <message>
         <source>Ask anything…</source>
         <translation>Fråga vad som helst…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2208,25 @@
     <message>
         <source>in %1h %2m</source>
         <translation>om %1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>LocalConversation</name>
+    <message>
+        <source>The model server on this computer can&apos;t be reached.</source>
+        <translation>Modellservern på den här datorn går inte att nå.</translation>
+    </message>
+    <message>
+        <source>The model server&apos;s answer can&apos;t be read.</source>
+        <translation>Modellserverns svar går inte att läsa.</translation>
+    </message>
+    <message>
+        <source>The model server stopped answering.</source>
+        <translation>Modellservern slutade svara.</translation>
+    </message>
+    <message>
+        <source>The model server answered with status %1.</source>
+        <translation>Modellservern svarade med status %1.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,22 @@
         <source>Gemini, and the message limits of the ChatGPT and Claude apps, aren&apos;t published through any official channel, so Tamsel can&apos;t show them.</source>
         <translation>Gemini ile ChatGPT ve Claude uygulamalarının mesaj sınırları resmî bir kanaldan yayımlanmadığı için Tamsel bunları gösteremez.</translation>
     </message>
+    <message>
+        <source>Ask</source>
+        <translation>Sor</translation>
+    </message>
+    <message>
+        <source>Local model server</source>
+        <translation>Yerel model sunucusu</translation>
+    </message>
+    <message>
+        <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
+        <translation>Sor, bu bilgisayardaki bir sohbet sunucusunu kullanır. Yaygın yerel model sunucularının varsayılan olarak dinlediği yerlere bakmak için adresi boş bırakın. Konuşma bu bilgisayardan asla çıkmaz.</translation>
+    </message>
+    <message>
+        <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
+        <translation>Yalnızca bu bilgisayardaki bir sunucu kullanılabilir: bağlantı noktasıyla birlikte http://127.0.0.1 veya http://localhost.</translation>
+    </message>
 </context>
 <context>
     <name>AIUsageSettingsModel</name>
@@ -605,6 +621,10 @@
     <message>
         <source>Ask anything…</source>
         <translation>Bir şey sorun…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
     </message>
 </context>
 <context>
@@ -2178,6 +2198,25 @@
     <message>
         <source>in %1h %2m</source>
         <translation>%1 sa %2 dk sonra</translation>
+    </message>
+</context>
+<context>
+    <name>LocalConversation</name>
+    <message>
+        <source>The model server on this computer can&apos;t be reached.</source>
+        <translation>Bu bilgisayardaki model sunucusuna ulaşılamıyor.</translation>
+    </message>
+    <message>
+        <source>The model server&apos;s answer can&apos;t be read.</source>
+        <translation>Model sunucusunun yanıtı okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The model server stopped answering.</source>
+        <translation>Model sunucusu yanıt vermeyi bıraktı.</translation>
+    </message>
+    <message>
+        <source>The model server answered with status %1.</source>
+        <translation>Model sunucusu %1 durumuyla yanıt verdi.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "Platform/LanguageModel.h"
 
+#include "Platform/LocalLanguageModel.h"
+
 namespace {
 
 LanguageModel *g_override = nullptr;
@@ -10,8 +12,7 @@ LanguageModel &LanguageModel::shared()
 {
     if (g_override)
         return *g_override;
-    static AbsentLanguageModel absent;
-    return absent;
+    return LocalLanguageModel::shared();
 }
 
 void LanguageModel::setShared(LanguageModel *model)

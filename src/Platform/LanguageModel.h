@@ -8,7 +8,7 @@
 #include <optional>
 
 // An on-device language model: whether it can be used now, and conversations with it that
-// remember their earlier turns and answer one whole reply per prompt.
+// remember their earlier turns and answer one reply per prompt, in pieces as it is written.
 class LanguageModel
 {
 public:
@@ -32,28 +32,28 @@ public:
     {
     public:
         virtual ~Conversation() = default;
-        // Answers later, on this thread, unless `context` is gone first.
+        // Answers later, on this thread, unless `context` is gone first: `piece` with each part
+        // of the reply as it is written (a model that writes it whole may never call it), then
+        // `done` with the whole reply.
         virtual void respond(const QString &prompt, QObject *context,
-                             std::function<void(const Answer &)> done) = 0;
+                             std::function<void(const Answer &)> done,
+                             std::function<void(const QString &piece)> piece) = 0;
+        // Stops every reply on its way; their `done` never runs. What was answered so far is
+        // not remembered unless it was a whole reply.
+        virtual void cancel() = 0;
     };
 
     virtual ~LanguageModel() = default;
 
     // Asked afresh on every call; cheap and never blocking.
     virtual Availability availability() const = 0;
+    // Looks again whether the model can be used, without blocking; `checked` runs afterwards
+    // on this thread unless `context` is gone first.
+    virtual void refresh(QObject *context, std::function<void()> checked) = 0;
     // A new conversation following `instructions`; nothing unless available.
     virtual std::shared_ptr<Conversation> makeConversation(const QString &instructions) = 0;
 
     static LanguageModel &shared();
     // Tests swap in a fake; nullptr restores the real one. The caller keeps ownership.
     static void setShared(LanguageModel *model);
-};
-
-// This system's model: Debian packages no local model runtime or weights, and fetching
-// weights at run time is out of the question, so there is none.
-class AbsentLanguageModel : public LanguageModel
-{
-public:
-    Availability availability() const override { return Availability::noModel; }
-    std::shared_ptr<Conversation> makeConversation(const QString &) override { return nullptr; }
 };

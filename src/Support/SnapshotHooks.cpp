@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPointer>
 #include <QQmlComponent>
@@ -359,16 +360,59 @@ private:
             PopoverHost &host = PopoverHost::shared();
             QPointer<QQuickItem> content = host.open(owner, component);
             record.panel = QStringList();
-            QTimer::singleShot(m_settleMs, this, [this, content, owner = QPointer<QQuickItem>(owner)] {
-                if (content)
-                    m_records[m_next - 1].panel = visibleTexts(content);
-                if (owner)
-                    PopoverHost::shared().close(owner);
-                nextPanel();
+            const QString prompt = promptFor(record.kind);
+            QTimer::singleShot(m_settleMs, this, [this, content, prompt, owner = QPointer<QQuickItem>(owner)] {
+                const auto read = [this, content, owner] {
+                    if (content)
+                        m_records[m_next - 1].panel = visibleTexts(content);
+                    if (owner)
+                        PopoverHost::shared().close(owner);
+                    nextPanel();
+                };
+                if (prompt.isEmpty() || !content)
+                    read();
+                else
+                    ask(content, prompt, read);
             });
             return;
         }
         finish();
+    }
+
+    // TAMSEL_PANEL_PROMPT names a kind and what to type into its panel's prompt field.
+    static QString promptFor(const QString &kind)
+    {
+        const QString hook = qEnvironmentVariable("TAMSEL_PANEL_PROMPT");
+        const QString prefix = kind + QLatin1Char('=');
+        return hook.startsWith(prefix) ? hook.mid(prefix.size()) : QString();
+    }
+
+    // Types the prompt, presses Return and reads once the field takes input again (the answer
+    // is whole), or after 20 s.
+    void ask(QQuickItem *content, const QString &prompt, std::function<void()> read)
+    {
+        QQuickItem *field = findItem(content, [](const QQuickItem *item) {
+            return item->objectName() == QLatin1String("prompt");
+        });
+        if (!field || !field->isEnabled()) {
+            read();
+            return;
+        }
+        field->setProperty("text", prompt);
+        field->forceActiveFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(field, &press);
+        auto *poll = new QTimer(this);
+        auto *waited = new QElapsedTimer;
+        waited->start();
+        connect(poll, &QTimer::timeout, this, [poll, waited, field = QPointer<QQuickItem>(field), read, settle = m_settleMs] {
+            if (field && !field->isEnabled() && waited->elapsed() < 20000)
+                return;
+            poll->deleteLater();
+            delete waited;
+            QTimer::singleShot(settle, read);
+        });
+        poll->start(100);
     }
 
     void finish()

@@ -27,6 +27,9 @@ class QQuickWindow;
 //                                      panel's texts only for a kind with a pop-up panel (the
 //                                      component its widget names in a `popover` property, opened
 //                                      and closed again for the reading); then {"done": true}
+//   TAMSEL_PANEL_PROMPT=<kind>=<text>  with TAMSEL_TILE_TEXTS: types <text> into the prompt
+//                                      field of that kind's panel and presses Return, then reads
+//                                      the panel once the field takes input again
 //   TAMSEL_FIRST_FRAME=1               one line on standard error when the bar's first frame
 //                                      is on screen: "tamsel: first frame <seconds since epoch>"
 //   TAMSEL_LIST_KINDS=1                prints the raw value of every kind the gallery offers,

@@ -10,7 +10,7 @@
 #include "Platform/LanguageModel.h"
 
 // A model whose answers the test gives by hand: every prompt waits in `pending` until the test
-// answers it. Installs itself as the shared model for its lifetime.
+// writes or answers it. Installs itself as the shared model for its lifetime.
 class FakeLanguageModel : public LanguageModel
 {
 public:
@@ -21,12 +21,19 @@ public:
         QList<QString> earlierPrompts; // what that conversation was asked before
         QPointer<QObject> context;
         std::function<void(const Answer &)> done;
+        std::function<void(const QString &)> piece;
+        std::shared_ptr<bool> cancelled = std::make_shared<bool>(false);
 
+        void write(const QString &text) const
+        {
+            if (context && piece && !*cancelled)
+                piece(text);
+        }
         void answer(const QString &text) const { reply({text, {}}); }
         void fail(const QString &error) const { reply({std::nullopt, error}); }
         void reply(const Answer &answer) const
         {
-            if (context && done)
+            if (context && done && !*cancelled)
                 done(answer);
         }
     };
@@ -35,6 +42,7 @@ public:
     ~FakeLanguageModel() override { LanguageModel::setShared(nullptr); }
 
     Availability availability() const override { return state; }
+    void refresh(QObject *, std::function<void()>) override { ++refreshes; }
 
     std::shared_ptr<Conversation> makeConversation(const QString &instructions) override
     {
@@ -47,17 +55,25 @@ public:
     Availability state = Availability::available;
     QList<QString> instructions; // one per conversation made
     QList<Pending> pending;
+    int refreshes = 0;
 
 private:
     class FakeConversation : public Conversation
     {
     public:
         FakeConversation(FakeLanguageModel *model, int number) : m_model(model), m_number(number) {}
-        void respond(const QString &prompt, QObject *context,
-                     std::function<void(const Answer &)> done) override
+        void respond(const QString &prompt, QObject *context, std::function<void(const Answer &)> done,
+                     std::function<void(const QString &)> piece) override
         {
-            m_model->pending.append({m_number, prompt, m_prompts, context, std::move(done)});
+            m_model->pending.append({m_number, prompt, m_prompts, context, std::move(done), std::move(piece)});
             m_prompts.append(prompt);
+        }
+        void cancel() override
+        {
+            for (const Pending &waiting : std::as_const(m_model->pending)) {
+                if (waiting.conversation == m_number)
+                    *waiting.cancelled = true;
+            }
         }
 
     private:

@@ -58,6 +58,11 @@ public:
         Headers headers = {};
         int delayMs = 0;
         Action action = Action::Respond;
+        // Sent after the body, one piece every chunkDelayMs, without a length: the answer then
+        // ends when the connection closes (after the last piece, unless holdOpen).
+        QList<QByteArray> chunks = {};
+        int chunkDelayMs = 20;
+        bool holdOpen = false;
     };
     using Responder = std::function<Answer(const QUrl &target)>;
     using RequestResponder = std::function<Answer(const Request &request)>;
@@ -95,6 +100,8 @@ public:
 
     // The targets of the requests so far, in order.
     const QList<QUrl> &requests() const { return m_targets; }
+    // Piecewise answers whose reader went away before the last piece.
+    int abandoned() const { return m_abandoned; }
     // The requests so far, whole, in order.
     const QList<Request> &recorded() const { return m_recorded; }
 
@@ -175,12 +182,35 @@ private:
         response += "Content-Type: " + answer.contentType + "\r\n";
         for (const auto &[name, value] : answer.headers)
             response += name + ": " + value + "\r\n";
-        response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        if (answer.chunks.isEmpty())
+            response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
         response += "Connection: close\r\n\r\n";
         if (!head)
             response += answer.body;
         socket->write(response);
-        socket->disconnectFromHost();
+        if (answer.chunks.isEmpty() || head) {
+            socket->disconnectFromHost();
+            return;
+        }
+        m_held.append(socket);
+        writeChunks(socket, answer, 0);
+    }
+
+    void writeChunks(QPointer<QTcpSocket> socket, const Answer &answer, int next)
+    {
+        QTimer::singleShot(answer.chunkDelayMs, this, [this, socket, answer, next] {
+            if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+                ++m_abandoned;
+                return;
+            }
+            if (next < answer.chunks.size()) {
+                socket->write(answer.chunks[next]);
+                socket->flush();
+                writeChunks(socket, answer, next + 1);
+            } else if (!answer.holdOpen) {
+                socket->disconnectFromHost();
+            }
+        });
     }
 
     RequestResponder m_respond;
@@ -189,4 +219,5 @@ private:
     QList<Request> m_recorded;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<QPointer<QTcpSocket>> m_held;
+    int m_abandoned = 0;
 };

@@ -87,6 +87,8 @@ EXPECTED = {
     "habits": ["Knot practice"],
     "projects": ["Refit the Skiff", "Sand the keel"],
     "aiUsage": ["Claude Code", "Codex · 5h", "37%", "panel:OpenRouter"],
+    # Asked through the probe; the local model server writes the reply in pieces.
+    "ask": ["Ask", "panel:When does the tide turn?", "panel:The tide turns at six in the evening."],
     "mail": ["3 unread"],
     # Nothing from outside: the machine's own state, or what the user does.
     "system": "the machine's own load",
@@ -112,7 +114,6 @@ EXPECTED = {
     "quick": "a composer",
     "webSearch": "a search field",
     "fileSearch": "a search field",
-    "ask": "needs an on-device language model, which the world does not install",
     "translate": "needs the offline translator's language pairs, which the world does not install",
 }
 
@@ -195,6 +196,14 @@ def check_reminder(notifications, failures):
     failures.append(f"reminder: the notification server got no reminder for Harbour Review ({len(notifications)} notifications)")
 
 
+def check_model_requests(path, failures):
+    requests = [json.loads(line) for line in open(path) if line.strip()] if os.path.exists(path) else []
+    if len(requests) != 1:
+        failures.append(f"ask: the local model got {len(requests)} chat requests, not 1")
+    elif not requests[0].get("stream") or requests[0].get("model") != "world-tiny":
+        failures.append(f"ask: the chat request asked for no stream or another model ({requests[0]})")
+
+
 def main(out):
     failures = []
     values = json.load(open(os.path.join(out, "values.json")))
@@ -203,6 +212,7 @@ def main(out):
         failures.append("probe: the texts file is missing or unfinished")
     check_tiles(records, values["kinds"], failures)
     check_reminder(read_lines(os.path.join(out, "notifications.jsonl")), failures)
+    check_model_requests(os.path.join(out, "model_requests.log"), failures)
     qml_errors = []
     with open(os.path.join(out, "tamsel.log"), encoding="utf-8", errors="replace") as f:
         for line in f:

@@ -7,7 +7,8 @@
 #   tests/world/world.sh [--check] OUT
 #
 # Leaves in OUT: texts.jsonl (the tiles' texts), notifications.jsonl and calls.jsonl (what the
-# desktop stand-ins got), requests.log (the web server's), tamsel.log (the program's output) and
+# desktop stand-ins got), requests.log (the web server's), model_requests.log (the local model's
+# chat requests), tamsel.log (the program's output) and
 # timing (seconds from start to the probe's file). Exits non-zero when the world could not be set
 # up or the program did not write its texts in time; with --check, also when check.py finds a
 # fault in what the program showed.
@@ -134,9 +135,15 @@ for id in $(sed -n 's/^inline constexpr const char \*[A-Za-z0-9_]* = "\([A-Za-z0
   export "TAMSEL_ENDPOINT_${id^^}=http://127.0.0.1:$port/$id"
 done
 
+# The local language model, at the address the settings name.
+: >"$out/model_requests.log"
+python3 "$here/model_server.py" --port-file "$WORLD/model.port" --log "$out/model_requests.log" &
+pids+=($!)
+await 30 test -s "$WORLD/model.port" || fail "the model server did not start"
+
 # Files ------------------------------------------------------------------------------------------
 QT_QPA_PLATFORM=offscreen TAMSEL_LIST_KINDS=1 "$binary" >"$WORLD/kinds" 2>/dev/null || fail "the program listed no kinds"
-python3 "$here/world_files.py" "$WORLD" "$WORLD/kinds" "$out/values.json" "$port"
+python3 "$here/world_files.py" "$WORLD" "$WORLD/kinds" "$out/values.json" "$port" "$(cat "$WORLD/model.port")"
 
 # X server -------------------------------------------------------------------------------------
 mkfifo "$WORLD/x.fd"
@@ -148,6 +155,7 @@ export DISPLAY=:$number
 rm -f "$out/texts.jsonl"
 ready=$EPOCHREALTIME
 TAMSEL_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb TAMSEL_TILE_TEXTS="$out/texts.jsonl" TAMSEL_SNAPSHOT_DELAY=$delay \
+  TAMSEL_PANEL_PROMPT="ask=When does the tide turn?" \
   ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
   "$binary" >"$out/tamsel.log" 2>&1 &
 bar=$!

@@ -81,7 +81,7 @@ def record_id(name):
     return str(uuid.uuid5(uuid.NAMESPACE_URL, "tamsel-world:" + name)).upper()
 
 
-def main(world, kinds_file, values_file, web_port):
+def main(world, kinds_file, values_file, web_port, model_port):
     home = os.path.join(world, "home")
     data = os.path.join(world, "data")
     config = os.path.join(world, "config")
@@ -180,6 +180,7 @@ def main(world, kinds_file, values_file, web_port):
         "birthday": {"$date": "1990-%s-15T12:00:00.000Z" % NOW.strftime("%m")},
         "quickNote": "Check the tide at dawn",
         "countdownTitle": "Regatta",
+        "askServer": "http://127.0.0.1:%s" % model_port,
         "countdownDate": {"$date": (NOW + datetime.timedelta(days=12)).strftime("%Y-%m-%dT%H:%M:%S.000Z")},
     }
     write(os.path.join(config, "tamsel", "defaults.json"), json.dumps(defaults, indent=1) + "\n")
@@ -190,4 +191,4 @@ def main(world, kinds_file, values_file, web_port):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:5])
+    main(*sys.argv[1:6])

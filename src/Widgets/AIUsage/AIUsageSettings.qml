@@ -71,6 +71,29 @@ FormPage {
     }
 
     FormSection {
+        title: qsTr("Ask")
+        FormRow {
+            title: qsTr("Local model server")
+            TextField {
+                id: server
+                objectName: "askServer"
+                implicitWidth: 220
+                text: AskPrefs.askServer
+                placeholderText: "http://127.0.0.1:8080"
+                // Saved when typing ends, so the server is looked for once, not at every key.
+                onEditingFinished: AskPrefs.askServer = text.trim()
+            }
+        }
+        FormNote {
+            Layout.topMargin: 6
+            color: AskPrefs.isUsableServer(server.text) ? FormStyle.secondaryTextColor : "#ff3b30"
+            text: AskPrefs.isUsableServer(server.text)
+                  ? qsTr("Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.")
+                  : qsTr("Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.")
+        }
+    }
+
+    FormSection {
         title: qsTr("Not available")
         FormNote {
             Layout.topMargin: 6

@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "Platform/LocalLanguageModel.h"
 #include "Platform/UrlOpener.h"
 #include "Support/QmlSupport.h"
+#include "Widgets/Ask/AskPrefs.h"
 #include "Widgets/Ask/ChatMarkdown.h"
 
 AskAssistant::AskAssistant(LanguageModel *model, QObject *parent)
@@ -20,7 +22,12 @@ AskAssistant::~AskAssistant() = default;
 
 AskAssistant &AskAssistant::shared()
 {
-    static AskAssistant *instance = new AskAssistant(nullptr, QCoreApplication::instance());
+    static AskAssistant *instance = [] {
+        auto *assistant = new AskAssistant(nullptr, QCoreApplication::instance());
+        LocalLanguageModel::shared().setAddressSource([] { return AskPrefs::shared().askServer(); });
+        QObject::connect(&AskPrefs::shared(), &AskPrefs::askServerChanged, assistant, &AskAssistant::recheck);
+        return assistant;
+    }();
     return *instance;
 }
 
@@ -61,6 +68,12 @@ std::optional<QString> AskAssistant::unavailableReason() const
 
 void AskAssistant::recheck()
 {
+    updateReason();
+    model().refresh(this, [this] { updateReason(); });
+}
+
+void AskAssistant::updateReason()
+{
     const QString reason = unavailableText();
     if (reason != m_lastReason) {
         m_lastReason = reason;
@@ -80,6 +93,11 @@ QVariantList AskAssistant::messageList() const
     return list;
 }
 
+QString AskAssistant::streamingRichText() const
+{
+    return ChatMarkdown::toRichText(m_streaming);
+}
+
 void AskAssistant::append(bool fromUser, const QString &text)
 {
     m_messages.append(ChatMessage{QUuid::createUuid(), fromUser, text});
@@ -89,7 +107,7 @@ void AskAssistant::append(bool fromUser, const QString &text)
 void AskAssistant::ask(const QString &question)
 {
     append(true, question);
-    recheck();
+    updateReason();
     if (const auto reason = unavailableReason()) {
         append(false, *reason);
         return;
@@ -104,21 +122,57 @@ void AskAssistant::ask(const QString &question)
         emit isThinkingChanged();
     // The answer belongs to the conversation it was asked in; after "New chat" it is dropped.
     const std::weak_ptr<LanguageModel::Conversation> askedIn = m_session;
-    m_session->respond(question, this, [this, askedIn](const LanguageModel::Answer &answer) {
+    const auto current = [this, askedIn] {
         const auto session = askedIn.lock();
-        if (session && session == m_session) {
-            if (answer.text)
-                append(false, *answer.text);
-            else
-                append(false, tr("Sorry, I couldn't answer that: %1").arg(answer.error));
-        }
-        if (--m_pending == 0)
-            emit isThinkingChanged();
-    });
+        return session && session == m_session;
+    };
+    m_session->respond(
+        question, this,
+        [this, current](const LanguageModel::Answer &answer) {
+            if (current()) {
+                if (answer.text)
+                    append(false, *answer.text);
+                else
+                    append(false, tr("Sorry, I couldn't answer that: %1").arg(answer.error));
+            }
+            endThinking();
+        },
+        [this, current](const QString &piece) {
+            if (!current())
+                return;
+            m_streaming += piece;
+            emit streamingTextChanged();
+        });
+}
+
+void AskAssistant::endThinking()
+{
+    if (!m_streaming.isEmpty()) {
+        m_streaming.clear();
+        emit streamingTextChanged();
+    }
+    if (m_pending > 0 && --m_pending == 0)
+        emit isThinkingChanged();
+}
+
+void AskAssistant::stop()
+{
+    if (!m_session || m_pending == 0)
+        return;
+    m_session->cancel();
+    if (!m_streaming.isEmpty())
+        append(false, m_streaming);
+    m_pending = 1;
+    endThinking();
 }
 
 void AskAssistant::newChat()
 {
+    if (m_session && m_pending > 0) {
+        m_session->cancel();
+        m_pending = 1;
+        endThinking();
+    }
     m_session.reset();
     if (m_messages.isEmpty())
         return;

@@ -91,9 +91,12 @@ PopoverPane {
             spacing: 8
             model: AskAssistant.messages
             boundsBehavior: Flickable.StopAtBounds
+            property bool following: true
+            onMovementEnded: following = atYEnd
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
             function scrollToEnd() {
+                following = true
                 scroller.from = contentY
                 positionViewAtEnd()
                 scroller.to = contentY
@@ -102,46 +105,49 @@ PopoverPane {
             }
             NumberAnimation { id: scroller; target: conversation; property: "contentY"; duration: 250; easing.type: Easing.InOutQuad }
 
-            delegate: Rectangle {
-                id: bubble
+            delegate: ChatBubble {
                 required property var modelData
                 width: ListView.view.width
-                height: body.implicitHeight + 16
-                radius: 10
-                antialiasing: true
-                color: modelData.fromUser
-                       ? Qt.alpha(WidgetEnvironment.tint, 0.25)
-                       : Qt.alpha(panel.primary, 0.12)
-                TextEdit {
-                    id: body
-                    x: 8
-                    y: 8
-                    width: parent.width - 16
-                    readOnly: true
-                    selectByMouse: true
-                    textFormat: TextEdit.RichText
-                    text: bubble.modelData.richText
-                    wrapMode: TextEdit.Wrap
-                    horizontalAlignment: bubble.modelData.fromUser ? TextEdit.AlignRight : TextEdit.AlignLeft
-                    color: panel.primary
-                    selectionColor: WidgetEnvironment.tint
-                    font.pixelSize: WidgetEnvironment.Body
-                    onLinkActivated: (link) => AskAssistant.openLink(link)
-                    HoverHandler { cursorShape: body.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor }
-                }
+                fromUser: modelData.fromUser
+                richText: modelData.richText
+                textColor: panel.primary
             }
 
-            footer: Item {
+            // The reply being written, then the spinner while the answer is awaited.
+            footer: Column {
                 width: conversation.width
-                height: AskAssistant.isThinking ? spinner.implicitHeight + 8 : 0
-                BusyIndicator {
-                    id: spinner
-                    objectName: "thinking"
-                    y: 8
+                topPadding: AskAssistant.isThinking ? 8 : 0
+                spacing: 8
+                ChatBubble {
+                    objectName: "streaming"
+                    visible: AskAssistant.streamingText !== ""
+                    width: parent.width
+                    height: visible ? implicitHeight : 0
+                    richText: AskAssistant.streamingRichText
+                    textColor: panel.primary
+                    // Follows the reply as it grows, unless the reader scrolled away.
+                    onGrown: if (conversation.following) Qt.callLater(conversation.positionViewAtEnd)
+                }
+                Row {
                     visible: AskAssistant.isThinking
-                    running: visible
-                    implicitWidth: 20
-                    implicitHeight: 20
+                    height: visible ? implicitHeight : 0
+                    spacing: 8
+                    BusyIndicator {
+                        id: spinner
+                        objectName: "thinking"
+                        anchors.verticalCenter: parent.verticalCenter
+                        running: parent.visible
+                        implicitWidth: 20
+                        implicitHeight: 20
+                    }
+                    Text {
+                        objectName: "stop"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Stop")
+                        color: WidgetEnvironment.tint
+                        font.pixelSize: WidgetEnvironment.Body
+                        TapHandler { onTapped: AskAssistant.stop() }
+                    }
                 }
             }
         }

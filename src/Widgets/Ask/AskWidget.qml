@@ -40,6 +40,8 @@ Item {
         }
     }
 
+    // Looks for the model once the tile is on the bar, so the panel opens knowing.
+    Component.onCompleted: AskAssistant.recheck()
     TapHandler { onTapped: PopoverHost.toggle(root, chat) }
     HelpText { text: qsTr("Ask an on-device AI · nothing leaves this computer") }
 

@@ -107,3 +107,37 @@ TEST(AskAssistant, OnlyWebLinksOpen)
         assistant.openLink(QString::fromLatin1(link));
     EXPECT_EQ(opener.opened, (QList<QUrl>{QUrl("https://example.org/a?b=c"), QUrl("http://example.org")}));
 }
+
+// The reply shows as it is written and joins the messages when whole; Stop keeps what was
+// written so far and frees the field; the panel's look asks the model to look again.
+TEST(AskAssistant, StreamedReplyAndStop)
+{
+    FakeLanguageModel model;
+    AskAssistant assistant(&model);
+    assistant.recheck();
+    EXPECT_EQ(model.refreshes, 1);
+    QSignalSpy streaming(&assistant, &AskAssistant::streamingTextChanged);
+
+    assistant.ask(QStringLiteral("Hi"));
+    model.pending[0].write(QStringLiteral("Hel"));
+    model.pending[0].write(QStringLiteral("lo *there*"));
+    EXPECT_EQ(assistant.streamingText(), QStringLiteral("Hello *there*"));
+    EXPECT_EQ(assistant.streamingRichText(), QStringLiteral("<span style=\"white-space:pre-wrap\">Hello <i>there</i></span>"));
+    EXPECT_EQ(lines(assistant), QStringList{"> Hi"});
+    model.pending[0].answer(QStringLiteral("Hello *there*"));
+    EXPECT_TRUE(assistant.streamingText().isEmpty());
+    EXPECT_EQ(lines(assistant), (QStringList{"> Hi", "< Hello *there*"}));
+    EXPECT_EQ(streaming.count(), 3);
+
+    assistant.ask(QStringLiteral("Count to 100"));
+    model.pending[1].write(QStringLiteral("1, 2, 3"));
+    assistant.stop();
+    EXPECT_FALSE(assistant.isThinking());
+    EXPECT_TRUE(assistant.streamingText().isEmpty());
+    model.pending[1].write(QStringLiteral(", 4"));
+    model.pending[1].answer(QStringLiteral("1, 2, 3, 4"));
+    EXPECT_EQ(lines(assistant), (QStringList{"> Hi", "< Hello *there*", "> Count to 100", "< 1, 2, 3"}));
+    // The same conversation goes on.
+    assistant.ask(QStringLiteral("Thanks"));
+    EXPECT_EQ(model.pending[2].conversation, 1);
+}

@@ -80,8 +80,17 @@ TEST_F(AskViewTest, ReturnSendsThePromptAndTheFieldWaitsForTheAnswer)
     EXPECT_TRUE(QuickFixture::find(panel, QStringLiteral("thinking"))->isVisible());
     EXPECT_TRUE(QuickFixture::find(panel, QStringLiteral("newChat"))->isEnabled());
 
+    // The reply shows while it is written, below the question, and joins the list when whole.
+    QQuickItem *streaming = QuickFixture::find(panel, QStringLiteral("streaming"));
+    ASSERT_TRUE(streaming);
+    EXPECT_FALSE(streaming->isVisible());
+    model.pending[0].write(QStringLiteral("Rayleigh "));
+    f.settle();
+    EXPECT_TRUE(streaming->isVisible());
+    EXPECT_EQ(QuickFixture::find(panel, QStringLiteral("conversation"))->property("count").toInt(), 1);
     model.pending[0].answer(QStringLiteral("Rayleigh *scattering*."));
     f.settle();
+    EXPECT_FALSE(streaming->isVisible());
     EXPECT_TRUE(prompt->isEnabled());
     EXPECT_EQ(QuickFixture::find(panel, QStringLiteral("conversation"))->property("count").toInt(), 2);
 }

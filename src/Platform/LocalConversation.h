@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+#include "Platform/LanguageModel.h"
+
+class LocalLanguageModel;
+class QNetworkReply;
+
+// One conversation with a local chat server. The server keeps nothing between requests, so
+// every question goes with the instructions and the earlier turns; answers arrive as
+// server-sent events and are passed on piece by piece.
+class LocalConversation : public LanguageModel::Conversation,
+                          public std::enable_shared_from_this<LocalConversation>
+{
+public:
+    LocalConversation(LocalLanguageModel *model, const QString &instructions);
+    ~LocalConversation() override;
+
+    void respond(const QString &prompt, QObject *context,
+                 std::function<void(const LanguageModel::Answer &)> done,
+                 std::function<void(const QString &piece)> piece) override;
+    void cancel() override;
+
+private:
+    struct Turn
+    {
+        QString prompt;
+        QString answer;
+    };
+    struct Exchange;
+    void read(const std::shared_ptr<Exchange> &exchange);
+    void finish(const std::shared_ptr<Exchange> &exchange);
+    void end(const std::shared_ptr<Exchange> &exchange, const LanguageModel::Answer &answer);
+
+    QPointer<LocalLanguageModel> m_model;
+    QString m_instructions;
+    QList<Turn> m_turns;
+    QList<std::shared_ptr<Exchange>> m_exchanges;
+};

@@ -1,0 +1,293 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "Platform/ChatServerAnswers.h"
+#include "Platform/LocalEndpoint.h"
+#include "Platform/LocalLanguageModel.h"
+#include "harness/LoopbackHttpServer.h"
+
+namespace {
+
+using Availability = LanguageModel::Availability;
+using Answer = LoopbackHttpServer::Answer;
+
+QByteArray event(const QString &piece)
+{
+    const QJsonObject delta{{"choices", QJsonArray{QJsonObject{{"index", 0}, {"delta", QJsonObject{{"content", piece}}}}}}};
+    return "data: " + QJsonDocument(delta).toJson(QJsonDocument::Compact) + "\n\n";
+}
+
+Answer models(const QStringList &ids)
+{
+    QJsonArray data;
+    for (const QString &id : ids)
+        data.append(QJsonObject{{"id", id}, {"object", "model"}});
+    return {200, QJsonDocument(QJsonObject{{"object", "list"}, {"data", data}}).toJson()};
+}
+
+// A chat server on loopback: its listing, and a reply written in the given pieces.
+struct StandInServer
+{
+    explicit StandInServer(Answer listing, QList<QByteArray> pieces = {})
+        : server([this, listing, pieces](const LoopbackHttpServer::Request &request) -> Answer {
+            if (request.target.path() == QLatin1String("/v1/models"))
+                return listing;
+            Answer reply{200, {}, "text/event-stream"};
+            reply.chunks = pieces;
+            return reply;
+        })
+    {
+    }
+    LoopbackHttpServer server;
+};
+
+// A model that looks only at `bases` (or the address typed).
+struct Model
+{
+    explicit Model(QList<QUrl> bases, QString typed = {})
+    {
+        model.setUsualBases(std::move(bases));
+        model.setAddressSource([typed] { return typed; });
+    }
+    Availability look()
+    {
+        QObject context;
+        bool checked = false;
+        model.refresh(&context, [&] { checked = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return checked; }, 5000));
+        return model.availability();
+    }
+    LocalLanguageModel model;
+};
+
+struct Reply
+{
+    QStringList pieces;
+    std::optional<LanguageModel::Answer> answer;
+};
+
+void ask(LanguageModel::Conversation &conversation, const QString &prompt, QObject *context, Reply &reply)
+{
+    conversation.respond(
+        prompt, context, [&reply](const LanguageModel::Answer &answer) { reply.answer = answer; },
+        [&reply](const QString &piece) { reply.pieces.append(piece); });
+}
+
+} // namespace
+
+TEST(LocalEndpoint, OnlyPlainHttpToThisComputer)
+{
+    const QList<std::pair<const char *, const char *>> cases = {
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+        {"  localhost:11434 ", "http://localhost:11434"},
+        {"http://LOCALHOST:1234/v1/", "http://localhost:1234"},
+        {"http://127.0.0.1:8000/v1", "http://127.0.0.1:8000"},
+        {"http://127.0.0.1:8000/", "http://127.0.0.1:8000"},
+        {"http://127.0.0.1", "http://127.0.0.1:80"},
+        {"", nullptr},
+        {"https://127.0.0.1:8080", nullptr},         // another scheme
+        {"ftp://localhost:21", nullptr},
+        {"http://192.168.1.10:8080", nullptr},       // another host
+        {"http://example.org:8080", nullptr},
+        {"http://localhost.example.org:8080", nullptr},
+        {"http://127.0.0.1.nip.io:8080", nullptr},
+        {"http://[::ffff:8.8.8.8]:8080", nullptr},
+        {"http://user:pw@127.0.0.1:8080", nullptr},   // user info
+        {"http://127.0.0.1:8080@example.org", nullptr},
+        {"http://127.0.0.1:8080/v1/chat", nullptr},   // a path of its own
+        {"http://127.0.0.1:8080/../v1", nullptr},
+        {"http://127.0.0.1:8080/?to=example.org", nullptr},
+        {"http://127.0.0.1:8080#x", nullptr},
+        {"http://127.0.0.1:99999", nullptr},
+    };
+    for (const auto &[typed, base] : cases) {
+        const auto parsed = LocalEndpoint::parse(QString::fromUtf8(typed));
+        EXPECT_EQ(parsed ? parsed->toString() : QString(), base ? QString::fromLatin1(base) : QString()) << typed;
+    }
+}
+
+TEST(ChatServerAnswers, StreamReadWhateverTheChunking)
+{
+    // Pieces with a multi-byte character, CRLF and LF endings, a comment, an event spread over two
+    // data lines' worth of framing, and the end mark.
+    const QByteArray stream = ": keep-alive\r\n\r\n" + event(QStringLiteral("Grüße, ")) + event(QStringLiteral("Мир 🌍"))
+                              + QByteArray("data: {\"choices\":[{\"delta\":{}}]}\r\n\r\n") + event(QStringLiteral("!"))
+                              + "data: [DONE]\n\n" + event(QStringLiteral("after the end"));
+    const QString whole = QStringLiteral("Grüße, Мир 🌍!");
+    for (qsizetype size : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(7), stream.size()}) {
+        QByteArray pending;
+        QString text;
+        bool done = false;
+        for (qsizetype at = 0; at < stream.size() && !done; at += size) {
+            pending += stream.mid(at, size);
+            const auto part = ChatServerAnswers::readStream(pending);
+            EXPECT_FALSE(part.error) << size;
+            pending.remove(0, part.consumed);
+            text += part.text;
+            done = part.done;
+        }
+        EXPECT_TRUE(done) << size;
+        EXPECT_EQ(text, whole) << size;
+    }
+
+    // The server's own error, and an event that is not an answer.
+    auto part = ChatServerAnswers::readStream(event("a") + "data: {\"error\":{\"message\":\"out of memory\"}}\n\n");
+    EXPECT_EQ(part.text, QStringLiteral("a"));
+    EXPECT_EQ(part.error, QStringLiteral("out of memory"));
+    part = ChatServerAnswers::readStream("data: <html>\n\n");
+    EXPECT_EQ(part.error, QString());
+    // A whole line without its blank line is not an event yet.
+    part = ChatServerAnswers::readStream(event("a").chopped(1));
+    EXPECT_EQ(part.consumed, 0);
+    EXPECT_TRUE(part.text.isEmpty());
+}
+
+// No server, a server without a model or still loading one, a server that is not a chat server,
+// and a server with a model: the first usable one wins.
+TEST(LocalLanguageModel, AvailabilityFromWhatAnswers)
+{
+    const QUrl dead = LoopbackHttpServer::deadUrl();
+    EXPECT_EQ(Model({dead}).look(), Availability::noModel);
+
+    StandInServer empty(models({}));
+    StandInServer loading({503, R"({"error":{"code":503,"message":"Loading model"}})"});
+    StandInServer other({404, "<html>not here</html>", "text/html"});
+    StandInServer ready(models({"qwen2.5:0.5b", "llama3"}));
+    EXPECT_EQ(Model({dead, empty.server.url()}).look(), Availability::notReady);
+    EXPECT_EQ(Model({loading.server.url()}).look(), Availability::notReady);
+    EXPECT_EQ(Model({other.server.url()}).look(), Availability::noModel);
+
+    Model found({dead, other.server.url(), empty.server.url(), ready.server.url()});
+    EXPECT_EQ(found.look(), Availability::available);
+    EXPECT_EQ(found.model.base(), ready.server.url());
+    EXPECT_EQ(found.model.modelId(), QStringLiteral("qwen2.5:0.5b"));
+
+    // The address the user typed replaces the usual ones; one off this computer is never asked.
+    Model typed({ready.server.url()}, empty.server.url().toString() + "/v1");
+    EXPECT_EQ(typed.look(), Availability::notReady);
+    const qsizetype asked = ready.server.requests().size();
+    Model remote({ready.server.url()}, QStringLiteral("http://192.0.2.1:%1").arg(ready.server.port()));
+    EXPECT_EQ(remote.look(), Availability::noModel);
+    EXPECT_EQ(ready.server.requests().size(), asked);
+    EXPECT_FALSE(remote.model.makeConversation(QStringLiteral("Be brief.")));
+}
+
+TEST(LocalLanguageModel, StreamsTheReplyPieceByPieceAndRemembersTheTurns)
+{
+    StandInServer stand(models({"tiny"}), {event("The sky "), event("is blue") + event(" because"), event(" of scattering."),
+                                            "data: [DONE]\n\n"});
+    Model local({stand.server.url()});
+    ASSERT_EQ(local.look(), Availability::available);
+    const auto conversation = local.model.makeConversation(QStringLiteral("Be brief."));
+    ASSERT_TRUE(conversation);
+
+    QObject context;
+    Reply first;
+    ask(*conversation, QStringLiteral("Why is the sky blue?"), &context, first);
+    // The first pieces show before the reply is whole.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first.pieces.isEmpty(); }, 5000));
+    EXPECT_FALSE(first.answer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.answer.has_value(); }, 5000));
+    EXPECT_GE(first.pieces.size(), 2);
+    EXPECT_EQ(first.pieces.join(QString()), QStringLiteral("The sky is blue because of scattering."));
+    EXPECT_EQ(first.answer->text, QStringLiteral("The sky is blue because of scattering."));
+
+    Reply second;
+    ask(*conversation, QStringLiteral("Really?"), &context, second);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.answer.has_value(); }, 5000));
+
+    const auto &recorded = stand.server.recorded();
+    ASSERT_EQ(recorded.size(), 3);
+    EXPECT_EQ(recorded[2].method, "POST");
+    EXPECT_EQ(recorded[2].target.path(), QStringLiteral("/v1/chat/completions"));
+    EXPECT_FALSE(recorded[2].hasHeader("authorization"));
+    const QJsonObject body = QJsonDocument::fromJson(recorded[2].body).object();
+    EXPECT_EQ(body.value("model").toString(), QStringLiteral("tiny"));
+    EXPECT_TRUE(body.value("stream").toBool());
+    QStringList turns;
+    for (const QJsonValue &message : body.value("messages").toArray())
+        turns << message["role"].toString() + ": " + message["content"].toString();
+    EXPECT_EQ(turns, (QStringList{"system: Be brief.", "user: Why is the sky blue?",
+                                  "assistant: The sky is blue because of scattering.", "user: Really?"}));
+}
+
+TEST(LocalLanguageModel, StopMidStreamClosesTheReply)
+{
+    QList<QByteArray> pieces;
+    for (int i = 0; i < 50; ++i)
+        pieces.append(event(QStringLiteral("word%1 ").arg(i)));
+    StandInServer stand(models({"tiny"}), pieces);
+    Model local({stand.server.url()});
+    ASSERT_EQ(local.look(), Availability::available);
+    const auto conversation = local.model.makeConversation(QStringLiteral("Be brief."));
+    QObject context;
+    Reply reply;
+    ask(*conversation, QStringLiteral("Count"), &context, reply);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.pieces.size() >= 2; }, 5000));
+    conversation->cancel();
+    const qsizetype shown = reply.pieces.size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stand.server.abandoned() == 1; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(reply.pieces.size(), shown);
+    EXPECT_FALSE(reply.answer);
+
+    // The stopped question is not part of the next one's history.
+    Reply next;
+    ask(*conversation, QStringLiteral("Again"), &context, next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stand.server.recorded().size() == 3; }, 5000));
+    conversation->cancel();
+    EXPECT_EQ(QJsonDocument::fromJson(stand.server.recorded()[2].body).object().value("messages").toArray().size(), 2);
+}
+
+TEST(LocalLanguageModel, FailuresGiveReadableErrors)
+{
+    struct Case
+    {
+        const char *name;
+        Answer chat;
+        QString error;
+    };
+    Answer cut{200, event("half").chopped(3), "text/event-stream"};
+    const QList<Case> cases = {
+        {"server's message", {404, R"({"error":{"message":"model \"tiny\" not found"}})"}, "model \"tiny\" not found"},
+        {"bare status", {500, "oops", "text/plain"}, "The model server answered with status 500."},
+        {"not an answer", {200, "<html></html>", "text/html"}, "The model server's answer can't be read."},
+        {"error event", {200, R"(data: {"error":"context too long"})" "\n\n", "text/event-stream"}, "context too long"},
+        {"cut short", cut, "The model server's answer can't be read."},
+        {"connection dropped", {200, {}, {}, {}, 0, Answer::Action::Close}, "The model server on this computer can't be reached."},
+    };
+    for (const Case &c : cases) {
+        LoopbackHttpServer server([&c](const LoopbackHttpServer::Request &request) {
+            return request.target.path() == QLatin1String("/v1/models") ? models({"tiny"}) : c.chat;
+        });
+        Model local({server.url()});
+        ASSERT_EQ(local.look(), Availability::available);
+        const auto conversation = local.model.makeConversation(QStringLiteral("Be brief."));
+        QObject context;
+        Reply reply;
+        ask(*conversation, QStringLiteral("Hi"), &context, reply);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reply.answer.has_value(); }, 5000)) << c.name;
+        EXPECT_FALSE(reply.answer->text) << c.name;
+        EXPECT_EQ(reply.answer->error, c.error) << c.name;
+    }
+
+    // A server that answers whole, not streamed, is read too.
+    LoopbackHttpServer whole([](const LoopbackHttpServer::Request &request) {
+        return request.target.path() == QLatin1String("/v1/models")
+                   ? models({"tiny"})
+                   : Answer{200, R"({"choices":[{"message":{"role":"assistant","content":"Hello."}}]})"};
+    });
+    Model local({whole.url()});
+    ASSERT_EQ(local.look(), Availability::available);
+    QObject context;
+    Reply reply;
+    const auto conversation = local.model.makeConversation(QString());
+    ask(*conversation, QStringLiteral("Hi"), &context, reply);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.answer.has_value(); }, 5000));
+    EXPECT_EQ(reply.answer->text, QStringLiteral("Hello."));
+}
