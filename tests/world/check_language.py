@@ -14,11 +14,12 @@ the few words in KEPT. Words of one or two letters count only in a language writ
 script: in a Latin one they are as often the language's own ("in", "an") or its dates' ("Do").
 """
 import ast
-import json
 import os
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
+
+from check import read_lines
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -26,13 +27,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 KEPT = {
     "english",  # the language menu names each language in its own tongue
     "tamsel",  # the program's name
+    "kb",  # kB/s: a unit symbol
+    "tok",  # tokens' short unit after a compact number
 }
 # Places whose texts are English data in every language, and why.
 KEPT_PLACES = {
     "ascii panel": "Unicode's character names, which exist only in English",
 }
-# Web addresses and names written like them ("Crypto.com") are names.
-ADDRESS = re.compile(r"\b[\w-]+(?:\.[\w-]+)*\.(?:com|org|net|io|eu)\b")
+# Mail and web addresses, names written like them ("Crypto.com") and identifiers are names.
+ADDRESS = re.compile(r"[\w.+-]+@[\w.-]+|\b[\w-]+(?:\.[\w-]+)*\.(?:com|org|net|io|eu|app)\b|\b[0-9A-Fa-f]{8}(?:-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}\b")
 
 WORD = re.compile(r"[A-Za-z][A-Za-z'’]*")
 PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
@@ -75,7 +78,16 @@ def string_literals(path):
     return [text]
 
 
+def initials(text):
+    """"AQ" for "Ada Quayside": tiles show a name's initials."""
+    found = set()
+    for name in re.findall(r"[A-Z][a-z]+(?: [A-Z][a-z]+)+", text):
+        found.add("".join(part[0] for part in name.split()).lower())
+    return found
+
+
 def world_words():
+    """Words of the data the world serves, and of the machine's processor (the system tiles)."""
     found = set()
     for folder in ("web", "desktop"):
         for name in os.listdir(os.path.join(HERE, folder)):
@@ -83,7 +95,13 @@ def world_words():
                 for literal in string_literals(os.path.join(HERE, folder, name)):
                     found |= words(literal)
     for literal in string_literals(os.path.join(HERE, "world_files.py")):
-        found |= words(literal)
+        found |= words(literal) | initials(literal)
+    with open(os.path.join(HERE, "world.sh"), encoding="utf-8") as f:
+        for description in re.findall(r"description=['\"]([^'\"]+)", f.read()):
+            found |= words(description)
+    if os.path.exists("/proc/cpuinfo"):
+        with open("/proc/cpuinfo", encoding="utf-8", errors="replace") as f:
+            found |= words(" ".join(re.findall(r"^model name\s*:(.*)$", f.read(), re.M)))
     return found
 
 
@@ -119,11 +137,7 @@ def main(out, language, catalogue):
     other_script = re.compile(r"[^\W\d_A-Za-z\u00C0-\u024F]")
     latin_is_foreign = sum(bool(other_script.search(forms[0])) for _, forms in entries if forms) > len(entries) / 2
     failures = []
-    path = os.path.join(out, language, "texts.jsonl")
-    records = []
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            records = [json.loads(line) for line in f if line.strip()]
+    records = read_lines(os.path.join(out, language, "texts.jsonl"))
     if not records or records[-1] != {"done": True}:
         failures.append("probe: the texts file is missing or unfinished")
     if not any("settings" in record for record in records):
