@@ -183,6 +183,16 @@
     </message>
 </context>
 <context>
+    <name>SystemFormats</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>WaterTracker</name>
     <message numerus="yes">
         <source>%1 of %n glasses</source>

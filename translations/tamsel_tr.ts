@@ -3763,6 +3763,23 @@
         <source>Open System Monitor</source>
         <translation>Sistem İzleyicisini Aç</translation>
     </message>
+    <message>
+        <source>CPU</source>
+        <translation>İşlemci</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+</context>
+<context>
+    <name>SystemFormats</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n bayt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SystemWidget</name>
@@ -4235,6 +4252,38 @@
     <message>
         <source>%1 wind</source>
         <translation>%1 rüzgârı</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>KD</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>GD</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>KB</translation>
     </message>
 </context>
 <context>

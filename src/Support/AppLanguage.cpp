@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <QVariantMap>
 
+#include "Platform/IcuText.h"
 #include "Platform/UserDefaults.h"
 
 namespace {
@@ -222,6 +223,9 @@ QString installTranslators(QCoreApplication &app, const QString &directory)
         const QString name = bareLocale(id(language));
         const QString region = QLocale::territoryToCode(QLocale::system().territory());
         QLocale::setDefault(QLocale(name.contains(QLatin1Char('_')) || region.isEmpty() ? name : name + QLatin1Char('_') + region));
+        // ICU calls that take no locale follow it too, not the environment's.
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale::setDefault(IcuText::icuLocale(QLocale()), status);
     }
     if (catalogue.isEmpty())
         return QString();

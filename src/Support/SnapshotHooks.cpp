@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QSaveFile>
 #include <QTimer>
@@ -233,7 +234,28 @@ struct PlacedText
 {
     QRectF rect; // in the area's coordinates
     QString text;
+    bool clipped = false;
 };
+
+// Whether a text item's glyphs run past its own box or past the clip around it. An elided
+// text fits by construction; one that neither elides nor wraps is cut at whatever clips it,
+// or spills over its neighbours when nothing does.
+bool isClipped(const QQuickItem *item, const QQuickItem *area, const QRectF &clip)
+{
+    if (!item->inherits("QQuickText"))
+        return false;
+    if (item->property("truncated").toBool())
+        return false;
+    const double drawn = item->property("contentWidth").toDouble();
+    constexpr double slack = 1;
+    if (drawn > item->width() + slack)
+        return true;
+    // Where the glyphs sit inside the box: Text.AlignLeft 1, AlignRight 2, AlignHCenter 4.
+    const int align = item->property("effectiveHorizontalAlignment").toInt();
+    const double left = align == 2 ? item->width() - drawn : align == 4 ? (item->width() - drawn) / 2 : 0;
+    const QRectF glyphs = item->mapRectToItem(area, QRectF(left, 0, drawn, item->height()));
+    return glyphs.left() < clip.left() - slack || glyphs.right() > clip.right() + slack;
+}
 
 // What a text item shows, or nothing for an item that is not text or shows no readable text.
 std::optional<QString> shownText(const QQuickItem *item)
@@ -255,25 +277,27 @@ std::optional<QString> shownText(const QQuickItem *item)
     return std::nullopt;
 }
 
-void collectTexts(const QQuickItem *item, const QQuickItem *area, const QRectF &clip, QList<PlacedText> &out)
+// With `scrolled`, texts a clipping parent hides count too (a page's texts below the fold).
+void collectTexts(const QQuickItem *item, const QQuickItem *area, const QRectF &clip, QList<PlacedText> &out,
+                  bool scrolled = false)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
     const QRectF bounds = item->mapRectToItem(area, QRectF(0, 0, item->width(), item->height()));
     if (std::optional<QString> text = shownText(item); text && !text->trimmed().isEmpty()) {
-        if (clip.intersects(bounds))
-            out.append({bounds, *text});
+        if (scrolled || clip.intersects(bounds))
+            out.append({bounds, *text, isClipped(item, area, clip)});
     }
-    const QRectF inner = item->clip() ? clip.intersected(bounds) : clip;
+    const QRectF inner = item->clip() && !scrolled ? clip.intersected(bounds) : clip;
     if (inner.isEmpty())
         return;
     for (const QQuickItem *child : item->childItems())
-        collectTexts(child, area, inner, out);
+        collectTexts(child, area, inner, out, scrolled);
 }
 
 // Lines top to bottom (texts whose vertical centres fall within one another's extent share a
 // line, whatever their sizes), each line left to right.
-QStringList readingOrder(QList<PlacedText> texts)
+QList<PlacedText> readingOrder(QList<PlacedText> texts)
 {
     std::stable_sort(texts.begin(), texts.end(),
                      [](const PlacedText &a, const PlacedText &b) { return a.rect.center().y() < b.rect.center().y(); });
@@ -289,14 +313,30 @@ QStringList readingOrder(QList<PlacedText> texts)
             lineBottom = std::max(lineBottom, text.rect.bottom());
         }
     }
-    QStringList result;
+    QList<PlacedText> result;
     for (QList<PlacedText> &line : lines) {
         std::stable_sort(line.begin(), line.end(),
                          [](const PlacedText &a, const PlacedText &b) { return a.rect.left() < b.rect.left(); });
-        for (const PlacedText &text : line)
-            result.append(text.text);
+        result.append(line);
     }
     return result;
+}
+
+QList<PlacedText> placedTexts(const QQuickItem *area, bool scrolled = false)
+{
+    QList<PlacedText> texts;
+    if (area)
+        collectTexts(area, area, QRectF(0, 0, area->width(), area->height()), texts, scrolled);
+    return readingOrder(std::move(texts));
+}
+
+QStringList textsOf(const QList<PlacedText> &placed, bool onlyClipped = false)
+{
+    QStringList texts;
+    for (const PlacedText &text : placed)
+        if (!onlyClipped || text.clipped)
+            texts.append(text.text);
+    return texts;
 }
 
 // The first item under `item`, itself included, that matches, depth first. (Delegates of the
@@ -322,8 +362,8 @@ bool namesPanel(const QQuickItem *item)
 class TileTextRun : public QObject
 {
 public:
-    TileTextRun(QString file, int settleMs, std::function<void(bool)> done)
-        : m_file(std::move(file)), m_settleMs(settleMs), m_done(std::move(done))
+    TileTextRun(QString file, int settleMs, bool settingsPages, std::function<void(bool)> done)
+        : m_file(std::move(file)), m_settleMs(settleMs), m_settingsPages(settingsPages), m_done(std::move(done))
     {
     }
 
@@ -334,8 +374,8 @@ public:
         for (const QString &kind : kinds) {
             const QString name = QStringLiteral("tile:") + kind;
             QQuickItem *tile = findItem(bar, [&](const QQuickItem *item) { return item->objectName() == name; });
-            Record record{kind, tile ? visibleTexts(tile) : QStringList(), {}, tile};
-            m_records.append(record);
+            const QList<PlacedText> placed = placedTexts(tile);
+            m_records.append({kind, textsOf(placed), textsOf(placed, true), {}, tile});
         }
         nextPanel();
     }
@@ -345,8 +385,15 @@ private:
     {
         QString kind;
         QStringList texts;
+        QStringList clipped;
         std::optional<QStringList> panel;
         QPointer<QQuickItem> tile;
+    };
+    struct Page
+    {
+        QString page;
+        QStringList texts;
+        QStringList clipped;
     };
 
     void nextPanel()
@@ -376,7 +423,28 @@ private:
             });
             return;
         }
-        finish();
+        if (m_settingsPages)
+            nextPage();
+        else
+            finish();
+    }
+
+    // Each settings page in turn, every text on it, scrolled out of sight or not.
+    void nextPage()
+    {
+        const QList<SettingsPage> pages = allCases<SettingsPage>();
+        if (m_pages.size() >= pages.size()) {
+            finish();
+            return;
+        }
+        const SettingsPage page = pages.at(m_pages.size());
+        SettingsWindowController::show(page);
+        QTimer::singleShot(m_settleMs, this, [this, page] {
+            QQuickView *window = SettingsWindowController::shared().window();
+            const QList<PlacedText> placed = placedTexts(window ? window->rootObject() : nullptr, true);
+            m_pages.append({rawValue(page), textsOf(placed), textsOf(placed, true)});
+            nextPage();
+        });
     }
 
     // TAMSEL_PANEL_PROMPT names a kind and what to type into its panel's prompt field.
@@ -418,13 +486,21 @@ private:
     void finish()
     {
         QByteArray lines;
+        const auto add = [&lines](QJsonObject object, const QStringList &clipped) {
+            if (!clipped.isEmpty())
+                object.insert(QStringLiteral("clipped"), QJsonArray::fromStringList(clipped));
+            lines += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+        };
         for (const Record &record : std::as_const(m_records)) {
             QJsonObject object{{QStringLiteral("kind"), record.kind},
                                {QStringLiteral("texts"), QJsonArray::fromStringList(record.texts)}};
             if (record.panel)
                 object.insert(QStringLiteral("panel"), QJsonArray::fromStringList(*record.panel));
-            lines += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+            add(object, record.clipped);
         }
+        for (const Page &page : std::as_const(m_pages))
+            add({{QStringLiteral("settings"), page.page}, {QStringLiteral("texts"), QJsonArray::fromStringList(page.texts)}},
+                page.clipped);
         lines += QJsonDocument(QJsonObject{{QStringLiteral("done"), true}}).toJson(QJsonDocument::Compact) + '\n';
         QSaveFile out(m_file);
         const bool ok = out.open(QIODevice::WriteOnly) && out.write(lines) == lines.size() && out.commit();
@@ -436,8 +512,10 @@ private:
 
     QString m_file;
     int m_settleMs;
+    bool m_settingsPages;
     std::function<void(bool)> m_done;
     QList<Record> m_records;
+    QList<Page> m_pages;
     qsizetype m_next = 0;
 };
 
@@ -445,15 +523,17 @@ private:
 
 QStringList visibleTexts(const QQuickItem *area)
 {
-    QList<PlacedText> texts;
-    if (area)
-        collectTexts(area, area, QRectF(0, 0, area->width(), area->height()), texts);
-    return readingOrder(std::move(texts));
+    return textsOf(placedTexts(area));
+}
+
+QStringList clippedTexts(const QQuickItem *area)
+{
+    return textsOf(placedTexts(area), true);
 }
 
 void writeTileTexts(const QString &file, int panelSettleMs, std::function<void(bool)> done)
 {
-    auto *run = new TileTextRun(file, panelSettleMs, std::move(done));
+    auto *run = new TileTextRun(file, panelSettleMs, qEnvironmentVariableIsSet("TAMSEL_SETTINGS_TEXTS"), std::move(done));
     run->start();
 }
 

@@ -26,10 +26,14 @@ class QQuickWindow;
 //                                      JSON Lines in bar order: {"kind", "texts", "panel"}, the
 //                                      panel's texts only for a kind with a pop-up panel (the
 //                                      component its widget names in a `popover` property, opened
-//                                      and closed again for the reading); then {"done": true}
+//                                      and closed again for the reading); with "clipped", the
+//                                      tile's texts cut off rather than elided; then {"done": true}
 //   TAMSEL_PANEL_PROMPT=<kind>=<text>  with TAMSEL_TILE_TEXTS: types <text> into the prompt
 //                                      field of that kind's panel and presses Return, then reads
 //                                      the panel once the field takes input again
+//   TAMSEL_SETTINGS_TEXTS=1            with TAMSEL_TILE_TEXTS, also each settings page's texts
+//                                      (scrolled out of sight or not), as {"settings", "texts"}
+//                                      records before the last
 //   TAMSEL_FIRST_FRAME=1               one line on standard error when the bar's first frame
 //                                      is on screen: "tamsel: first frame <seconds since epoch>"
 //   TAMSEL_LIST_KINDS=1                prints the raw value of every kind the gallery offers,
@@ -76,6 +80,9 @@ void renderGallery(const QString &file, std::function<void(bool)> done = {});
 // least partly inside the area and every clipping parent; symbol glyphs, empty texts and
 // hidden input (passwords) left out.
 QStringList visibleTexts(const QQuickItem *area);
+// Those of them cut off rather than elided: wider than their own box, or running past the
+// area or a clipping parent.
+QStringList clippedTexts(const QQuickItem *area);
 
 // Writes the tile-text records of the bar (see TAMSEL_TILE_TEXTS) into `file`; opens each
 // tile's panel in turn and waits `panelSettleMs` before reading it.

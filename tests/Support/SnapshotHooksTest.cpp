@@ -169,4 +169,32 @@ Item {
     EXPECT_TRUE(SnapshotHooks::visibleTexts(nullptr).isEmpty());
 }
 
+// A text that does not fit must be elided: cut off by its box, the area's edge or a clipping
+// parent, it counts as clipped.
+TEST(SnapshotHooks, ClippedTexts)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick
+Item {
+    width: 200; height: 100
+    Text { y: 0; width: 40; text: "elided long text"; elide: Text.ElideRight }
+    Text { y: 15; width: 40; text: "cut long text" }
+    Text { y: 30; x: 170; text: "past the edge" }
+    Text { y: 45; x: -5; text: "before the edge" }
+    Text { y: 60; x: 100; width: 100; text: "fits"; horizontalAlignment: Text.AlignRight }
+    Text { y: 75; x: 120; width: 200; text: "centred"; horizontalAlignment: Text.AlignHCenter }
+    Item {
+        x: 0; y: 90; width: 30; height: 10; clip: true
+        Text { text: "clipped by its parent" }
+    }
+}
+)", QUrl(QStringLiteral("qrc:/test/Clipped.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    auto *area = qobject_cast<QQuickItem *>(root.get());
+    ASSERT_TRUE(area) << component.errorString().toStdString();
+    EXPECT_EQ(SnapshotHooks::clippedTexts(area),
+              QStringList({"cut long text", "past the edge", "before the edge", "centred", "clipped by its parent"}));
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 # under a temporary folder and is stopped on exit.
 #
 #   tests/world/world.sh [--check] OUT
+#   tests/world/world.sh --languages "de ru" OUT
 #
 # Leaves in OUT: texts.jsonl (the tiles' texts), notifications.jsonl and calls.jsonl (what the
 # desktop stand-ins got), requests.log (the web server's), model_requests.log (the local model's
@@ -12,6 +13,10 @@
 # timing (seconds from start to the probe's file). Exits non-zero when the world could not be set
 # up or the program did not write its texts in time; with --check, also when check.py finds a
 # fault in what the program showed.
+#
+# With --languages, the program runs once per interface language instead, in the same world, and
+# leaves OUT/<language>/texts.jsonl (the tiles' and every settings page's texts), tamsel.log and
+# exit-status, for check_language.py.
 #
 # Environment: TAMSEL_BINARY (default: the test build's program), TAMSEL_BUILD_DIR (build/test),
 # WORLD_DESKTOP (default: the build's world_desktop),
@@ -21,7 +26,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 check=0
+languages=
 [ "${1:-}" = --check ] && { check=1; shift; }
+[ "${1:-}" = --languages ] && { languages=${2:?usage: world.sh --languages "de ru" OUT}; shift 2; }
 out=${1:?usage: world.sh [--check] OUT}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
@@ -152,12 +159,47 @@ pids+=($!)
 read -r -t 10 number <"$WORLD/x.fd" || fail "the X server did not start"
 export DISPLAY=:$number
 # The program ------------------------------------------------------------------------------------
+run_env() {
+  TAMSEL_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb TAMSEL_SNAPSHOT_DELAY=$delay \
+    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} exec "$@"
+}
+# Stops the program $1 and records how it ended in $2.
+stop_bar() {
+  local status=0
+  kill -TERM "$1"
+  timeout 20 tail --pid="$1" -f /dev/null || kill -KILL "$1"
+  wait "$1" || status=$?
+  echo "$status" >"$2"
+}
+if [ -n "$languages" ]; then
+  # One world for every language: each run starts from the world's settings, with only the
+  # recorded choice added (a run stores what it names in its own language, such as a profile).
+  cp "$WORLD/config/tamsel/defaults.json" "$WORLD/defaults.json"
+  for language in $languages; do
+    mkdir -p "$out/$language"
+    python3 -c 'import json, sys
+source, path, language = sys.argv[1:]
+defaults = json.load(open(source))
+defaults["AppleLanguages"] = [language]
+json.dump(defaults, open(path, "w"), indent=1)' "$WORLD/defaults.json" "$WORLD/config/tamsel/defaults.json" "$language"
+    rm -f "$out/$language/texts.jsonl"
+    TAMSEL_TILE_TEXTS="$out/$language/texts.jsonl" TAMSEL_SETTINGS_TEXTS=1 run_env "$binary" >"$out/$language/tamsel.log" 2>&1 &
+    bar=$!
+    pids+=($bar)
+    await $((delay + 150)) grep -q '"done"' "$out/$language/texts.jsonl" 2>/dev/null || {
+      kill -0 $bar 2>/dev/null || fail "the program ended early (see $out/$language/tamsel.log)"
+      fail "no texts from the program within $((delay + 150)) s"
+    }
+    stop_bar $bar "$out/$language/exit-status"
+  done
+  awk -v a="$started" -v e="$EPOCHREALTIME" 'BEGIN { printf "total %.1f\n", e - a }' >"$out/timing"
+  cat "$out/timing" >&2
+  exit 0
+fi
 rm -f "$out/texts.jsonl"
 ready=$EPOCHREALTIME
-TAMSEL_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb TAMSEL_TILE_TEXTS="$out/texts.jsonl" TAMSEL_SNAPSHOT_DELAY=$delay \
-  TAMSEL_PANEL_PROMPT="ask=When does the tide turn?" \
-  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
-  "$binary" >"$out/tamsel.log" 2>&1 &
+TAMSEL_TILE_TEXTS="$out/texts.jsonl" TAMSEL_PANEL_PROMPT="ask=When does the tide turn?" \
+  run_env "$binary" >"$out/tamsel.log" 2>&1 &
 bar=$!
 pids+=($bar)
 # What is on the clipboard at start-up counts as seen, so the owner copies once the bar is up.
@@ -182,11 +224,7 @@ texts_at=$EPOCHREALTIME
 kill -0 $bar 2>/dev/null || fail "the program ended before it was stopped (see $out/tamsel.log)"
 for f in notifications.jsonl calls.jsonl; do cp "$WORLD/desktop/$f" "$out/$f" 2>/dev/null || : >"$out/$f"; done
 cp "$WORLD/config/tamsel/defaults.json" "$out/defaults.json"
-kill -TERM $bar
-status=0
-timeout 20 tail --pid=$bar -f /dev/null || kill -KILL $bar
-wait $bar || status=$?
-echo "$status" >"$out/exit-status"
+stop_bar $bar "$out/exit-status"
 awk -v a="$started" -v b="$ready" -v c="$texts_at" -v e="$EPOCHREALTIME" \
   'BEGIN { printf "setup %.1f\ntexts %.1f\ntotal %.1f\n", b - a, c - b, e - a }' >"$out/timing"
 cat "$out/timing" >&2

@@ -45,7 +45,9 @@ Item {
         model: timeline.track.labels
         Text {
             required property var modelData
-            x: modelData.x - implicitWidth / 2
+            // Centred on its hour, but kept inside the tile where the label is wider than the
+            // room at either end ("08 Uhr").
+            x: Math.max(0, Math.min(timeline.width - implicitWidth, modelData.x - implicitWidth / 2))
             y: 27 - implicitHeight / 2
             text: modelData.text
             textFormat: Text.PlainText

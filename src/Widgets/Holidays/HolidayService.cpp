@@ -48,7 +48,7 @@ QString HolidayService::regionCode() const
 
 QString HolidayService::regionName() const
 {
-    return regionName(regionCode(), m_options.locale);
+    return regionName(regionCode(), m_options.textLocale);
 }
 
 QUrl HolidayService::requestUrl() const
@@ -139,7 +139,7 @@ QString HolidayService::nextWhen() const
 {
     if (!hasNext())
         return {};
-    return when(*HolidayAnswer::day(m_holidays.first().date), today(), m_options.locale);
+    return when(*HolidayAnswer::day(m_holidays.first().date), today(), m_options.textLocale);
 }
 
 QVariantList HolidayService::rows() const
@@ -152,7 +152,7 @@ QVariantList HolidayService::rows() const
             {QStringLiteral("id"), h.id()},
             {QStringLiteral("localName"), h.localName},
             {QStringLiteral("name"), h.name == h.localName ? QString() : h.name},
-            {QStringLiteral("when"), day ? when(*day, now, m_options.locale) : QString()},
+            {QStringLiteral("when"), day ? when(*day, now, m_options.textLocale) : QString()},
         });
     }
     return rows;

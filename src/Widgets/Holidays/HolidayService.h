@@ -48,7 +48,10 @@ public:
         HttpClient *http = nullptr; // none: the shared client
         std::function<QDateTime()> now;
         std::function<QUrl()> baseUrl; // none: the "publicHolidays" endpoint
-        QLocale locale = QLocale::system();
+        QLocale locale = QLocale::system(); // the desktop's region: whose holidays
+        // Dates and the region's name read in the interface language, which may not be the
+        // desktop's.
+        QLocale textLocale = QLocale();
         QTimeZone zone = QTimeZone::systemTimeZone();
     };
 

@@ -45,7 +45,7 @@ Item {
 
         DetailSection {
             width: parent.width
-            title: "CPU"
+            title: qsTr("CPU")
             value: SystemFormats.percent(monitor.cpuTotal)
             CoreBars {
                 width: parent.width
@@ -61,7 +61,7 @@ Item {
 
         DetailSection {
             width: parent.width
-            title: "GPU"
+            title: qsTr("GPU")
             value: monitor.hasGpuUtilization ? SystemFormats.percent(monitor.gpuUtilization) : "—"
             UsageBar {
                 width: parent.width

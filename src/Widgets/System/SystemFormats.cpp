@@ -119,6 +119,9 @@ QString SystemFormats::fileBytes(double bytes)
 QString SystemFormats::memoryBytes(double bytes)
 {
     const qint64 whole = clampedToInteger(bytes, 0, std::numeric_limits<qint64>::max());
+    // Qt words every count of bytes with one form ("0 байты"); the catalogue has each plural.
+    if (whole < 1024)
+        return tr("%n bytes", nullptr, int(whole));
     return QLocale().formattedDataSize(whole, 2, QLocale::DataSizeTraditionalFormat);
 }
 

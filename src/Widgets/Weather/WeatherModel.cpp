@@ -115,7 +115,10 @@ QString WeatherModel::windSpeedText(std::optional<double> metresPerSecond)
 
 QString WeatherModel::compassPoint(double degrees)
 {
-    static const char *const names[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    static const char *const names[] = {
+        QT_TR_NOOP("N"), QT_TR_NOOP("NE"), QT_TR_NOOP("E"), QT_TR_NOOP("SE"),
+        QT_TR_NOOP("S"), QT_TR_NOOP("SW"), QT_TR_NOOP("W"), QT_TR_NOOP("NW"),
+    };
     if (!std::isfinite(degrees))
         return {};
     // Into [0, 360) first, so no negative remainder can index the names.
@@ -123,7 +126,7 @@ QString WeatherModel::compassPoint(double degrees)
     if (normal < 0)
         normal += 360;
     const std::optional<qint64> step = roundedToInteger(normal / 45);
-    return step ? QLatin1String(names[*step % 8]) : QString();
+    return step ? tr(names[*step % 8]) : QString();
 }
 
 QString WeatherModel::windDirectionText(std::optional<double> degrees)

@@ -77,17 +77,22 @@ TEST(HolidayService, RegionAndDayLabels)
     struct Case
     {
         QLocale locale;
+        QLocale textLocale;
         const char *path;
         const char *name;
     };
+    const QLocale german(QLocale::German, QLocale::Germany);
     const Case cases[] = {
-        {QLocale(QLocale::German, QLocale::Germany), "/api/v3/NextPublicHolidays/DE", "Deutschland"},
-        {QLocale::c(), "/api/v3/NextPublicHolidays/US", "United States"},
-        {QLocale(QStringLiteral("es_419")), "/api/v3/NextPublicHolidays/419", "Latinoamérica"},
+        {german, german, "/api/v3/NextPublicHolidays/DE", "Deutschland"},
+        {QLocale::c(), QLocale::c(), "/api/v3/NextPublicHolidays/US", "United States"},
+        {QLocale(QStringLiteral("es_419")), QLocale(QStringLiteral("es_419")), "/api/v3/NextPublicHolidays/419", "Latinoamérica"},
+        // A chosen interface language names the desktop's region; it does not move it.
+        {german, QLocale(QLocale::Russian), "/api/v3/NextPublicHolidays/DE", "Германия"},
     };
     for (const Case &c : cases) {
         HolidayService::Options options;
         options.locale = c.locale;
+        options.textLocale = c.textLocale;
         options.baseUrl = [] { return QUrl(QStringLiteral("https://holidays.example/")); };
         HolidayService service(options);
         EXPECT_EQ(service.requestUrl().host(), QStringLiteral("holidays.example"));
@@ -118,6 +123,7 @@ protected:
         options.now = [this] { return clock; };
         options.baseUrl = [this] { return server.url(); };
         options.locale = QLocale(QLocale::German, QLocale::Germany);
+        options.textLocale = options.locale;
         options.zone = QTimeZone::utc();
         return options;
     }()};

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Widgets/System/SystemFormats.h"
+#include "harness/InterfaceLanguage.h"
 
 namespace {
 
@@ -95,6 +96,15 @@ TEST(SystemFormats, RatesInDecimalUnitsMemoryInBinary)
         EXPECT_EQ(SystemFormats::rate(c.rate), QLatin1String(c.text)) << c.rate;
     EXPECT_EQ(SystemFormats::memoryBytes(1536), QStringLiteral("1.50 kB"));
     EXPECT_EQ(SystemFormats::memoryBytes(16.0 * 1024 * 1024 * 1024), QStringLiteral("16.00 GB"));
+}
+
+// Below a kilobyte the count takes its language's plural form (Qt's own text has one form).
+TEST(SystemFormats, BytesTakeTheirPluralForm)
+{
+    const InterfaceLanguage russian(AppLanguage::russian);
+    const std::pair<double, const char *> cases[] = {{0, "0 байт"}, {1, "1 байт"}, {3, "3 байта"}, {11, "11 байт"}};
+    for (const auto &[bytes, text] : cases)
+        EXPECT_EQ(SystemFormats::memoryBytes(bytes), QString::fromUtf8(text)) << bytes;
 }
 
 TEST(SystemFormats, ChartGeometry)

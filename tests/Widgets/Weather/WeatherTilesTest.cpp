@@ -8,6 +8,7 @@
 #include "Widgets/Weather/SunModel.h"
 #include "Widgets/Weather/WeatherDrawing.h"
 #include "Widgets/Weather/WeatherModel.h"
+#include "harness/InterfaceLanguage.h"
 
 namespace {
 
@@ -34,6 +35,14 @@ TEST(WeatherTexts, TemperaturesSpeedsAndDirections)
     EXPECT_EQ(WeatherModel::windDirectionText(225), QStringLiteral("SW wind"));
     EXPECT_EQ(WeatherModel::windDirectionText(std::nullopt), QStringLiteral("Wind"));
     EXPECT_EQ(WeatherModel::windDirectionText(NAN), QStringLiteral("Wind"));
+}
+
+// The compass points are texts of the catalogue, not letters of English alone.
+TEST(WeatherTexts, DirectionsReadInTheChosenLanguage)
+{
+    const InterfaceLanguage russian(AppLanguage::russian);
+    EXPECT_EQ(WeatherModel::windDirectionText(315), QStringLiteral("Ветер СЗ"));
+    EXPECT_EQ(WeatherModel::compassPoint(90), QStringLiteral("В"));
 }
 
 QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
