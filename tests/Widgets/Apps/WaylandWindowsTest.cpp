@@ -1,6 +1,9 @@
 // Window lists on Wayland: the bookkeeping of toplevel events, the merge with XWayland's list,
 // and the whole source on a real compositor (a headless sway running a native client).
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@
 #include "Platform/MergedDesktopWindows.h"
 #include "Platform/ToplevelList.h"
 #include "Platform/WaylandDesktopWindows.h"
+#include "Support/QmlSupport.h"
 #include "Widgets/Apps/AppSwitcherModel.h"
 #include "fakes/FakeDesktopWindows.h"
 #include "harness/Eventually.h"
@@ -133,6 +137,30 @@ TEST(MergedDesktopWindows, RoutesEachWindowToItsSourceAndTellsWhatItMisses)
     EXPECT_FALSE(none.isAvailable());
     EXPECT_TRUE(MergedDesktopWindows(&x11, &none, true).missesWindows());
     EXPECT_FALSE(MergedDesktopWindows(&x11, &none, false).missesWindows());
+}
+
+// On GNOME's Wayland session the switcher would stay empty; it says why instead.
+TEST(AppSwitcherTile, SaysWhenTheDesktopKeepsItsWindowsToItself)
+{
+    FakeDesktopWindows windows;
+    windows.misses = true;
+    QQmlEngine engine;
+    setUpQmlEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData("import Tamsel\nAppSwitcherWidget {}", QUrl(QStringLiteral("qrc:/test/Switcher.qml")));
+    std::unique_ptr<QQuickItem> tile(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_TRUE(tile) << component.errorString().toStdString();
+    QQuickItem *note = tile->findChild<QQuickItem *>(QStringLiteral("windowListNote"));
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(note->property("text").toString().isEmpty());
+
+    // XWayland's windows still count; with any listed, the note gives way.
+    windows.setClients({win(7, "xterm", "XTerm", "shell")});
+    EXPECT_FALSE(note->isVisible());
+    windows.misses = false;
+    windows.setClients({});
+    EXPECT_FALSE(note->isVisible());
 }
 
 // The compositor's list, read as the bar reads it, on a real compositor.
