@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wayland-client.h>
 
 // A headless sway in a runtime folder of its own, ended with the object. sway refuses to run as
 // root, so under root it runs as nobody in a folder it owns (root still reaches the socket).
@@ -63,7 +64,7 @@ public:
         while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {
             const QStringList sockets = QDir(m_dir.path()).entryList({QStringLiteral("wayland-*")}, QDir::System);
             for (const QString &name : sockets) {
-                if (!name.endsWith(QLatin1String(".lock"))) {
+                if (!name.endsWith(QLatin1String(".lock")) && answers(m_dir.filePath(name))) {
                     m_socket = m_dir.filePath(name);
                     return;
                 }
@@ -112,6 +113,17 @@ public:
     }
 
 private:
+    // The socket comes before sway serves it: ready once a roundtrip comes back.
+    static bool answers(const QString &socket)
+    {
+        wl_display *display = wl_display_connect(QFile::encodeName(socket).constData());
+        if (!display)
+            return false;
+        const bool ok = wl_display_roundtrip(display) >= 0;
+        wl_display_disconnect(display);
+        return ok;
+    }
+
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_socket;
