@@ -49,6 +49,10 @@ packages=(
   apertium apertium-eng-spa
   # files: file icons (Adwaita when no theme is named), WebP and TIFF photos, the file-name index
   adwaita-icon-theme qt6-image-formats-plugins plocate
+  # window lists on Wayland: the client library, the protocol files and their scanner
+  libwayland-dev libwayland-bin librust-wayland-protocols-dev plasma-wayland-protocols
+  # tests: a headless compositor and a native Wayland client to list
+  sway foot
 )
 
 # One query for the whole list: a query per package cost seconds at every test and fuzz run.

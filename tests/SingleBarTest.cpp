@@ -7,6 +7,7 @@
 
 #include "harness/BarProgram.h"
 #include "harness/Eventually.h"
+#include "harness/SwaySession.h"
 
 namespace {
 
@@ -52,5 +53,31 @@ TEST(SingleBar, LaterStartsDriveTheRunningBarAndEnd)
     EXPECT_TRUE(first.waitForFinished(20000)) << "the running bar did not quit";
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
+    stopBarProgram(first);
+}
+
+// In a Wayland session (a headless sway; the bar itself stays an X11 client) the command is
+// how compositors without the shortcuts portal reach the bar.
+TEST(SingleBar, TheCommandTogglesTheBarInAWaylandSession)
+{
+    SwaySession sway;
+    if (!sway.isUp())
+        GTEST_SKIP() << sway.error().toStdString();
+    BarWorld world;
+    ASSERT_EQ(world.problem(), "");
+    QProcessEnvironment env = world.environment();
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLocal8Bit(sway.socket()));
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+
+    QProcess first;
+    startBarProgram(first, env);
+    ASSERT_TRUE(first.waitForStarted(5000));
+    ASSERT_TRUE(eventually([&] { return visibleBars(world.server) == 1; }, 40000)) << "the bar never showed";
+    EXPECT_EQ(runLater(env, {QStringLiteral("--toggle-bar")}), 0);
+    EXPECT_TRUE(eventually([&] { return visibleBars(world.server) == 0; }, 20000)) << "the bar did not hide";
+    EXPECT_EQ(runLater(env, {QStringLiteral("--toggle-bar")}), 0);
+    EXPECT_TRUE(eventually([&] { return visibleBars(world.server) == 1; }, 20000)) << "the bar did not come back";
+    EXPECT_EQ(runLater(env, {QStringLiteral("--quit")}), 0);
+    EXPECT_TRUE(first.waitForFinished(20000)) << "the running bar did not quit";
     stopBarProgram(first);
 }

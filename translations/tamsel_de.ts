@@ -5006,6 +5006,13 @@
     </message>
 </context>
 <context>
+    <name>WindowListNote</name>
+    <message>
+        <source>This desktop doesn&apos;t share its list of windows.</source>
+        <translation>Diese Arbeitsumgebung gibt ihre Fensterliste nicht frei.</translation>
+    </message>
+</context>
+<context>
     <name>WorldClockModel</name>
     <message>
         <source>Local</source>

@@ -5006,6 +5006,13 @@
     </message>
 </context>
 <context>
+    <name>WindowListNote</name>
+    <message>
+        <source>This desktop doesn&apos;t share its list of windows.</source>
+        <translation>Ce bureau ne partage pas sa liste de fenêtres.</translation>
+    </message>
+</context>
+<context>
     <name>WorldClockModel</name>
     <message>
         <source>Local</source>

@@ -5028,6 +5028,13 @@
     </message>
 </context>
 <context>
+    <name>WindowListNote</name>
+    <message>
+        <source>This desktop doesn&apos;t share its list of windows.</source>
+        <translation>To środowisko nie udostępnia listy swoich okien.</translation>
+    </message>
+</context>
+<context>
     <name>WorldClockModel</name>
     <message>
         <source>Local</source>

@@ -5006,6 +5006,13 @@
     </message>
 </context>
 <context>
+    <name>WindowListNote</name>
+    <message>
+        <source>This desktop doesn&apos;t share its list of windows.</source>
+        <translation>Det här skrivbordet delar inte sin lista över fönster.</translation>
+    </message>
+</context>
+<context>
     <name>WorldClockModel</name>
     <message>
         <source>Local</source>

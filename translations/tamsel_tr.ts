@@ -4984,6 +4984,13 @@
     </message>
 </context>
 <context>
+    <name>WindowListNote</name>
+    <message>
+        <source>This desktop doesn&apos;t share its list of windows.</source>
+        <translation>Bu masaüstü pencere listesini paylaşmıyor.</translation>
+    </message>
+</context>
+<context>
     <name>WorldClockModel</name>
     <message>
         <source>Local</source>

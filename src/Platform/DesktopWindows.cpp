@@ -1,5 +1,7 @@
 #include "Platform/DesktopWindows.h"
 
+#include "Platform/MergedDesktopWindows.h"
+#include "Platform/WaylandDesktopWindows.h"
 #include "Platform/X11DesktopWindows.h"
 
 #include <utility>
@@ -15,7 +17,8 @@ DesktopWindows &DesktopWindows::shared()
     if (g_override)
         return *g_override;
     // Lives for the process; reachable, so never reported as a leak.
-    static X11DesktopWindows *real = new X11DesktopWindows;
+    static MergedDesktopWindows *real = new MergedDesktopWindows(
+        new X11DesktopWindows, new WaylandDesktopWindows, MergedDesktopWindows::isWaylandSession());
     return *real;
 }
 

@@ -24,8 +24,8 @@ struct DesktopWindow
 };
 
 // The desktop's windows: which one is active, the list the window manager keeps, their icons,
-// and asking the window manager to activate one. Where the desktop does not tell (a native
-// Wayland session) everything is quietly empty.
+// and asking the window manager to activate one. Where the desktop does not tell, the lists are
+// empty and missesWindows() says so.
 class DesktopWindows : public QObject
 {
     Q_OBJECT
@@ -38,6 +38,9 @@ public:
     static DesktopWindows *setShared(DesktopWindows *windows);
 
     virtual bool isAvailable() const = 0;
+    // Windows exist that this list cannot see: a Wayland session whose compositor shares no
+    // window list (GNOME), where only XWayland's windows are known.
+    virtual bool missesWindows() const { return false; }
     // In the window manager's order: the oldest mapped first.
     virtual QList<DesktopWindow> clients() = 0;
     virtual std::optional<DesktopWindow> window(quint64 id) = 0;

@@ -15,6 +15,7 @@ public:
     ~FakeDesktopWindows() override { DesktopWindows::setShared(m_previous); }
 
     bool isAvailable() const override { return true; }
+    bool missesWindows() const override { return misses; }
     QList<DesktopWindow> clients() override { return list; }
     std::optional<DesktopWindow> window(quint64 id) override
     {
@@ -42,6 +43,7 @@ public:
     QList<DesktopWindow> list;
     std::optional<quint64> active;
     QList<quint64> activated;
+    bool misses = false;
     QHash<quint64, QImage> icons;
 
 private:

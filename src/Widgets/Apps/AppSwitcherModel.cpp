@@ -91,9 +91,10 @@ void AppSwitcherModel::refresh()
             name = first->className.isEmpty() ? first->title : first->className;
         rows.append(itemRow(name, icon, item.active, item.newest));
     }
-    if (rows == m_items)
+    if (rows == m_items && windows.missesWindows() == m_missesWindows)
         return;
     m_items = rows;
+    m_missesWindows = windows.missesWindows();
     emit itemsChanged();
 }
 

@@ -19,6 +19,9 @@ class AppSwitcherModel : public QObject
     QML_ELEMENT
     // {name, icon (an image source), active, window}
     Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
+    // The desktop keeps its windows to itself (a Wayland session without a shared list): the
+    // tile says so rather than stay empty.
+    Q_PROPERTY(bool missesWindows READ missesWindows NOTIFY itemsChanged)
 
 public:
     static constexpr int maxItems = 7;
@@ -26,6 +29,7 @@ public:
     explicit AppSwitcherModel(QObject *parent = nullptr);
 
     QVariantList items() const { return m_items; }
+    bool missesWindows() const { return m_missesWindows; }
     // Reads the windows again (the tile does so every 3 seconds while it is shown).
     Q_INVOKABLE void refresh();
     // Brings the application of this item to the front (its newest window).
@@ -48,4 +52,5 @@ signals:
 
 private:
     QVariantList m_items;
+    bool m_missesWindows = false;
 };

@@ -24,6 +24,10 @@ Item {
 
         Row {
             spacing: 6
+            WindowListNote {
+                visible: switcher.missesWindows && switcher.items.length === 0
+                width: Math.min(implicitWidth, 160)
+            }
             Repeater {
                 model: switcher.items
                 Item {

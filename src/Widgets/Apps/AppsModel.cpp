@@ -58,6 +58,11 @@ QVariantList AppsModel::apps() const
     return list;
 }
 
+bool AppsModel::missesWindows() const
+{
+    return !Demo::isOn() && DesktopWindows::shared().missesWindows();
+}
+
 void AppsModel::open(const QString &path)
 {
     if (Demo::isOn())

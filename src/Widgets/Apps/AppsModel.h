@@ -14,11 +14,14 @@ class AppsModel : public QObject
     QML_ELEMENT
     // {path, name, icon, running}
     Q_PROPERTY(QVariantList apps READ apps NOTIFY appsChanged)
+    // Running applications may go without their dot: the desktop keeps its windows to itself.
+    Q_PROPERTY(bool missesWindows READ missesWindows NOTIFY appsChanged)
 
 public:
     explicit AppsModel(QObject *parent = nullptr);
 
     QVariantList apps() const;
+    bool missesWindows() const;
 
     // A running application comes to the front (its newest window); another one starts.
     Q_INVOKABLE void open(const QString &path);

@@ -34,5 +34,11 @@ Item {
             font.pixelSize: WidgetEnvironment.Caption
             wrapMode: Text.Wrap
         }
+        WindowListNote {
+            Layout.fillWidth: true
+            visible: apps.missesWindows
+        }
     }
+
+    AppsModel { id: apps }
 }
