@@ -78,7 +78,9 @@ build_bar() {
 start_x() {
   local fifo="$bench_work/displayfd.$1"
   mkfifo "$fifo"
-  bench_spawn Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1
+  # Not bench_spawn: the shell itself would block opening the pipe before any reader.
+  setsid Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  bench_pids+=($!)
   local number
   read -r -t 10 number <"$fifo"
   x_display=":$number"
@@ -131,7 +133,7 @@ start_bar() {
     bar_requests="$home/world/requests.log"
     WORLD_KINDS=$world_kinds TAMSEL_BINARY="$bar_binary" TAMSEL_BUILD_DIR="$world_build" \
       bench_spawn bash tests/world/world.sh --run "$home/world" \
-      bash -c 'echo $$ $EPOCHREALTIME >"$0"; shift; exec env "$@"' "$home/pid" "$@" "$bar_binary" \
+      bash -c 'echo $$ $EPOCHREALTIME >"$0"; exec env "$@"' "$home/pid" "$@" "$bar_binary" \
       >"$bar_log" 2>&1
   else
     local cache=${bar_cache:-$home/cache}

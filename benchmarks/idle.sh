@@ -15,6 +15,8 @@
 # a thread that ends within the window is left out) per minute, with the machine's load averages
 # at the window's start and end. Ratios are each bar over polybar.
 #
+# SMAPS=N lists, after the last window, the N mappings of each bar with the most resident memory
+# (files by name, anonymous memory as one line), from /proc/PID/smaps.
 # LOAD=moving measures while a background process changes the CPU load every few seconds (so the
 # gauges move); LOAD=both measures a still window and then a moving one, in the same run.
 # BACKEND=opengl measures the OpenGL scene graph instead of the software one. polybar is
@@ -110,4 +112,15 @@ sleep "$SETTLE"
 if [ "$LOAD" != still ]; then
   start_load_mover
   measure "moving load"
+fi
+
+if [ "${SMAPS:-0}" -gt 0 ]; then
+  for ((i = 0; i < last; i++)); do
+    echo
+    echo "${names[$i]}: the ${SMAPS} mappings with the most resident memory (KB: Rss, of it private)"
+    awk '/^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : "[anonymous]"; next }
+      $1 == "Rss:" { rss[name] += $2 } $1 == "Private_Clean:" || $1 == "Private_Dirty:" { own[name] += $2 }
+      END { for (n in rss) if (rss[n] > 0) printf "%8d %8d  %s\n", rss[n], own[n], n }' "/proc/${pids[$i]}/smaps" |
+      sort -rn | head -n "$SMAPS"
+  done
 fi
