@@ -13,6 +13,7 @@
 #include "Support/Notifier.h"
 #include "Support/SnapshotHooks.h"
 #include "Widgets/Apps/AppUsage.h"
+#include "Widgets/Apps/DesktopAppUsage.h"
 #include "Widgets/Calendar/MeetingReminders.h"
 #include "Widgets/Clipboard/ClipboardMonitor.h"
 #include "Widgets/Devices/TripBatteryAlerts.h"
@@ -45,6 +46,8 @@ void AppDelegate::startTamsel()
     ClipboardMonitor::shared().start();
     NowPlayingService::shared().start();
     AppUsageTracker::shared().start();
+    // Reads the desktop's records of use while the apps tile is on the bar, ready for its list.
+    DesktopAppUsage::shared();
     TripBatteryAlerts::shared().start();
     WaterTracker::shared().start();
     DockFollower::shared().start();

@@ -13,35 +13,33 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcKeychain, "tamsel.keychain")
 
-// Runs one job with a deadline. Whichever comes first, the job's answer or the deadline, is
-// delivered; the other is dropped. A job that never answers is left to QtKeychain (deleting it
-// while the bus call is pending is unsafe) and frees itself when the bus finally gives up.
-template <typename Job, typename OnFinished, typename OnTimeout>
-void runWithLimit(QObject *owner, Job *job, std::chrono::milliseconds limit, OnFinished onFinished,
-                  OnTimeout onTimeout)
-{
-    auto settled = std::make_shared<bool>(false);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    QObject::connect(job, &QKeychain::Job::finished, owner, [settled, onFinished](QKeychain::Job *j) {
-        if (std::exchange(*settled, true))
-            return;
-        onFinished(static_cast<Job *>(j));
-    });
-    QTimer::singleShot(limit, owner, [settled, onTimeout] {
-        if (std::exchange(*settled, true))
-            return;
-        onTimeout();
-    });
-    job->start();
-}
-
 } // namespace
 
 SecretServiceStore::SecretServiceStore(std::chrono::milliseconds timeLimit, QObject *parent)
     : QObject(parent)
     , m_timeLimit(timeLimit)
+    , m_jobs(timeLimit)
 {
+}
+
+// Whichever comes first, the job's answer or its time limit, is delivered; the other is dropped.
+// A job that never answers is left to QtKeychain (deleting it while the bus call is pending is
+// unsafe) and frees itself when the bus finally gives up.
+template <typename Job, typename OnFinished, typename OnUnanswered>
+void SecretServiceStore::run(std::function<Job *()> make, OnFinished onFinished, OnUnanswered onUnanswered)
+{
+    m_jobs.enqueue(
+        [this, make, onFinished](JobQueue::Claim claim) {
+            Job *job = make();
+            job->setAutoDelete(true);
+            job->setInsecureFallback(false);
+            connect(job, &QKeychain::Job::finished, this, [claim, onFinished](QKeychain::Job *j) {
+                if (claim())
+                    onFinished(static_cast<Job *>(j));
+            });
+            job->start();
+        },
+        onUnanswered);
 }
 
 SecretServiceStore &SecretServiceStore::shared()
@@ -52,10 +50,12 @@ SecretServiceStore &SecretServiceStore::shared()
 
 void SecretServiceStore::read(const QString &service, const QString &account, ReadHandler handler)
 {
-    auto *job = new QKeychain::ReadPasswordJob(service);
-    job->setKey(account);
-    runWithLimit(
-        this, job, m_timeLimit,
+    run<QKeychain::ReadPasswordJob>(
+        [service, account] {
+            auto *job = new QKeychain::ReadPasswordJob(service);
+            job->setKey(account);
+            return job;
+        },
         [handler](QKeychain::ReadPasswordJob *j) {
             switch (j->error()) {
             case QKeychain::NoError:
@@ -83,27 +83,31 @@ void SecretServiceStore::read(const QString &service, const QString &account, Re
 void SecretServiceStore::write(const QString &service, const QString &account,
                                const QByteArray &data, WriteHandler handler)
 {
-    auto *job = new QKeychain::WritePasswordJob(service);
-    job->setKey(account);
-    // Text items stay readable in keyring managers; anything else goes in as binary.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(data);
-    if (utf8.hasError())
-        job->setBinaryData(data);
-    else
-        job->setTextData(text);
-    runWithLimit(
-        this, job, m_timeLimit,
+    run<QKeychain::WritePasswordJob>(
+        [service, account, data] {
+            auto *job = new QKeychain::WritePasswordJob(service);
+            job->setKey(account);
+            // Text items stay readable in keyring managers; anything else goes in as binary.
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString text = utf8.decode(data);
+            if (utf8.hasError())
+                job->setBinaryData(data);
+            else
+                job->setTextData(text);
+            return job;
+        },
         [handler](QKeychain::WritePasswordJob *j) { handler(j->error() == QKeychain::NoError); },
         [handler] { handler(false); });
 }
 
 void SecretServiceStore::remove(const QString &service, const QString &account, WriteHandler handler)
 {
-    auto *job = new QKeychain::DeletePasswordJob(service);
-    job->setKey(account);
-    runWithLimit(
-        this, job, m_timeLimit,
+    run<QKeychain::DeletePasswordJob>(
+        [service, account] {
+            auto *job = new QKeychain::DeletePasswordJob(service);
+            job->setKey(account);
+            return job;
+        },
         [handler](QKeychain::DeletePasswordJob *j) {
             handler(j->error() == QKeychain::NoError || j->error() == QKeychain::EntryNotFound);
         },

@@ -4,10 +4,13 @@
 
 #include <chrono>
 
+#include "Platform/JobQueue.h"
 #include "Platform/SecretStore.h"
 
 // The freedesktop Secret Service (GNOME Keyring, KeePassXC, ...) through QtKeychain. There is
 // deliberately no plain-file fallback: without a secret service nothing is stored.
+// QtKeychain runs its jobs one after another; they go through a queue of our own so that each
+// one's time limit counts from its start, not from when a dozen services asked at launch.
 class SecretServiceStore : public QObject, public SecretStore
 {
     Q_OBJECT
@@ -24,7 +27,12 @@ public:
     void write(const QString &service, const QString &account, const QByteArray &data,
                WriteHandler handler) override;
     void remove(const QString &service, const QString &account, WriteHandler handler) override;
+    std::chrono::milliseconds retryPause() const override { return m_timeLimit / 4; }
 
 private:
+    template <typename Job, typename OnFinished, typename OnUnanswered>
+    void run(std::function<Job *()> make, OnFinished onFinished, OnUnanswered onUnanswered);
+
     std::chrono::milliseconds m_timeLimit;
+    JobQueue m_jobs;
 };

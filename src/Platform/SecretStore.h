@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 // Generic-password items of the user's secret store, addressed by service and account.
@@ -34,4 +35,7 @@ public:
                        WriteHandler handler) = 0;
     // Removing an item that does not exist counts as done.
     virtual void remove(const QString &service, const QString &account, WriteHandler handler) = 0;
+    // How long to wait before asking again after a read that failed: a store still starting or
+    // busy needs a moment, one in memory none.
+    virtual std::chrono::milliseconds retryPause() const { return std::chrono::milliseconds(0); }
 };

@@ -68,31 +68,54 @@ void Keychain::fetch(const QString &service, const QString &account,
 void Keychain::read(const QString &service, const QString &account, QObject *context,
                     ReadHandler handler)
 {
+    lookUp(service, account, context, [handler = std::move(handler)](const Lookup &found) { handler(found.key); });
+}
+
+void Keychain::lookUp(const QString &account, QObject *context, LookupHandler handler)
+{
+    lookUp(service, account, context, std::move(handler));
+}
+
+void Keychain::lookUp(const QString &service, const QString &account, QObject *context,
+                      LookupHandler handler)
+{
     auto answer = guarded(context, std::move(handler));
     if (service == Keychain::service && m_cache.contains(account)) {
         const QString known = m_cache.value(account);
         QTimer::singleShot(0, this, [answer, known] {
-            answer(known.isEmpty() ? std::nullopt : std::optional(known));
+            answer(Lookup{true, known.isEmpty() ? std::nullopt : std::optional(known)});
         });
         return;
     }
     fetchAnswered(service, account, readAttempts, std::move(answer));
 }
 
+std::chrono::milliseconds Keychain::pauseBefore(int attempt, std::chrono::milliseconds storePause)
+{
+    std::chrono::milliseconds pause = storePause;
+    for (int i = 2; i < attempt; ++i)
+        pause *= 3;
+    return attempt < 2 ? std::chrono::milliseconds(0) : pause;
+}
+
 // The first call into the secret service opens a session with it, which can outlast the store's
 // limit while the service is starting (at login, on a busy machine); its answer is then lost. A
-// read the store could not answer is asked again, so a key that is there is not taken for a
-// missing one.
+// read the store could not answer is asked again after a pause, so a key that is there is not
+// taken for a missing one.
 void Keychain::fetchAnswered(const QString &service, const QString &account, int attempts,
-                             ReadHandler answer)
+                             LookupHandler answer)
 {
     QPointer<Keychain> self(this);
     fetch(service, account, [self, service, account, attempts, answer](bool answered, const std::optional<QString> &key) {
         if (!answered && attempts > 1 && self) {
-            self->fetchAnswered(service, account, attempts - 1, answer);
+            const int next = readAttempts - attempts + 2;
+            QTimer::singleShot(pauseBefore(next, self->m_store.retryPause()), self.data(),
+                               [self, service, account, attempts, answer] {
+                                   self->fetchAnswered(service, account, attempts - 1, answer);
+                               });
             return;
         }
-        answer(key);
+        answer({answered, key});
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -31,8 +32,18 @@ public:
                                                                    QLatin1String("coingecko")};
 
     using ReadHandler = std::function<void(const std::optional<QString> &key)>;
-    // How often a read is put to a store that cannot answer before it counts as no key.
-    static constexpr int readAttempts = 3;
+    // A read that also says whether the store answered at all: a store that is starting or
+    // overloaded says nothing about the key, and a service should not act as if it were gone.
+    struct Lookup
+    {
+        bool answered = false;
+        std::optional<QString> key;
+    };
+    using LookupHandler = std::function<void(const Lookup &)>;
+    // How often a read is put to a store that cannot answer before it counts as no key, and the
+    // pause before each further attempt (the store's pause, three times longer each time).
+    static constexpr int readAttempts = 4;
+    static std::chrono::milliseconds pauseBefore(int attempt, std::chrono::milliseconds storePause);
     using SetHandler = std::function<void(bool stored)>;
 
     explicit Keychain(SecretStore &store, QObject *parent = nullptr);
@@ -46,6 +57,7 @@ public:
     // missing, not UTF-8, empty, or the store cannot be reached.
     void read(const QString &service, const QString &account, QObject *context, ReadHandler handler);
     void read(const QString &account, QObject *context, ReadHandler handler);
+    void lookUp(const QString &account, QObject *context, LookupHandler handler);
 
     // Stores the trimmed key under the application's service; nothing or an empty key removes
     // the item. The new key replaces the old one in one step, so a failed write keeps the key
@@ -67,11 +79,12 @@ signals:
 
 private:
     static std::optional<QString> keyFromData(const QByteArray &data);
+    void lookUp(const QString &service, const QString &account, QObject *context, LookupHandler handler);
     // Reads through the store (never the memory) and remembers what it learns.
     void fetch(const QString &service, const QString &account,
                std::function<void(bool answered, const std::optional<QString> &key)> done);
     // fetch(), asked again while the store cannot answer, up to `attempts` times in all.
-    void fetchAnswered(const QString &service, const QString &account, int attempts, ReadHandler answer);
+    void fetchAnswered(const QString &service, const QString &account, int attempts, LookupHandler answer);
     void migrateNext(qsizetype index, QPointer<QObject> context, bool hasContext,
                      std::function<void()> done);
 

@@ -43,6 +43,17 @@ void Service::startPolling()
     m_pollTimer.start(int(ms - 1000) + toBoundary);
 }
 
+void Service::retryLater(std::chrono::milliseconds after, std::function<void()> again)
+{
+    if (std::exchange(m_retryPending, true))
+        return;
+    QTimer::singleShot(after, this, [this, again = std::move(again)] {
+        m_retryPending = false;
+        if (m_running)
+            again();
+    });
+}
+
 void Service::updateRunning()
 {
     const bool run = needed();

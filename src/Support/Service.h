@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
+#include <functional>
 
 #include "Enums.h"
 #include "Support/KindGate.h"
@@ -63,6 +64,10 @@ protected:
     virtual void onStop() {}
     virtual void poll() {}
 
+    // Runs `again` once, `after` from now, if the service is still running then; asked for
+    // again meanwhile, it still runs once.
+    void retryLater(std::chrono::milliseconds after, std::function<void()> again);
+
 private:
     void startPolling();
 
@@ -72,6 +77,7 @@ private:
     bool m_polling = false;
     bool m_pollOnStart = false;
     bool m_running = false;
+    bool m_retryPending = false;
 };
 
 // The one instance of a service, the same for C++ and every QML engine: shared() builds it on

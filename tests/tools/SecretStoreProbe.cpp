@@ -148,7 +148,11 @@ void unanswered(int limitMs)
     clock.start();
     check(!readKey(keychain, Keychain::service, QStringLiteral("finnhub")), "read gives nothing");
     // A read is asked again while the store cannot answer.
-    check(clock.elapsed() <= Keychain::readAttempts * limitMs + 3000, "read answers within its attempts' limits");
+    std::chrono::milliseconds pauses{0};
+    for (int attempt = 2; attempt <= Keychain::readAttempts; ++attempt)
+        pauses += Keychain::pauseBefore(attempt, store.retryPause());
+    check(clock.elapsed() <= Keychain::readAttempts * limitMs + pauses.count() + 3000,
+          "read answers within its attempts' limits and pauses");
 
     clock.restart();
     check(!setKey(keychain, QStringLiteral("key"), QStringLiteral("finnhub")), "write reports failure");

@@ -80,7 +80,7 @@ EXPECTED = {
     "photos": [" of 2"],
     "downloads": "file icons, no text",
     "shelf": "file icons, no text",
-    "apps": "application icons, no text; its suggestions learn from use over days",
+    "apps": ["panel:Opened 12 times"],
     "bookmarks": ["Tide Tables"],
     "todos": ["Tar the hull"],
     "notes": ["Check the tide at dawn", "panel:Check the tide at dawn"],

@@ -121,6 +121,12 @@ def main(world, kinds_file, values_file, web_port):
     write(os.path.join(apps, "worldplayer.desktop"),
           desktop_entry("World Player", "true", "multimedia-player", "Categories=AudioVideo;Player;"))
 
+    # GNOME Shell's record of use: the player in front for a while, at a time the shell did not keep.
+    write(os.path.join(data, "gnome-shell", "application_state"),
+          '<?xml version="1.0"?>\n<application-state>\n  <context id="">\n'
+          '    <application id="worldplayer.desktop" open-window-count="0" score="12.5" last-seen="0"/>\n'
+          '  </context>\n</application-state>\n')
+
     # Files under the home folder.
     write(os.path.join(home, "Pictures", "harbour-dawn.png"), png(64, 48, (230, 140, 60)))
     write(os.path.join(home, "Pictures", "quay-at-night.png"), png(48, 64, (30, 50, 110)))

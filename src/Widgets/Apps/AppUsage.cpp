@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <QLocale>
-#include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +17,10 @@
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Platform/DesktopWindows.h"
 #include "Platform/OffThread.h"
-#include "Platform/UserDefaults.h"
 #include "Platform/WindowAppResolver.h"
 #include "Support/DateFormats.h"
 #include "Widgets/Apps/AppsPrefs.h"
+#include "Widgets/Apps/DesktopAppUsage.h"
 
 namespace {
 
@@ -28,24 +28,31 @@ constexpr int kMaxSuggestions = 12;
 
 } // namespace
 
+std::optional<AppMetadata::Record> RecordedAppMetadata::record(const AppEntry &app) const
+{
+    if (!m_uses)
+        return std::nullopt;
+    const auto found = m_uses->constFind(app.id);
+    return found == m_uses->cend() ? std::nullopt : std::optional<Record>(*found);
+}
+
 AppUsageTracker &AppUsageTracker::shared()
 {
     // Lives for the process; reachable, so never reported as a leak.
-    static AppUsageTracker *instance = new AppUsageTracker(UserDefaults::standard(), &DesktopWindows::shared(),
+    static AppUsageTracker *instance = new AppUsageTracker(AppsPrefs::shared(), &DesktopWindows::shared(),
                                                            &WindowAppResolver::shared(), &AppUsageTracker::bootClock);
     return *instance;
 }
 
-AppUsageTracker::AppUsageTracker(UserDefaults &defaults, DesktopWindows *windows, WindowAppResolver *resolver,
+AppUsageTracker::AppUsageTracker(AppsPrefs &prefs, DesktopWindows *windows, WindowAppResolver *resolver,
                                  Clock clock, QObject *parent)
     : QObject(parent)
-    , m_defaults(defaults)
+    , m_prefs(prefs)
     , m_windows(windows)
     , m_resolver(resolver)
     , m_clock(std::move(clock))
-    , m_metadata(std::make_shared<NoAppMetadata>())
     , m_folders(DesktopEntryCatalogue::applicationFolders())
-    , m_activeSeconds(loadTotals(defaults.value(QLatin1String(defaultsKey))))
+    , m_activeSeconds(prefs.activeSeconds())
 {
 }
 
@@ -54,25 +61,6 @@ double AppUsageTracker::bootClock()
     timespec ts{};
     clock_gettime(CLOCK_BOOTTIME, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-QHash<QString, double> AppUsageTracker::loadTotals(const QVariant &stored)
-{
-    QHash<QString, double> totals;
-    if (stored.typeId() != QMetaType::QVariantMap)
-        return totals;
-    const QVariantMap map = stored.toMap();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        double seconds = -1;
-        if (it->typeId() == QMetaType::Double)
-            seconds = it->toDouble();
-        else if (it->typeId() == QMetaType::LongLong)
-            seconds = double(it->toLongLong());
-        // A bad value costs its own entry, not everyone's totals.
-        if (std::isfinite(seconds) && seconds >= 0)
-            totals.insert(it.key(), seconds);
-    }
-    return totals;
 }
 
 std::optional<QString> AppUsageTracker::currentPath() const
@@ -134,10 +122,7 @@ void AppUsageTracker::stop()
 
 void AppUsageTracker::save()
 {
-    QVariantMap map;
-    for (auto it = m_activeSeconds.cbegin(); it != m_activeSeconds.cend(); ++it)
-        map.insert(it.key(), it.value());
-    m_defaults.set(QLatin1String(defaultsKey), map);
+    m_prefs.setActiveSeconds(m_activeSeconds);
 }
 
 QString AppUsageTracker::activeText(double seconds)
@@ -162,6 +147,13 @@ QString AppUsageTracker::activeText(double seconds)
 QString AppUsageTracker::activeDetail(double seconds)
 {
     return QCoreApplication::translate("AppUsageTracker", "Active %1").arg(activeText(seconds));
+}
+
+QString AppUsageTracker::openedDetail(qint64 uses)
+{
+    // A template argument inside the call makes lupdate's parser loop forever.
+    const int count = int(std::clamp<qint64>(uses, 0, std::numeric_limits<int>::max()));
+    return QCoreApplication::translate("AppUsageTracker", "Opened %n times", nullptr, count);
 }
 
 QList<AppSuggestion> AppUsageTracker::rank(const QHash<QString, double> &tracked, const QSet<QString> &excluding,
@@ -196,8 +188,8 @@ QList<AppSuggestion> AppUsageTracker::rank(const QHash<QString, double> &tracked
         qint64 uses = 0;
         std::optional<QDateTime> last;
         if (inputs.metadata) {
-            if (const auto record = inputs.metadata->record(app.path)) {
-                uses = record->useCount.value_or(0);
+            if (const auto record = inputs.metadata->record(app)) {
+                uses = record->count.value_or(0);
                 last = record->lastUsed;
             }
         }
@@ -212,11 +204,8 @@ QList<AppSuggestion> AppUsageTracker::rank(const QHash<QString, double> &tracked
         QString detail;
         if (s >= 60)
             detail = activeDetail(s);
-        else if (!last || !last->isValid()) {
-            // A template argument inside the call makes lupdate's parser loop forever.
-            const int count = int(std::min<qint64>(uses, std::numeric_limits<int>::max()));
-            detail = QCoreApplication::translate("AppUsageTracker", "Opened %n times", nullptr, count);
-        }
+        else if (!last || !last->isValid())
+            detail = openedDetail(uses);
         else
             detail = QCoreApplication::translate("AppUsageTracker", "Last used %1").arg(DateFormats::relative(*last, inputs.now));
         out.append({app.path, score, detail});
@@ -231,10 +220,36 @@ QList<AppSuggestion> AppUsageTracker::rank(const QHash<QString, double> &tracked
 
 void AppUsageTracker::refreshSuggestions()
 {
+    if (m_metadata) {
+        rankNow();
+        return;
+    }
+    DesktopAppUsage &desktop = DesktopAppUsage::shared();
+    if (!desktop.isRunning() || desktop.isCurrent()) {
+        rankNow();
+        return;
+    }
+    // The records are on their way (the apps tile just came onto the bar): rank with them.
+    if (!m_rankPending) {
+        m_rankPending = true;
+        const auto rankIfPending = [this] {
+            if (m_rankPending)
+                rankNow();
+        };
+        connect(&desktop, &DesktopAppUsage::readFinished, this, rankIfPending, Qt::SingleShotConnection);
+        // A read that never ends (a stopped service drops its answer) must not hold the list back.
+        QTimer::singleShot(5000, this, rankIfPending);
+    }
+}
+
+void AppUsageTracker::rankNow()
+{
+    m_rankPending = false;
     QSet<QString> pinned;
     for (const QUrl &app : AppsPrefs::shared().pinnedApps())
         pinned.insert(DesktopEntryCatalogue::identity(app.toLocalFile()));
-    RankInputs inputs{m_folders, m_metadata, QDateTime::currentDateTime(), QLocale().name()};
+    const auto metadata = m_metadata ? m_metadata : std::make_shared<RecordedAppMetadata>(DesktopAppUsage::shared().uses());
+    RankInputs inputs{m_folders, metadata, QDateTime::currentDateTime(), QLocale().name()};
     offThread(
         this, [tracked = m_activeSeconds, pinned, inputs] { return rank(tracked, pinned, inputs); },
         [this](QList<AppSuggestion> ranked) {

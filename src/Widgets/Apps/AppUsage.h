@@ -12,8 +12,11 @@
 #include <memory>
 #include <optional>
 
+#include "Widgets/Apps/AppUses.h"
+
+struct AppEntry;
+class AppsPrefs;
 class DesktopWindows;
-class UserDefaults;
 class WindowAppResolver;
 
 // One suggested application.
@@ -30,25 +33,25 @@ struct AppSuggestion
 class AppMetadata
 {
 public:
-    struct Record
-    {
-        std::optional<qint64> useCount;
-        std::optional<QDateTime> lastUsed;
-    };
+    using Record = AppUse;
     virtual ~AppMetadata() = default;
     // May run on any thread.
-    virtual std::optional<Record> record(const QString &path) const = 0;
+    virtual std::optional<Record> record(const AppEntry &app) const = 0;
 };
 
-// Linux desktops keep no launch statistics of applications: there is never a record.
-class NoAppMetadata : public AppMetadata
+// The desktop's own records, by desktop id.
+class RecordedAppMetadata : public AppMetadata
 {
 public:
-    std::optional<Record> record(const QString &) const override { return std::nullopt; }
+    explicit RecordedAppMetadata(std::shared_ptr<const AppUses> uses) : m_uses(std::move(uses)) {}
+    std::optional<Record> record(const AppEntry &app) const override;
+
+private:
+    std::shared_ptr<const AppUses> m_uses;
 };
 
-// How long each application has been in front, in seconds, kept across launches under
-// "appActiveSeconds", and the suggestions made from it. An application is its desktop entry
+// How long each application has been in front, in seconds, kept across launches in the apps
+// family's settings, and the suggestions made from it. An application is its desktop entry
 // (DesktopEntryCatalogue::identity); a window nobody can place is no application.
 class AppUsageTracker : public QObject
 {
@@ -58,10 +61,9 @@ public:
     using Clock = std::function<double()>;
 
     static AppUsageTracker &shared();
-    AppUsageTracker(UserDefaults &defaults, DesktopWindows *windows, WindowAppResolver *resolver, Clock clock,
+    AppUsageTracker(AppsPrefs &prefs, DesktopWindows *windows, WindowAppResolver *resolver, Clock clock,
                     QObject *parent = nullptr);
 
-    static constexpr const char *defaultsKey = "appActiveSeconds";
     static double bootClock();
 
     // Follows the active window from now on; called once at launch.
@@ -86,14 +88,14 @@ public:
     // Blocking; any thread. At most 12, best first.
     static QList<AppSuggestion> rank(const QHash<QString, double> &tracked, const QSet<QString> &excluding,
                                      const RankInputs &inputs);
-    // The stored totals: entries whose value is a number, finite and not negative.
-    static QHash<QString, double> loadTotals(const QVariant &stored);
+    // "Opened 3 times"
+    static QString openedDetail(qint64 uses);
     // "1h 5m": hours and minutes, narrow units, zero units left out, no fraction.
     static QString activeText(double seconds);
     // "Active 1h 5m"
     static QString activeDetail(double seconds);
 
-    // Replaces the metadata source (tests).
+    // Replaces the desktop's records as the metadata source (tests).
     void setMetadata(std::shared_ptr<const AppMetadata> metadata) { m_metadata = std::move(metadata); }
     void setFolders(QStringList folders) { m_folders = std::move(folders); }
 
@@ -109,8 +111,9 @@ private:
     void activeWindowChanged();
     void switched(const std::optional<QString> &path);
     void save();
+    void rankNow();
 
-    UserDefaults &m_defaults;
+    AppsPrefs &m_prefs;
     DesktopWindows *m_windows;
     WindowAppResolver *m_resolver;
     Clock m_clock;
@@ -123,4 +126,6 @@ private:
     std::optional<std::optional<QString>> m_lastApp;
     QList<AppSuggestion> m_suggestions;
     bool m_started = false;
+    // A ranking asked for while the desktop's records are being read waits for them.
+    bool m_rankPending = false;
 };

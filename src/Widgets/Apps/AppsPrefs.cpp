@@ -1,13 +1,48 @@
 #include "Widgets/Apps/AppsPrefs.h"
 
 #include <QFileInfo>
+#include <QVariantMap>
+
+#include <cmath>
 
 #include "Support/QmlSupport.h"
 
 AppsPrefs::AppsPrefs(UserDefaults &defaults, QObject *parent)
     : QObject(parent)
     , m_pinnedApps(this, &AppsPrefs::pinnedAppsChanged, defaults, QStringLiteral("pinnedApps"), installedDefaults())
+    , m_activeSeconds(this, &AppsPrefs::activeSecondsChanged, defaults, QStringLiteral("appActiveSeconds"))
 {
+}
+
+std::optional<QHash<QString, double>> ActiveSecondsCodec::read(UserDefaults &d, const QString &key)
+{
+    return totals(d.value(key));
+}
+
+QVariant ActiveSecondsCodec::write(const QHash<QString, double> &totals)
+{
+    QVariantMap map;
+    for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
+}
+
+QHash<QString, double> ActiveSecondsCodec::totals(const QVariant &stored)
+{
+    QHash<QString, double> totals;
+    if (stored.typeId() != QMetaType::QVariantMap)
+        return totals;
+    const QVariantMap map = stored.toMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        double seconds = -1;
+        if (it->typeId() == QMetaType::Double)
+            seconds = it->toDouble();
+        else if (it->typeId() == QMetaType::LongLong)
+            seconds = double(it->toLongLong());
+        if (std::isfinite(seconds) && seconds >= 0)
+            totals.insert(it.key(), seconds);
+    }
+    return totals;
 }
 
 AppsPrefs &AppsPrefs::shared()

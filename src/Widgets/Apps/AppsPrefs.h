@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,7 +12,18 @@
 class QJSEngine;
 class QQmlEngine;
 
-// The apps family's settings: the pinned apps, by their desktop entries.
+// Seconds in front per application, kept as a map; a bad value costs its own entry, not
+// everyone's totals.
+struct ActiveSecondsCodec
+{
+    static std::optional<QHash<QString, double>> read(UserDefaults &d, const QString &key);
+    static QVariant write(const QHash<QString, double> &totals);
+    // The entries of a stored map whose value is a number, finite and not negative.
+    static QHash<QString, double> totals(const QVariant &stored);
+};
+
+// The apps family's settings: the pinned apps, by their desktop entries, and how long each
+// application has been in front.
 class AppsPrefs : public QObject
 {
     Q_OBJECT
@@ -27,12 +39,17 @@ public:
     QList<QUrl> pinnedApps() const { return m_pinnedApps.get(); }
     void setPinnedApps(const QList<QUrl> &value) { m_pinnedApps.set(value); }
 
+    QHash<QString, double> activeSeconds() const { return m_activeSeconds.get(); }
+    void setActiveSeconds(const QHash<QString, double> &value) { m_activeSeconds.set(value); }
+
     // The default pins that are installed here.
     static QList<QUrl> installedDefaults();
 
 signals:
     void pinnedAppsChanged();
+    void activeSecondsChanged();
 
 private:
     Setting<QList<QUrl>, FilePathsCodec> m_pinnedApps;
+    Setting<QHash<QString, double>, ActiveSecondsCodec> m_activeSeconds;
 };

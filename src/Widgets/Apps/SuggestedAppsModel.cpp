@@ -3,6 +3,7 @@
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Support/Demo.h"
 #include "Widgets/Apps/AppsPrefs.h"
+#include "Widgets/Apps/DesktopAppUsage.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ QVariantList demoRows()
     };
     return {row("Terminal", "utilities-terminal", AppUsageTracker::activeDetail(7500)),
             row("Calculator", "accessories-calculator", AppUsageTracker::activeDetail(2880)),
-            row("Image Viewer", "image-viewer", AppUsageTracker::activeDetail(660))};
+            row("Image Viewer", "image-viewer", AppUsageTracker::openedDetail(23))};
 }
 
 } // namespace
@@ -34,6 +35,18 @@ SuggestedAppsModel::SuggestedAppsModel(QObject *parent)
 {
     connect(&AppUsageTracker::shared(), &AppUsageTracker::suggestionsChanged, this, &SuggestedAppsModel::rowsChanged);
     connect(&AppsPrefs::shared(), &AppsPrefs::pinnedAppsChanged, this, &SuggestedAppsModel::rowsChanged);
+    // The settings page shows suggestions with no apps tile on the bar: the desktop's records
+    // are read for as long as a list is up.
+    if (!Demo::isOn()) {
+        DesktopAppUsage::shared().holdOpen();
+        m_holding = true;
+    }
+}
+
+SuggestedAppsModel::~SuggestedAppsModel()
+{
+    if (m_holding)
+        DesktopAppUsage::shared().releaseHold();
 }
 
 void SuggestedAppsModel::setLimit(int limit)

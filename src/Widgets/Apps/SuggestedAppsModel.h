@@ -18,6 +18,7 @@ class SuggestedAppsModel : public QObject
 
 public:
     explicit SuggestedAppsModel(QObject *parent = nullptr);
+    ~SuggestedAppsModel() override;
 
     int limit() const { return m_limit; }
     void setLimit(int limit);
@@ -35,4 +36,5 @@ signals:
 
 private:
     int m_limit = 8;
+    bool m_holding = false;
 };

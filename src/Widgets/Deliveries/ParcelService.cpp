@@ -30,12 +30,16 @@ ParcelService::ParcelService(Options options, QObject *parent)
     , m_keychain(options.keychain)
     , m_http(options.http)
     , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTimeUtc(); })
+    , m_keyRetry(options.keyRetry)
 {
     setPollInterval(options.interval);
     connect(&settings(), &DeliveriesPrefs::deliverySourceChanged, this, &ParcelService::updateRunning);
 
     m_hasKey = !keychain().cached(account).value_or(QString()).isEmpty();
-    keychain().read(account, this, [this](const std::optional<QString> &key) { setHasKey(key.has_value()); });
+    keychain().lookUp(account, this, [this](const Keychain::Lookup &found) {
+        if (found.answered)
+            setHasKey(found.key.has_value());
+    });
 }
 
 Preferences &ParcelService::prefs() const
@@ -113,12 +117,20 @@ void ParcelService::keyChanged()
 void ParcelService::refresh(bool force, Done done)
 {
     const quint64 generation = m_generation;
-    keychain().read(account, this, [this, force, generation, done](const std::optional<QString> &key) {
+    keychain().lookUp(account, this, [this, force, generation, done](const Keychain::Lookup &found) {
         if (generation != m_generation) {
             if (done)
                 done();
             return;
         }
+        // A store that did not answer says nothing about the key: keep what is shown, ask again.
+        if (!found.answered) {
+            retryLater(m_keyRetry, [this] { refresh(false); });
+            if (done)
+                done();
+            return;
+        }
+        const std::optional<QString> &key = found.key;
         if (!key) {
             setHasKey(false);
             setDeliveries({});

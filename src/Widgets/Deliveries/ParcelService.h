@@ -47,6 +47,8 @@ public:
         std::function<QDateTime()> now; // none: the clock
         std::chrono::milliseconds interval{600000};
         DeliveriesPrefs *settings = nullptr; // none: the shared ones
+        // A secret store that did not answer is asked again this much later, while running.
+        std::chrono::milliseconds keyRetry{10000};
     };
 
     explicit ParcelService(Options options, QObject *parent = nullptr);
@@ -119,4 +121,6 @@ private:
     // belongs to a key or a request that is no longer current.
     quint64 m_generation = 0;
     QList<Done> m_carrierWaiters;
+
+    std::chrono::milliseconds m_keyRetry;
 };

@@ -34,12 +34,16 @@ SeventeenTrackService::SeventeenTrackService(Options options, QObject *parent)
     , m_keychain(options.keychain)
     , m_http(options.http)
     , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTimeUtc(); })
+    , m_keyRetry(options.keyRetry)
 {
     setPollInterval(options.interval);
     connect(&settings(), &DeliveriesPrefs::deliverySourceChanged, this, &SeventeenTrackService::updateRunning);
 
     m_hasKey = !keychain().cached(account).value_or(QString()).isEmpty();
-    keychain().read(account, this, [this](const std::optional<QString> &key) { setHasKey(key.has_value()); });
+    keychain().lookUp(account, this, [this](const Keychain::Lookup &found) {
+        if (found.answered)
+            setHasKey(found.key.has_value());
+    });
 }
 
 Preferences &SeventeenTrackService::prefs() const
@@ -114,7 +118,15 @@ void SeventeenTrackService::post(const QString &operation, const QStringList &nu
 
 void SeventeenTrackService::refresh(bool force, Done done)
 {
-    keychain().read(account, this, [this, force, done](const std::optional<QString> &key) {
+    keychain().lookUp(account, this, [this, force, done](const Keychain::Lookup &found) {
+        // A store that did not answer says nothing about the key: keep what is shown, ask again.
+        if (!found.answered) {
+            retryLater(m_keyRetry, [this] { refresh(false); });
+            if (done)
+                done();
+            return;
+        }
+        const std::optional<QString> &key = found.key;
         if (!key) {
             setHasKey(false);
             if (done)

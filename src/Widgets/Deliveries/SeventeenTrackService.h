@@ -52,6 +52,8 @@ public:
         std::function<QDateTime()> now; // none: the clock
         std::chrono::milliseconds interval{1800000};
         DeliveriesPrefs *settings = nullptr; // none: the shared ones
+        // A secret store that did not answer is asked again this much later, while running.
+        std::chrono::milliseconds keyRetry{10000};
     };
 
     explicit SeventeenTrackService(Options options, QObject *parent = nullptr);
@@ -106,4 +108,6 @@ private:
     bool m_started = false;
     // The newest refresh; an older one stops asking and drops its answers.
     quint64 m_run = 0;
+
+    std::chrono::milliseconds m_keyRetry;
 };

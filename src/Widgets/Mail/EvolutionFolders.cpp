@@ -1,13 +1,13 @@
 #include "Widgets/Mail/EvolutionFolders.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
 
 #include <limits>
-#include <memory>
+
+#include "Platform/ReadOnlySqlite.h"
 
 namespace EvolutionFolders {
 
@@ -18,15 +18,6 @@ void addCapped(std::optional<qint64> &total, qint64 count)
     const qint64 sum = total.value_or(0);
     total = sum > std::numeric_limits<qint64>::max() - count ? std::numeric_limits<qint64>::max() : sum + count;
 }
-
-struct CloseDatabase
-{
-    void operator()(sqlite3 *db) const { sqlite3_close_v2(db); }
-};
-struct FinishStatement
-{
-    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
-};
 
 } // namespace
 
@@ -58,21 +49,14 @@ QStringList databases(const QString &cacheHome, const QString &dataHome)
 
 std::optional<QList<EvolutionFolderRow>> readRows(const QString &path)
 {
-    sqlite3 *raw = nullptr;
-    // Read-only and without a shared cache: nothing is ever written, and the lock a read takes
-    // lasts only for the one statement.
-    const int opened = sqlite3_open_v2(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), &raw,
-                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE, nullptr);
-    std::unique_ptr<sqlite3, CloseDatabase> db(raw);
-    if (opened != SQLITE_OK)
+    // Evolution's own, and Evolution may be writing it.
+    const ReadOnlySqlite::Database db = ReadOnlySqlite::open(path);
+    if (!db)
         return std::nullopt;
-    // While Evolution commits, wait a little rather than fail; the next look tries again.
-    sqlite3_busy_timeout(db.get(), 250);
-
-    sqlite3_stmt *rawStatement = nullptr;
-    if (sqlite3_prepare_v2(db.get(), "SELECT folder_name, unread_count FROM folders", -1, &rawStatement, nullptr) != SQLITE_OK)
+    const ReadOnlySqlite::Statement statement =
+        ReadOnlySqlite::prepare(db.get(), "SELECT folder_name, unread_count FROM folders");
+    if (!statement)
         return std::nullopt;
-    std::unique_ptr<sqlite3_stmt, FinishStatement> statement(rawStatement);
 
     QList<EvolutionFolderRow> rows;
     for (;;) {

@@ -23,7 +23,7 @@ namespace {
 
 QVariantMap stored()
 {
-    return UserDefaults::standard().value(QLatin1String(AppUsageTracker::defaultsKey)).toMap();
+    return UserDefaults::standard().value(QStringLiteral("appActiveSeconds")).toMap();
 }
 
 // Two known applications, A (windows 1 and 2) and B (window 3); window 4 belongs to nobody.
@@ -34,6 +34,7 @@ struct Tracking : ::testing::Test
     DesktopEntryCatalogue catalogue{{}};
     WindowAppResolver resolver{&catalogue, QStringLiteral("/nonexistent")};
     double now = 1000;
+    std::unique_ptr<AppsPrefs> prefs;
     std::unique_ptr<AppUsageTracker> tracker;
 
     void SetUp() override
@@ -58,7 +59,8 @@ struct Tracking : ::testing::Test
     }
     AppUsageTracker &make()
     {
-        tracker = std::make_unique<AppUsageTracker>(UserDefaults::standard(), &windows, &resolver,
+        prefs = std::make_unique<AppsPrefs>(UserDefaults::standard());
+        tracker = std::make_unique<AppUsageTracker>(*prefs, &windows, &resolver,
                                                     [this] { return now; });
         return *tracker;
     }
@@ -76,7 +78,7 @@ struct Tracking : ::testing::Test
 
 TEST_F(Tracking, FirstSwitchCreditsNothingButStoresTheLoadedTotals)
 {
-    UserDefaults::standard().set(QLatin1String(AppUsageTracker::defaultsKey), QVariantMap{{"/old.desktop", 5.0}});
+    UserDefaults::standard().set(QStringLiteral("appActiveSeconds"), QVariantMap{{"/old.desktop", 5.0}});
     windows.active = 1;
     make().start();
     EXPECT_EQ(tracker->currentPath(), "/apps/a.desktop");
@@ -152,16 +154,16 @@ TEST(AppUsageTotals, KeepEveryGoodValueOfTheStoredTotals)
                                    {"/integer.desktop", qint64(90)},
                                    {"/bool.desktop", true}};
     const QHash<QString, double> expected{{"/good.desktop", 12.5}, {"/integer.desktop", 90}};
-    EXPECT_EQ(AppUsageTracker::loadTotals(storedTotals), expected);
-    EXPECT_TRUE(AppUsageTracker::loadTotals(QVariantList{1, 2}).isEmpty());
-    EXPECT_TRUE(AppUsageTracker::loadTotals(QVariant()).isEmpty());
+    EXPECT_EQ(ActiveSecondsCodec::totals(storedTotals), expected);
+    EXPECT_TRUE(ActiveSecondsCodec::totals(QVariantList{1, 2}).isEmpty());
+    EXPECT_TRUE(ActiveSecondsCodec::totals(QVariant()).isEmpty());
 }
 
 // Uses and last uses as a system might record them.
 class FakeMetadata : public AppMetadata
 {
 public:
-    std::optional<Record> record(const QString &path) const override { return records.value(QFileInfo(path).fileName()); }
+    std::optional<Record> record(const AppEntry &app) const override { return records.value(app.id); }
     QHash<QString, std::optional<Record>> records;
 };
 
@@ -183,7 +185,7 @@ struct Ranking : ::testing::Test
     void uses(const char *file, qint64 count, std::optional<double> daysAgo = std::nullopt)
     {
         AppMetadata::Record r;
-        r.useCount = count;
+        r.count = count;
         if (daysAgo)
             r.lastUsed = now.addMSecs(qint64(-*daysAgo * 86400000));
         metadata->records.insert(QString::fromLatin1(file), r);
@@ -279,13 +281,14 @@ TEST_F(Ranking, RefreshPublishesWithoutThePinnedApplications)
     TempConfig config;
     const QString a = write("apps/a.desktop");
     const QString b = write("apps/b.desktop");
-    UserDefaults::standard().set(QLatin1String(AppUsageTracker::defaultsKey), QVariantMap{{a, 600.0}, {b, 300.0}});
+    UserDefaults::standard().set(QStringLiteral("appActiveSeconds"), QVariantMap{{a, 600.0}, {b, 300.0}});
     AppsPrefs::shared().setPinnedApps({QUrl::fromLocalFile(b)});
     FakeDesktopWindows windows;
     DesktopEntryCatalogue catalogue{{}};
     WindowAppResolver resolver(&catalogue, QStringLiteral("/nonexistent"));
-    AppUsageTracker tracker(UserDefaults::standard(), &windows, &resolver, [] { return 0.0; });
+    AppUsageTracker tracker(AppsPrefs::shared(), &windows, &resolver, [] { return 0.0; });
     tracker.setFolders({dir.filePath("apps")});
+    tracker.setMetadata(std::make_shared<RecordedAppMetadata>(nullptr));
     QSignalSpy published(&tracker, &AppUsageTracker::suggestionsChanged);
     tracker.refreshSuggestions();
     ASSERT_TRUE(published.wait(5000));

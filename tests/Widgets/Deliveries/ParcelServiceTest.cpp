@@ -314,4 +314,18 @@ TEST_F(ParcelServiceTest, TimerTicksOnlyWhileTheTileAndTheSourceAreOn)
     EXPECT_TRUE(QTest::qWaitFor([&] { return listRequests() > stopped; }, 3000));
 }
 
+// At launch a dozen services ask the secret store at once and it may not answer in time: that
+// says nothing about the key, so the service neither clears what it shows nor asks for the key
+// to be added, and asks the store again soon.
+TEST_F(ParcelServiceTest, AStoreThatDoesNotAnswerIsAskedAgainNotTakenForNoKey)
+{
+    store.failReads = 2 * Keychain::readAttempts; // the constructor's lookup and the first refresh
+    service = std::make_unique<ParcelService>(ParcelService::Options{
+        &prefs, &keychain, &http, clockFunction(), std::chrono::minutes(10), nullptr, std::chrono::milliseconds(50)});
+    service->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return service->deliveries().size() == 1; }, 5000));
+    EXPECT_TRUE(service->hasKey());
+    EXPECT_EQ(store.failReads, 0);
+}
+
 } // namespace
