@@ -6,7 +6,8 @@
 #   DURATION=300 INTERVAL=10 bash benchmarks/soak.sh   # a short trial
 #   bash benchmarks/soak.sh default                # another set of kinds (as in idle.sh)
 #
-# The bar runs as in idle.sh (fresh configuration, sample data, loopback web server, Xvfb).
+# The bar runs as in idle.sh (in the test world; MODE=sample for sample mode); the CPU time and
+# the machine's load averages are sampled beside.
 # The slopes are least-squares fits over the samples after the first quarter of the run, which
 # leaves out the caches and pools that fill once after start-up; the whole run's fit follows.
 set -euo pipefail
@@ -18,15 +19,17 @@ INTERVAL=${INTERVAL:-60}
 set_of_kinds=${1:-all}
 
 build_bar
-start_server
-start_x soak
+if [ "$bench_mode" = sample ]; then
+  start_server
+  start_x soak
+fi
 start_bar soak "$set_of_kinds"
 samples="$bench_work/samples"
 : >"$samples"
 started=$(date +%s)
 cpu0=$(cpu_ticks "$bar_pid")
 
-printf '%8s %10s %10s %6s %12s %9s\n' seconds "RSS KB" "anon KB" fds "CPU ms" requests
+printf '%8s %10s %10s %6s %12s %9s  %s\n' seconds "RSS KB" "anon KB" fds "CPU ms" requests "load average"
 for ((t = 0; t <= DURATION; t += INTERVAL)); do
   # Each sample at its planned time, however long the previous one took.
   while [ $(($(date +%s) - started)) -lt "$t" ]; do sleep 0.5; done
@@ -35,9 +38,9 @@ for ((t = 0; t <= DURATION; t += INTERVAL)); do
     cat "$bar_log" >&2
     exit 1
   fi
-  line=$(printf '%8d %10d %10d %6d %12d %9d' "$t" "$(status_kb "$bar_pid" VmRSS)" \
+  line=$(printf '%8d %10d %10d %6d %12d %9d  %s' "$t" "$(status_kb "$bar_pid" VmRSS)" \
     "$(status_kb "$bar_pid" RssAnon)" "$(open_fds "$bar_pid")" \
-    $(( ($(cpu_ticks "$bar_pid") - cpu0) * 1000 / ticks_per_second )) "$(wc -l <"$server_log")")
+    $(( ($(cpu_ticks "$bar_pid") - cpu0) * 1000 / ticks_per_second )) "$(wc -l <"$bar_requests")" "$(load_average)")
   echo "$line" | tee -a "$samples"
 done
 

@@ -4,9 +4,10 @@
 #   bash benchmarks/startup.sh               # the default bar and the bar with every kind
 #   RUNS=20 bash benchmarks/startup.sh all   # one set, more runs
 #
-# Sets of kinds as in idle.sh. Each set gets one warm-up start (it fills the cache folder, as a
-# user's first start does) and then RUNS timed starts (default 10), each on a fresh configuration
-# with sample data and the loopback web server. The program reports the moment of its first
+# Sets of kinds as in idle.sh. Each set gets one warm-up start and then RUNS timed starts
+# (default 10), each in a fresh test world (MODE=sample: on a fresh configuration with sample
+# data and the loopback web server, the warm-up filling the cache folder the runs share, as a
+# user's first start does). The program reports the moment of its first
 # frame when TAMSEL_FIRST_FRAME is set; the time counts from just before the program is started.
 # Prints the median, the quartiles and the extremes in milliseconds.
 set -euo pipefail
@@ -18,7 +19,7 @@ sets=("$@")
 [ ${#sets[@]} -eq 0 ] && sets=(default all)
 
 build_bar
-start_server
+[ "$bench_mode" = sample ] && start_server
 
 # One start; prints the milliseconds to the first frame, or nothing when none came in 60 s.
 time_one() {
@@ -31,7 +32,7 @@ time_one() {
     sleep 0.1
   done
   kill "$bar_pid" 2>/dev/null || true
-  while kill -0 "$bar_pid" 2>/dev/null; do sleep 0.05; done
+  bench_stop "$bar_leader"
   [ -n "$frame" ] && awk -v f="$frame" -v s="$bar_started" 'BEGIN { printf "%.1f\n", (f - s) * 1000 }'
   return 0
 }
@@ -39,7 +40,7 @@ time_one() {
 echo
 printf '%-24s %5s %9s %9s %9s %9s %9s\n' "bar (kinds)" runs median q1 q3 min max
 for set in "${sets[@]}"; do
-  start_x "startup-$set"
+  [ "$bench_mode" = sample ] && start_x "startup-$set"
   bar_cache="$bench_work/cache-$set"
   time_one "warmup-$set" "$set" >/dev/null
   times=()

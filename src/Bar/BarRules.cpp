@@ -197,6 +197,13 @@ qreal BarRules::ringEnd(qreal value) const
     return std::max(std::min(value, 1.0), 0.001);
 }
 
+qreal BarRules::pixelShare(qreal share, qreal pixels) const
+{
+    if (std::isnan(share) || !(pixels >= 1))
+        return share;
+    return std::round(share * pixels) / pixels;
+}
+
 QList<QPointF> BarRules::sparklinePoints(const QList<qreal> &values, qreal width, qreal height) const
 {
     QList<QPointF> points;

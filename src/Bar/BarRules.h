@@ -68,6 +68,10 @@ public:
     // A colour setting that may be none: an invalid colour for anything but a colour.
     Q_INVOKABLE QColor colorOrNone(const QVariant &value) const;
     Q_INVOKABLE qreal ringEnd(qreal value) const;
+    // A share (0...1) of a gauge `pixels` long, rounded to whole pixels of it: a move that shows
+    // no different pixel leaves the drawn value equal, so it draws no frame. NaN stays NaN and
+    // a gauge of no length keeps the share as it is.
+    Q_INVOKABLE qreal pixelShare(qreal share, qreal pixels) const;
     // Whether a gauge's move from one sample to the next animates: only steps of a tenth of its
     // full scale or more. Each animation frame redraws the whole bar, and the usual
     // sample-to-sample jitter would otherwise keep it drawing for a fifth of every second.

@@ -13,7 +13,8 @@ Item {
     default property alias label: labelHolder.data
 
     readonly property real radius: Math.min(width, height) / 2
-    property real end: BarRules.ringEnd(value)
+    // In whole pixels of the arc: a move too small to see draws nothing.
+    property real end: BarRules.ringEnd(BarRules.pixelShare(value, 2 * Math.PI * radius))
     Behavior on end {
         enabled: BarRules.animatesStep(gauge.end, targetValue, 1)
         NumberAnimation { duration: 400; easing.type: Easing.OutCubic }

@@ -1,7 +1,8 @@
 #include "Support/AppIconProvider.h"
 
 #include <QDir>
-#include <QIcon>
+
+#include <algorithm>
 
 #include "Platform/IconTheme.h"
 
@@ -13,19 +14,16 @@ AppIconProvider::AppIconProvider()
 QPixmap AppIconProvider::requestPixmap(const QString &name, QSize *size, const QSize &requestedSize)
 {
     const QSize wanted = requestedSize.isValid() ? requestedSize : QSize(32, 32);
-    IconTheme::ensure();
-    QIcon icon;
-    if (QDir::isAbsolutePath(name))
-        icon = QIcon(name);
-    else if (!name.isEmpty())
-        icon = QIcon::fromTheme(name);
-    return orGeneric(icon.isNull() ? QPixmap() : icon.pixmap(wanted), wanted, size);
+    const int edge = std::max(wanted.width(), wanted.height());
+    const QImage image = QDir::isAbsolutePath(name) ? IconTheme::readImage(name, edge) : IconTheme::loadIcon(name, edge);
+    return orGeneric(QPixmap::fromImage(image), wanted, size);
 }
 
 QPixmap AppIconProvider::orGeneric(QPixmap pixmap, QSize wanted, QSize *size)
 {
     if (pixmap.isNull())
-        pixmap = QIcon::fromTheme(QStringLiteral("application-x-executable")).pixmap(wanted);
+        pixmap = QPixmap::fromImage(
+            IconTheme::loadIcon(QStringLiteral("application-x-executable"), std::max(wanted.width(), wanted.height())));
     if (pixmap.isNull()) {
         pixmap = QPixmap(wanted);
         pixmap.fill(Qt::transparent);

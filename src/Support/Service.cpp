@@ -1,10 +1,17 @@
 #include "Support/Service.h"
 
+#include "Support/ClockTicker.h"
+
 Service::Service(QList<WidgetKind> kinds, Preferences *preferences, QObject *parent)
     : QObject(parent), m_gate(new KindGate(std::move(kinds), preferences, this))
 {
     connect(m_gate, &KindGate::openChanged, this, &Service::updateRunning);
-    connect(&m_pollTimer, &QTimer::timeout, this, [this] { poll(); });
+    connect(&m_pollTimer, &QTimer::timeout, this, [this] {
+        // Aligned again on every tick, so a late tick does not carry its delay on.
+        if (m_interval.count() % 1000 == 0)
+            startPolling();
+        poll();
+    });
 }
 
 Service::~Service() = default;
@@ -13,12 +20,27 @@ void Service::setPollInterval(std::chrono::milliseconds interval, FirstPoll firs
 {
     m_pollOnStart = first == FirstPoll::onStart;
     m_polling = interval.count() > 0;
-    if (m_polling)
-        m_pollTimer.setInterval(interval);
-    else
+    const bool changed = interval != m_interval;
+    m_interval = interval;
+    if (!m_polling)
         m_pollTimer.stop();
-    if (m_running && m_polling && !m_pollTimer.isActive())
-        m_pollTimer.start();
+    else if (m_running && (changed || !m_pollTimer.isActive()))
+        startPolling();
+}
+
+void Service::startPolling()
+{
+    const qint64 ms = m_interval.count();
+    if (ms % 1000 != 0) {
+        m_pollTimer.setTimerType(Qt::CoarseTimer);
+        m_pollTimer.start(m_interval);
+        return;
+    }
+    // A coarse timer may fire a twentieth of its interval off the mark; a precise one costs no
+    // more wake-ups. Each interval ends at the first second boundary a whole interval on.
+    m_pollTimer.setTimerType(Qt::PreciseTimer);
+    const int toBoundary = ClockTicker::msecsToNextBoundary(ClockTicker::Period::Second, QDateTime::currentDateTime());
+    m_pollTimer.start(int(ms - 1000) + toBoundary);
 }
 
 void Service::retryLater(std::chrono::milliseconds after, std::function<void()> again)
@@ -40,7 +62,7 @@ void Service::updateRunning()
     m_running = run;
     if (run) {
         if (m_polling)
-            m_pollTimer.start();
+            startPolling();
         onStart();
         if (m_pollOnStart)
             poll();

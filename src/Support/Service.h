@@ -20,7 +20,8 @@ class QQmlEngine;
 // starts when it is first needed (one of its kinds comes onto the bar, or an open panel holds
 // it) and stops when the last kind leaves and no panel holds it; its timers and watchers run
 // only in between. A polling service names its interval and gets poll() on every tick (and on
-// each start, where it asks for that).
+// each start, where it asks for that). An interval of whole seconds ticks just after the wall
+// clock's second, with the clocks' tick: the tiles that change then share one frame.
 //
 // The derived constructor calls updateRunning() once it is ready to start (virtual calls do not
 // reach it from here).
@@ -68,8 +69,11 @@ protected:
     void retryLater(std::chrono::milliseconds after, std::function<void()> again);
 
 private:
+    void startPolling();
+
     KindGate *m_gate = nullptr;
     QTimer m_pollTimer;
+    std::chrono::milliseconds m_interval{0};
     bool m_polling = false;
     bool m_pollOnStart = false;
     bool m_running = false;

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -554,6 +555,29 @@ void onFirstFrame(QQuickWindow *window, std::function<void(qint64)> report)
         Qt::DirectConnection);
 }
 
+void onEveryFrame(QQuickWindow *window, std::function<void(qint64, qint64)> report)
+{
+    // Both ends on the thread that renders: direct connections, and the start kept per window.
+    auto started = std::make_shared<std::atomic<qint64>>(0);
+    const auto now = [] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    QObject::connect(
+        window, &QQuickWindow::afterAnimating, window, [started, now] { started->store(now()); },
+        Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [started, now, report = std::move(report)] {
+            const qint64 begin = started->exchange(0);
+            const qint64 end = now();
+            const auto wall = std::chrono::system_clock::now().time_since_epoch();
+            report(std::chrono::duration_cast<std::chrono::microseconds>(wall).count(), begin ? end - begin : 0);
+        },
+        Qt::DirectConnection);
+}
+
 bool listKindsIfAsked()
 {
     if (!qEnvironmentVariableIsSet("TAMSEL_LIST_KINDS"))
@@ -569,6 +593,11 @@ void scheduleFromEnvironment()
     if (qEnvironmentVariableIsSet("TAMSEL_FIRST_FRAME")) {
         onFirstFrame(DockController::shared().panelWindow(), [](qint64 at) {
             std::fprintf(stderr, "tamsel: first frame %lld.%06lld\n", at / 1000000, at % 1000000);
+        });
+    }
+    if (qEnvironmentVariableIsSet("TAMSEL_FRAME_LOG")) {
+        onEveryFrame(DockController::shared().panelWindow(), [](qint64 at, qint64 took) {
+            std::fprintf(stderr, "tamsel: frame %lld.%06lld %.3f\n", at / 1000000, at % 1000000, double(took) / 1000.0);
         });
     }
     const QList<Step> steps = plan(QProcessEnvironment::systemEnvironment());

@@ -36,6 +36,10 @@ class QQuickWindow;
 //                                      records before the last
 //   TAMSEL_FIRST_FRAME=1               one line on standard error when the bar's first frame
 //                                      is on screen: "tamsel: first frame <seconds since epoch>"
+//   TAMSEL_FRAME_LOG=1                 one line on standard error for each frame of the bar:
+//                                      "tamsel: frame <seconds since epoch> <milliseconds>", the
+//                                      time from the frame's start (after animations advanced)
+//                                      to its swap; no timer of its own, so idle stays idle
 //   TAMSEL_LIST_KINDS=1                prints the raw value of every kind the gallery offers,
 //                                      one a line, and quits (for the benchmark scripts)
 // Folders must exist; a failed rendering or write leaves no file and says nothing. The program
@@ -65,6 +69,10 @@ void scheduleFromEnvironment();
 
 // Calls `report` once, with the wall-clock time in microseconds, after the window's first frame.
 void onFirstFrame(QQuickWindow *window, std::function<void(qint64 epochMicroseconds)> report);
+
+// Calls `report` after every frame of the window with the wall-clock time in microseconds and
+// the frame's duration (from afterAnimating to frameSwapped) in microseconds.
+void onEveryFrame(QQuickWindow *window, std::function<void(qint64 epochMicroseconds, qint64 durationMicroseconds)> report);
 
 // With TAMSEL_LIST_KINDS set: writes the gallery's kinds to standard output and returns true.
 bool listKindsIfAsked();

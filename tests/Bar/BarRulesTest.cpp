@@ -133,6 +133,13 @@ TEST(BarRules, RingGaugeAndSparkline)
     EXPECT_DOUBLE_EQ(rules.ringEnd(-3), 0.001);
     EXPECT_DOUBLE_EQ(rules.ringEnd(std::nan("")), 0.001);
 
+    // Shares of a gauge are drawn in whole pixels, so jitter below a pixel changes nothing.
+    struct Share { qreal share, pixels, drawn; };
+    for (const Share &c : {Share{0.501, 100, 0.5}, Share{0.504, 100, 0.5}, Share{0.506, 100, 0.51},
+                           Share{0.3, 0, 0.3}, Share{0.3, 0.5, 0.3}, Share{-0.2, 10, -0.2}, Share{1.04, 10, 1}})
+        EXPECT_DOUBLE_EQ(rules.pixelShare(c.share, c.pixels), c.drawn) << c.share << " of " << c.pixels;
+    EXPECT_TRUE(std::isnan(rules.pixelShare(std::nan(""), 100)));
+
     EXPECT_TRUE(rules.sparklinePoints({}, 100, 20).isEmpty());
     EXPECT_TRUE(rules.sparklinePoints({5}, 100, 20).isEmpty());
     EXPECT_EQ(rules.sparklinePoints({1, 3}, 100, 20), (QList<QPointF>{{0, 20}, {100, 0}}));

@@ -125,7 +125,8 @@ TEST(SharedPieces, LoadAndDraw)
     EXPECT_TRUE(drawn);
 }
 
-// A gauge jumps on the small moves between samples and animates only the large ones.
+// A gauge jumps on the small moves between samples, animates only the large ones, and draws
+// nothing for a move of less than a pixel of its arc.
 TEST(SharedPieces, RingGaugeAnimatesOnlyLargeSteps)
 {
     QuickFixture f;
@@ -135,10 +136,14 @@ TEST(SharedPieces, RingGaugeAnimatesOnlyLargeSteps)
     ASSERT_TRUE(root);
     QQuickItem *gauge = f.find("gauge");
     const auto end = [&] { return gauge->property("end").toReal(); };
-    ASSERT_DOUBLE_EQ(end(), 0.5);
+    const qreal pixel = 1 / (2 * M_PI * 20);
+    ASSERT_NEAR(end(), 0.5, pixel);
+    const qreal half = end();
+    gauge->setProperty("value", 0.5 + pixel / 4);
+    EXPECT_EQ(end(), half);
     gauge->setProperty("value", 0.56);
-    EXPECT_DOUBLE_EQ(end(), 0.56);
+    EXPECT_NEAR(end(), 0.56, pixel);
     gauge->setProperty("value", 0.9);
-    EXPECT_LT(end(), 0.9);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(end(), 0.9); }, 2000));
+    EXPECT_LT(end(), 0.9 - pixel);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(end() - 0.9) <= pixel; }, 2000));
 }

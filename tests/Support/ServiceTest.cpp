@@ -82,6 +82,30 @@ TEST(Service, RunsOnlyWhileOneOfItsKindsIsOnTheBarOrAPanelHoldsIt)
     EXPECT_EQ(changes.count(), 4);
 }
 
+// Where on the wall clock's second the poll timer fires next, in milliseconds after the second.
+int nextPollIntoSecond(Probe &probe)
+{
+    const qint64 at = QDateTime::currentMSecsSinceEpoch() + probe.pollTimer().remainingTime();
+    return int(at % 1000);
+}
+
+TEST(Service, WholeSecondPollsTickJustAfterTheWallClockSecond)
+{
+    FreshPreferences prefs;
+    prefs->setEnabledWidgets({WidgetKind::crypto});
+    Probe probe({&*prefs, std::chrono::milliseconds(1000)});
+    ASSERT_TRUE(probe.pollTimer().isActive());
+    EXPECT_LT(nextPollIntoSecond(probe), 60) << "the first poll lands on a second boundary";
+    ASSERT_TRUE(eventually([&] { return probe.polls == 1; }));
+    EXPECT_TRUE(probe.pollTimer().isActive());
+    EXPECT_LT(nextPollIntoSecond(probe), 60) << "and so do the ones after it";
+
+    // Other intervals keep their own phase.
+    Probe quick({&*prefs, std::chrono::milliseconds(250)});
+    EXPECT_EQ(quick.pollTimer().interval(), 250);
+    EXPECT_EQ(quick.pollTimer().timerType(), Qt::CoarseTimer);
+}
+
 TEST(Service, OwnConditionsAndFirstPoll)
 {
     FreshPreferences prefs;

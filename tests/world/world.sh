@@ -6,6 +6,7 @@
 #
 #   tests/world/world.sh [--check] OUT
 #   tests/world/world.sh --languages "de ru" OUT
+#   tests/world/world.sh --run OUT COMMAND...
 #
 # Leaves in OUT: texts.jsonl (the tiles' texts), notifications.jsonl and calls.jsonl (what the
 # desktop stand-ins got), requests.log (the web server's), model_requests.log (the local model's
@@ -21,15 +22,22 @@
 # Environment: TAMSEL_BINARY (default: the test build's program), TAMSEL_BUILD_DIR (build/test),
 # WORLD_DESKTOP (default: the build's world_desktop),
 # WORLD_DELAY (seconds the program waits before the probe reads the tiles), WORLD_KEEP=1 (keep the
-# world's folder, for a look at it afterwards).
+# world's folder, for a look at it afterwards), WORLD_KINDS (the kinds on the bar: "default" for the
+# program's own defaults, or kinds separated by commas; every kind when unset).
+#
+# With --run, the world is set up as usual and then COMMAND runs in it instead of the program and
+# its probe (the benchmarks start the program that way); the world is stopped when COMMAND ends or
+# the script is stopped, and the script exits with COMMAND's status.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-check=0
+check=0 run=0
 languages=
 [ "${1:-}" = --check ] && { check=1; shift; }
 [ "${1:-}" = --languages ] && { languages=${2:?usage: world.sh --languages "de ru" OUT}; shift 2; }
-out=${1:?usage: world.sh [--check] OUT}
+[ "${1:-}" = --run ] && { run=1; shift; }
+out=${1:?usage: world.sh [--check] OUT | --languages LANGS OUT | --run OUT COMMAND...}
+[ $run = 0 ] || { shift; [ $# -gt 0 ] || { echo "world: --run needs a command" >&2; exit 2; }; }
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 build=${TAMSEL_BUILD_DIR:-$root/build/test}
@@ -151,6 +159,18 @@ await 30 test -s "$WORLD/model.port" || fail "the model server did not start"
 # Files ------------------------------------------------------------------------------------------
 QT_QPA_PLATFORM=offscreen TAMSEL_LIST_KINDS=1 "$binary" >"$WORLD/kinds" 2>/dev/null || fail "the program listed no kinds"
 python3 "$here/world_files.py" "$WORLD" "$WORLD/kinds" "$out/values.json" "$port" "$(cat "$WORLD/model.port")"
+if [ -n "${WORLD_KINDS:-}" ]; then
+  python3 - "$WORLD/config/tamsel/defaults.json" "$WORLD_KINDS" <<'EOF'
+import json, sys
+path, kinds = sys.argv[1], sys.argv[2]
+defaults = json.load(open(path))
+if kinds == "default":
+    defaults.pop("enabledWidgets", None)
+else:
+    defaults["enabledWidgets"] = [k for k in kinds.replace(",", " ").split() if k]
+json.dump(defaults, open(path, "w"), indent=1)
+EOF
+fi
 
 # X server -------------------------------------------------------------------------------------
 mkfifo "$WORLD/x.fd"
@@ -158,6 +178,14 @@ Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORLD/x.fd" >/dev/nul
 pids+=($!)
 read -r -t 10 number <"$WORLD/x.fd" || fail "the X server did not start"
 export DISPLAY=:$number
+if [ $run = 1 ]; then
+  export QT_QPA_PLATFORM=xcb
+  "$@" &
+  pids+=($!)
+  status=0
+  wait $! || status=$?
+  exit $status
+fi
 # The program ------------------------------------------------------------------------------------
 run_env() {
   TAMSEL_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb TAMSEL_SNAPSHOT_DELAY=$delay \

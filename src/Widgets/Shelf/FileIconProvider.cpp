@@ -10,19 +10,19 @@ FileIconProvider::FileIconProvider()
 {
 }
 
-QIcon FileIconProvider::iconFor(const QString &path, QString *foundName)
+QIcon FileIconProvider::iconFor(const QString &path, QString *foundName, int size)
 {
-    IconTheme::ensure();
     static const QMimeDatabase mimes;
     const QMimeType type = mimes.mimeTypeForFile(path);
     // Themes name folders either way.
     const QString folder = type.inherits(QStringLiteral("inode/directory")) ? QStringLiteral("folder") : QString();
     for (const QString &name : {type.iconName(), type.genericIconName(), folder, QStringLiteral("text-x-generic")}) {
-        if (name.isEmpty() || !QIcon::hasThemeIcon(name))
+        const QString file = name.isEmpty() ? QString() : IconTheme::findIcon(name, size, IconTheme::themeName(), IconTheme::baseFolders());
+        if (file.isEmpty())
             continue;
         if (foundName)
             *foundName = name;
-        return QIcon::fromTheme(name);
+        return QIcon(QPixmap::fromImage(IconTheme::readImage(file, 0)));
     }
     if (foundName)
         foundName->clear();
@@ -39,7 +39,7 @@ QPixmap FileIconProvider::requestPixmap(const QString &encodedPath, QSize *size,
 {
     const QSize wanted = requestedSize.isValid() ? requestedSize : QSize(64, 64);
     const QString path = QUrl::fromPercentEncoding(encodedPath.toUtf8());
-    QPixmap pixmap = iconFor(path).pixmap(wanted);
+    QPixmap pixmap = iconFor(path, nullptr, std::max(wanted.width(), wanted.height())).pixmap(wanted);
     if (pixmap.isNull()) {
         pixmap = QPixmap(wanted);
         pixmap.fill(Qt::transparent);

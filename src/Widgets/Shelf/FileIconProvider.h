@@ -14,8 +14,8 @@ public:
     FileIconProvider();
     QPixmap requestPixmap(const QString &encodedPath, QSize *size, const QSize &requestedSize) override;
 
-    // The theme icon for a path, and the name it was found under.
-    static QIcon iconFor(const QString &path, QString *foundName = nullptr);
+    // The theme icon for a path at `size` pixels, and the name it was found under.
+    static QIcon iconFor(const QString &path, QString *foundName = nullptr, int size = 64);
     // The image source of a file's icon.
     static QString source(const QString &path);
 };

@@ -25,7 +25,8 @@ Row {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 radius: 2
-                height: SystemFormats.coreBarHeight(parent.load, 36)
+                // Whole pixels: a move too small to see draws nothing.
+                height: Math.round(SystemFormats.coreBarHeight(parent.load, 36))
                 color: SystemFormats.loadColor(parent.load)
                 id: level
                 Behavior on height {

@@ -18,7 +18,8 @@ Item {
         height: parent.height
         radius: height / 2
         color: bar.tint
-        width: SystemFormats.usageWidth(bar.value, bar.width)
+        // Whole pixels: a move too small to see draws nothing.
+        width: Math.round(SystemFormats.usageWidth(bar.value, bar.width))
         visible: width > 0
         id: fill
         Behavior on width {
