@@ -21,14 +21,6 @@ const QString kMigratedKey = QStringLiteral("migratedFromTorvi");
 const QList<WidgetKind> kDefaultEnabled = {WidgetKind::clock,  WidgetKind::weather,  WidgetKind::apps,
                                            WidgetKind::system, WidgetKind::pomodoro, WidgetKind::nowPlaying};
 
-constexpr int kMinFocusMinutes = 1;
-constexpr int kMaxFocusMinutes = 600;
-
-int clampedInt(qint64 v)
-{
-    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 // The kinds named by known raw values, each once, in the given order.
 QList<WidgetKind> kindsNamed(const QStringList &names)
 {
@@ -172,18 +164,8 @@ void Preferences::migrateFromEarlierProduct()
 void Preferences::load()
 {
     const UserDefaults &d = m_defaults;
-    const auto string = [&d](const char *key, const QString &fallback) {
-        return d.string(QLatin1String(key)).value_or(fallback);
-    };
-    const auto integer = [&d](const char *key, int fallback) {
-        const auto v = d.integer(QLatin1String(key));
-        return v ? clampedInt(*v) : fallback;
-    };
     const auto boolean = [&d](const char *key, bool fallback) {
         return d.boolean(QLatin1String(key)).value_or(fallback);
-    };
-    const auto date = [&d](const char *key) -> std::optional<QDateTime> {
-        return d.date(QLatin1String(key));
     };
     const auto real = [&d](const char *key) { return numberOf(d.value(QLatin1String(key))); };
     const auto enumeration = [&d]<typename E>(const char *key, E fallback) {
@@ -198,9 +180,6 @@ void Preferences::load()
     else
         m_enabledWidgets = normalizedSet(kDefaultEnabled);
 
-    m_focusOnShortcut = string("focusOnShortcut", QStringLiteral("Tamsel Focus On"));
-    m_focusOffShortcut = string("focusOffShortcut", QStringLiteral("Tamsel Focus Off"));
-    m_countdownTitle = string("countdownTitle", QString());
     m_displayName = d.string(QStringLiteral("displayName"));
 
     m_placement = enumeration("placement", DockPlacement::aboveDock);
@@ -214,25 +193,18 @@ void Preferences::load()
     m_scale = scale && std::isfinite(*scale) && *scale > 0 ? *scale : 1.0;
     m_verticalWidth = finiteNumberOf(d.value(QStringLiteral("verticalWidth")));
 
-    m_focusMinutes = std::clamp(integer("focusMinutes", 25), kMinFocusMinutes, kMaxFocusMinutes);
-
     m_followDockAutoHide = boolean("followDockAutoHide", true);
     m_hotKeysEnabled = boolean("hotKeysEnabled", true);
     m_showMenuBarIcon = boolean("showMenuBarIcon", true);
-    m_focusModeEnabled = boolean("focusModeEnabled", false);
     m_tintWidgets = boolean("tintWidgets", false);
     m_tintBar = boolean("tintBar", false);
     m_autoHide = boolean("autoHide", false);
-
-    m_countdownDate = date("countdownDate");
-    m_birthday = date("birthday");
 
     if (const auto size = pairOf(d.value(QStringLiteral("freeformSize"))))
         m_freeformSize = QSizeF((*size)[0], (*size)[1]);
     else
         m_freeformSize.reset();
 
-    m_habits = RecordListCodec<Habit>::read(m_defaults, QStringLiteral("habits")).value_or(QList<Habit>());
     m_profiles = RecordListCodec<LayoutProfile>::read(m_defaults, QStringLiteral("profiles")).value_or(QList<LayoutProfile>());
 }
 
@@ -321,33 +293,6 @@ void Preferences::setVerticalWidth(std::optional<double> value)
     storeOptional(QStringLiteral("verticalWidth"), value ? QVariant::fromValue(*value) : QVariant());
 }
 
-void Preferences::setFocusMinutes(int value)
-{
-    m_focusMinutes = value;
-    emit focusMinutesChanged();
-    if (value < kMinFocusMinutes || value > kMaxFocusMinutes)
-        setFocusMinutes(std::clamp(value, kMinFocusMinutes, kMaxFocusMinutes));
-    m_defaults.set(QStringLiteral("focusMinutes"), m_focusMinutes);
-}
-
-void Preferences::setFocusModeEnabled(bool value)
-{
-    m_focusModeEnabled = value;
-    publishAndStore(&Preferences::focusModeEnabledChanged, QStringLiteral("focusModeEnabled"), value);
-}
-
-void Preferences::setFocusOnShortcut(const QString &value)
-{
-    m_focusOnShortcut = value;
-    publishAndStore(&Preferences::focusOnShortcutChanged, QStringLiteral("focusOnShortcut"), value);
-}
-
-void Preferences::setFocusOffShortcut(const QString &value)
-{
-    m_focusOffShortcut = value;
-    publishAndStore(&Preferences::focusOffShortcutChanged, QStringLiteral("focusOffShortcut"), value);
-}
-
 void Preferences::setAccent(AccentChoice value)
 {
     m_accent = value;
@@ -421,33 +366,6 @@ void Preferences::setActiveProfileID(const QUuid &value)
     emit activeProfileIDChanged();
     emit profileEntriesChanged();
     m_defaults.set(QStringLiteral("activeProfileID"), RecordCoding::uuidText(value));
-}
-
-void Preferences::setCountdownTitle(const QString &value)
-{
-    m_countdownTitle = value;
-    publishAndStore(&Preferences::countdownTitleChanged, QStringLiteral("countdownTitle"), value);
-}
-
-void Preferences::setCountdownDate(const std::optional<QDateTime> &value)
-{
-    m_countdownDate = value && value->isValid() ? value : std::nullopt;
-    emit countdownDateChanged();
-    storeOptional(QStringLiteral("countdownDate"), m_countdownDate ? QVariant(*m_countdownDate) : QVariant());
-}
-
-void Preferences::setBirthday(const std::optional<QDateTime> &value)
-{
-    m_birthday = value && value->isValid() ? value : std::nullopt;
-    emit birthdayChanged();
-    storeOptional(QStringLiteral("birthday"), m_birthday ? QVariant(*m_birthday) : QVariant());
-}
-
-void Preferences::setHabits(const QList<Habit> &value)
-{
-    m_habits = value;
-    emit habitsChanged();
-    m_defaults.set(QStringLiteral("habits"), RecordListCodec<Habit>::write(m_habits));
 }
 
 void Preferences::setFreeformSize(const std::optional<QSizeF> &value)
@@ -613,26 +531,6 @@ QVariant Preferences::displayNameValue() const
 void Preferences::setDisplayNameValue(const QVariant &value)
 {
     setDisplayName(isEmptyVariant(value) ? std::nullopt : std::optional(value.toString()));
-}
-
-QVariant Preferences::countdownDateValue() const
-{
-    return m_countdownDate ? QVariant(*m_countdownDate) : QVariant();
-}
-
-void Preferences::setCountdownDateValue(const QVariant &value)
-{
-    setCountdownDate(isEmptyVariant(value) ? std::nullopt : std::optional(value.toDateTime()));
-}
-
-QVariant Preferences::birthdayValue() const
-{
-    return m_birthday ? QVariant(*m_birthday) : QVariant();
-}
-
-void Preferences::setBirthdayValue(const QVariant &value)
-{
-    setBirthday(isEmptyVariant(value) ? std::nullopt : std::optional(value.toDateTime()));
 }
 
 QVariant Preferences::freeformSizeValue() const

@@ -16,7 +16,6 @@
 
 #include "Enums.h"
 #include "LayoutProfile.h"
-#include "Widgets/Habits/Habit.h"
 #include "Widgets/Markets/MarketsPrefs.h"
 #include "Widgets/Projects/ProjectsPrefs.h"
 
@@ -44,8 +43,7 @@ public:
 // QML sees every setting as a property of the same name, with these crossings:
 //   - enumerations are ints, named by their scoped QML names (Enums.DockPlacement.aboveDock,
 //     Enums.DockStyle.dark, ...);
-//   - optional settings (verticalWidth, displayName, countdownDate, birthday, freeformSize,
-//     freeAnchor, widgetTint) are
+//   - optional settings (verticalWidth, displayName, freeformSize, freeAnchor, widgetTint) are
 //     `var`: undefined when empty; assigning undefined or null empties them;
 //   - widget kinds are their raw-value strings: `widgetOrderNames` and `enabledWidgetNames`
 //     (read/write string lists), `activeWidgetKinds` (the bar's kinds in bar order, changes
@@ -65,10 +63,6 @@ class Preferences : public QObject
     Q_PROPERTY(Tamsel::DockStyle style READ style WRITE setStyle NOTIFY styleChanged)
     Q_PROPERTY(double scale READ scale WRITE setScale NOTIFY scaleChanged)
     Q_PROPERTY(QVariant verticalWidth READ verticalWidthValue WRITE setVerticalWidthValue NOTIFY verticalWidthChanged)
-    Q_PROPERTY(int focusMinutes READ focusMinutes WRITE setFocusMinutes NOTIFY focusMinutesChanged)
-    Q_PROPERTY(bool focusModeEnabled READ focusModeEnabled WRITE setFocusModeEnabled NOTIFY focusModeEnabledChanged)
-    Q_PROPERTY(QString focusOnShortcut READ focusOnShortcut WRITE setFocusOnShortcut NOTIFY focusOnShortcutChanged)
-    Q_PROPERTY(QString focusOffShortcut READ focusOffShortcut WRITE setFocusOffShortcut NOTIFY focusOffShortcutChanged)
     Q_PROPERTY(Tamsel::AccentChoice accent READ accent WRITE setAccent NOTIFY accentChanged)
     Q_PROPERTY(bool tintWidgets READ tintWidgets WRITE setTintWidgets NOTIFY tintWidgetsChanged)
     Q_PROPERTY(bool tintBar READ tintBar WRITE setTintBar NOTIFY tintBarChanged)
@@ -80,10 +74,6 @@ class Preferences : public QObject
     Q_PROPERTY(QVariant displayName READ displayNameValue WRITE setDisplayNameValue NOTIFY displayNameChanged)
     Q_PROPERTY(QList<LayoutProfile> profiles READ profiles WRITE setProfiles NOTIFY profilesChanged)
     Q_PROPERTY(QUuid activeProfileID READ activeProfileID WRITE setActiveProfileID NOTIFY activeProfileIDChanged)
-    Q_PROPERTY(QString countdownTitle READ countdownTitle WRITE setCountdownTitle NOTIFY countdownTitleChanged)
-    Q_PROPERTY(QVariant countdownDate READ countdownDateValue WRITE setCountdownDateValue NOTIFY countdownDateChanged)
-    Q_PROPERTY(QVariant birthday READ birthdayValue WRITE setBirthdayValue NOTIFY birthdayChanged)
-    Q_PROPERTY(QList<Habit> habits READ habits WRITE setHabits NOTIFY habitsChanged)
     Q_PROPERTY(QVariant freeformSize READ freeformSizeValue WRITE setFreeformSizeValue NOTIFY freeformSizeChanged)
     // Kept only in the user defaults (the bar controller writes the key too); the signal
     // follows the key whoever writes it.
@@ -129,14 +119,6 @@ public:
     void setScale(double value);
     std::optional<double> verticalWidth() const { return m_verticalWidth; }
     void setVerticalWidth(std::optional<double> value);
-    int focusMinutes() const { return m_focusMinutes; }
-    void setFocusMinutes(int value);
-    bool focusModeEnabled() const { return m_focusModeEnabled; }
-    void setFocusModeEnabled(bool value);
-    QString focusOnShortcut() const { return m_focusOnShortcut; }
-    void setFocusOnShortcut(const QString &value);
-    QString focusOffShortcut() const { return m_focusOffShortcut; }
-    void setFocusOffShortcut(const QString &value);
     AccentChoice accent() const { return m_accent; }
     void setAccent(AccentChoice value);
     bool tintWidgets() const { return m_tintWidgets; }
@@ -159,14 +141,6 @@ public:
     void setProfiles(const QList<LayoutProfile> &value);
     QUuid activeProfileID() const { return m_activeProfileID; }
     void setActiveProfileID(const QUuid &value);
-    QString countdownTitle() const { return m_countdownTitle; }
-    void setCountdownTitle(const QString &value);
-    std::optional<QDateTime> countdownDate() const { return m_countdownDate; }
-    void setCountdownDate(const std::optional<QDateTime> &value);
-    std::optional<QDateTime> birthday() const { return m_birthday; }
-    void setBirthday(const std::optional<QDateTime> &value);
-    QList<Habit> habits() const { return m_habits; }
-    void setHabits(const QList<Habit> &value);
     std::optional<QSizeF> freeformSize() const { return m_freeformSize; }
     void setFreeformSize(const std::optional<QSizeF> &value);
     std::optional<QPointF> freeAnchor() const;
@@ -201,10 +175,6 @@ public:
     void setVerticalWidthValue(const QVariant &value);
     QVariant displayNameValue() const;
     void setDisplayNameValue(const QVariant &value);
-    QVariant countdownDateValue() const;
-    void setCountdownDateValue(const QVariant &value);
-    QVariant birthdayValue() const;
-    void setBirthdayValue(const QVariant &value);
     QVariant freeformSizeValue() const;
     void setFreeformSizeValue(const QVariant &value);
     QVariant freeAnchorValue() const;
@@ -230,10 +200,6 @@ signals:
     void styleChanged();
     void scaleChanged();
     void verticalWidthChanged();
-    void focusMinutesChanged();
-    void focusModeEnabledChanged();
-    void focusOnShortcutChanged();
-    void focusOffShortcutChanged();
     void accentChanged();
     void tintWidgetsChanged();
     void tintBarChanged();
@@ -245,10 +211,6 @@ signals:
     void displayNameChanged();
     void profilesChanged();
     void activeProfileIDChanged();
-    void countdownTitleChanged();
-    void countdownDateChanged();
-    void birthdayChanged();
-    void habitsChanged();
     void freeformSizeChanged();
     void freeAnchorChanged();
     void activeWidgetsChanged();
@@ -278,10 +240,6 @@ private:
     DockStyle m_style = DockStyle::dark;
     double m_scale = 1.0;
     std::optional<double> m_verticalWidth;
-    int m_focusMinutes = 25;
-    bool m_focusModeEnabled = false;
-    QString m_focusOnShortcut;
-    QString m_focusOffShortcut;
     AccentChoice m_accent = AccentChoice::blue;
     bool m_tintWidgets = false;
     bool m_tintBar = false;
@@ -293,9 +251,5 @@ private:
     std::optional<QString> m_displayName;
     QList<LayoutProfile> m_profiles;
     QUuid m_activeProfileID;
-    QString m_countdownTitle;
-    std::optional<QDateTime> m_countdownDate;
-    std::optional<QDateTime> m_birthday;
-    QList<Habit> m_habits;
     std::optional<QSizeF> m_freeformSize;
 };

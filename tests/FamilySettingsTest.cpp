@@ -13,9 +13,13 @@
 #include "Widgets/Calendar/CalendarPrefs.h"
 #include "Widgets/ColorPicker/ColorPickerPrefs.h"
 #include "Widgets/Contacts/ContactsPrefs.h"
+#include "Widgets/Countdown/CountdownPrefs.h"
 #include "Widgets/Deliveries/DeliveriesPrefs.h"
 #include "Widgets/Devices/DevicesPrefs.h"
+#include "Widgets/DotProgress/DotProgressPrefs.h"
 #include "Widgets/Emoji/EmojiPrefs.h"
+#include "Widgets/FocusTimer/FocusTimerPrefs.h"
+#include "Widgets/Habits/HabitsPrefs.h"
 #include "Widgets/Markets/MarketsPrefs.h"
 #include "Widgets/Notes/NotesPrefs.h"
 #include "Widgets/Projects/ProjectsPrefs.h"
@@ -36,9 +40,13 @@ struct Families
     CalendarPrefs calendar{d};
     ColorPickerPrefs colorPicker{d};
     ContactsPrefs contacts{d};
+    CountdownPrefs countdown{d};
     DeliveriesPrefs deliveries{d};
     DevicesPrefs devices{d};
+    DotProgressPrefs dotProgress{d};
     EmojiPrefs emoji{d};
+    FocusTimerPrefs focusTimer{d};
+    HabitsPrefs habits{d};
     MarketsPrefs markets{d};
     NotesPrefs notes{d};
     ProjectsPrefs projects{d};
@@ -82,6 +90,15 @@ QJsonObject everyFamilyKey(const QString &shelfFile)
         {QStringLiteral("waterReminders"), false},
         {QStringLiteral("waterCount"), 3},
         {QStringLiteral("waterDay"), QStringLiteral("2026-12-17")},
+        {QStringLiteral("focusMinutes"), 40},
+        {QStringLiteral("focusModeEnabled"), true},
+        {QStringLiteral("focusOnShortcut"), QStringLiteral("Deep Work On")},
+        {QStringLiteral("focusOffShortcut"), QStringLiteral("Deep Work Off")},
+        {QStringLiteral("countdownTitle"), QStringLiteral("Trip")},
+        {QStringLiteral("countdownDate"), QJsonObject{{QStringLiteral("$date"), QStringLiteral("2027-01-01T10:00:00.000Z")}}},
+        {QStringLiteral("birthday"), QJsonObject{{QStringLiteral("$date"), QStringLiteral("1990-05-09T22:00:00.000Z")}}},
+        {QStringLiteral("habits"),
+         text(R"([{"doneDays":["2026-12-01","2026-12-02"],"id":"AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE","name":"Run"}])")},
         {QStringLiteral("bookmarks"),
          text(R"([{"id":"11111111-2222-3333-4444-555555555555","title":"Docs","url":"https://example.org/docs"}])")},
         {QStringLiteral("todos"),
@@ -140,6 +157,15 @@ TEST_F(PreferencesTest, EveryFamilyKeyReadsBackAndWritesBackUnchanged)
     EXPECT_EQ(f.deliveries.trackedParcels()[0].number, QStringLiteral("1Z999"));
     ASSERT_TRUE(f.contacts.favoriteContact());
     EXPECT_EQ(f.contacts.favoriteContact()->email, QStringLiteral("ann@example.org"));
+    EXPECT_EQ(f.focusTimer.focusMinutes(), 40);
+    EXPECT_TRUE(f.focusTimer.focusModeEnabled());
+    EXPECT_EQ(f.focusTimer.focusOnShortcut(), QStringLiteral("Deep Work On"));
+    EXPECT_EQ(f.focusTimer.focusOffShortcut(), QStringLiteral("Deep Work Off"));
+    EXPECT_EQ(f.countdown.countdownTitle(), QStringLiteral("Trip"));
+    EXPECT_EQ(f.countdown.countdownDate(), QDateTime(QDate(2027, 1, 1), QTime(10, 0), Qt::UTC));
+    EXPECT_EQ(f.dotProgress.birthday(), QDateTime(QDate(1990, 5, 9), QTime(22, 0), Qt::UTC));
+    ASSERT_EQ(f.habits.habits().size(), 1);
+    EXPECT_EQ(f.habits.habits()[0].doneDays.size(), 2);
 
     f.weather.setCity(f.weather.city());
     f.markets.setStockSymbols(f.markets.stockSymbols());
@@ -166,6 +192,14 @@ TEST_F(PreferencesTest, EveryFamilyKeyReadsBackAndWritesBackUnchanged)
     f.todos.setTodos(f.todos.todos());
     f.projects.setProjects(f.projects.projects());
     f.contacts.setFavoriteContact(f.contacts.favoriteContact());
+    f.focusTimer.setFocusMinutes(f.focusTimer.focusMinutes());
+    f.focusTimer.setFocusModeEnabled(f.focusTimer.focusModeEnabled());
+    f.focusTimer.setFocusOnShortcut(f.focusTimer.focusOnShortcut());
+    f.focusTimer.setFocusOffShortcut(f.focusTimer.focusOffShortcut());
+    f.countdown.setCountdownTitle(f.countdown.countdownTitle());
+    f.countdown.setCountdownDate(f.countdown.countdownDate());
+    f.dotProgress.setBirthday(f.dotProgress.birthday());
+    f.habits.setHabits(f.habits.habits());
 
     const QJsonObject after = stored();
     for (auto it = file.begin(); it != file.end(); ++it) {
@@ -200,6 +234,15 @@ TEST_F(PreferencesTest, FamilySettingsReadStrictly)
         {"waterReminders", 0, [](const Families &f) { EXPECT_TRUE(f.water.waterReminders()); }},
         {"pickedColors", QJsonArray{1, 2}, [](const Families &f) { EXPECT_TRUE(f.colorPicker.pickedColors().isEmpty()); }},
         {"remindersListID", 3, [](const Families &f) { EXPECT_EQ(f.calendar.remindersListID(), std::nullopt); }},
+        {"focusMinutes", 0, [](const Families &f) { EXPECT_EQ(f.focusTimer.focusMinutes(), 1); }},
+        {"focusMinutes", QJsonObject{{QStringLiteral("$integer"), QStringLiteral("99999999999999")}},
+         [](const Families &f) { EXPECT_EQ(f.focusTimer.focusMinutes(), 600); }},
+        {"focusMinutes", QStringLiteral("45"), [](const Families &f) { EXPECT_EQ(f.focusTimer.focusMinutes(), 25); }},
+        {"focusMinutes", real(45.5), [](const Families &f) { EXPECT_EQ(f.focusTimer.focusMinutes(), 25); }},
+        {"countdownDate", QStringLiteral("2027-01-01"),
+         [](const Families &f) { EXPECT_EQ(f.countdown.countdownDate(), std::nullopt); }},
+        {"focusOnShortcut", true,
+         [](const Families &f) { EXPECT_EQ(f.focusTimer.focusOnShortcut(), QStringLiteral("Tamsel Focus On")); }},
         {"todos", QStringLiteral("[]"), [](const Families &f) { EXPECT_TRUE(f.todos.todos().isEmpty()); }},
     };
     for (const auto &c : cases) {
@@ -221,11 +264,17 @@ TEST_F(PreferencesTest, FamilySettingsWriteTheirStoredFormAndNotifyEvenWhenEqual
 
     f.deliveries.setDeliverySource(std::nullopt);
     f.calendar.setRemindersListID(std::nullopt);
+    f.countdown.setCountdownDate(QDateTime(QDate(2027, 3, 1), QTime(9, 30), Qt::UTC));
+    f.dotProgress.setBirthday(QDateTime()); // an invalid date empties the setting
     f.contacts.setFavoriteContact(std::nullopt);
     f.apps.setPinnedApps({QUrl::fromLocalFile(QStringLiteral("/opt/a b.desktop"))});
     const QJsonObject file = stored();
     EXPECT_FALSE(file.contains(QStringLiteral("deliverySource")));
     EXPECT_FALSE(file.contains(QStringLiteral("remindersListID")));
+    EXPECT_EQ(file.value(QStringLiteral("countdownDate")),
+              (QJsonObject{{QStringLiteral("$date"), QStringLiteral("2027-03-01T09:30:00.000Z")}}));
+    EXPECT_FALSE(file.contains(QStringLiteral("birthday")));
+    EXPECT_EQ(f.dotProgress.birthday(), std::nullopt);
     EXPECT_EQ(file.value(QStringLiteral("favoriteContact")), text(QStringLiteral("null")));
     EXPECT_EQ(file.value(QStringLiteral("pinnedApps")), QJsonArray{QStringLiteral("/opt/a b.desktop")});
 }
@@ -242,6 +291,20 @@ TEST_F(PreferencesTest, AWriteByAnotherObjectIsReadAgainAndPublished)
     EXPECT_EQ(ownSpy.count(), 1);
     EXPECT_EQ(otherSpy.count(), 1);
     EXPECT_EQ(other.stockSymbolList().last(), QStringLiteral("IBM"));
+}
+
+TEST_F(PreferencesTest, FocusMinutesAreClampedOnAssignmentAfterTheRawValueIsSeen)
+{
+    FocusTimerPrefs prefs(UserDefaults::standard());
+    QList<int> seen;
+    QObject::connect(&prefs, &FocusTimerPrefs::focusMinutesChanged, [&] { seen.append(prefs.focusMinutes()); });
+    for (const auto &[assigned, kept] : {std::pair{0, 1}, {601, 600}, {600, 600}, {-5, 1}}) {
+        seen.clear();
+        prefs.setFocusMinutes(assigned);
+        EXPECT_EQ(prefs.focusMinutes(), kept);
+        EXPECT_EQ(stored().value(QStringLiteral("focusMinutes")), kept);
+        EXPECT_EQ(seen, assigned == kept ? QList<int>{kept} : (QList<int>{assigned, kept}));
+    }
 }
 
 TEST_F(PreferencesTest, StockSymbolsAreNormalisedAddedAndRemoved)

@@ -1,5 +1,6 @@
 #include "PreferencesFixture.h"
 #include "Widgets/Emoji/EmojiPrefs.h"
+#include "Widgets/FocusTimer/FocusTimerPrefs.h"
 #include "Widgets/Weather/WeatherPrefs.h"
 
 #include <QJsonArray>
@@ -12,7 +13,7 @@ TEST_F(PreferencesTest, FirstLaunchStoresDefaultsProfileAndMigrationMark)
                                                            WidgetKind::system, WidgetKind::pomodoro,
                                                            WidgetKind::nowPlaying}));
     EXPECT_EQ(WeatherPrefs::shared().city(), QStringLiteral("Milan"));
-    EXPECT_EQ(prefs->focusMinutes(), 25);
+    EXPECT_EQ(FocusTimerPrefs::shared().focusMinutes(), 25);
     EXPECT_EQ(prefs->placement(), DockPlacement::aboveDock);
     EXPECT_EQ(EmojiPrefs::shared().favoriteEmoji(), QString::fromUtf8("😂✨✅🔥🙏💡🚀❤️"));
     ASSERT_EQ(prefs->profiles().size(), 1);

@@ -9,6 +9,7 @@
 #include "Widgets/Bookmarks/BookmarksPrefs.h"
 #include "Widgets/Contacts/ContactsPrefs.h"
 #include "Widgets/Deliveries/DeliveriesPrefs.h"
+#include "Widgets/Habits/HabitsPrefs.h"
 #include "Widgets/Projects/ProjectsPrefs.h"
 #include "Widgets/Shelf/ShelfPrefs.h"
 #include "Widgets/Todos/TodosPrefs.h"
@@ -41,6 +42,7 @@ struct Opened
     BookmarksPrefs bookmarks{UserDefaults::standard()};
     ContactsPrefs contacts{UserDefaults::standard()};
     DeliveriesPrefs deliveries{UserDefaults::standard()};
+    HabitsPrefs habits{UserDefaults::standard()};
     ProjectsPrefs projects{UserDefaults::standard()};
     TodosPrefs todos{UserDefaults::standard()};
 };
@@ -99,16 +101,6 @@ TEST_F(PreferencesTest, LoadRulesForStoredMissingAndMistypedValues)
          [](const Preferences &p) { EXPECT_EQ(p.verticalWidth(), 240.5); }},
         {"vertical width text", "verticalWidth", QStringLiteral("wide"),
          [](const Preferences &p) { EXPECT_EQ(p.verticalWidth(), std::nullopt); }},
-        {"focus minutes in range", "focusMinutes", 45, [](const Preferences &p) { EXPECT_EQ(p.focusMinutes(), 45); }},
-        {"focus minutes below range", "focusMinutes", 0, [](const Preferences &p) { EXPECT_EQ(p.focusMinutes(), 1); }},
-        {"focus minutes above range", "focusMinutes", 601,
-         [](const Preferences &p) { EXPECT_EQ(p.focusMinutes(), 600); }},
-        {"focus minutes huge", "focusMinutes", QJsonObject{{QStringLiteral("$integer"), QStringLiteral("99999999999999")}},
-         [](const Preferences &p) { EXPECT_EQ(p.focusMinutes(), 600); }},
-        {"focus minutes text", "focusMinutes", QStringLiteral("45"),
-         [](const Preferences &p) { EXPECT_EQ(p.focusMinutes(), 25); }},
-        {"focus minutes fraction", "focusMinutes", real(45.5),
-         [](const Preferences &p) { EXPECT_EQ(p.focusMinutes(), 25); }},
         {"follow dock mistyped stays on", "followDockAutoHide", QStringLiteral("no"),
          [](const Preferences &p) { EXPECT_TRUE(p.followDockAutoHide()); }},
         {"follow dock off", "followDockAutoHide", false,
@@ -118,12 +110,6 @@ TEST_F(PreferencesTest, LoadRulesForStoredMissingAndMistypedValues)
          [](const Preferences &p) { EXPECT_EQ(p.displayName(), QStringLiteral("HDMI-1")); }},
         {"display name mistyped", "displayName", 3,
          [](const Preferences &p) { EXPECT_EQ(p.displayName(), std::nullopt); }},
-        {"countdown date", "countdownDate", QJsonObject{{QStringLiteral("$date"), QStringLiteral("2027-01-01T10:00:00.000Z")}},
-         [](const Preferences &p) {
-             EXPECT_EQ(p.countdownDate(), QDateTime(QDate(2027, 1, 1), QTime(10, 0), Qt::UTC));
-         }},
-        {"countdown date as text", "countdownDate", QStringLiteral("2027-01-01"),
-         [](const Preferences &p) { EXPECT_EQ(p.countdownDate(), std::nullopt); }},
         {"free-form size pair", "freeformSize", QJsonArray{real(300), 120},
          [](const Preferences &p) { EXPECT_EQ(p.freeformSize(), QSizeF(300, 120)); }},
         {"free-form size of one number", "freeformSize", QJsonArray{300},
@@ -237,7 +223,7 @@ TEST_F(PreferencesTest, OneBadRecordCostsOnlyItselfAndTheOriginalIsKeptAside)
         {"todos", QStringLiteral("[{%1,\"text\":\"Buy milk\",\"done\":false},{\"text\":\"no id\"}]").arg(id),
          [](const Opened &o) { return o.todos.todos().size(); }},
         {"habits", QStringLiteral("[{%1,\"name\":\"Run\",\"doneDays\":[\"2026-12-01\"]},{%1,\"name\":\"x\"}]").arg(id),
-         [](const Opened &o) { return o.prefs->habits().size(); }},
+         [](const Opened &o) { return o.habits.habits().size(); }},
         {"bookmarks", QStringLiteral("[{%1,\"title\":\"Docs\",\"url\":\"https://a.example\"},{%1,\"title\":5,\"url\":\"\"}]").arg(id),
          [](const Opened &o) { return o.bookmarks.bookmarks().size(); }},
         {"trackedParcels",
@@ -264,7 +250,7 @@ TEST_F(PreferencesTest, OneBadRecordCostsOnlyItselfAndTheOriginalIsKeptAside)
         EXPECT_EQ(stored().value(aside), text(c.json));
         // The next write replaces the list; the original stays aside.
         o.todos.setTodos(o.todos.todos());
-        o.prefs->setHabits(o.prefs->habits());
+        o.habits.setHabits(o.habits.habits());
         o.bookmarks.setBookmarks(o.bookmarks.bookmarks());
         o.deliveries.setTrackedParcels(o.deliveries.trackedParcels());
         o.projects.setProjects(o.projects.projects());
@@ -369,7 +355,7 @@ TEST_F(PreferencesTest, EveryRecordListSurvivesTheStore)
         Opened o;
         const auto &prefs = o.prefs;
         o.todos.setTodos({todo});
-        prefs->setHabits({habit});
+        o.habits.setHabits({habit});
         o.bookmarks.setBookmarks({bookmark});
         o.deliveries.setTrackedParcels({parcel});
         o.projects.setProjects({project});
@@ -383,7 +369,7 @@ TEST_F(PreferencesTest, EveryRecordListSurvivesTheStore)
     UserDefaults::resetAll();
     const Opened o;
     EXPECT_EQ(o.todos.todos(), QList<TodoItem>{todo});
-    EXPECT_EQ(o.prefs->habits(), QList<Habit>{habit});
+    EXPECT_EQ(o.habits.habits(), QList<Habit>{habit});
     EXPECT_EQ(o.bookmarks.bookmarks(), QList<Bookmark>{bookmark});
     EXPECT_EQ(o.deliveries.trackedParcels(), QList<TrackedParcel>{parcel});
     EXPECT_EQ(o.projects.projects(), QList<ProjectItem>{project});

@@ -25,7 +25,6 @@ QJsonArray names(const QList<WidgetKind> &kinds)
 TEST_F(PreferencesTest, AssignmentsWriteTheirKeyInItsStoredForm)
 {
     const auto prefs = open();
-    const QDateTime when(QDate(2027, 3, 1), QTime(9, 30), Qt::UTC);
     const struct
     {
         const char *key;
@@ -37,12 +36,8 @@ TEST_F(PreferencesTest, AssignmentsWriteTheirKeyInItsStoredForm)
         {"scale", [](Preferences &p) { p.setScale(1.25); }, real(1.25)},
         {"verticalWidth", [](Preferences &p) { p.setVerticalWidth(180); }, real(180)},
         {"verticalWidth", [](Preferences &p) { p.setVerticalWidth(std::nullopt); }, QJsonValue::Undefined},
-        {"focusMinutes", [](Preferences &p) { p.setFocusMinutes(50); }, 50},
         {"tintBar", [](Preferences &p) { p.setTintBar(true); }, true},
         {"displayName", [](Preferences &p) { p.setDisplayName(QStringLiteral("DP-2")); }, QStringLiteral("DP-2")},
-        {"countdownDate", [&](Preferences &p) { p.setCountdownDate(when); },
-         QJsonObject{{QStringLiteral("$date"), QStringLiteral("2027-03-01T09:30:00.000Z")}}},
-        {"birthday", [](Preferences &p) { p.setBirthday(std::nullopt); }, QJsonValue::Undefined},
         {"freeformSize", [](Preferences &p) { p.setFreeformSize(QSizeF(300, 120)); }, QJsonArray{real(300), real(120)}},
         {"freeAnchor", [](Preferences &p) { p.setFreeAnchor(QPointF(-20, 40.5)); }, QJsonArray{real(-20), real(40.5)}},
         {"freeAnchor", [](Preferences &p) { p.setFreeAnchor(std::nullopt); }, QJsonValue::Undefined},
@@ -66,20 +61,6 @@ TEST_F(PreferencesTest, AssigningAnEqualValueStillNotifiesAndWrites)
     prefs->setPlacement(prefs->placement());
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(stored().value(QStringLiteral("placement")), QStringLiteral("aboveDock"));
-}
-
-TEST_F(PreferencesTest, FocusMinutesAreClampedOnAssignmentAfterTheRawValueIsSeen)
-{
-    const auto prefs = open();
-    QList<int> seen;
-    QObject::connect(prefs.get(), &Preferences::focusMinutesChanged, [&] { seen.append(prefs->focusMinutes()); });
-    for (const auto &[assigned, kept] : {std::pair{0, 1}, {601, 600}, {600, 600}, {-5, 1}}) {
-        seen.clear();
-        prefs->setFocusMinutes(assigned);
-        EXPECT_EQ(prefs->focusMinutes(), kept);
-        EXPECT_EQ(stored().value(QStringLiteral("focusMinutes")), kept);
-        EXPECT_EQ(seen, assigned == kept ? QList<int>{kept} : (QList<int>{assigned, kept}));
-    }
 }
 
 TEST_F(PreferencesTest, StockPagesFollowTheSymbolCount)

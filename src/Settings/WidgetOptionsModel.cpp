@@ -18,6 +18,7 @@
 #include "Widgets/Deliveries/ParcelService.h"
 #include "Widgets/Deliveries/SeventeenTrackService.h"
 #include "Widgets/FocusTimer/FocusTimer.h"
+#include "Widgets/FocusTimer/FocusTimerPrefs.h"
 
 WidgetOptionsModel::WidgetOptionsModel(QObject *parent)
     : QObject(parent)
@@ -29,7 +30,7 @@ WidgetOptionsModel::WidgetOptionsModel(QObject *parent)
     connect(&calendars, &EventKitService::remindersAccessChanged, this, &WidgetOptionsModel::remindersChanged);
     connect(&calendars.store(), &CalendarStore::changed, this, &WidgetOptionsModel::remindersChanged);
     // A new default length shows on an idle or paused timer at once; a running one is left alone.
-    connect(&prefs, &Preferences::focusMinutesChanged, this, [] {
+    connect(&FocusTimerPrefs::shared(), &FocusTimerPrefs::focusMinutesChanged, this, [] {
         if (!FocusTimer::shared().isRunning())
             FocusTimer::shared().reset();
     });
@@ -102,7 +103,7 @@ QString WidgetOptionsModel::shortcutStatusFor(const QStringList &available, cons
 void WidgetOptionsModel::checkShortcuts()
 {
     FocusHook::shared().list(this, [this](const QStringList &available) {
-        const Preferences &prefs = Preferences::shared();
+        const FocusTimerPrefs &prefs = FocusTimerPrefs::shared();
         m_shortcutStatus = shortcutStatusFor(available, prefs.focusOnShortcut(), prefs.focusOffShortcut());
         emit shortcutStatusChanged();
     });

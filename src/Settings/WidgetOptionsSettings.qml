@@ -136,9 +136,9 @@ FormPage {
                 from: 1
                 to: 600
                 editable: true
-                value: Preferences.focusMinutes
+                value: FocusTimerPrefs.focusMinutes
                 Accessible.name: qsTr("Minutes")
-                onValueModified: Preferences.focusMinutes = value
+                onValueModified: FocusTimerPrefs.focusMinutes = value
             }
             Label {
                 text: qsTr("min")
@@ -148,34 +148,34 @@ FormPage {
         }
         FormToggle {
             title: qsTr("Turn on Do Not Disturb while the timer runs")
-            checked: Preferences.focusModeEnabled
-            onToggled: (on) => Preferences.focusModeEnabled = on
+            checked: FocusTimerPrefs.focusModeEnabled
+            onToggled: (on) => FocusTimerPrefs.focusModeEnabled = on
         }
         FormRow {
-            visible: Preferences.focusModeEnabled
+            visible: FocusTimerPrefs.focusModeEnabled
             title: qsTr("Hook that turns Do Not Disturb on")
             TextField {
                 implicitWidth: 220
-                text: Preferences.focusOnShortcut
-                onTextEdited: Preferences.focusOnShortcut = text
+                text: FocusTimerPrefs.focusOnShortcut
+                onTextEdited: FocusTimerPrefs.focusOnShortcut = text
             }
         }
         FormRow {
-            visible: Preferences.focusModeEnabled
+            visible: FocusTimerPrefs.focusModeEnabled
             title: qsTr("Hook that turns Do Not Disturb off")
             TextField {
                 implicitWidth: 220
-                text: Preferences.focusOffShortcut
-                onTextEdited: Preferences.focusOffShortcut = text
+                text: FocusTimerPrefs.focusOffShortcut
+                onTextEdited: FocusTimerPrefs.focusOffShortcut = text
             }
         }
         FormNote {
-            visible: Preferences.focusModeEnabled
+            visible: FocusTimerPrefs.focusModeEnabled
             Layout.topMargin: 6
             text: qsTr("On GNOME the two default names switch Do Not Disturb by themselves. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.")
         }
         FormRow {
-            visible: Preferences.focusModeEnabled
+            visible: FocusTimerPrefs.focusModeEnabled
             Button {
                 text: qsTr("Open Hooks Folder")
                 onClicked: model.openHooksFolder()

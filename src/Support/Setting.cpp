@@ -7,13 +7,15 @@ SettingBase::SettingBase(QObject *owner, std::function<void()> changed, UserDefa
         if (m_storing || changedKey != m_key)
             return;
         reload();
-        m_changed();
+        if (m_changed)
+            m_changed();
     });
 }
 
 void SettingBase::publishAndStore(const QVariant &stored)
 {
-    m_changed();
+    if (m_changed)
+        m_changed();
     m_storing = true;
     m_defaults.set(m_key, stored);
     m_storing = false;

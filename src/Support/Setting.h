@@ -82,6 +82,18 @@ struct SettingCodec<QDateTime>
     static QVariant write(const QDateTime &v) { return v.isValid() ? QVariant(v) : QVariant(); }
 };
 
+// An integer kept within [Min, Max]; past them it reads as the nearest bound.
+template <int Min, int Max>
+struct ClampedIntCodec
+{
+    static std::optional<int> read(UserDefaults &d, const QString &key)
+    {
+        const auto v = SettingCodec<int>::read(d, key);
+        return v ? std::optional<int>(std::clamp(*v, Min, Max)) : std::nullopt;
+    }
+    static QVariant write(int v) { return v; }
+};
+
 // Enumerations by their case names; an unknown name reads as nothing.
 template <typename E>
 struct SettingCodec<E, std::enable_if_t<std::is_enum_v<E>>>
@@ -108,6 +120,27 @@ struct SettingCodec<std::optional<T>>
     }
     static QVariant write(const std::optional<T> &v) { return v ? SettingCodec<T>::write(*v) : QVariant(); }
 };
+
+// An optional setting as QML sees it: undefined when empty; undefined or null empties it.
+template <typename T>
+QVariant optionalVariant(const std::optional<T> &value)
+{
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+
+template <typename T>
+std::optional<T> optionalFromVariant(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    return value.value<T>();
+}
+
+// A date that is not valid is no date.
+inline std::optional<QDateTime> validDate(const std::optional<QDateTime> &value)
+{
+    return value && value->isValid() ? value : std::nullopt;
+}
 
 // Files kept as a list of their paths.
 struct FilePathsCodec
@@ -186,6 +219,13 @@ public:
         reload();
     }
 
+    // A setting its owner reads when it needs it: nobody is told of a change.
+    Setting(QObject *owner, UserDefaults &defaults, const QString &key, T fallback = T())
+        : SettingBase(owner, nullptr, defaults, key), m_fallback(std::move(fallback))
+    {
+        reload();
+    }
+
     const T &get() const { return m_value; }
     const T &fallback() const { return m_fallback; }
 
@@ -193,6 +233,13 @@ public:
     {
         m_value = value;
         publishAndStore(Codec::write(m_value));
+    }
+
+    // Publishes a value that is not kept: observers see it before the owner sets the one it keeps.
+    void show(const T &value)
+    {
+        m_value = value;
+        m_changed();
     }
 
 protected:

@@ -10,8 +10,11 @@
 #include "Bar/BarViewFixture.h"
 #include "Bar/PopoverHost.h"
 #include "Bar/TileMenu.h"
-#include "Preferences.h"
+#include "Widgets/Countdown/CountdownPrefs.h"
+#include "Widgets/DotProgress/DotProgressPrefs.h"
 #include "Widgets/FocusTimer/FocusTimer.h"
+#include "Widgets/FocusTimer/FocusTimerPrefs.h"
+#include "Widgets/Habits/HabitsPrefs.h"
 #include "Widgets/QRCode/QRCodeView.h"
 #include "Widgets/Stopwatch/Stopwatch.h"
 #include "Widgets/VoiceMemo/VoiceMemoRecorder.h"
@@ -50,11 +53,10 @@ class DailyTiles : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Preferences &prefs = Preferences::shared();
-        prefs.setCountdownDate(std::nullopt);
-        prefs.setCountdownTitle(QString());
-        prefs.setHabits({});
-        prefs.setBirthday(std::nullopt);
+        CountdownPrefs::shared().setCountdownDate(std::nullopt);
+        CountdownPrefs::shared().setCountdownTitle(QString());
+        HabitsPrefs::shared().setHabits({});
+        DotProgressPrefs::shared().setBirthday(std::nullopt);
     }
     void TearDown() override { PopoverHost::shared().closeAll(); }
 
@@ -71,7 +73,7 @@ TEST_F(DailyTiles, CountdownEditor)
     QQuickItem *editor = popover(tile);
     ASSERT_TRUE(editor);
     type(editor->window(), "Trip");
-    EXPECT_EQ(Preferences::shared().countdownTitle(), QStringLiteral("Trip"));
+    EXPECT_EQ(CountdownPrefs::shared().countdownTitle(), QStringLiteral("Trip"));
 
     QQuickItem *clear = QuickFixture::find(editor, QStringLiteral("clearButton"));
     ASSERT_TRUE(clear);
@@ -81,14 +83,14 @@ TEST_F(DailyTiles, CountdownEditor)
     const QDate pick(week.date().year(), week.date().month(), week.date().day() == 1 ? 2 : 1);
     f.settle();
     click(QuickFixture::find(editor, QStringLiteral("day-%1-%2-%3").arg(pick.year()).arg(pick.month()).arg(pick.day())));
-    ASSERT_TRUE(Preferences::shared().countdownDate());
-    EXPECT_EQ(Preferences::shared().countdownDate()->date(), pick);
-    EXPECT_EQ(Preferences::shared().countdownDate()->time().hour(), week.time().hour());
+    ASSERT_TRUE(CountdownPrefs::shared().countdownDate());
+    EXPECT_EQ(CountdownPrefs::shared().countdownDate()->date(), pick);
+    EXPECT_EQ(CountdownPrefs::shared().countdownDate()->time().hour(), week.time().hour());
     f.settle();
     EXPECT_TRUE(clear->isVisible());
     click(clear);
-    EXPECT_FALSE(Preferences::shared().countdownDate());
-    EXPECT_TRUE(Preferences::shared().countdownTitle().isEmpty());
+    EXPECT_FALSE(CountdownPrefs::shared().countdownDate());
+    EXPECT_TRUE(CountdownPrefs::shared().countdownTitle().isEmpty());
 }
 
 // With no habits a click opens the editor; Return adds the trimmed name and empties the field;
@@ -107,8 +109,8 @@ TEST_F(DailyTiles, HabitsTileAndEditor)
     name->setProperty("text", QStringLiteral("\u00A0 Read\u3000\t"));
     EXPECT_TRUE(add->isEnabled());
     QTest::keyClick(editor->window(), Qt::Key_Return);
-    ASSERT_EQ(Preferences::shared().habits().size(), 1);
-    EXPECT_EQ(Preferences::shared().habits().at(0).name, QStringLiteral("Read"));
+    ASSERT_EQ(HabitsPrefs::shared().habits().size(), 1);
+    EXPECT_EQ(HabitsPrefs::shared().habits().at(0).name, QStringLiteral("Read"));
     EXPECT_TRUE(name->property("text").toString().isEmpty());
     PopoverHost::shared().closeAll();
 
@@ -118,7 +120,7 @@ TEST_F(DailyTiles, HabitsTileAndEditor)
     EXPECT_FALSE(PopoverHost::shared().isOpen(tile));
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     click(f.find(QStringLiteral("dot-Read-%1").arg(today).toUtf8().constData()));
-    EXPECT_TRUE(Preferences::shared().habits().at(0).doneDays.contains(today));
+    EXPECT_TRUE(HabitsPrefs::shared().habits().at(0).doneDays.contains(today));
 
     TileMenu *menu = tile->findChild<TileMenu *>();
     ASSERT_TRUE(menu);
@@ -141,9 +143,9 @@ TEST_F(DailyTiles, FocusTimerPopoverAndRing)
         SoundPlayer::setShared(nullptr);
         FocusTimer::shared().reset();
     });
-    Preferences::shared().setFocusModeEnabled(true);
-    Preferences::shared().setFocusOnShortcut(QStringLiteral("Tamsel Focus On"));
-    Preferences::shared().setFocusMinutes(25);
+    FocusTimerPrefs::shared().setFocusModeEnabled(true);
+    FocusTimerPrefs::shared().setFocusOnShortcut(QStringLiteral("Tamsel Focus On"));
+    FocusTimerPrefs::shared().setFocusMinutes(25);
     FocusTimer::shared().reset();
     QQuickItem *tile = f.load("FocusTimerWidget { }");
     QQuickItem *time = f.find("timeColumn");
@@ -155,7 +157,7 @@ TEST_F(DailyTiles, FocusTimerPopoverAndRing)
     field->setProperty("text", QString());
     type(view->window(), "0");
     QTest::keyClick(view->window(), Qt::Key_Return);
-    EXPECT_EQ(Preferences::shared().focusMinutes(), 1);
+    EXPECT_EQ(FocusTimerPrefs::shared().focusMinutes(), 1);
     EXPECT_TRUE(FocusTimer::shared().isRunning());
     EXPECT_NEAR(FocusTimer::shared().remaining(QDateTime::currentDateTime()), 60, 2);
     EXPECT_FALSE(PopoverHost::shared().isOpen(time));

@@ -6,6 +6,7 @@
 
 #include "Preferences.h"
 #include "Settings/WidgetOptionsModel.h"
+#include "Widgets/FocusTimer/FocusTimerPrefs.h"
 #include "Widgets/Markets/MarketsPrefs.h"
 #include "fakes/FakeFocusHook.h"
 #include "harness/TempConfig.h"
@@ -100,12 +101,12 @@ TEST(WidgetOptions, CheckAsksTheFocusHooks)
     FakeFocusHook hook;
     FocusHook::setShared(&hook);
     const auto restore = qScopeGuard([] { FocusHook::setShared(nullptr); });
-    Preferences::shared().setFocusOnShortcut(QStringLiteral("Tamsel Focus On"));
-    Preferences::shared().setFocusOffShortcut(QStringLiteral("Deep Work Off"));
+    FocusTimerPrefs::shared().setFocusOnShortcut(QStringLiteral("Tamsel Focus On"));
+    FocusTimerPrefs::shared().setFocusOffShortcut(QStringLiteral("Deep Work Off"));
     hook.available = {QStringLiteral("Tamsel Focus On"), QStringLiteral("Tamsel Focus Off")};
     WidgetOptionsModel model;
     model.checkShortcuts();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !model.shortcutStatus().isEmpty(); }, 5000));
     EXPECT_EQ(model.shortcutStatus(), QStringLiteral("Missing: Deep Work Off"));
-    Preferences::shared().setFocusOffShortcut(QStringLiteral("Tamsel Focus Off"));
+    FocusTimerPrefs::shared().setFocusOffShortcut(QStringLiteral("Tamsel Focus Off"));
 }

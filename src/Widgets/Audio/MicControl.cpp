@@ -11,7 +11,8 @@
 MicControl::MicControl(Options options, QObject *parent)
     : Service({WidgetKind::micMute}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_audio(options.audio)
-    , m_defaults(options.defaults ? options.defaults : &UserDefaults::standard())
+    , m_restoreVolume(this, options.defaults ? *options.defaults : UserDefaults::standard(),
+                      QString::fromLatin1(restoreKey), defaultRestoreVolume)
 {
 }
 
@@ -20,13 +21,10 @@ PulseAudio &MicControl::audio() const
     return m_audio ? *m_audio : PulseAudio::shared();
 }
 
-int MicControl::restoreVolume(const UserDefaults &defaults)
+int MicControl::restoreVolume(UserDefaults &defaults)
 {
-    const auto stored = defaults.integer(QString::fromLatin1(restoreKey));
-    if (!stored)
-        return defaultRestoreVolume;
     // A stored 0 would unmute to silence; anything above the scale means its top.
-    return int(std::clamp<qint64>(*stored, 1, 100));
+    return RestoreVolumeCodec::read(defaults, QString::fromLatin1(restoreKey)).value_or(defaultRestoreVolume);
 }
 
 void MicControl::start()
@@ -64,9 +62,8 @@ void MicControl::refresh()
         if (!source)
             return;
         publish(source->volume, source->muted);
-        if (!source->muted && source->volume >= 1
-            && m_defaults->integer(QString::fromLatin1(restoreKey)) != source->volume)
-            m_defaults->set(QString::fromLatin1(restoreKey), qint64(source->volume));
+        if (!source->muted && source->volume >= 1 && m_restoreVolume.get() != source->volume)
+            m_restoreVolume.set(source->volume);
     });
 }
 
@@ -80,7 +77,7 @@ void MicControl::toggle()
         publish(m_volume, true);
         audio().setSourceMute(PulseAudio::defaultSource, true, this);
     } else {
-        const int target = restoreVolume(*m_defaults);
+        const int target = m_restoreVolume.get();
         publish(target, false);
         audio().setSourceMute(PulseAudio::defaultSource, false, this);
         audio().setSourceVolume(PulseAudio::defaultSource, target, this);

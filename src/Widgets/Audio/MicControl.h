@@ -8,11 +8,11 @@
 
 #include "Platform/PulseAudio.h"
 #include "Support/Service.h"
+#include "Support/Setting.h"
 
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
-class UserDefaults;
 
 // The default microphone: live or muted, and its input volume. Muting sets the device's mute
 // flag, which the desktop's own microphone indicator and mute key follow; unmuting clears it
@@ -48,7 +48,7 @@ public:
 
     // The level an unmute brings back: the stored whole number, kept within 1...100; 75 when
     // none is stored or it is not a whole number.
-    static int restoreVolume(const UserDefaults &defaults);
+    static int restoreVolume(UserDefaults &defaults);
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void refresh();
@@ -66,7 +66,8 @@ private:
     void setAvailable(bool available);
 
     PulseAudio *m_audio;
-    UserDefaults *m_defaults;
+    using RestoreVolumeCodec = ClampedIntCodec<1, 100>;
+    Setting<int, RestoreVolumeCodec> m_restoreVolume;
     bool m_started = false;
     int m_volume = 50;
     bool m_muted = false;

@@ -25,11 +25,14 @@ ConverterModel::ConverterModel(QObject *parent)
 }
 
 ConverterModel::ConverterModel(CurrencyRates &rates, UserDefaults &defaults, QLocale locale, QObject *parent)
-    : QObject(parent), m_rates(rates), m_defaults(defaults), m_locale(std::move(locale))
+    : QObject(parent)
+    , m_rates(rates)
+    , m_from(this, &ConverterModel::currencyChanged, defaults, kFrom, QStringLiteral("EUR"))
+    , m_to(this, &ConverterModel::currencyChanged, defaults, kTo, QStringLiteral("USD"))
+    , m_locale(std::move(locale))
 {
     m_lastFrom = from();
     connect(&m_rates, &CurrencyRates::ratesChanged, this, &ConverterModel::resultsChanged);
-    connect(&m_defaults, &UserDefaults::valueChanged, this, &ConverterModel::onDefaultsChanged);
 }
 
 QStringList ConverterModel::currencyList()
@@ -44,28 +47,26 @@ QStringList ConverterModel::currencyList()
 
 QString ConverterModel::from() const
 {
-    return m_defaults.string(kFrom).value_or(QStringLiteral("EUR"));
+    return m_from.get();
 }
 
 QString ConverterModel::to() const
 {
-    return m_defaults.string(kTo).value_or(QStringLiteral("USD"));
+    return m_to.get();
 }
 
 void ConverterModel::setFrom(const QString &code)
 {
-    m_defaults.set(kFrom, code);
+    m_from.set(code);
 }
 
 void ConverterModel::setTo(const QString &code)
 {
-    m_defaults.set(kTo, code);
+    m_to.set(code);
 }
 
-void ConverterModel::onDefaultsChanged(const QString &key)
+void ConverterModel::currencyChanged()
 {
-    if (key != kFrom && key != kTo)
-        return;
     emit currenciesChanged();
     emit resultsChanged();
     const QString source = from();
@@ -80,9 +81,9 @@ void ConverterModel::swapCurrencies()
 {
     const QString oldFrom = from();
     const QString oldTo = to();
-    // Both keys are written before the new source's rates are asked for.
-    m_defaults.set(kTo, oldFrom);
-    m_defaults.set(kFrom, oldTo);
+    // Both currencies are set before the new source's rates are asked for.
+    m_to.set(oldFrom);
+    m_from.set(oldTo);
 }
 
 void ConverterModel::setFollowsSource(bool follows)

@@ -7,8 +7,9 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include "Support/Setting.h"
+
 class CurrencyRates;
-class UserDefaults;
 
 // The converter tile's and panel's state. The two currencies live in the user defaults
 // ("converterFrom", "converterTo") and are shared by every tile and panel; the rest belongs to
@@ -87,10 +88,11 @@ signals:
     void resultsChanged();
 
 private:
-    void onDefaultsChanged(const QString &key);
+    void currencyChanged();
 
     CurrencyRates &m_rates;
-    UserDefaults &m_defaults;
+    Setting<QString> m_from;
+    Setting<QString> m_to;
     QLocale m_locale;
     QString m_lastFrom;
     bool m_followsSource = false;

@@ -23,8 +23,8 @@ DailyPanel {
             objectName: "titleField"
             Layout.fillWidth: true
             placeholderText: qsTr("What are you counting down to?")
-            text: Preferences.countdownTitle
-            onTextEdited: Preferences.countdownTitle = text
+            text: CountdownPrefs.countdownTitle
+            onTextEdited: CountdownPrefs.countdownTitle = text
             Component.onCompleted: forceActiveFocus()
         }
         DateTimeField {
@@ -36,7 +36,7 @@ DailyPanel {
         }
         Button {
             objectName: "clearButton"
-            visible: Preferences.countdownDate !== undefined
+            visible: CountdownPrefs.countdownDate !== undefined
             text: qsTr("Clear Countdown")
             onClicked: editor.model.clear()
         }

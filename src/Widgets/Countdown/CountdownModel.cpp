@@ -1,8 +1,8 @@
 #include "Widgets/Countdown/CountdownModel.h"
 
-#include "Preferences.h"
 #include "Support/DateFormats.h"
 #include "Support/Demo.h"
+#include "Widgets/Countdown/CountdownPrefs.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ CountdownModel::CountdownModel(QObject *parent)
 CountdownModel::CountdownModel(ClockTicker *ticker, const QTimeZone &zone, QObject *parent)
     : MinuteTickedModel(ticker, zone, parent)
 {
-    Preferences &prefs = Preferences::shared();
-    connect(&prefs, &Preferences::countdownDateChanged, this, &CountdownModel::refresh);
-    connect(&prefs, &Preferences::countdownTitleChanged, this, &CountdownModel::refresh);
+    CountdownPrefs &prefs = CountdownPrefs::shared();
+    connect(&prefs, &CountdownPrefs::countdownDateChanged, this, &CountdownModel::refresh);
+    connect(&prefs, &CountdownPrefs::countdownTitleChanged, this, &CountdownModel::refresh);
     startTicking();
 }
 
@@ -66,7 +66,7 @@ QDateTime CountdownModel::defaultPickerDate(const QDateTime &now, const QTimeZon
 
 QDateTime CountdownModel::pickerDate() const
 {
-    if (const auto stored = Preferences::shared().countdownDate())
+    if (const auto stored = CountdownPrefs::shared().countdownDate())
         return *stored;
     return defaultPickerDate(now(), zone());
 }
@@ -74,19 +74,19 @@ QDateTime CountdownModel::pickerDate() const
 void CountdownModel::setDate(const QDateTime &date)
 {
     if (date.isValid())
-        Preferences::shared().setCountdownDate(date);
+        CountdownPrefs::shared().setCountdownDate(date);
 }
 
 void CountdownModel::clear()
 {
-    Preferences &prefs = Preferences::shared();
+    CountdownPrefs &prefs = CountdownPrefs::shared();
     prefs.setCountdownDate(std::nullopt);
     prefs.setCountdownTitle(QString());
 }
 
 void CountdownModel::refresh()
 {
-    const Preferences &prefs = Preferences::shared();
+    const CountdownPrefs &prefs = CountdownPrefs::shared();
     std::optional<QDateTime> target = prefs.countdownDate();
     QString title = prefs.countdownTitle();
     if (!target) {

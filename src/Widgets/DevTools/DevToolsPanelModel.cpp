@@ -19,16 +19,13 @@ DevToolsPanelModel::DevToolsPanelModel(QObject *parent)
 }
 
 DevToolsPanelModel::DevToolsPanelModel(Options options, QObject *parent)
-    : QObject(parent), m_options(std::move(options))
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_tool(this, &DevToolsPanelModel::toolChanged,
+             m_options.defaults ? *m_options.defaults : UserDefaults::standard(), kTool, Uuid)
 {
     if (!m_options.now)
         m_options.now = [] { return QDateTime::currentDateTimeUtc(); };
-    if (const auto stored = defaults().string(kTool)) {
-        for (int i = 0; i <= Timestamp; ++i) {
-            if (*stored == QLatin1String(toolNames[i]))
-                m_tool = i;
-        }
-    }
     m_uuid = DevTools::newUuid();
     for (auto signal : {&DevToolsPanelModel::toolChanged, &DevToolsPanelModel::inputChanged,
                         &DevToolsPanelModel::decodeChanged, &DevToolsPanelModel::uuidChanged,
@@ -36,9 +33,19 @@ DevToolsPanelModel::DevToolsPanelModel(Options options, QObject *parent)
         connect(this, signal, this, &DevToolsPanelModel::outputChanged);
 }
 
-UserDefaults &DevToolsPanelModel::defaults() const
+std::optional<int> DevToolsPanelModel::ToolCodec::read(UserDefaults &d, const QString &key)
 {
-    return m_options.defaults ? *m_options.defaults : UserDefaults::standard();
+    const auto stored = d.string(key);
+    for (int i = 0; stored && i <= Timestamp; ++i) {
+        if (*stored == QLatin1String(toolNames[i]))
+            return i;
+    }
+    return std::nullopt;
+}
+
+QVariant DevToolsPanelModel::ToolCodec::write(int tool)
+{
+    return toolName(Tool(tool));
 }
 
 QString DevToolsPanelModel::toolName(Tool tool)
@@ -54,11 +61,9 @@ QStringList DevToolsPanelModel::toolTitles() const
 
 void DevToolsPanelModel::setTool(int tool)
 {
-    if (tool < Uuid || tool > Timestamp || tool == m_tool)
+    if (tool < Uuid || tool > Timestamp || tool == m_tool.get())
         return;
-    m_tool = tool;
-    defaults().set(kTool, toolName(Tool(tool)));
-    emit toolChanged();
+    m_tool.set(tool);
 }
 
 void DevToolsPanelModel::setInput(const QString &input)
@@ -116,7 +121,7 @@ void DevToolsPanelModel::appeared()
 
 QString DevToolsPanelModel::output() const
 {
-    switch (Tool(m_tool)) {
+    switch (Tool(m_tool.get())) {
     case Uuid:
         return m_uuid;
     case Password:

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "Support/Setting.h"
+
 class UserDefaults;
 
 // One opening of the developer tools' popover: the chosen tool (kept in the user defaults
@@ -52,7 +54,7 @@ public:
 
     static QString toolName(Tool tool);
 
-    int tool() const { return m_tool; }
+    int tool() const { return m_tool.get(); }
     void setTool(int tool);
     QStringList toolTitles() const;
     QString input() const { return m_input; }
@@ -90,10 +92,15 @@ signals:
     void outputChanged();
 
 private:
-    UserDefaults &defaults() const;
 
     Options m_options;
-    int m_tool = Uuid;
+    // Stored by name; an unknown name reads as nothing.
+    struct ToolCodec
+    {
+        static std::optional<int> read(UserDefaults &d, const QString &key);
+        static QVariant write(int tool);
+    };
+    Setting<int, ToolCodec> m_tool;
     QString m_input;
     bool m_decode = false;
     QString m_uuid;

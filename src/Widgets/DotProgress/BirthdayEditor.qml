@@ -36,7 +36,7 @@ DailyPanel {
         }
         Button {
             objectName: "clearButton"
-            visible: Preferences.birthday !== undefined
+            visible: DotProgressPrefs.birthday !== undefined
             text: qsTr("Clear")
             palette.buttonText: "#FF3B30"
             onClicked: editor.model.clearBirthday()

@@ -6,9 +6,9 @@
 
 #include <unicode/numfmt.h>
 
-#include "Preferences.h"
 #include "Support/DateFormats.h"
 #include "Support/Demo.h"
+#include "Widgets/DotProgress/DotProgressPrefs.h"
 
 namespace {
 
@@ -63,8 +63,7 @@ DotProgressModel::DotProgressModel(QObject *parent)
 DotProgressModel::DotProgressModel(ClockTicker *ticker, const QTimeZone &zone, QObject *parent)
     : MinuteTickedModel(ticker, zone, parent)
 {
-    Preferences &prefs = Preferences::shared();
-    connect(&prefs, &Preferences::birthdayChanged, this, [this] {
+    connect(&DotProgressPrefs::shared(), &DotProgressPrefs::birthdayChanged, this, [this] {
         refresh();
         emit changed(); // the editor's date follows even when the dots don't move
     });
@@ -177,7 +176,7 @@ QString DotProgressModel::percentText() const
 
 QDateTime DotProgressModel::birthdayPickerDate() const
 {
-    if (const auto stored = Preferences::shared().birthday())
+    if (const auto stored = DotProgressPrefs::shared().birthday())
         return *stored;
     return QDate(1990, 1, 1).startOfDay(zone());
 }
@@ -186,19 +185,19 @@ void DotProgressModel::setBirthday(const QDateTime &date)
 {
     if (!date.isValid())
         return;
-    Preferences::shared().setBirthday(date.toTimeZone(zone()).date().startOfDay(zone()));
+    DotProgressPrefs::shared().setBirthday(date.toTimeZone(zone()).date().startOfDay(zone()));
 }
 
 void DotProgressModel::clearBirthday()
 {
-    Preferences::shared().setBirthday(std::nullopt);
+    DotProgressPrefs::shared().setBirthday(std::nullopt);
 }
 
 void DotProgressModel::refresh()
 {
     std::optional<DotProgressInfo> info;
     if (m_period == QLatin1String("yourYear")) {
-        std::optional<QDateTime> birthday = Preferences::shared().birthday();
+        std::optional<QDateTime> birthday = DotProgressPrefs::shared().birthday();
         if (!birthday && Demo::isOn())
             birthday = Demo::birthday();
         if (birthday)

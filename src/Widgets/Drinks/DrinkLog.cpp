@@ -2,12 +2,16 @@
 
 #include <QJSEngine>
 
-#include <climits>
-
 #include "Platform/UserDefaults.h"
 #include "Support/Demo.h"
+#include "Support/RecordSetting.h"
 
 namespace {
+
+UserDefaults &store(const DrinkLog::Options &options)
+{
+    return options.defaults ? *options.defaults : UserDefaults::standard();
+}
 
 const QString kLog = QStringLiteral("drinkLog");
 const QString kLimit = QStringLiteral("drinkWeeklyLimit");
@@ -15,11 +19,15 @@ const QString kLimit = QStringLiteral("drinkWeeklyLimit");
 } // namespace
 
 DrinkLog::DrinkLog(Options options, QObject *parent)
-    : QObject(parent), m_options(std::move(options))
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_demo(m_options.demo ? *m_options.demo : Demo::isOn())
+    , m_weeklyLimit(this, &DrinkLog::changed, store(m_options), kLimit, defaultLimit)
 {
     if (!m_options.now)
         m_options.now = [] { return QDateTime::currentDateTimeUtc(); };
-    m_demo = m_options.demo ? *m_options.demo : Demo::isOn();
+    if (!m_demo)
+        m_storedLog.emplace(this, store(m_options), kLog);
     load();
 }
 
@@ -35,9 +43,22 @@ DrinkLog *DrinkLog::create(QQmlEngine *, QJSEngine *)
     return &shared();
 }
 
-UserDefaults &DrinkLog::defaults() const
+std::optional<QList<DrinkLog::Entry>> DrinkLog::LogCodec::read(UserDefaults &d, const QString &key)
 {
-    return m_options.defaults ? *m_options.defaults : UserDefaults::standard();
+    if (!d.contains(key))
+        return std::nullopt;
+    const auto data = d.data(key);
+    const DrinkEntries::Decoded decoded = data ? DrinkEntries::decode(*data) : DrinkEntries::Decoded{{}, true};
+    if (decoded.dropped)
+        keepUnreadableSetting(d, key);
+    return decoded.entries;
+}
+
+QVariant DrinkLog::LogCodec::write(const QList<Entry> &entries)
+{
+    QList<Entry> dated = entries;
+    dated.removeIf([](const Entry &entry) { return !entry.date.isValid(); });
+    return DrinkEntries::encode(dated).value_or(QByteArray());
 }
 
 QDateTime DrinkLog::now() const
@@ -52,14 +73,11 @@ QDate DrinkLog::localDate(const QDateTime &at) const
 
 QString DrinkLog::unreadableKey()
 {
-    return kLog + QStringLiteral(".unreadable");
+    return kLog + QLatin1String(unreadableSettingSuffix);
 }
 
 void DrinkLog::load()
 {
-    UserDefaults &store = defaults();
-    if (const auto limit = store.integer(kLimit); limit && *limit >= INT_MIN && *limit <= INT_MAX)
-        m_weeklyLimit = int(*limit);
     if (m_demo) {
         const QDateTime at = now();
         m_entries = {{at.addSecs(-72 * 3600), Kind::beer},
@@ -68,24 +86,16 @@ void DrinkLog::load()
                      {at.addSecs(-30 * 60), Kind::beer}};
         return;
     }
-    if (!store.contains(kLog))
-        return;
-    // What cannot be read is kept aside before the next save replaces it.
-    const auto data = store.data(kLog);
-    const DrinkEntries::Decoded decoded = data ? DrinkEntries::decode(*data) : DrinkEntries::Decoded{{}, true};
-    if (decoded.dropped)
-        store.set(unreadableKey(), store.value(kLog));
-    m_entries = decoded.entries;
+    m_entries = m_storedLog->get();
 }
 
 void DrinkLog::save()
 {
-    if (m_demo)
+    if (!m_storedLog)
         return;
     const QDateTime cutoff = now().addSecs(-keepSeconds);
     m_entries.removeIf([&](const Entry &entry) { return entry.date < cutoff; });
-    if (const auto data = DrinkEntries::encode(m_entries))
-        defaults().set(kLog, *data);
+    m_storedLog->set(m_entries);
 }
 
 void DrinkLog::add(int kind)
@@ -131,15 +141,13 @@ int DrinkLog::week() const
 
 bool DrinkLog::isOverLimit() const
 {
-    return m_weeklyLimit > 0 && week() > m_weeklyLimit;
+    return m_weeklyLimit.get() > 0 && week() > m_weeklyLimit.get();
 }
 
 void DrinkLog::setWeeklyLimit(int limit)
 {
-    m_weeklyLimit = limit;
     // Stored in the sample mode too: only the log itself stays untouched there.
-    defaults().set(kLimit, qint64(limit));
-    emit changed();
+    m_weeklyLimit.set(limit);
 }
 
 QList<DrinkLog::Day> DrinkLog::lastSevenDays() const
@@ -201,16 +209,16 @@ QString DrinkLog::todayLine() const
 
 QString DrinkLog::weekLine() const
 {
-    if (m_weeklyLimit > 0)
-        return tr("%1 of %2 this week").arg(week()).arg(m_weeklyLimit);
+    if (m_weeklyLimit.get() > 0)
+        return tr("%1 of %2 this week").arg(week()).arg(m_weeklyLimit.get());
     return tr("%1 this week").arg(week());
 }
 
 QString DrinkLog::limitLabel() const
 {
-    if (m_weeklyLimit == 0)
+    if (m_weeklyLimit.get() == 0)
         return tr("Weekly limit: none");
-    return tr("Weekly limit: %1").arg(m_weeklyLimit);
+    return tr("Weekly limit: %1").arg(m_weeklyLimit.get());
 }
 
 QString DrinkLog::plusHelp() const

@@ -11,11 +11,11 @@
 #include <functional>
 #include <optional>
 
+#include "Support/Setting.h"
 #include "Widgets/Drinks/DrinkEntries.h"
 
 class QJSEngine;
 class QQmlEngine;
-class UserDefaults;
 
 // A private log of the drinks the user logs from the bar, kept for 35 days in the user defaults
 // ("drinkLog", "drinkWeeklyLimit"). Every count is worked out when it is read, over local
@@ -71,7 +71,7 @@ public:
     int today() const;
     int week() const;
     bool isOverLimit() const;
-    int weeklyLimit() const { return m_weeklyLimit; }
+    int weeklyLimit() const { return m_weeklyLimit.get(); }
     void setWeeklyLimit(int limit);
     int lastKind() const { return int(m_lastKind); }
 
@@ -101,15 +101,24 @@ signals:
     void changed();
 
 private:
-    UserDefaults &defaults() const;
     QDateTime now() const;
     QDate localDate(const QDateTime &at) const;
     void load();
     void save();
 
+    // What cannot be read is kept aside before the next save replaces it; an entry without a
+    // date is left out rather than costing the whole log.
+    struct LogCodec
+    {
+        static std::optional<QList<Entry>> read(UserDefaults &d, const QString &key);
+        static QVariant write(const QList<Entry> &entries);
+    };
+
     Options m_options;
     bool m_demo = false;
     QList<Entry> m_entries;
-    int m_weeklyLimit = defaultLimit;
+    // None in the sample mode: the log is neither read nor written there.
+    std::optional<Setting<QList<Entry>, LogCodec>> m_storedLog;
+    Setting<int> m_weeklyLimit;
     Kind m_lastKind = Kind::beer;
 };

@@ -66,7 +66,7 @@ DailyPanel {
             }
         }
         RowLayout {
-            visible: Preferences.focusModeEnabled
+            visible: FocusTimerPrefs.focusModeEnabled
             spacing: 4
             SymbolIcon {
                 name: "moon.fill"

@@ -7,8 +7,8 @@
 
 #include "Platform/FocusHook.h"
 #include "Platform/SoundPlayer.h"
-#include "Preferences.h"
 #include "Platform/Rounding.h"
+#include "Widgets/FocusTimer/FocusTimerPrefs.h"
 
 FocusTimer &FocusTimer::shared()
 {
@@ -35,7 +35,7 @@ FocusTimer::FocusTimer(Now now, FocusHook *hook, SoundPlayer *sound, QObject *pa
 double FocusTimer::fullLength() const
 {
     // Assignments are held to 1...600 by the store; a stored file could still hold anything.
-    return std::clamp(Preferences::shared().focusMinutes(), minMinutes, maxMinutes) * 60.0;
+    return std::clamp(FocusTimerPrefs::shared().focusMinutes(), minMinutes, maxMinutes) * 60.0;
 }
 
 double FocusTimer::remaining(const QDateTime &at) const
@@ -77,14 +77,14 @@ void FocusTimer::reset()
 
 void FocusTimer::startWithMinutes(int minutes)
 {
-    Preferences::shared().setFocusMinutes(std::clamp(minutes, minMinutes, maxMinutes));
+    FocusTimerPrefs::shared().setFocusMinutes(std::clamp(minutes, minMinutes, maxMinutes));
     reset();
     toggle();
 }
 
 void FocusTimer::chooseLength(int minutes)
 {
-    Preferences::shared().setFocusMinutes(minutes);
+    FocusTimerPrefs::shared().setFocusMinutes(minutes);
     reset();
 }
 
@@ -100,7 +100,7 @@ void FocusTimer::finish()
 
 void FocusTimer::setFocusMode(bool on)
 {
-    const Preferences &prefs = Preferences::shared();
+    const FocusTimerPrefs &prefs = FocusTimerPrefs::shared();
     if (!prefs.focusModeEnabled())
         return;
     const QString name = on ? prefs.focusOnShortcut() : prefs.focusOffShortcut();

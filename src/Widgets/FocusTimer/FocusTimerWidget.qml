@@ -86,7 +86,7 @@ Item {
         Loader {
             id: durationView
             Component.onCompleted: setSource(Qt.resolvedUrl("FocusDurationView.qml"),
-                                             { model: timer, minutes: Preferences.focusMinutes })
+                                             { model: timer, minutes: FocusTimerPrefs.focusMinutes })
             Connections {
                 target: durationView.item
                 function onStart(m) {

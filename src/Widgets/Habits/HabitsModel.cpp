@@ -1,8 +1,8 @@
 #include "Widgets/Habits/HabitsModel.h"
 
-#include "Preferences.h"
 #include "Support/Demo.h"
 #include "Support/TextTrim.h"
+#include "Widgets/Habits/HabitsPrefs.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ HabitsModel::HabitsModel(QObject *parent)
 HabitsModel::HabitsModel(ClockTicker *ticker, const QTimeZone &zone, QObject *parent)
     : MinuteTickedModel(ticker, zone, parent)
 {
-    connect(&Preferences::shared(), &Preferences::habitsChanged, this, &HabitsModel::changed);
+    connect(&HabitsPrefs::shared(), &HabitsPrefs::habitsChanged, this, &HabitsModel::changed);
     startTicking();
 }
 
@@ -69,7 +69,7 @@ void HabitsModel::refresh()
 
 QList<Habit> HabitsModel::shownHabits() const
 {
-    const QList<Habit> stored = Preferences::shared().habits();
+    const QList<Habit> stored = HabitsPrefs::shared().habits();
     if (stored.isEmpty() && Demo::isOn() && !m_days.isEmpty())
         return sampleHabits(QDate::fromString(m_days.last(), Qt::ISODate));
     return stored;
@@ -117,7 +117,7 @@ QVariantList HabitsModel::habits() const
 void HabitsModel::toggle(const QString &id, const QString &key)
 {
     const QUuid uuid(id);
-    Preferences &prefs = Preferences::shared();
+    HabitsPrefs &prefs = HabitsPrefs::shared();
     QList<Habit> list = prefs.habits();
     for (Habit &habit : list) {
         if (habit.id != uuid)
@@ -134,7 +134,7 @@ bool HabitsModel::add(const QString &name)
     const QString trimmed = trimmedName(name);
     if (trimmed.isEmpty())
         return false;
-    Preferences &prefs = Preferences::shared();
+    HabitsPrefs &prefs = HabitsPrefs::shared();
     QList<Habit> list = prefs.habits();
     Habit habit;
     habit.name = trimmed;
@@ -146,7 +146,7 @@ bool HabitsModel::add(const QString &name)
 void HabitsModel::remove(const QString &id)
 {
     const QUuid uuid(id);
-    Preferences &prefs = Preferences::shared();
+    HabitsPrefs &prefs = HabitsPrefs::shared();
     QList<Habit> list = prefs.habits();
     if (list.removeIf([&uuid](const Habit &h) { return h.id == uuid; }) > 0)
         prefs.setHabits(list);

@@ -35,20 +35,24 @@ struct SiteMonitor::Run
 SiteMonitor::SiteMonitor(Options options, QObject *parent)
     : Service({WidgetKind::siteStatus}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_options(std::move(options))
-    , m_defaults(m_options.defaults ? *m_options.defaults : UserDefaults::standard())
+    , m_storedSites(this, m_options.defaults ? *m_options.defaults : UserDefaults::standard(), sitesKey)
     , m_http(m_options.http ? *m_options.http : HttpClient::shared())
     , m_samples(m_options.samples.value_or(Demo::isOn()))
 {
     if (!m_options.now)
         m_options.now = [] { return QDateTime::currentDateTime(); };
-    // Only what add() would accept: another scheme must never be probed or become a link.
-    m_sites = SiteAddress::fromStored(m_defaults.value(sitesKey));
+    m_sites = m_storedSites.get();
     for (const QString &site : std::as_const(m_sites))
         m_generations.insert(site, ++m_nextGeneration);
     setPollInterval(m_options.interval, FirstPoll::onStart);
 }
 
 SiteMonitor::~SiteMonitor() = default;
+
+std::optional<QStringList> SiteMonitor::SitesCodec::read(UserDefaults &d, const QString &key)
+{
+    return SiteAddress::fromStored(d.value(key));
+}
 
 QStringList SiteMonitor::sampleSites()
 {
@@ -169,7 +173,7 @@ SiteMonitor::Result SiteMonitor::answered(int status, qint64 milliseconds)
 
 void SiteMonitor::store()
 {
-    m_defaults.set(sitesKey, QVariant(m_sites));
+    m_storedSites.set(m_sites);
 }
 
 bool SiteMonitor::add(const QString &typed)

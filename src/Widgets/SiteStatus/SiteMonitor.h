@@ -15,12 +15,12 @@
 
 #include "Support/HttpClient.h"
 #include "Support/Service.h"
+#include "Support/Setting.h"
 
 class Notifier;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
-class UserDefaults;
 
 // Watches the user's web sites: every five minutes, once its tile has been shown and while it
 // is on the bar, each site
@@ -121,7 +121,13 @@ private:
     Notifier &notifier() const;
 
     Options m_options;
-    UserDefaults &m_defaults;
+    // Only what add() would accept: another scheme must never be probed or become a link.
+    struct SitesCodec
+    {
+        static std::optional<QStringList> read(UserDefaults &d, const QString &key);
+        static QVariant write(const QStringList &sites) { return sites; }
+    };
+    Setting<QStringList, SitesCodec> m_storedSites;
     HttpClient &m_http;
     bool m_samples = false;
 

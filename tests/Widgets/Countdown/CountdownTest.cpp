@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Preferences.h"
 #include "Support/ClockTicker.h"
 #include "Widgets/Countdown/CountdownModel.h"
+#include "Widgets/Countdown/CountdownPrefs.h"
 #include "harness/TempConfig.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST(Countdown, TileFollowsTheStore)
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
-    Preferences &prefs = Preferences::shared();
+    CountdownPrefs &prefs = CountdownPrefs::shared();
     QDateTime now = at(2026, 3, 10, 15, 30);
     ClockTicker ticker([&now] { return now; });
     CountdownModel model(&ticker, berlin);

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Preferences.h"
 #include "Support/ClockTicker.h"
 #include "Widgets/DotProgress/DotProgressModel.h"
+#include "Widgets/DotProgress/DotProgressPrefs.h"
 #include "harness/TempConfig.h"
 
 namespace {
@@ -101,7 +101,7 @@ TEST_F(DotProgress, YourYear)
 TEST_F(DotProgress, BirthdayEditing)
 {
     TempConfig config;
-    Preferences &prefs = Preferences::shared();
+    DotProgressPrefs &prefs = DotProgressPrefs::shared();
     prefs.setBirthday(std::nullopt);
     QDateTime now = at(2026, 5, 24, 12);
     ClockTicker ticker([&now] { return now; });

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "Preferences.h"
 #include "Support/ClockTicker.h"
 #include "Widgets/FocusTimer/FocusTimer.h"
 #include "Widgets/FocusTimer/FocusTimerModel.h"
+#include "Widgets/FocusTimer/FocusTimerPrefs.h"
 #include "fakes/FakeFocusHook.h"
 #include "fakes/FakeSoundPlayer.h"
 #include "harness/TempConfig.h"
@@ -20,7 +20,7 @@ class FocusTimerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Preferences &prefs = Preferences::shared();
+        FocusTimerPrefs &prefs = FocusTimerPrefs::shared();
         prefs.setFocusMinutes(25);
         prefs.setFocusModeEnabled(true);
         prefs.setFocusOnShortcut(QStringLiteral("On"));
@@ -112,7 +112,7 @@ TEST_F(FocusTimerTest, TheTileTicksOnlyWhileARunCountsDown)
 
 TEST_F(FocusTimerTest, NoHooksWithFocusModeOff)
 {
-    Preferences::shared().setFocusModeEnabled(false);
+    FocusTimerPrefs::shared().setFocusModeEnabled(false);
     timer->toggle();
     timer->toggle();
     timer->toggle();
@@ -134,7 +134,7 @@ TEST_F(FocusTimerTest, PopoverStartAgainstMenuPreset)
         hook.runs.clear();
         timer->toggle();
         timer->startWithMinutes(c.typed);
-        EXPECT_EQ(Preferences::shared().focusMinutes(), c.stored) << c.typed;
+        EXPECT_EQ(FocusTimerPrefs::shared().focusMinutes(), c.stored) << c.typed;
         EXPECT_TRUE(timer->isRunning()) << c.typed;
         EXPECT_EQ(timer->remaining(now), c.stored * 60.0) << c.typed;
         EXPECT_EQ(hook.runs, (QStringList{"On", "Off", "On"})) << c.typed;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Preferences.h"
 #include "Support/ClockTicker.h"
 #include "Widgets/Habits/HabitsModel.h"
+#include "Widgets/Habits/HabitsPrefs.h"
 #include "harness/TempConfig.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST(Habits, NamesAreTrimmedOfSpacesAndTabsOnly)
 TEST(Habits, EditsGoToTheStoredHabitById)
 {
     TempConfig config;
-    Preferences &prefs = Preferences::shared();
+    HabitsPrefs &prefs = HabitsPrefs::shared();
     const QTimeZone zone("Europe/Berlin");
     QDateTime now(QDate(2026, 3, 10), QTime(0, 20), zone);
     ClockTicker ticker([&now] { return now; });
