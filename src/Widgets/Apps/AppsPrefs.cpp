@@ -2,23 +2,10 @@
 
 #include <QFileInfo>
 
-#include "Support/QmlSupport.h"
-
 AppsPrefs::AppsPrefs(UserDefaults &defaults, QObject *parent)
     : QObject(parent)
     , m_pinnedApps(this, &AppsPrefs::pinnedAppsChanged, defaults, QStringLiteral("pinnedApps"), installedDefaults())
 {
-}
-
-AppsPrefs &AppsPrefs::shared()
-{
-    static AppsPrefs *instance = new AppsPrefs(UserDefaults::standard());
-    return *instance;
-}
-
-AppsPrefs *AppsPrefs::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }
 
 // Desktop entries standing in for the default favourite apps: a browser, music, notes and

@@ -8,11 +8,8 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The apps family's settings: the pinned apps, by their desktop entries.
-class AppsPrefs : public QObject
+class AppsPrefs : public QObject, public SharedSettings<AppsPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,8 +18,6 @@ class AppsPrefs : public QObject
 
 public:
     explicit AppsPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static AppsPrefs &shared();
-    static AppsPrefs *create(QQmlEngine *, QJSEngine *);
 
     QList<QUrl> pinnedApps() const { return m_pinnedApps.get(); }
     void setPinnedApps(const QList<QUrl> &value) { m_pinnedApps.set(value); }
