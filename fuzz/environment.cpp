@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
+#include "SnapshotHooks.h"
 #include "Support/Endpoints.h"
-#include "Support/SnapshotHooks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

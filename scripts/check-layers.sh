@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Includes run one way: the app -> settings -> the bar -> widget families -> Support -> Platform;
+# Includes run one way: the app (with its developer snapshot hooks) -> settings -> the bar ->
+# widget families -> Support -> Platform;
 # Preferences, the kinds and the setting enumerations at the top of src/ serve all but Platform,
 # and a family reaches no other family. Prints every #include and QML import that runs the other
 # way, and fails; the few that need a design change are listed below, each with its reason.
@@ -9,20 +10,10 @@ cd "$(dirname "$0")/.."
 # file <TAB> included path <TAB> why it stays for now
 allowed=$(cat <<'LIST'
 src/Platform/SecretServiceStore.cpp	Support/ReadFailures.h	the secret store's failed reads leave their line like every other source's
-src/Support/SnapshotHooks.cpp	Bar/DockController.h	the developer hooks drive the whole program, bar and settings window
-src/Support/SnapshotHooks.cpp	Bar/PopoverHost.h	the developer hooks drive the whole program, bar and settings window
-src/Support/SnapshotHooks.cpp	Bar/WidgetDispatch.h	the developer hooks drive the whole program, bar and settings window
-src/Support/SnapshotHooks.cpp	Settings/SettingsPage.h	the developer hooks drive the whole program, bar and settings window
-src/Support/SnapshotHooks.cpp	Settings/SettingsWindowController.h	the developer hooks drive the whole program, bar and settings window
-src/Support/SnapshotHooks.cpp	Settings/WidgetGalleryFilter.h	the developer hooks drive the whole program, bar and settings window
-src/Support/SnapshotPlan.cpp	Settings/SettingsPage.h	the snapshot plan lists the settings pages
-src/Support/QmlSupport.cpp	Widgets/Apps/WindowIconProvider.h	the engine set-up registers every family's image provider
-src/Support/QmlSupport.cpp	Widgets/Shelf/FileIconProvider.h	the engine set-up registers every family's image provider
 src/Widgets/Weather/SunModel.cpp	Widgets/MoonPhase/MoonPhase.h	the sun tile shows the moon phase family's own reckoning
 src/Widgets/Devices/TripBatteryAlerts.cpp	Widgets/Calendar/EventKitService.h	trip alerts read the calendar family's events
 src/Widgets/Calendar/EventKitService.cpp	Widgets/Devices/DevicesPrefs.h	the calendar loads events while the devices family's trip alerts are on
 src/Widgets/VPN/VPNService.cpp	Widgets/NetworkInfo/NetworkInfoService.h	the VPN tile asks the network family for the public address
-src/Widgets/AIUsage/AIUsageService.cpp	Settings/SettingsWindowController.h	the AI usage panel opens its settings page
 LIST
 )
 
@@ -32,7 +23,7 @@ status=0
 awk '
 function layer(p,    n, a) {
     n = split(p, a, "/")
-    if (n == 1) return p ~ /^(main\.cpp|TamselApp\.|AppDelegate\.|TrayMenu\.)/ ? "app" : "top"
+    if (n == 1) return p ~ /^(main\.cpp|TamselApp\.|AppDelegate\.|TrayMenu\.|Snapshot(Hooks|Plan)\.)/ ? "app" : "top"
     return a[1] == "Widgets" ? "family " a[2] : a[1]
 }
 # What a layer may include besides itself and the shared files at the top of src/.

@@ -6,12 +6,13 @@
 #include "Preferences.h"
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryController.h"
+#include "SnapshotHooks.h"
+#include "Support/AppActions.h"
 #include "Support/AppUpdater.h"
 #include "Support/DockFollower.h"
 #include "Support/HotKeys.h"
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
-#include "Support/SnapshotHooks.h"
 #include "Widgets/Apps/AppUsage.h"
 #include "Widgets/Apps/DesktopAppUsage.h"
 #include "Widgets/Calendar/MeetingReminders.h"
@@ -55,6 +56,9 @@ void AppDelegate::startTamsel()
     BarActions::setShowGallery([] { WidgetGalleryController::shared().show(); });
     BarActions::setShowSettings([] { SettingsWindowController::show(); });
     BarActions::setHideBar([] { DockController::shared().panel()->orderOut(); });
+    // A family's panel that opens its settings page.
+    AppActions::setOpenSettings(
+        [](const QString &page) { SettingsWindowController::show(SettingsPages::fromRawValue(page)); });
     DockController::shared().start();
     SnapshotHooks::scheduleFromEnvironment();
 }

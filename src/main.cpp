@@ -13,8 +13,8 @@
 #include "Platform/SingleInstance.h"
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
+#include "SnapshotHooks.h"
 #include "Support/AppLanguage.h"
-#include "Support/SnapshotHooks.h"
 #include "TamselApp.h"
 
 Q_IMPORT_QML_PLUGIN(TamselPlugin)

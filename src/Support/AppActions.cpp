@@ -4,11 +4,18 @@
 #include "Support/BarVisibility.h"
 
 #include <QCoreApplication>
+#include <QString>
 #include <QTimer>
 
 namespace AppActions {
 
 namespace {
+
+std::function<void(const QString &)> &settingsOpener()
+{
+    static std::function<void(const QString &)> handler;
+    return handler;
+}
 
 BarVisibility *barOrShared(BarVisibility *bar)
 {
@@ -46,6 +53,17 @@ void openWidget(WidgetKind kind, BarVisibility *bar)
         b->show();
     QTimer::singleShot(openDelay, &AppNotifications::shared(),
                        [kind] { AppNotifications::shared().postOpenWidget(kind); });
+}
+
+void setOpenSettings(std::function<void(const QString &page)> handler)
+{
+    settingsOpener() = std::move(handler);
+}
+
+void openSettings(const QString &page)
+{
+    if (settingsOpener())
+        settingsOpener()(page);
 }
 
 } // namespace AppActions

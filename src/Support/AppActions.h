@@ -3,6 +3,9 @@
 #include "Enums.h"
 
 #include <chrono>
+#include <functional>
+
+class QString;
 
 class BarVisibility;
 
@@ -20,5 +23,11 @@ void perform(AppAction action, BarVisibility *bar = nullptr);
 
 // Shows the bar, then (after openDelay) asks the kind's tile to open its panel. Posted even before the bar exists; a tile that is not on the bar does not hear it.
 void openWidget(WidgetKind kind, BarVisibility *bar = nullptr);
+
+// Opens the settings window at the page of that raw value ("aiUsage"). The window belongs to the
+// application above the families, which installs the handler at start-up; without one nothing
+// opens.
+void setOpenSettings(std::function<void(const QString &page)> handler);
+void openSettings(const QString &page);
 
 } // namespace AppActions

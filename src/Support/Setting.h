@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "Platform/UserDefaults.h"
+#include "Support/QmlSupport.h"
 
 // How a value of one type is kept under a key of the user defaults. read() is strict: a stored
 // value of another type reads as nothing, so the setting falls back to its default; write()
@@ -252,4 +253,18 @@ protected:
 private:
     T m_fallback;
     T m_value;
+};
+
+// The one instance of a family's settings object, the same in C++ and in every QML engine. A
+// family's settings class derives from it beside QObject and keeps a public constructor that
+// takes the user defaults, so tests can open their own.
+template <typename Self>
+struct SharedSettings
+{
+    static Self &shared()
+    {
+        static Self *instance = new Self(UserDefaults::standard());
+        return *instance;
+    }
+    static Self *create(QQmlEngine *, QJSEngine *) { return qmlSingleton(shared()); }
 };

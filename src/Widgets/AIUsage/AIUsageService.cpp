@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "Preferences.h"
-#include "Settings/SettingsWindowController.h"
+#include "Support/AppActions.h"
 #include "Support/Demo.h"
 #include "Support/NumberFormats.h"
 #include "Platform/OffThread.h"
@@ -177,7 +177,7 @@ QColor AIUsageService::barColor(double fraction, const QColor &providerColor)
 
 void AIUsageService::openSettings()
 {
-    SettingsWindowController::show(SettingsPage::aiUsage);
+    AppActions::openSettings(QStringLiteral("aiUsage"));
 }
 
 AIUsageService::Cards AIUsageService::sampleCards(const QDateTime &now)

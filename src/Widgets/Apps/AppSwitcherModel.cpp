@@ -5,6 +5,7 @@
 #include "Platform/DesktopEntryCatalogue.h"
 #include "Platform/WindowAppResolver.h"
 #include "Support/Demo.h"
+#include "Widgets/Apps/WindowIconProvider.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void AppSwitcherModel::refresh()
                 first = &w;
         }
         const QString entryIcon = item.entry.isEmpty() ? QString() : catalogue.iconOf(item.entry);
-        const QString icon = entryIcon.isEmpty() ? QStringLiteral("image://windowicon/%1").arg(item.first)
+        const QString icon = entryIcon.isEmpty() ? WindowIconProvider::source(item.first)
                                                  : QStringLiteral("image://appicon/") + entryIcon;
         QString name = item.entry.isEmpty() ? QString() : catalogue.nameOf(item.entry);
         if (name.isEmpty() && first)

@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-#include "Support/QmlSupport.h"
-
 AppsPrefs::AppsPrefs(UserDefaults &defaults, QObject *parent)
     : QObject(parent)
     , m_pinnedApps(this, &AppsPrefs::pinnedAppsChanged, defaults, QStringLiteral("pinnedApps"), installedDefaults())
@@ -43,17 +41,6 @@ QHash<QString, double> ActiveSecondsCodec::totals(const QVariant &stored)
             totals.insert(it.key(), seconds);
     }
     return totals;
-}
-
-AppsPrefs &AppsPrefs::shared()
-{
-    static AppsPrefs *instance = new AppsPrefs(UserDefaults::standard());
-    return *instance;
-}
-
-AppsPrefs *AppsPrefs::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }
 
 // Desktop entries standing in for the default favourite apps: a browser, music, notes and

@@ -9,9 +9,6 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // Seconds in front per application, kept as a map; a bad value costs its own entry, not
 // everyone's totals.
 struct ActiveSecondsCodec
@@ -24,7 +21,7 @@ struct ActiveSecondsCodec
 
 // The apps family's settings: the pinned apps, by their desktop entries, and how long each
 // application has been in front.
-class AppsPrefs : public QObject
+class AppsPrefs : public QObject, public SharedSettings<AppsPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,8 +30,6 @@ class AppsPrefs : public QObject
 
 public:
     explicit AppsPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static AppsPrefs &shared();
-    static AppsPrefs *create(QQmlEngine *, QJSEngine *);
 
     QList<QUrl> pinnedApps() const { return m_pinnedApps.get(); }
     void setPinnedApps(const QList<QUrl> &value) { m_pinnedApps.set(value); }

@@ -2,6 +2,15 @@
 
 #include "Platform/DesktopWindows.h"
 #include "Support/AppIconProvider.h"
+#include "Support/QmlSupport.h"
+
+namespace {
+
+const bool registered = addQmlImageProvider(WindowIconProvider::id, [] () -> QQmlImageProviderBase * {
+    return new WindowIconProvider();
+});
+
+} // namespace
 
 WindowIconProvider::WindowIconProvider()
     : QQuickImageProvider(QQuickImageProvider::Pixmap)
@@ -20,4 +29,9 @@ QPixmap WindowIconProvider::requestPixmap(const QString &name, QSize *size, cons
             pixmap = QPixmap::fromImage(image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     return AppIconProvider::orGeneric(pixmap, wanted, size);
+}
+
+QString WindowIconProvider::source(quint64 window)
+{
+    return QStringLiteral("image://windowicon/%1").arg(window);
 }

@@ -11,4 +11,7 @@ public:
 
     WindowIconProvider();
     QPixmap requestPixmap(const QString &name, QSize *size, const QSize &requestedSize) override;
+
+    // The image source of a window's own icon.
+    static QString source(quint64 window);
 };

@@ -6,11 +6,8 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The assistant's settings.
-class AskPrefs : public QObject
+class AskPrefs : public QObject, public SharedSettings<AskPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,8 +17,6 @@ class AskPrefs : public QObject
 
 public:
     explicit AskPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static AskPrefs &shared();
-    static AskPrefs *create(QQmlEngine *, QJSEngine *);
 
     QString askServer() const { return m_askServer.get(); }
     void setAskServer(const QString &value) { m_askServer.set(value); }

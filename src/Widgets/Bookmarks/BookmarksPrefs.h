@@ -8,11 +8,8 @@
 #include "Bookmark.h"
 #include "Support/RecordSetting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The bookmarks family's saved bookmarks.
-class BookmarksPrefs : public QObject
+class BookmarksPrefs : public QObject, public SharedSettings<BookmarksPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,8 +18,6 @@ class BookmarksPrefs : public QObject
 
 public:
     explicit BookmarksPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static BookmarksPrefs &shared();
-    static BookmarksPrefs *create(QQmlEngine *, QJSEngine *);
 
     QList<Bookmark> bookmarks() const { return m_bookmarks.get(); }
     void setBookmarks(const QList<Bookmark> &value) { m_bookmarks.set(value); }

@@ -1,24 +1,11 @@
 #include "Widgets/Calendar/CalendarPrefs.h"
 
-#include "Support/QmlSupport.h"
-
 CalendarPrefs::CalendarPrefs(UserDefaults &defaults, QObject *parent)
     : QObject(parent)
     , m_meetingReminders(this, &CalendarPrefs::meetingRemindersChanged, defaults, QStringLiteral("meetingReminders"),
                          false)
     , m_remindersListID(this, &CalendarPrefs::remindersListIDChanged, defaults, QStringLiteral("remindersListID"))
 {
-}
-
-CalendarPrefs &CalendarPrefs::shared()
-{
-    static CalendarPrefs *instance = new CalendarPrefs(UserDefaults::standard());
-    return *instance;
-}
-
-CalendarPrefs *CalendarPrefs::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }
 
 QVariant CalendarPrefs::remindersListIDValue() const

@@ -7,11 +7,8 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The calendar family's settings: meeting reminders and the reminders list shown.
-class CalendarPrefs : public QObject
+class CalendarPrefs : public QObject, public SharedSettings<CalendarPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,8 +18,6 @@ class CalendarPrefs : public QObject
 
 public:
     explicit CalendarPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static CalendarPrefs &shared();
-    static CalendarPrefs *create(QQmlEngine *, QJSEngine *);
 
     bool meetingReminders() const { return m_meetingReminders.get(); }
     void setMeetingReminders(bool value) { m_meetingReminders.set(value); }

@@ -7,11 +7,8 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The colour picker's history, newest first, as hex texts.
-class ColorPickerPrefs : public QObject
+class ColorPickerPrefs : public QObject, public SharedSettings<ColorPickerPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,8 +17,6 @@ class ColorPickerPrefs : public QObject
 
 public:
     explicit ColorPickerPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static ColorPickerPrefs &shared();
-    static ColorPickerPrefs *create(QQmlEngine *, QJSEngine *);
 
     QStringList pickedColors() const { return m_pickedColors.get(); }
     void setPickedColors(const QStringList &value) { m_pickedColors.set(value); }

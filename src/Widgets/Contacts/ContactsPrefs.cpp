@@ -1,22 +1,9 @@
 #include "Widgets/Contacts/ContactsPrefs.h"
 
-#include "Support/QmlSupport.h"
-
 ContactsPrefs::ContactsPrefs(UserDefaults &defaults, QObject *parent)
     : QObject(parent)
     , m_favoriteContact(this, &ContactsPrefs::favoriteContactChanged, defaults, QStringLiteral("favoriteContact"))
 {
-}
-
-ContactsPrefs &ContactsPrefs::shared()
-{
-    static ContactsPrefs *instance = new ContactsPrefs(UserDefaults::standard());
-    return *instance;
-}
-
-ContactsPrefs *ContactsPrefs::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }
 
 QVariant ContactsPrefs::favoriteContactValue() const

@@ -8,11 +8,8 @@
 #include "FavoriteContact.h"
 #include "Support/RecordSetting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The contacts family's favourite contact.
-class ContactsPrefs : public QObject
+class ContactsPrefs : public QObject, public SharedSettings<ContactsPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,8 +18,6 @@ class ContactsPrefs : public QObject
 
 public:
     explicit ContactsPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static ContactsPrefs &shared();
-    static ContactsPrefs *create(QQmlEngine *, QJSEngine *);
 
     std::optional<FavoriteContact> favoriteContact() const { return m_favoriteContact.get(); }
     void setFavoriteContact(const std::optional<FavoriteContact> &value) { m_favoriteContact.set(value); }

@@ -10,11 +10,8 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The countdown family's settings: the day counted down to and its title.
-class CountdownPrefs : public QObject
+class CountdownPrefs : public QObject, public SharedSettings<CountdownPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,8 +21,6 @@ class CountdownPrefs : public QObject
 
 public:
     explicit CountdownPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static CountdownPrefs &shared();
-    static CountdownPrefs *create(QQmlEngine *, QJSEngine *);
 
     QString countdownTitle() const { return m_countdownTitle.get(); }
     void setCountdownTitle(const QString &value) { m_countdownTitle.set(value); }

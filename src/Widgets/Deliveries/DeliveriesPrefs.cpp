@@ -1,23 +1,10 @@
 #include "Widgets/Deliveries/DeliveriesPrefs.h"
 
-#include "Support/QmlSupport.h"
-
 DeliveriesPrefs::DeliveriesPrefs(UserDefaults &defaults, QObject *parent)
     : QObject(parent)
     , m_deliverySource(this, &DeliveriesPrefs::deliverySourceChanged, defaults, QStringLiteral("deliverySource"))
     , m_trackedParcels(this, &DeliveriesPrefs::trackedParcelsChanged, defaults, QStringLiteral("trackedParcels"))
 {
-}
-
-DeliveriesPrefs &DeliveriesPrefs::shared()
-{
-    static DeliveriesPrefs *instance = new DeliveriesPrefs(UserDefaults::standard());
-    return *instance;
-}
-
-DeliveriesPrefs *DeliveriesPrefs::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }
 
 // QML sees the source as its enumeration value, undefined when none is chosen.

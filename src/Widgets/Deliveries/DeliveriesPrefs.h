@@ -10,11 +10,8 @@
 #include "Support/RecordSetting.h"
 #include "TrackedParcel.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The deliveries family's settings: the tracking service and the parcels.
-class DeliveriesPrefs : public QObject
+class DeliveriesPrefs : public QObject, public SharedSettings<DeliveriesPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,8 +21,6 @@ class DeliveriesPrefs : public QObject
 
 public:
     explicit DeliveriesPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static DeliveriesPrefs &shared();
-    static DeliveriesPrefs *create(QQmlEngine *, QJSEngine *);
 
     std::optional<DeliverySource> deliverySource() const { return m_deliverySource.get(); }
     void setDeliverySource(const std::optional<DeliverySource> &value) { m_deliverySource.set(value); }

@@ -1,7 +1,5 @@
 #include "Widgets/Devices/DevicesPrefs.h"
 
-#include "Support/QmlSupport.h"
-
 DevicesPrefs::DevicesPrefs(UserDefaults &defaults, QObject *parent)
     : QObject(parent)
     , m_batteryAlertsEnabled(this, &DevicesPrefs::batteryAlertsEnabledChanged, defaults, QStringLiteral("batteryAlertsEnabled"),
@@ -11,15 +9,4 @@ DevicesPrefs::DevicesPrefs(UserDefaults &defaults, QObject *parent)
     , m_batteryAlertLead(this, &DevicesPrefs::batteryAlertLeadChanged, defaults, QStringLiteral("batteryAlertLead"),
                          120)
 {
-}
-
-DevicesPrefs &DevicesPrefs::shared()
-{
-    static DevicesPrefs *instance = new DevicesPrefs(UserDefaults::standard());
-    return *instance;
-}
-
-DevicesPrefs *DevicesPrefs::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }

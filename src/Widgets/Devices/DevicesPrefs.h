@@ -6,11 +6,8 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The devices family's settings: the trip battery alerts.
-class DevicesPrefs : public QObject
+class DevicesPrefs : public QObject, public SharedSettings<DevicesPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,8 +18,6 @@ class DevicesPrefs : public QObject
 
 public:
     explicit DevicesPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static DevicesPrefs &shared();
-    static DevicesPrefs *create(QQmlEngine *, QJSEngine *);
 
     bool batteryAlertsEnabled() const { return m_batteryAlertsEnabled.get(); }
     void setBatteryAlertsEnabled(bool value) { m_batteryAlertsEnabled.set(value); }

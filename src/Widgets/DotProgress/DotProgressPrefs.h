@@ -9,11 +9,8 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The dot progress family's settings: the birthday the your-year tile counts from.
-class DotProgressPrefs : public QObject
+class DotProgressPrefs : public QObject, public SharedSettings<DotProgressPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,8 +19,6 @@ class DotProgressPrefs : public QObject
 
 public:
     explicit DotProgressPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static DotProgressPrefs &shared();
-    static DotProgressPrefs *create(QQmlEngine *, QJSEngine *);
 
     // An invalid date empties the setting.
     std::optional<QDateTime> birthday() const { return m_birthday.get(); }

@@ -6,11 +6,8 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The emoji family's favourites, as one text.
-class EmojiPrefs : public QObject
+class EmojiPrefs : public QObject, public SharedSettings<EmojiPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,8 +16,6 @@ class EmojiPrefs : public QObject
 
 public:
     explicit EmojiPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static EmojiPrefs &shared();
-    static EmojiPrefs *create(QQmlEngine *, QJSEngine *);
 
     QString favoriteEmoji() const { return m_favoriteEmoji.get(); }
     void setFavoriteEmoji(const QString &value) { m_favoriteEmoji.set(value); }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "Support/QmlSupport.h"
-
 FocusTimerPrefs::FocusTimerPrefs(UserDefaults &defaults, QObject *parent)
     : QObject(parent)
     , m_focusMinutes(this, &FocusTimerPrefs::focusMinutesChanged, defaults, QStringLiteral("focusMinutes"), 25)
@@ -14,17 +12,6 @@ FocusTimerPrefs::FocusTimerPrefs(UserDefaults &defaults, QObject *parent)
     , m_focusOffShortcut(this, &FocusTimerPrefs::focusOffShortcutChanged, defaults, QStringLiteral("focusOffShortcut"),
                          QStringLiteral("Tamsel Focus Off"))
 {
-}
-
-FocusTimerPrefs &FocusTimerPrefs::shared()
-{
-    static FocusTimerPrefs *instance = new FocusTimerPrefs(UserDefaults::standard());
-    return *instance;
-}
-
-FocusTimerPrefs *FocusTimerPrefs::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }
 
 void FocusTimerPrefs::setFocusMinutes(int value)

@@ -6,12 +6,9 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The focus timer family's settings: the default length, and the desktop hooks run as a
 // session starts and ends.
-class FocusTimerPrefs : public QObject
+class FocusTimerPrefs : public QObject, public SharedSettings<FocusTimerPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,8 +23,6 @@ public:
     static constexpr int maxFocusMinutes = 600;
 
     explicit FocusTimerPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static FocusTimerPrefs &shared();
-    static FocusTimerPrefs *create(QQmlEngine *, QJSEngine *);
 
     int focusMinutes() const { return m_focusMinutes.get(); }
     // Observers see the value as assigned first, then the one kept within range.

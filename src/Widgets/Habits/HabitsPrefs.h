@@ -7,11 +7,8 @@
 #include "Support/RecordSetting.h"
 #include "Widgets/Habits/Habit.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The habits family's saved habits.
-class HabitsPrefs : public QObject
+class HabitsPrefs : public QObject, public SharedSettings<HabitsPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,8 +17,6 @@ class HabitsPrefs : public QObject
 
 public:
     explicit HabitsPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static HabitsPrefs &shared();
-    static HabitsPrefs *create(QQmlEngine *, QJSEngine *);
 
     QList<Habit> habits() const { return m_habits.get(); }
     void setHabits(const QList<Habit> &value) { m_habits.set(value); }

@@ -1,22 +1,9 @@
 #include "Widgets/Mail/MailPrefs.h"
 
-#include "Support/QmlSupport.h"
-
 MailPrefs::MailPrefs(UserDefaults &defaults, QObject *parent)
     : QObject(parent)
     , m_mailSource(this, &MailPrefs::mailSourceChanged, defaults, QStringLiteral("mailSource"))
 {
-}
-
-MailPrefs &MailPrefs::shared()
-{
-    static MailPrefs *instance = new MailPrefs(UserDefaults::standard());
-    return *instance;
-}
-
-MailPrefs *MailPrefs::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }
 
 QVariant MailPrefs::mailSourceValue() const

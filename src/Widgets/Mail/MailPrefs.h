@@ -9,11 +9,8 @@
 #include "Enums.h"
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The mail family's one setting: which store the tile reads; none stored, the first present.
-class MailPrefs : public QObject
+class MailPrefs : public QObject, public SharedSettings<MailPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,8 +19,6 @@ class MailPrefs : public QObject
 
 public:
     explicit MailPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static MailPrefs &shared();
-    static MailPrefs *create(QQmlEngine *, QJSEngine *);
 
     std::optional<MailSource> mailSource() const { return m_mailSource.get(); }
     void setMailSource(const std::optional<MailSource> &value) { m_mailSource.set(value); }

@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 
-#include "Support/QmlSupport.h"
 #include "Support/TextTrim.h"
 
 MarketsPrefs::MarketsPrefs(UserDefaults &defaults, QObject *parent)
@@ -12,17 +11,6 @@ MarketsPrefs::MarketsPrefs(UserDefaults &defaults, QObject *parent)
     , m_cryptoRanking(this, &MarketsPrefs::cryptoRankingChanged, defaults, QStringLiteral("cryptoRanking"),
                       CryptoRanking::mostTraded)
 {
-}
-
-MarketsPrefs &MarketsPrefs::shared()
-{
-    static MarketsPrefs *instance = new MarketsPrefs(UserDefaults::standard());
-    return *instance;
-}
-
-MarketsPrefs *MarketsPrefs::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }
 
 QStringList MarketsPrefs::stockSymbolList() const

@@ -8,11 +8,8 @@
 #include "Enums.h"
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The markets family's settings: the stock symbols as typed and the order of the crypto list.
-class MarketsPrefs : public QObject
+class MarketsPrefs : public QObject, public SharedSettings<MarketsPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,8 +21,6 @@ class MarketsPrefs : public QObject
 
 public:
     explicit MarketsPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static MarketsPrefs &shared();
-    static MarketsPrefs *create(QQmlEngine *, QJSEngine *);
 
     QString stockSymbols() const { return m_stockSymbols.get(); }
     void setStockSymbols(const QString &value) { m_stockSymbols.set(value); }

@@ -6,11 +6,8 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The quick note's text.
-class NotesPrefs : public QObject
+class NotesPrefs : public QObject, public SharedSettings<NotesPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,8 +16,6 @@ class NotesPrefs : public QObject
 
 public:
     explicit NotesPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static NotesPrefs &shared();
-    static NotesPrefs *create(QQmlEngine *, QJSEngine *);
 
     QString quickNote() const { return m_quickNote.get(); }
     void setQuickNote(const QString &value) { m_quickNote.set(value); }

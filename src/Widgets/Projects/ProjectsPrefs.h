@@ -8,11 +8,8 @@
 #include "ProjectItem.h"
 #include "Support/RecordSetting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The projects family's saved projects.
-class ProjectsPrefs : public QObject
+class ProjectsPrefs : public QObject, public SharedSettings<ProjectsPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,8 +18,6 @@ class ProjectsPrefs : public QObject
 
 public:
     explicit ProjectsPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static ProjectsPrefs &shared();
-    static ProjectsPrefs *create(QQmlEngine *, QJSEngine *);
 
     QList<ProjectItem> projects() const { return m_projects.get(); }
     void setProjects(const QList<ProjectItem> &value) { m_projects.set(value); }

@@ -4,6 +4,15 @@
 #include <QUrl>
 
 #include "Platform/IconTheme.h"
+#include "Support/QmlSupport.h"
+
+namespace {
+
+const bool registered = addQmlImageProvider(FileIconProvider::id, [] () -> QQmlImageProviderBase * {
+    return new FileIconProvider();
+});
+
+} // namespace
 
 FileIconProvider::FileIconProvider()
     : QQuickImageProvider(QQuickImageProvider::Pixmap)

@@ -8,11 +8,8 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The file shelf's files; files that are gone are left out when read.
-class ShelfPrefs : public QObject
+class ShelfPrefs : public QObject, public SharedSettings<ShelfPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,8 +18,6 @@ class ShelfPrefs : public QObject
 
 public:
     explicit ShelfPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static ShelfPrefs &shared();
-    static ShelfPrefs *create(QQmlEngine *, QJSEngine *);
 
     QList<QUrl> shelf() const { return m_shelf.get(); }
     void setShelf(const QList<QUrl> &value) { m_shelf.set(value); }

@@ -8,11 +8,8 @@
 #include "Support/RecordSetting.h"
 #include "TodoItem.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The to-do family's items.
-class TodosPrefs : public QObject
+class TodosPrefs : public QObject, public SharedSettings<TodosPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,8 +18,6 @@ class TodosPrefs : public QObject
 
 public:
     explicit TodosPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static TodosPrefs &shared();
-    static TodosPrefs *create(QQmlEngine *, QJSEngine *);
 
     QList<TodoItem> todos() const { return m_todos.get(); }
     void setTodos(const QList<TodoItem> &value) { m_todos.set(value); }

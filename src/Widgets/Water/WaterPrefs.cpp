@@ -1,7 +1,5 @@
 #include "Widgets/Water/WaterPrefs.h"
 
-#include "Support/QmlSupport.h"
-
 WaterPrefs::WaterPrefs(UserDefaults &defaults, QObject *parent)
     : QObject(parent)
     , m_waterGoal(this, &WaterPrefs::waterGoalChanged, defaults, QStringLiteral("waterGoal"), 8)
@@ -10,15 +8,4 @@ WaterPrefs::WaterPrefs(UserDefaults &defaults, QObject *parent)
     , m_waterCount(this, &WaterPrefs::waterCountChanged, defaults, QStringLiteral("waterCount"), 0)
     , m_waterDay(this, &WaterPrefs::waterDayChanged, defaults, QStringLiteral("waterDay"))
 {
-}
-
-WaterPrefs &WaterPrefs::shared()
-{
-    static WaterPrefs *instance = new WaterPrefs(UserDefaults::standard());
-    return *instance;
-}
-
-WaterPrefs *WaterPrefs::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }

@@ -6,11 +6,8 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The water family's settings and today's count.
-class WaterPrefs : public QObject
+class WaterPrefs : public QObject, public SharedSettings<WaterPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,8 +20,6 @@ class WaterPrefs : public QObject
 
 public:
     explicit WaterPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static WaterPrefs &shared();
-    static WaterPrefs *create(QQmlEngine *, QJSEngine *);
 
     int waterGoal() const { return m_waterGoal.get(); }
     void setWaterGoal(int value) { m_waterGoal.set(value); }

@@ -6,11 +6,8 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The weather family's settings.
-class WeatherPrefs : public QObject
+class WeatherPrefs : public QObject, public SharedSettings<WeatherPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,8 +16,6 @@ class WeatherPrefs : public QObject
 
 public:
     explicit WeatherPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static WeatherPrefs &shared();
-    static WeatherPrefs *create(QQmlEngine *, QJSEngine *);
 
     QString city() const { return m_city.get(); }
     void setCity(const QString &value) { m_city.set(value); }

@@ -1,6 +1,5 @@
 #include "Widgets/WorldClock/WorldClockPrefs.h"
 
-#include "Support/QmlSupport.h"
 #include "Support/TextTrim.h"
 
 WorldClockPrefs::WorldClockPrefs(UserDefaults &defaults, QObject *parent)
@@ -8,17 +7,6 @@ WorldClockPrefs::WorldClockPrefs(UserDefaults &defaults, QObject *parent)
     , m_worldClocks(this, &WorldClockPrefs::worldClocksChanged, defaults, QStringLiteral("worldClocks"),
                     QStringLiteral("America/New_York, Europe/London, Asia/Tokyo"))
 {
-}
-
-WorldClockPrefs &WorldClockPrefs::shared()
-{
-    static WorldClockPrefs *instance = new WorldClockPrefs(UserDefaults::standard());
-    return *instance;
-}
-
-WorldClockPrefs *WorldClockPrefs::create(QQmlEngine *, QJSEngine *)
-{
-    return qmlSingleton(shared());
 }
 
 QList<QTimeZone> WorldClockPrefs::worldClockZones() const

@@ -9,11 +9,8 @@
 
 #include "Support/Setting.h"
 
-class QJSEngine;
-class QQmlEngine;
-
 // The world clock's settings: the zones as typed, comma-separated.
-class WorldClockPrefs : public QObject
+class WorldClockPrefs : public QObject, public SharedSettings<WorldClockPrefs>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,8 +20,6 @@ class WorldClockPrefs : public QObject
 
 public:
     explicit WorldClockPrefs(UserDefaults &defaults, QObject *parent = nullptr);
-    static WorldClockPrefs &shared();
-    static WorldClockPrefs *create(QQmlEngine *, QJSEngine *);
 
     QString worldClocks() const { return m_worldClocks.get(); }
     void setWorldClocks(const QString &value) { m_worldClocks.set(value); }

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "Settings/WidgetGalleryFilter.h"
+#include "SnapshotHooks.h"
 #include "Support/Endpoints.h"
-#include "Support/SnapshotHooks.h"
 #include "harness/ChildDefaults.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Support/SnapshotHooks.h"
+#include "SnapshotHooks.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,8 +10,8 @@
 
 #include <cmath>
 
+#include "SnapshotHooks.h"
 #include "Support/QmlSupport.h"
-#include "Support/SnapshotHooks.h"
 #include "WidgetKind.h"
 
 namespace {
