@@ -137,7 +137,10 @@ TEST(IcsCalendar, RunawayRepetitionsAreCut)
                                         "RRULE:FREQ=MINUTELY;COUNT=100000000\r\nEND:VEVENT\r\n");
     const qint64 started = cpuMs();
     EXPECT_TRUE(eventsIn(ancient, at(2026, 6, 10, 0, 0), at(2026, 6, 18, 0, 0)).isEmpty());
-    EXPECT_LT(cpuMs() - started, 5000);
+    // The cap's hundred thousand steps take 2-6 s of CPU in the sanitizer build (more while
+    // other threads share the core); stepping through the whole count would take a thousand
+    // times that.
+    EXPECT_LT(cpuMs() - started, 30000);
 }
 
 QByteArray repeating(const QByteArray &start, const QByteArray &rule)
