@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "Preferences.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
@@ -24,42 +23,9 @@ constexpr std::chrono::seconds requestDeadline{60};
 } // namespace
 
 ParcelService::ParcelService(Options options, QObject *parent)
-    : Service({WidgetKind::deliveries}, options.prefs ? options.prefs : &Preferences::shared(), parent)
-    , m_prefs(options.prefs)
-    , m_settings(options.settings)
-    , m_keychain(options.keychain)
-    , m_http(options.http)
-    , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTimeUtc(); })
-    , m_keyRetry(options.keyRetry)
+    : DeliverySourceService(DeliverySource::parcel, account, {forcedWindow, periodicWindow},
+                            std::chrono::minutes(10), std::move(options), parent)
 {
-    setPollInterval(options.interval);
-    connect(&settings(), &DeliveriesPrefs::deliverySourceChanged, this, &ParcelService::updateRunning);
-
-    m_hasKey = !keychain().cached(account).value_or(QString()).isEmpty();
-    keychain().lookUp(account, this, [this](const Keychain::Lookup &found) {
-        if (found.answered)
-            setHasKey(found.key.has_value());
-    });
-}
-
-Preferences &ParcelService::prefs() const
-{
-    return m_prefs ? *m_prefs : Preferences::shared();
-}
-
-DeliveriesPrefs &ParcelService::settings() const
-{
-    return m_settings ? *m_settings : DeliveriesPrefs::shared();
-}
-
-Keychain &ParcelService::keychain() const
-{
-    return m_keychain ? *m_keychain : Keychain::shared();
-}
-
-HttpClient &ParcelService::http() const
-{
-    return m_http ? *m_http : HttpClient::shared();
 }
 
 QString ParcelService::languageCode(const QLocale &locale)
@@ -68,27 +34,6 @@ QString ParcelService::languageCode(const QLocale &locale)
         return QStringLiteral("en");
     const QString code = QLocale::languageToCode(locale.language());
     return code.isEmpty() ? QStringLiteral("en") : code;
-}
-
-bool ParcelService::needed() const
-{
-    // Runs from the first start() on, while a tick could refresh.
-    return m_started && Service::needed() && settings().deliverySource() == DeliverySource::parcel;
-}
-
-void ParcelService::start()
-{
-    refresh(false);
-    m_started = true;
-    updateRunning();
-}
-
-void ParcelService::setHasKey(bool value)
-{
-    if (value == m_hasKey)
-        return;
-    m_hasKey = value;
-    emit hasKeyChanged();
 }
 
 void ParcelService::setStatus(const QString &value)
@@ -109,55 +54,26 @@ void ParcelService::setDeliveries(const QList<ParcelDelivery> &value)
 
 void ParcelService::keyChanged()
 {
-    ++m_generation;
-    m_lastFetch.reset();
+    forgetFetches();
     refresh(true);
 }
 
-void ParcelService::refresh(bool force, Done done)
+void ParcelService::keyRemoved()
 {
-    const quint64 generation = m_generation;
-    keychain().lookUp(account, this, [this, force, generation, done](const Keychain::Lookup &found) {
-        if (generation != m_generation) {
-            if (done)
-                done();
-            return;
-        }
-        // A store that did not answer says nothing about the key: keep what is shown, ask again.
-        if (!found.answered) {
-            retryLater(m_keyRetry, [this] { refresh(false); });
-            if (done)
-                done();
-            return;
-        }
-        const std::optional<QString> &key = found.key;
-        if (!key) {
-            setHasKey(false);
-            setDeliveries({});
-            if (done)
-                done();
-            return;
-        }
-        setHasKey(true);
-        const QDateTime at = now();
-        const qint64 window = force ? forcedWindow : periodicWindow;
-        if (m_lastFetch && m_lastFetch->msecsTo(at) < window * 1000) {
-            if (done)
-                done();
-            return;
-        }
-        m_lastFetch = at;
-        const quint64 mine = ++m_generation;
-        if (m_carriers.isEmpty())
-            loadCarriers([this, mine, key = *key, done] { fetchList(mine, key, done); });
-        else
-            fetchList(mine, *key, done);
-    });
+    setDeliveries({});
+}
+
+void ParcelService::fetch(quint64 generation, const QString &key, Done done)
+{
+    if (m_carriers.isEmpty())
+        loadCarriers([this, generation, key, done] { fetchList(generation, key, done); });
+    else
+        fetchList(generation, key, done);
 }
 
 void ParcelService::fetchList(quint64 generation, const QString &key, Done done)
 {
-    if (generation != m_generation) {
+    if (!isCurrent(generation)) {
         if (done)
             done();
         return;
@@ -168,7 +84,7 @@ void ParcelService::fetchList(quint64 generation, const QString &key, Done done)
     request.headers = {{"api-key", key.toUtf8()}};
     request.deadline = requestDeadline;
     http().send(request, this, [this, generation, done](const HttpResponse &response) {
-        if (generation == m_generation)
+        if (isCurrent(generation))
             applyList(response.answered() ? &response.body : nullptr);
         if (done)
             done();
@@ -304,7 +220,7 @@ void ParcelService::addDelivery(const QString &number, const QString &carrier, c
                 return;
             }
             // The new delivery shows on the next list: let a forced refresh through at once.
-            m_lastFetch = now().addSecs(-addSetBack);
+            setLastFetch(now().addSecs(-addSetBack));
             done(std::nullopt);
         });
     });

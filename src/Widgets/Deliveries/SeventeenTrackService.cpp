@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "Preferences.h"
 #include "RecordCoding.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpClient.h"
@@ -28,62 +27,9 @@ TrackedEvent trackedEvent(const SeventeenTrackAnswers::Event &e)
 } // namespace
 
 SeventeenTrackService::SeventeenTrackService(Options options, QObject *parent)
-    : Service({WidgetKind::deliveries}, options.prefs ? options.prefs : &Preferences::shared(), parent)
-    , m_prefs(options.prefs)
-    , m_settings(options.settings)
-    , m_keychain(options.keychain)
-    , m_http(options.http)
-    , m_now(options.now ? std::move(options.now) : [] { return QDateTime::currentDateTimeUtc(); })
-    , m_keyRetry(options.keyRetry)
+    : DeliverySourceService(DeliverySource::seventeenTrack, account, {forcedWindow, periodicWindow},
+                            std::chrono::minutes(30), std::move(options), parent)
 {
-    setPollInterval(options.interval);
-    connect(&settings(), &DeliveriesPrefs::deliverySourceChanged, this, &SeventeenTrackService::updateRunning);
-
-    m_hasKey = !keychain().cached(account).value_or(QString()).isEmpty();
-    keychain().lookUp(account, this, [this](const Keychain::Lookup &found) {
-        if (found.answered)
-            setHasKey(found.key.has_value());
-    });
-}
-
-Preferences &SeventeenTrackService::prefs() const
-{
-    return m_prefs ? *m_prefs : Preferences::shared();
-}
-
-DeliveriesPrefs &SeventeenTrackService::settings() const
-{
-    return m_settings ? *m_settings : DeliveriesPrefs::shared();
-}
-
-Keychain &SeventeenTrackService::keychain() const
-{
-    return m_keychain ? *m_keychain : Keychain::shared();
-}
-
-HttpClient &SeventeenTrackService::http() const
-{
-    return m_http ? *m_http : HttpClient::shared();
-}
-
-bool SeventeenTrackService::needed() const
-{
-    return m_started && Service::needed() && settings().deliverySource() == DeliverySource::seventeenTrack;
-}
-
-void SeventeenTrackService::setHasKey(bool value)
-{
-    if (value == m_hasKey)
-        return;
-    m_hasKey = value;
-    emit hasKeyChanged();
-}
-
-void SeventeenTrackService::start()
-{
-    refresh(false);
-    m_started = true;
-    updateRunning();
 }
 
 void SeventeenTrackService::keyChanged()
@@ -116,47 +62,22 @@ void SeventeenTrackService::post(const QString &operation, const QStringList &nu
     });
 }
 
-void SeventeenTrackService::refresh(bool force, Done done)
+void SeventeenTrackService::fetch(quint64 generation, const QString &key, Done done)
 {
-    keychain().lookUp(account, this, [this, force, done](const Keychain::Lookup &found) {
-        // A store that did not answer says nothing about the key: keep what is shown, ask again.
-        if (!found.answered) {
-            retryLater(m_keyRetry, [this] { refresh(false); });
-            if (done)
-                done();
-            return;
-        }
-        const std::optional<QString> &key = found.key;
-        if (!key) {
-            setHasKey(false);
-            if (done)
-                done();
-            return;
-        }
-        setHasKey(true);
-        const QDateTime at = m_now();
-        const qint64 window = force ? forcedWindow : periodicWindow;
-        if (m_lastFetch && m_lastFetch->msecsTo(at) < window * 1000) {
-            if (done)
-                done();
-            return;
-        }
-        m_lastFetch = at;
-        QStringList pending;
-        for (const TrackedParcel &parcel : settings().trackedParcels()) {
-            if (state(parcel.status) != ParcelDelivery::State::delivered)
-                pending.append(parcel.number);
-        }
-        QList<QStringList> chunks;
-        for (qsizetype i = 0; i < pending.size(); i += chunkSize)
-            chunks.append(pending.mid(i, chunkSize));
-        askChunk(++m_run, chunks, *key, done);
-    });
+    QStringList pending;
+    for (const TrackedParcel &parcel : settings().trackedParcels()) {
+        if (state(parcel.status) != ParcelDelivery::State::delivered)
+            pending.append(parcel.number);
+    }
+    QList<QStringList> chunks;
+    for (qsizetype i = 0; i < pending.size(); i += chunkSize)
+        chunks.append(pending.mid(i, chunkSize));
+    askChunk(generation, chunks, key, done);
 }
 
 void SeventeenTrackService::askChunk(quint64 run, QList<QStringList> chunks, const QString &key, Done done)
 {
-    if (chunks.isEmpty() || run != m_run) {
+    if (chunks.isEmpty() || !isCurrent(run)) {
         if (done)
             done();
         return;
@@ -164,7 +85,7 @@ void SeventeenTrackService::askChunk(quint64 run, QList<QStringList> chunks, con
     const QStringList numbers = chunks.takeFirst();
     post(QStringLiteral("gettrackinfo"), numbers, key,
          [this, run, chunks, key, done](const std::optional<QByteArray> &body) {
-             if (body && run == m_run)
+             if (body && isCurrent(run))
                  apply(*body);
              askChunk(run, chunks, key, done);
          });
@@ -191,7 +112,7 @@ void SeventeenTrackService::apply(const QByteArray &body)
         if (p.events.isEmpty() && info.latestEvent)
             p.events.append(trackedEvent(*info.latestEvent));
         p.expected = shortDate(info.estimatedFrom);
-        p.updated = m_now();
+        p.updated = now();
         *it = p;
         settings().setTrackedParcels(parcels);
         notify(p, old);

@@ -13,26 +13,20 @@
 #include <functional>
 #include <optional>
 
-#include "Support/Service.h"
-#include "TrackedParcel.h"
+#include "Widgets/Deliveries/DeliverySourceService.h"
+#include "Widgets/Deliveries/TrackedParcel.h"
 #include "Widgets/Deliveries/ParcelDelivery.h"
 #include "Widgets/Deliveries/SeventeenTrackAnswers.h"
-
-class HttpClient;
-class Keychain;
-class DeliveriesPrefs;
-class Preferences;
 
 // Follows the user's own tracking numbers through the tracking service: registers new ones,
 // asks for the numbers not delivered yet and writes what it learns back into the stored list,
 // posting a notification when a parcel becomes delivered, ready for pickup or out for
 // delivery. Fetches nothing until start() or a refresh is asked.
-class SeventeenTrackService : public Service, public SharedInstance<SeventeenTrackService>
+class SeventeenTrackService : public DeliverySourceService, public SharedInstance<SeventeenTrackService>
 {
     Q_OBJECT
 
 public:
-    using Done = std::function<void()>;
     // Nothing on success, else the text to show.
     using RegisterDone = std::function<void(const std::optional<QString> &error)>;
 
@@ -44,25 +38,8 @@ public:
     // The service's code for a number that is registered already.
     static constexpr qint64 alreadyRegistered = -18019901;
 
-    struct Options
-    {
-        Preferences *prefs = nullptr;  // none: the shared store
-        Keychain *keychain = nullptr;  // none: the shared keychain, at each use
-        HttpClient *http = nullptr;    // none: the shared client, at each use
-        std::function<QDateTime()> now; // none: the clock
-        std::chrono::milliseconds interval{1800000};
-        DeliveriesPrefs *settings = nullptr; // none: the shared ones
-        // A secret store that did not answer is asked again this much later, while running.
-        std::chrono::milliseconds keyRetry{10000};
-    };
-
     explicit SeventeenTrackService(Options options, QObject *parent = nullptr);
 
-    bool hasKey() const { return m_hasKey; }
-    bool isTimerRunning() const { return isPolling(); }
-
-    void start();
-    void refresh(bool force, Done done = {});
     // The key was stored or removed; refreshes unless the last refresh is under a minute old.
     void keyChanged();
     // Registers a number with the service; the request runs to its end even when the asker goes.
@@ -81,33 +58,11 @@ public:
         return SeventeenTrackAnswers::shortDate(text, zone, locale);
     }
 
-signals:
-    void hasKeyChanged();
-
 private:
-    Preferences &prefs() const;
-    DeliveriesPrefs &settings() const;
-    Keychain &keychain() const;
-    HttpClient &http() const;
-    bool needed() const override;
-    void poll() override { refresh(false); }
-    void setHasKey(bool value);
+    void fetch(quint64 generation, const QString &key, Done done) override;
     void post(const QString &operation, const QStringList &numbers, const QString &key,
               std::function<void(const std::optional<QByteArray> &body)> done);
     void askChunk(quint64 run, QList<QStringList> chunks, const QString &key, Done done);
     void apply(const QByteArray &body);
     void notify(const TrackedParcel &parcel, std::optional<ParcelDelivery::State> old);
-
-    Preferences *m_prefs;
-    DeliveriesPrefs *m_settings;
-    Keychain *m_keychain;
-    HttpClient *m_http;
-    std::function<QDateTime()> m_now;
-    bool m_hasKey = false;
-    std::optional<QDateTime> m_lastFetch;
-    bool m_started = false;
-    // The newest refresh; an older one stops asking and drops its answers.
-    quint64 m_run = 0;
-
-    std::chrono::milliseconds m_keyRetry;
 };
