@@ -47,13 +47,17 @@ delay=${WORLD_DELAY:-12}
 
 WORLD=$(mktemp -d /tmp/tamsel-world.XXXXXX)
 pids=()
+# Whether $1 is a child of ours still running. A number whose process has ended (and was
+# reaped) may since belong to another program on a busy machine, another test's X server, say:
+# only our running children are ever signalled.
+running() { [[ " $(jobs -pr | tr '\n' ' ') " == *" $1 "* ]]; }
 cleanup() {
   local rc=$? p i
   # Newest first: the program before the services it uses.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill -TERM "${pids[i]}" 2>/dev/null || true; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do running "${pids[i]}" && kill -TERM "${pids[i]}" 2>/dev/null || true; done
   for p in "${pids[@]}"; do
-    for i in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$p" 2>/dev/null || true
+    for i in $(seq 50); do running "$p" || break; sleep 0.1; done
+    running "$p" && kill -KILL "$p" 2>/dev/null || true
   done
   wait 2>/dev/null || true
   [ "${WORLD_KEEP:-0}" = 1 ] && echo "world: kept $WORLD" >&2 || rm -rf "$WORLD"
@@ -193,9 +197,10 @@ run_env() {
 }
 # Stops the program $1 and records how it ended in $2.
 stop_bar() {
-  local status=0
-  kill -TERM "$1"
-  timeout 20 tail --pid="$1" -f /dev/null || kill -KILL "$1"
+  local status=0 i
+  running "$1" && kill -TERM "$1" 2>/dev/null || true
+  for i in $(seq 200); do running "$1" || break; sleep 0.1; done
+  running "$1" && kill -KILL "$1" 2>/dev/null || true
   wait "$1" || status=$?
   echo "$status" >"$2"
 }
