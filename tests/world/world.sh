@@ -237,15 +237,10 @@ bar=$!
 pids+=($bar)
 # What is on the clipboard at start-up counts as seen, so the owner copies once the bar is up.
 await 120 grep -q "first frame" "$out/tamsel.log" || fail "no first frame within 120 s (see $out/tamsel.log)"
-# A copy the bar reads while the machine is busy can come back empty and is then never looked
-# at again (the bar skips a change it has seen), so the text is copied twice, a moment apart.
-for copy in 1 2; do
-  mkfifo "$WORLD/clipboard.$copy"
-  "$build/tests/clipboard_probe" own "brass compass" >"$WORLD/clipboard.$copy" 2>/dev/null &
-  pids+=($!)
-  read -r -t 20 line <"$WORLD/clipboard.$copy" && [ "$line" = owned ] || fail "no clipboard owner"
-  sleep 3
-done
+mkfifo "$WORLD/clipboard"
+"$build/tests/clipboard_probe" own "brass compass" >"$WORLD/clipboard" 2>/dev/null &
+pids+=($!)
+read -r -t 20 line <"$WORLD/clipboard" && [ "$line" = owned ] || fail "no clipboard owner"
 
 # The texts, and the meeting reminder (the first check comes 30 s after start).
 await $((delay + 150)) grep -q '"done"' "$out/texts.jsonl" 2>/dev/null || {

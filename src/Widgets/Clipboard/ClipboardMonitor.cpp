@@ -84,10 +84,21 @@ void ClipboardMonitor::check()
 {
     if (m_changeCount == m_lastChangeCount)
         return;
-    m_lastChangeCount = m_changeCount;
-    if (!(m_source.enabled ? m_source.enabled() : gate().kindOnBar()))
+    if (!(m_source.enabled ? m_source.enabled() : gate().kindOnBar())) {
+        m_lastChangeCount = m_changeCount;
+        m_rereads = 0;
         return;
+    }
     const QMimeData *data = m_source.content();
+    // An owner that did not answer in time (a busy machine) leaves the change unread, not seen:
+    // it is read again a little later, a few times.
+    if (!isAnswered(data) && m_rereads < maxRereads) {
+        ++m_rereads;
+        m_check.start();
+        return;
+    }
+    m_lastChangeCount = m_changeCount;
+    m_rereads = 0;
     if (!data || isConcealed(*data) || !data->hasText())
         return;
     const QString text = data->text();
@@ -95,6 +106,12 @@ void ClipboardMonitor::check()
         return;
     m_items = recorded(m_items, text);
     emit itemsChanged();
+}
+
+bool ClipboardMonitor::isAnswered(const QMimeData *data)
+{
+    // No formats at all, or text offered that came back empty: the read gave up waiting.
+    return data && !data->formats().isEmpty() && !(data->hasText() && data->text().isEmpty());
 }
 
 bool ClipboardMonitor::isConcealed(const QMimeData &data)

@@ -27,6 +27,8 @@ class ClipboardMonitor : public Service, public SharedInstance<ClipboardMonitor>
 public:
     static constexpr int limit = 20;
     static constexpr qsizetype maxLength = 100'000;
+    // Reads of one change that may come back unanswered before it counts as seen.
+    static constexpr int maxRereads = 3;
 
     // What the monitor reads: the clipboard's content, whether recording is on (none: the
     // clipboard tile is on the bar). Tests pass their own.
@@ -57,6 +59,8 @@ public:
 
     // Rules over one copy, pure.
     static bool isConcealed(const QMimeData &data);
+    // Whether a read of the clipboard got an answer from its owner.
+    static bool isAnswered(const QMimeData *data);
     static QStringList recorded(const QStringList &items, const QString &text);
     // One line: the non-empty lines joined by single spaces, trimmed of spaces and tabs.
     static QString displayForm(const QString &text);
@@ -77,6 +81,7 @@ private:
     QStringList m_items;
     quint64 m_changeCount = 0;
     quint64 m_lastChangeCount = 0;
+    int m_rereads = 0;
     QTimer m_check;
     bool m_started = false;
     QMetaObject::Connection m_following;

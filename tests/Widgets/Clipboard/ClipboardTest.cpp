@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "Platform/ClipboardWriter.h"
@@ -82,6 +83,52 @@ TEST(ClipboardMonitor, RecordsOnlyWhatTheRulesAllow)
     f.monitor.noteChange();
     f.settle();
     EXPECT_EQ(f.monitor.items().size(), 2);
+}
+
+// A read that its owner did not answer in time is not a change seen: it is read again, a few
+// times, then given up until the next copy.
+TEST(ClipboardMonitor, AnUnansweredReadIsReadAgain)
+{
+    const struct
+    {
+        const char *what;
+        std::function<QMimeData *()> unanswered;
+    } cases[] = {
+        {"no data", [] { return nullptr; }},
+        {"no formats", [] { return new QMimeData; }},
+        {"text offered, none came", [] {
+             auto *data = new QMimeData;
+             data->setData(QStringLiteral("text/plain"), QByteArray());
+             return data;
+         }},
+    };
+    for (const auto &c : cases) {
+        std::unique_ptr<QMimeData> shown;
+        int reads = 0;
+        int answeredFrom = 3;
+        ClipboardMonitor monitor{ClipboardMonitor::Source{[&]() -> const QMimeData * {
+                                                              if (++reads < answeredFrom) {
+                                                                  shown.reset(c.unanswered());
+                                                              } else {
+                                                                  shown = std::make_unique<QMimeData>();
+                                                                  shown->setText(QStringLiteral("late"));
+                                                              }
+                                                              return shown.get();
+                                                          },
+                                                          [] { return true; }},
+                                 10};
+        monitor.noteChange();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !monitor.isCheckPending(); }, 5000));
+        EXPECT_EQ(monitor.items(), QStringList{QStringLiteral("late")}) << c.what;
+        EXPECT_EQ(reads, 3) << c.what;
+
+        reads = 0;
+        answeredFrom = 100;
+        monitor.noteChange();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !monitor.isCheckPending(); }, 5000));
+        EXPECT_EQ(reads, 1 + ClipboardMonitor::maxRereads) << c.what << ": an owner that never answers";
+        EXPECT_EQ(monitor.items(), QStringList{QStringLiteral("late")}) << c.what;
+    }
 }
 
 TEST(ClipboardMonitor, DisabledKindRecordsNothingUntilTheNextCopy)
