@@ -189,8 +189,8 @@
         <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
-        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Maps and translation: Apple.</source>
-        <translation>Wetter: MET Norway (CC BY 4.0) · Aktien: Finnhub · Krypto: %1 Exchange und CoinGecko · Wechselkurse: Frankfurter (Europäische Zentralbank) · Karten und Übersetzung: Apple.</translation>
+        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <translation>Wetter: MET Norway (CC BY 4.0) · Aktien: Finnhub · Krypto: %1 Exchange und CoinGecko · Wechselkurse: Frankfurter (Europäische Zentralbank) · Übersetzung: Apertium, auf diesem Computer.</translation>
     </message>
 </context>
 <context>
@@ -2596,8 +2596,8 @@
         <translation>%1 vor dem Aufbruch erinnern</translation>
     </message>
     <message>
-        <source>For events with an address 15+ minutes away by car, Tamsel works out when you need to leave and tells you which devices to charge. Uses Calendar, your location and Apple Maps.</source>
-        <translation>Bei Terminen mit einer Adresse ab 15 Minuten Autofahrt berechnet Tamsel, wann Sie losmüssen, und sagt Ihnen, welche Geräte Sie laden sollten. Nutzt Kalender, Ihren Standort und Apple Maps.</translation>
+        <source>For events with an address, Tamsel works out when you need to leave, allowing 30 minutes to get there, and tells you which devices to charge. Uses your calendars.</source>
+        <translation>Bei Terminen mit einer Adresse berechnet Tamsel, wann Sie losmüssen, mit 30 Minuten für den Weg, und sagt Ihnen, welche Geräte Sie laden sollten. Nutzt Ihre Kalender.</translation>
     </message>
     <message>
         <source>Send Test Alert</source>

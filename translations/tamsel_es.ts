@@ -189,8 +189,8 @@
         <translation>Acuerdo de licencia</translation>
     </message>
     <message>
-        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Maps and translation: Apple.</source>
-        <translation>Tiempo: MET Norway (CC BY 4.0) · Bolsa: Finnhub · Cripto: %1 Exchange y CoinGecko · Tipos de cambio: Frankfurter (Banco Central Europeo) · Mapas y traducción: Apple.</translation>
+        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <translation>Tiempo: MET Norway (CC BY 4.0) · Bolsa: Finnhub · Cripto: %1 Exchange y CoinGecko · Tipos de cambio: Frankfurter (Banco Central Europeo) · Traducción: Apertium, en este ordenador.</translation>
     </message>
 </context>
 <context>
@@ -2596,8 +2596,8 @@
         <translation>Avisarme %1 antes de tener que salir</translation>
     </message>
     <message>
-        <source>For events with an address 15+ minutes away by car, Tamsel works out when you need to leave and tells you which devices to charge. Uses Calendar, your location and Apple Maps.</source>
-        <translation>Para eventos con una dirección a 15 minutos o más en coche, Tamsel calcula cuándo debes salir y te dice qué dispositivos cargar. Usa Calendario, tu ubicación y Apple Maps.</translation>
+        <source>For events with an address, Tamsel works out when you need to leave, allowing 30 minutes to get there, and tells you which devices to charge. Uses your calendars.</source>
+        <translation>Para eventos con una dirección, Tamsel calcula cuándo debes salir, contando 30 minutos para llegar, y te dice qué dispositivos cargar. Usa tus calendarios.</translation>
     </message>
     <message>
         <source>Send Test Alert</source>

@@ -189,8 +189,8 @@
         <translation>Contrat de licence</translation>
     </message>
     <message>
-        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Maps and translation: Apple.</source>
-        <translation>Météo&#xa0;: MET Norway (CC BY 4.0) · Actions&#xa0;: Finnhub · Crypto&#xa0;: %1 Exchange et CoinGecko · Taux de change&#xa0;: Frankfurter (Banque centrale européenne) · Cartes et traduction&#xa0;: Apple.</translation>
+        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <translation>Météo&#xa0;: MET Norway (CC BY 4.0) · Actions&#xa0;: Finnhub · Crypto&#xa0;: %1 Exchange et CoinGecko · Taux de change&#xa0;: Frankfurter (Banque centrale européenne) · Traduction&#xa0;: Apertium, sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -2596,8 +2596,8 @@
         <translation>Me prévenir %1 avant le départ</translation>
     </message>
     <message>
-        <source>For events with an address 15+ minutes away by car, Tamsel works out when you need to leave and tells you which devices to charge. Uses Calendar, your location and Apple Maps.</source>
-        <translation>Pour les évènements situés à 15 minutes de voiture ou plus, Tamsel calcule quand vous devez partir et vous dit quels appareils charger. Utilise l&apos;agenda, votre position et Apple Plans.</translation>
+        <source>For events with an address, Tamsel works out when you need to leave, allowing 30 minutes to get there, and tells you which devices to charge. Uses your calendars.</source>
+        <translation>Pour les évènements avec une adresse, Tamsel calcule quand vous devez partir, en comptant 30 minutes de trajet, et vous dit quels appareils charger. Utilise vos agendas.</translation>
     </message>
     <message>
         <source>Send Test Alert</source>

@@ -189,8 +189,8 @@
         <translation>Contratto di licenza</translation>
     </message>
     <message>
-        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Maps and translation: Apple.</source>
-        <translation>Meteo: MET Norway (CC BY 4.0) · Azioni: Finnhub · Cripto: %1 Exchange e CoinGecko · Tassi di cambio: Frankfurter (Banca centrale europea) · Mappe e traduzione: Apple.</translation>
+        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <translation>Meteo: MET Norway (CC BY 4.0) · Azioni: Finnhub · Cripto: %1 Exchange e CoinGecko · Tassi di cambio: Frankfurter (Banca centrale europea) · Traduzione: Apertium, su questo computer.</translation>
     </message>
 </context>
 <context>
@@ -2596,8 +2596,8 @@
         <translation>Avvisami %1 prima di dover partire</translation>
     </message>
     <message>
-        <source>For events with an address 15+ minutes away by car, Tamsel works out when you need to leave and tells you which devices to charge. Uses Calendar, your location and Apple Maps.</source>
-        <translation>Per gli eventi con un indirizzo a 15 o più minuti d&apos;auto, Tamsel calcola quando devi partire e ti dice quali dispositivi caricare. Usa Calendario, la tua posizione e Apple Maps.</translation>
+        <source>For events with an address, Tamsel works out when you need to leave, allowing 30 minutes to get there, and tells you which devices to charge. Uses your calendars.</source>
+        <translation>Per gli eventi con un indirizzo, Tamsel calcola quando devi partire, contando 30 minuti per arrivare, e ti dice quali dispositivi caricare. Usa i tuoi calendari.</translation>
     </message>
     <message>
         <source>Send Test Alert</source>

@@ -189,8 +189,8 @@
         <translation>Licentieovereenkomst</translation>
     </message>
     <message>
-        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Maps and translation: Apple.</source>
-        <translation>Weer: MET Norway (CC BY 4.0) · Aandelen: Finnhub · Crypto: %1 Exchange en CoinGecko · Wisselkoersen: Frankfurter (Europese Centrale Bank) · Kaarten en vertaling: Apple.</translation>
+        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <translation>Weer: MET Norway (CC BY 4.0) · Aandelen: Finnhub · Crypto: %1 Exchange en CoinGecko · Wisselkoersen: Frankfurter (Europese Centrale Bank) · Vertaling: Apertium, op deze computer.</translation>
     </message>
 </context>
 <context>
@@ -2596,8 +2596,8 @@
         <translation>Herinner me %1 voordat ik weg moet</translation>
     </message>
     <message>
-        <source>For events with an address 15+ minutes away by car, Tamsel works out when you need to leave and tells you which devices to charge. Uses Calendar, your location and Apple Maps.</source>
-        <translation>Bij afspraken met een adres op 15+ minuten rijden berekent Tamsel wanneer je weg moet en welke apparaten je moet opladen. Gebruikt Agenda, je locatie en Apple Kaarten.</translation>
+        <source>For events with an address, Tamsel works out when you need to leave, allowing 30 minutes to get there, and tells you which devices to charge. Uses your calendars.</source>
+        <translation>Bij afspraken met een adres berekent Tamsel wanneer je weg moet, met 30 minuten om er te komen, en welke apparaten je moet opladen. Gebruikt je agenda&apos;s.</translation>
     </message>
     <message>
         <source>Send Test Alert</source>

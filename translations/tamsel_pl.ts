@@ -189,8 +189,8 @@
         <translation>Umowa licencyjna</translation>
     </message>
     <message>
-        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Maps and translation: Apple.</source>
-        <translation>Pogoda: MET Norway (CC BY 4.0) · Akcje: Finnhub · Kryptowaluty: %1 Exchange i CoinGecko · Kursy walut: Frankfurter (Europejski Bank Centralny) · Mapy i tłumaczenie: Apple.</translation>
+        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <translation>Pogoda: MET Norway (CC BY 4.0) · Akcje: Finnhub · Kryptowaluty: %1 Exchange i CoinGecko · Kursy walut: Frankfurter (Europejski Bank Centralny) · Tłumaczenie: Apertium, na tym komputerze.</translation>
     </message>
 </context>
 <context>
@@ -2610,8 +2610,8 @@
         <translation>Przypomnij %1 przed wyjściem</translation>
     </message>
     <message>
-        <source>For events with an address 15+ minutes away by car, Tamsel works out when you need to leave and tells you which devices to charge. Uses Calendar, your location and Apple Maps.</source>
-        <translation>Dla wydarzeń z adresem oddalonym o 15+ minut jazdy Tamsel oblicza, kiedy trzeba wyjść, i mówi, które urządzenia naładować. Korzysta z kalendarza, Twojej lokalizacji i Apple Maps.</translation>
+        <source>For events with an address, Tamsel works out when you need to leave, allowing 30 minutes to get there, and tells you which devices to charge. Uses your calendars.</source>
+        <translation>Dla wydarzeń z adresem Tamsel oblicza, kiedy trzeba wyjść, licząc 30 minut na dojazd, i mówi, które urządzenia naładować. Korzysta z Twoich kalendarzy.</translation>
     </message>
     <message>
         <source>Send Test Alert</source>

@@ -189,8 +189,8 @@
         <translation>Contrato de licença</translation>
     </message>
     <message>
-        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Maps and translation: Apple.</source>
-        <translation>Clima: MET Norway (CC BY 4.0) · Ações: Finnhub · Cripto: %1 Exchange e CoinGecko · Câmbio: Frankfurter (Banco Central Europeu) · Mapas e tradução: Apple.</translation>
+        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <translation>Clima: MET Norway (CC BY 4.0) · Ações: Finnhub · Cripto: %1 Exchange e CoinGecko · Câmbio: Frankfurter (Banco Central Europeu) · Tradução: Apertium, neste computador.</translation>
     </message>
 </context>
 <context>
@@ -2596,8 +2596,8 @@
         <translation>Avisar %1 antes da hora de sair</translation>
     </message>
     <message>
-        <source>For events with an address 15+ minutes away by car, Tamsel works out when you need to leave and tells you which devices to charge. Uses Calendar, your location and Apple Maps.</source>
-        <translation>Para eventos com endereço a 15 minutos ou mais de carro, o Tamsel calcula quando você precisa sair e diz quais dispositivos carregar. Usa a Agenda, sua localização e o Apple Maps.</translation>
+        <source>For events with an address, Tamsel works out when you need to leave, allowing 30 minutes to get there, and tells you which devices to charge. Uses your calendars.</source>
+        <translation>Para eventos com endereço, o Tamsel calcula quando você precisa sair, contando 30 minutos para chegar, e diz quais dispositivos carregar. Usa suas agendas.</translation>
     </message>
     <message>
         <source>Send Test Alert</source>

@@ -189,8 +189,8 @@
         <translation>Лицензионное соглашение</translation>
     </message>
     <message>
-        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Maps and translation: Apple.</source>
-        <translation>Погода: MET Norway (CC BY 4.0) · Акции: Finnhub · Криптовалюты: %1 Exchange и CoinGecko · Курсы валют: Frankfurter (Европейский центральный банк) · Карты и перевод: Apple.</translation>
+        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <translation>Погода: MET Norway (CC BY 4.0) · Акции: Finnhub · Криптовалюты: %1 Exchange и CoinGecko · Курсы валют: Frankfurter (Европейский центральный банк) · Перевод: Apertium, на этом компьютере.</translation>
     </message>
 </context>
 <context>
@@ -2610,8 +2610,8 @@
         <translation>Напоминать за %1 до выхода</translation>
     </message>
     <message>
-        <source>For events with an address 15+ minutes away by car, Tamsel works out when you need to leave and tells you which devices to charge. Uses Calendar, your location and Apple Maps.</source>
-        <translation>Для событий с адресом в 15 минутах езды и дальше Tamsel рассчитывает, когда нужно выходить, и подсказывает, какие устройства зарядить. Использует календарь, ваше местоположение и Apple Maps.</translation>
+        <source>For events with an address, Tamsel works out when you need to leave, allowing 30 minutes to get there, and tells you which devices to charge. Uses your calendars.</source>
+        <translation>Для событий с адресом Tamsel рассчитывает, когда нужно выходить, отводя 30 минут на дорогу, и подсказывает, какие устройства зарядить. Использует ваши календари.</translation>
     </message>
     <message>
         <source>Send Test Alert</source>

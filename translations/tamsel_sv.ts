@@ -189,8 +189,8 @@
         <translation>Licensavtal</translation>
     </message>
     <message>
-        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Maps and translation: Apple.</source>
-        <translation>Väder: MET Norway (CC BY 4.0) · Aktier: Finnhub · Krypto: %1 Exchange och CoinGecko · Växelkurser: Frankfurter (Europeiska centralbanken) · Kartor och översättning: Apple.</translation>
+        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <translation>Väder: MET Norway (CC BY 4.0) · Aktier: Finnhub · Krypto: %1 Exchange och CoinGecko · Växelkurser: Frankfurter (Europeiska centralbanken) · Översättning: Apertium, på den här datorn.</translation>
     </message>
 </context>
 <context>
@@ -2596,8 +2596,8 @@
         <translation>Påminn mig %1 innan jag måste gå</translation>
     </message>
     <message>
-        <source>For events with an address 15+ minutes away by car, Tamsel works out when you need to leave and tells you which devices to charge. Uses Calendar, your location and Apple Maps.</source>
-        <translation>För händelser med en adress minst 15 minuter bort med bil räknar Tamsel ut när du måste åka och säger vilka enheter du ska ladda. Använder Kalender, din plats och Apple Kartor.</translation>
+        <source>For events with an address, Tamsel works out when you need to leave, allowing 30 minutes to get there, and tells you which devices to charge. Uses your calendars.</source>
+        <translation>För händelser med en adress räknar Tamsel ut när du måste åka, med 30 minuter för vägen dit, och säger vilka enheter du ska ladda. Använder dina kalendrar.</translation>
     </message>
     <message>
         <source>Send Test Alert</source>

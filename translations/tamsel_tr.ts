@@ -189,8 +189,8 @@
         <translation>Lisans Sözleşmesi</translation>
     </message>
     <message>
-        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Maps and translation: Apple.</source>
-        <translation>Hava durumu: MET Norway (CC BY 4.0) · Hisseler: Finnhub · Kripto: %1 Exchange ve CoinGecko · Döviz kurları: Frankfurter (Avrupa Merkez Bankası) · Haritalar ve çeviri: Apple.</translation>
+        <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <translation>Hava durumu: MET Norway (CC BY 4.0) · Hisseler: Finnhub · Kripto: %1 Exchange ve CoinGecko · Döviz kurları: Frankfurter (Avrupa Merkez Bankası) · Çeviri: Apertium, bu bilgisayarda.</translation>
     </message>
 </context>
 <context>
@@ -2582,8 +2582,8 @@
         <translation>Çıkmam gerekmeden %1 önce hatırlat</translation>
     </message>
     <message>
-        <source>For events with an address 15+ minutes away by car, Tamsel works out when you need to leave and tells you which devices to charge. Uses Calendar, your location and Apple Maps.</source>
-        <translation>Arabayla 15 dakikadan uzak adresli etkinliklerde Tamsel ne zaman çıkmanız gerektiğini hesaplar ve hangi aygıtları şarj etmeniz gerektiğini söyler. Takvim&apos;i, konumunuzu ve Apple Haritalar&apos;ı kullanır.</translation>
+        <source>For events with an address, Tamsel works out when you need to leave, allowing 30 minutes to get there, and tells you which devices to charge. Uses your calendars.</source>
+        <translation>Adresli etkinliklerde Tamsel, yol için 30 dakika ayırarak ne zaman çıkmanız gerektiğini hesaplar ve hangi aygıtları şarj etmeniz gerektiğini söyler. Takvimlerinizi kullanır.</translation>
     </message>
     <message>
         <source>Send Test Alert</source>

@@ -36,6 +36,6 @@ QVariantList AboutSettingsModel::helpLinks()
 QString AboutSettingsModel::dataSources()
 {
     return tr("Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: "
-              "Frankfurter (European Central Bank) · Maps and translation: Apple.")
+              "Frankfurter (European Central Bank) · Translation: Apertium, on this computer.")
         .arg(QLatin1String(SettingEnums::cryptoExchangeName));
 }

@@ -71,7 +71,7 @@ FormPage {
         }
         FormNote {
             visible: DevicesPrefs.batteryAlertsEnabled
-            text: qsTr("For events with an address 15+ minutes away by car, Tamsel works out when you need to leave and tells you which devices to charge. Uses Calendar, your location and Apple Maps.")
+            text: qsTr("For events with an address, Tamsel works out when you need to leave, allowing 30 minutes to get there, and tells you which devices to charge. Uses your calendars.")
         }
         FormRow {
             visible: DevicesPrefs.batteryAlertsEnabled
