@@ -370,18 +370,47 @@ public:
 
     void start()
     {
+        m_waited.start();
+        readTiles();
+    }
+
+private:
+    // Tiles whose data is still on its way are waited for, up to a bound, rather than read as
+    // they are at a fixed moment: on a busy machine the secret store or a server answers late.
+    static bool showsLoading(const QStringList &texts)
+    {
+        static const QStringList loading = [] {
+            QStringList words{QStringLiteral("Loading…")};
+            for (const char *context : {"StocksService", "StocksWidgetModel", "CryptoService", "WeatherService",
+                                        "HolidayService", "AIUsageWidget", "DeliveriesModel"})
+                words.append(QCoreApplication::translate(context, "Loading…"));
+            return words;
+        }();
+        return std::any_of(texts.cbegin(), texts.cend(), [](const QString &t) { return loading.contains(t); });
+    }
+
+    void readTiles()
+    {
+        constexpr qint64 maxDataWaitMs = 60000;
         QQuickItem *bar = DockController::shared().barView();
         const QStringList kinds = bar ? bar->property("activeWidgets").toStringList() : QStringList();
+        QList<Record> records;
+        bool loading = false;
         for (const QString &kind : kinds) {
             const QString name = QStringLiteral("tile:") + kind;
             QQuickItem *tile = findItem(bar, [&](const QQuickItem *item) { return item->objectName() == name; });
             const QList<PlacedText> placed = placedTexts(tile);
-            m_records.append({kind, textsOf(placed), textsOf(placed, true), {}, tile});
+            records.append({kind, textsOf(placed), textsOf(placed, true), {}, tile});
+            loading = loading || showsLoading(records.last().texts);
         }
+        if (loading && m_waited.elapsed() < maxDataWaitMs) {
+            QTimer::singleShot(500, this, [this] { readTiles(); });
+            return;
+        }
+        m_records = records;
         nextPanel();
     }
 
-private:
     struct Record
     {
         QString kind;
@@ -514,6 +543,7 @@ private:
     QString m_file;
     int m_settleMs;
     bool m_settingsPages;
+    QElapsedTimer m_waited;
     std::function<void(bool)> m_done;
     QList<Record> m_records;
     QList<Page> m_pages;

@@ -1210,6 +1210,10 @@
 <context>
     <name>DeliveriesModel</name>
     <message>
+        <source>Loading…</source>
+        <translation>Wird geladen …</translation>
+    </message>
+    <message>
         <source>Set up tracking</source>
         <translation>Sendungsverfolgung einrichten</translation>
     </message>

@@ -1210,6 +1210,10 @@
 <context>
     <name>DeliveriesModel</name>
     <message>
+        <source>Loading…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
         <source>Set up tracking</source>
         <translation>Configurar seguimiento</translation>
     </message>

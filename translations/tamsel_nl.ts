@@ -1210,6 +1210,10 @@
 <context>
     <name>DeliveriesModel</name>
     <message>
+        <source>Loading…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
         <source>Set up tracking</source>
         <translation>Tracking instellen</translation>
     </message>

@@ -1215,6 +1215,10 @@
 <context>
     <name>DeliveriesModel</name>
     <message>
+        <source>Loading…</source>
+        <translation>Wczytywanie…</translation>
+    </message>
+    <message>
         <source>Set up tracking</source>
         <translation>Skonfiguruj śledzenie</translation>
     </message>

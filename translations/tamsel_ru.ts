@@ -1215,6 +1215,10 @@
 <context>
     <name>DeliveriesModel</name>
     <message>
+        <source>Loading…</source>
+        <translation>Загрузка…</translation>
+    </message>
+    <message>
         <source>Set up tracking</source>
         <translation>Настроить отслеживание</translation>
     </message>

@@ -1210,6 +1210,10 @@
 <context>
     <name>DeliveriesModel</name>
     <message>
+        <source>Loading…</source>
+        <translation>Läser in…</translation>
+    </message>
+    <message>
         <source>Set up tracking</source>
         <translation>Ställ in spårning</translation>
     </message>

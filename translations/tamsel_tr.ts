@@ -1205,6 +1205,10 @@
 <context>
     <name>DeliveriesModel</name>
     <message>
+        <source>Loading…</source>
+        <translation>Yükleniyor…</translation>
+    </message>
+    <message>
         <source>Set up tracking</source>
         <translation>Takibi ayarla</translation>
     </message>

@@ -168,10 +168,14 @@ QString DeliveriesModel::emptyText() const
         return tr("Set up tracking");
     switch (*s) {
     case DeliverySource::parcel:
+        if (!m_parcel.keyKnown())
+            return tr("Loading…");
         if (!m_parcel.hasKey())
             return tr("Add your Parcel key");
         return m_parcel.status().isEmpty() ? tr("No active deliveries") : m_parcel.status();
     case DeliverySource::seventeenTrack:
+        if (!m_tracker.keyKnown())
+            return tr("Loading…");
         return m_tracker.hasKey() ? tr("Add a tracking number") : tr("Add your 17TRACK key");
     case DeliverySource::manual:
         return tr("Add a tracking number");
@@ -188,8 +192,8 @@ QString DeliveriesModel::badge() const
 bool DeliveriesModel::needsKey() const
 {
     const std::optional<DeliverySource> s = source();
-    return (s == DeliverySource::parcel && !m_parcel.hasKey())
-           || (s == DeliverySource::seventeenTrack && !m_tracker.hasKey());
+    return (s == DeliverySource::parcel && m_parcel.keyKnown() && !m_parcel.hasKey())
+           || (s == DeliverySource::seventeenTrack && m_tracker.keyKnown() && !m_tracker.hasKey());
 }
 
 QString DeliveriesModel::sourceName() const

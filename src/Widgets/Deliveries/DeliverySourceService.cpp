@@ -23,7 +23,8 @@ DeliverySourceService::DeliverySourceService(DeliverySource source, const QStrin
     setPollInterval(options.interval.count() > 0 ? options.interval : interval);
     connect(&settings(), &DeliveriesPrefs::deliverySourceChanged, this, &DeliverySourceService::updateRunning);
 
-    m_hasKey = !keychain().cached(m_account).value_or(QString()).isEmpty();
+    if (!keychain().cached(m_account).value_or(QString()).isEmpty())
+        m_hasKey = true;
     keychain().lookUp(m_account, this, [this](const Keychain::Lookup &found) {
         if (found.answered)
             setHasKey(found.key.has_value());
@@ -58,7 +59,7 @@ bool DeliverySourceService::needed() const
 
 void DeliverySourceService::setHasKey(bool value)
 {
-    if (value == m_hasKey)
+    if (m_hasKey == value)
         return;
     m_hasKey = value;
     emit hasKeyChanged();

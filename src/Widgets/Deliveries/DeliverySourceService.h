@@ -45,7 +45,9 @@ public:
         qint64 periodic;
     };
 
-    bool hasKey() const { return m_hasKey; }
+    bool hasKey() const { return m_hasKey.value_or(false); }
+    // Whether the keychain has said yet if a key is stored: a slow store at login is not "no key".
+    bool keyKnown() const { return m_hasKey.has_value(); }
     // When the last list request started: the throttle's anchor.
     std::optional<QDateTime> lastFetch() const { return m_lastFetch; }
     bool isTimerRunning() const { return isPolling(); }
@@ -93,7 +95,7 @@ private:
     std::function<QDateTime()> m_now;
     std::chrono::milliseconds m_keyRetry;
 
-    bool m_hasKey = false;
+    std::optional<bool> m_hasKey;
     bool m_started = false;
     std::optional<QDateTime> m_lastFetch;
     // Bumped by every forgotten key and every list request.

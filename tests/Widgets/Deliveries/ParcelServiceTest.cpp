@@ -5,7 +5,9 @@
 
 #include "DeliveriesFixture.h"
 #include "Widgets/Deliveries/DeliveriesPrefs.h"
+#include "Widgets/Deliveries/DeliveriesModel.h"
 #include "Widgets/Deliveries/ParcelService.h"
+#include "Widgets/Deliveries/SeventeenTrackService.h"
 
 namespace {
 
@@ -317,6 +319,31 @@ TEST_F(ParcelServiceTest, TimerTicksOnlyWhileTheTileAndTheSourceAreOn)
 // At launch a dozen services ask the secret store at once and it may not answer in time: that
 // says nothing about the key, so the service neither clears what it shows nor asks for the key
 // to be added, and asks the store again soon.
+// A secret store that is slow to answer (at login, on a busy machine) is not "no key": the tile
+// waits rather than ask for a key the user has stored.
+TEST_F(ParcelServiceTest, TheTileAsksForAKeyOnlyOnceTheStoreHasSaidThereIsNone)
+{
+    store.failReads = 1000;
+    make();
+    SeventeenTrackService tracker(SeventeenTrackService::Options{&prefs, &keychain, &http, clockFunction()});
+    DeliveriesModel model(DeliveriesPrefs::shared(), *service, tracker);
+    service->start();
+    QTest::qWait(200);
+    EXPECT_FALSE(service->keyKnown());
+    EXPECT_FALSE(model.needsKey());
+    EXPECT_EQ(model.emptyText(), QStringLiteral("Loading…"));
+
+    store.failReads = 0;
+    refresh(true);
+    EXPECT_TRUE(service->keyKnown());
+    EXPECT_FALSE(model.needsKey());
+
+    removeKey(QStringLiteral("parcel"));
+    refresh(true);
+    EXPECT_TRUE(model.needsKey());
+    EXPECT_EQ(model.emptyText(), QStringLiteral("Add your Parcel key"));
+}
+
 TEST_F(ParcelServiceTest, AStoreThatDoesNotAnswerIsAskedAgainNotTakenForNoKey)
 {
     store.failReads = 2 * Keychain::readAttempts; // the constructor's lookup and the first refresh
