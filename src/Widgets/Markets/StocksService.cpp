@@ -73,6 +73,7 @@ StocksService::StocksService(Options setup, QObject *parent)
     , m_status(tr("Loading…"))
     , m_historyDay(m_now().date())
     , m_lastSymbols(m_settings.stockSymbols())
+    , m_keyRetry(setup.keyRetry)
 {
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(setup.debounce);
@@ -147,7 +148,15 @@ void StocksService::refresh()
     if (!isRunning() || m_refreshing)
         return;
     m_refreshing = true;
-    m_keychain.read(QLatin1String(account), this, [this](const std::optional<QString> &key) { runPass(key); });
+    m_keychain.lookUp(QLatin1String(account), this, [this](const Keychain::Lookup &found) {
+        // A store that did not answer says nothing about the key: keep what is shown, ask again.
+        if (!found.answered) {
+            m_refreshing = false;
+            retryLater(m_keyRetry, [this] { refresh(); });
+            return;
+        }
+        runPass(found.key);
+    });
 }
 
 void StocksService::runPass(const std::optional<QString> &key)

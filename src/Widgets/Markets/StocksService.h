@@ -56,6 +56,8 @@ public:
         std::chrono::milliseconds debounce{1000};
         std::optional<bool> samples;  // nothing: sampleMode()
         MarketsPrefs *settings = nullptr; // null: the shared ones
+        // A secret store that did not answer is asked again this much later, while running.
+        std::chrono::milliseconds keyRetry{10000};
     };
 
     // A search in flight; cancelling it means its handler never runs.
@@ -138,5 +140,6 @@ private:
     QHash<QString, Profile> m_profiles;
 
     QString m_lastSymbols;
+    std::chrono::milliseconds m_keyRetry;
     QTimer m_debounce;
 };

@@ -34,11 +34,12 @@ protected:
         setKey(StocksService::account, QStringLiteral("secret-key"));
     }
 
-    std::unique_ptr<StocksService> make()
+    std::unique_ptr<StocksService> make(Keychain *keys = nullptr)
     {
         StocksService::Options setup;
         setup.prefs = &prefs;
-        setup.keychain = &keychain;
+        setup.keychain = keys ? keys : &keychain;
+        setup.keyRetry = 50ms;
         setup.http = &http;
         setup.now = [this] { return now; };
         setup.samples = false;
@@ -152,6 +153,19 @@ TEST_F(StocksTest, FailedPassKeepsTheQuotesOnShow)
     pass(*service);
     EXPECT_EQ(service->quotes(), shown);
     EXPECT_EQ(service->status(), QStringLiteral("No data — check the key and symbols"));
+}
+
+// A secret store that is slow to answer (at login, on a busy machine) is not "no key": the pass
+// is tried again rather than ask for a key the user has stored.
+TEST_F(StocksTest, AStoreThatDoesNotAnswerIsAskedAgainNotTakenForNoKey)
+{
+    Keychain uncached{store};
+    store.failReads = Keychain::readAttempts;
+    auto service = make(&uncached);
+    service->refresh();
+    ASSERT_TRUE(waitFor([&] { return service->quotes().size() == 2; }));
+    EXPECT_EQ(store.failReads, 0);
+    EXPECT_NE(service->status(), QStringLiteral("Add your Finnhub key"));
 }
 
 TEST_F(StocksTest, OverlappingRefreshIsDropped)
