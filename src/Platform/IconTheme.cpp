@@ -12,6 +12,8 @@
 #include <limits>
 #include <optional>
 
+#include "Platform/ImageFile.h"
+
 namespace IconTheme {
 
 namespace {
@@ -200,9 +202,9 @@ QString findIcon(const QString &name, int size, const QString &theme, const QStr
 
 QImage readImage(const QString &path, int size)
 {
-    // The format named, so only its plugin is asked.
-    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
-    reader.setDecideFormatFromContent(false);
+    QImageReader reader;
+    if (!ImageFile::open(reader, path))
+        return {};
     QImage image = reader.read();
     if (image.isNull() || size <= 0 || (image.width() <= size && image.height() <= size))
         return image;

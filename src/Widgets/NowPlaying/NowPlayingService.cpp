@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "Preferences.h"
+#include "Platform/ImageFile.h"
 #include "Support/Demo.h"
 #include "Platform/OffThread.h"
 #include "Widgets/NowPlaying/MprisPlayers.h"
@@ -220,7 +221,7 @@ double NowPlayingService::progress() const
 
 QString NowPlayingService::artworkAddress(const QByteArray &bytes, int pixels)
 {
-    QImage image = QImage::fromData(bytes);
+    QImage image = ImageFile::decode(bytes);
     if (image.isNull() || pixels <= 0)
         return {};
     image = image.scaled(pixels, pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTimeZone>
 
+#include "Platform/ImageFile.h"
 #include "Platform/UrlOpener.h"
 #include "Support/DateFormats.h"
 #include "Support/Demo.h"
@@ -19,13 +20,6 @@
 namespace {
 
 const QSize thumbSize(240, 170);
-
-bool isImageName(const QString &name)
-{
-    static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-    const QByteArray suffix = QFileInfo(name).suffix().toLower().toUtf8();
-    return !suffix.isEmpty() && formats.contains(suffix);
-}
 
 } // namespace
 
@@ -198,7 +192,7 @@ QStringList RecentPhotos::newestImages(const QString &folder, int limit)
                 continue;
             if (entry.isDir())
                 folders.enqueue(entry.absoluteFilePath());
-            else if (entry.isFile() && isImageName(entry.fileName()))
+            else if (entry.isFile() && ImageFile::hasReadableSuffix(entry.fileName()))
                 found.append({entry.absoluteFilePath(), entry.lastModified()});
         }
     }
@@ -212,7 +206,9 @@ QStringList RecentPhotos::newestImages(const QString &folder, int limit)
 
 QImage RecentPhotos::thumbnail(const QString &path)
 {
-    QImageReader reader(path);
+    QImageReader reader;
+    if (!ImageFile::open(reader, path))
+        return {};
     reader.setAutoTransform(true);
     QSize size = reader.size();
     if (size.isValid() && !(reader.transformation() & QImageIOHandler::TransformationRotate90)) {
