@@ -1,8 +1,11 @@
 #include "AppDelegate.h"
 
+#include <QTimer>
+
 #include "Bar/BarActions.h"
 #include "Bar/DockController.h"
 #include "Bar/DockPanel.h"
+#include "Platform/FreeMemory.h"
 #include "Preferences.h"
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryController.h"
@@ -61,4 +64,6 @@ void AppDelegate::startTamsel()
         [](const QString &page) { SettingsWindowController::show(SettingsPages::fromRawValue(page)); });
     DockController::shared().start();
     SnapshotHooks::scheduleFromEnvironment();
+    // Once the tiles have built and had their first answers, what start-up freed goes back.
+    QTimer::singleShot(std::chrono::seconds(15), this, [] { FreeMemory::release(); });
 }
