@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Tamsel
 
 // A circular gauge: a faint full track and a round-capped arc from the top, clockwise, for
@@ -20,32 +19,16 @@ Item {
         NumberAnimation { duration: 400; easing.type: Easing.OutCubic }
     }
 
-    Shape {
-        anchors.fill: parent
-        antialiasing: true
-        ShapePath {
-            fillColor: "transparent"
-            strokeColor: Qt.alpha(gauge.WidgetEnvironment.primary, 0.12)
-            strokeWidth: gauge.lineWidth
-            capStyle: ShapePath.FlatCap
-            joinStyle: ShapePath.MiterJoin
-            PathAngleArc {
-                centerX: gauge.width / 2; centerY: gauge.height / 2
-                radiusX: gauge.radius; radiusY: gauge.radius
-                startAngle: -90; sweepAngle: 360
-            }
-        }
-        ShapePath {
-            fillColor: "transparent"
-            strokeColor: gauge.tint
-            strokeWidth: gauge.lineWidth
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: gauge.width / 2; centerY: gauge.height / 2
-                radiusX: gauge.radius; radiusY: gauge.radius
-                startAngle: -90; sweepAngle: 360 * gauge.end
-            }
-        }
+    RingArc {
+        anchors.centerIn: parent
+        // Half the line lies outside the ring, and the round cap beyond it.
+        width: gauge.width + gauge.lineWidth + 2
+        height: gauge.height + gauge.lineWidth + 2
+        radius: gauge.radius
+        end: gauge.end
+        lineWidth: gauge.lineWidth
+        color: gauge.tint
+        trackColor: Qt.alpha(gauge.WidgetEnvironment.primary, 0.12)
     }
 
     Item {

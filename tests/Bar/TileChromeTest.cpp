@@ -147,3 +147,23 @@ TEST(SharedPieces, RingGaugeAnimatesOnlyLargeSteps)
     EXPECT_LT(end(), 0.9 - pixel);
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(end() - 0.9) <= pixel; }, 2000));
 }
+
+// A gauge's step is one frame: nothing it draws asks for another one after it.
+TEST(SharedPieces, RingGaugeStepDrawsOneFrame)
+{
+    QuickFixture f;
+    QQuickItem *root = f.load(R"(Item {
+        RingGauge { objectName: "gauge"; width: 40; height: 40; value: 0.5 }
+    })");
+    ASSERT_TRUE(root);
+    QSignalSpy frames(f.window.get(), &QQuickWindow::frameSwapped);
+    f.find("gauge")->setProperty("value", 0.55);
+    ASSERT_TRUE(frames.wait(5000));
+    // A follow-up frame would come within a few milliseconds of the first.
+    EXPECT_FALSE(frames.wait(300)) << frames.count() << " frames";
+    // Drawn as before: the arc past the bottom, only the faint track at the left.
+    const QImage image = f.window->grabWindow();
+    const QColor bottom = image.pixelColor(19, 40), left = image.pixelColor(1, 20);
+    EXPECT_TRUE(bottom.blue() > 200 && bottom.red() < 100) << bottom.name().toStdString();
+    EXPECT_GT(left.red(), 150) << left.name().toStdString();
+}

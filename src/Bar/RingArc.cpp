@@ -1,0 +1,45 @@
+#include "Bar/RingArc.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+RingArc::RingArc(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+template <typename T>
+void RingArc::change(T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit appearanceChanged();
+    update();
+}
+
+void RingArc::setEnd(qreal end) { change(m_end, end); }
+void RingArc::setRadius(qreal radius) { change(m_radius, radius); }
+void RingArc::setLineWidth(qreal width) { change(m_lineWidth, width); }
+void RingArc::setColor(const QColor &color) { change(m_color, color); }
+void RingArc::setTrackColor(const QColor &color) { change(m_trackColor, color); }
+
+void RingArc::paint(QPainter *painter)
+{
+    if (!(m_radius > 0) || !(m_lineWidth > 0))
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF ring(width() / 2 - m_radius, height() / 2 - m_radius, 2 * m_radius, 2 * m_radius);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(m_trackColor, m_lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter->drawEllipse(ring);
+    // From the top, clockwise.
+    const qreal sweep = 360 * std::clamp(m_end, qreal(0), qreal(1));
+    QPainterPath arc;
+    arc.arcMoveTo(ring, 90);
+    arc.arcTo(ring, 90, -sweep);
+    painter->strokePath(arc, QPen(m_color, m_lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+// A ring gauge's track and arc, drawn with a painter. A Shape would do, but it asks for a second
+// frame from its polish step on every change, so each tick of a moving gauge drew the bar twice.
+// The ring of `radius` is centred in the item, which must leave room for half the line outside it.
+class RingArc : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal end READ end WRITE setEnd NOTIFY appearanceChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY appearanceChanged)
+    Q_PROPERTY(qreal lineWidth READ lineWidth WRITE setLineWidth NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor trackColor READ trackColor WRITE setTrackColor NOTIFY appearanceChanged)
+
+public:
+    explicit RingArc(QQuickItem *parent = nullptr);
+
+    qreal end() const { return m_end; }
+    void setEnd(qreal end);
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    qreal lineWidth() const { return m_lineWidth; }
+    void setLineWidth(qreal width);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    QColor trackColor() const { return m_trackColor; }
+    void setTrackColor(const QColor &color);
+
+    void paint(QPainter *painter) override;
+
+signals:
+    void appearanceChanged();
+
+private:
+    template <typename T>
+    void change(T &field, const T &value);
+
+    qreal m_end = 0;
+    qreal m_radius = 0;
+    qreal m_lineWidth = 4;
+    QColor m_color;
+    QColor m_trackColor;
+};
