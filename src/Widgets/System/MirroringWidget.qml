@@ -22,7 +22,8 @@ Tile {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: 128
+            // Every summary is the tile's own words: wider than usual, it still shows whole.
+            width: Math.max(128, summary.implicitWidth)
             spacing: 1
             Text {
                 text: qsTr("Screen Mirroring")
@@ -31,6 +32,7 @@ Tile {
                 font.weight: Font.Medium
             }
             Text {
+                id: summary
                 width: parent.width
                 text: displays.summary
                 textFormat: Text.PlainText
