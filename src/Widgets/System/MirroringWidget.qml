@@ -41,12 +41,23 @@ Tile {
                 font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
             }
+            // Why the switch cannot be made, or why the last one was not.
+            Text {
+                width: parent.width
+                visible: text !== ""
+                text: displays.problem
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: tile.WidgetEnvironment.secondary
+                font.pixelSize: WidgetEnvironment.Caption
+            }
         }
         RoundButton {
             anchors.verticalCenter: parent.verticalCenter
             symbol: displays.isMirrored ? "rectangle.split.2x1" : "rectangle.on.rectangle"
-            fill: displays.externalCount > 0 ? tint.color : tile.WidgetEnvironment.separator
-            help: displays.isMirrored ? qsTr("Extend the desktop again") : qsTr("Mirror this screen on the connected display")
+            fill: displays.externalCount > 0 && displays.canSwitch ? tint.color : tile.WidgetEnvironment.separator
+            help: displays.problem !== "" ? displays.problem
+                  : displays.isMirrored ? qsTr("Extend the desktop again") : qsTr("Mirror this screen on the connected display")
             enabled: displays.externalCount > 0
             onAction: displays.toggle()
         }
