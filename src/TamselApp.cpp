@@ -1,11 +1,11 @@
 #include "TamselApp.h"
 
+#include <QDBusConnection>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
-#include <QSystemTrayIcon>
 
 #include "AppDelegate.h"
+#include "Platform/AppId.h"
+#include "Platform/StatusNotifierItem.h"
 #include "Preferences.h"
 #include "TrayMenu.h"
 
@@ -39,17 +39,19 @@ void TamselApp::updateTrayIcon()
         return;
     if (!m_menu)
         m_menu = std::make_unique<TrayMenu>(m_prefs);
-    m_tray = std::make_unique<QSystemTrayIcon>(icon());
-    m_tray->setToolTip(tr("Tamsel"));
-    m_tray->setContextMenu(m_menu->menu());
-    m_tray->show();
+    m_tray = std::make_unique<StatusNotifierItem>(
+        QDBusConnection::sessionBus(),
+        StatusNotifierItem::Description{AppId::desktopId(), tr("Tamsel"), {}, iconPictures()});
+    StatusNotifierItem *tray = m_tray.get();
+    tray->menu().setItems(m_menu->items());
+    connect(m_menu.get(), &TrayMenu::changed, tray, [this, tray] { tray->menu().setItems(m_menu->items()); });
 }
 
-QIcon TamselApp::icon()
+QList<QImage> TamselApp::iconPictures()
 {
-    QIcon icon;
+    QList<QImage> pictures;
     for (int size : {16, 22, 24, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
+        QImage pixmap(size, size, QImage::Format_ARGB32_Premultiplied);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
@@ -65,7 +67,7 @@ QIcon TamselApp::icon()
                          s * 0.1);
         p.drawRoundedRect(bar, s * 0.04, s * 0.04);
         p.end();
-        icon.addPixmap(pixmap);
+        pictures.append(pixmap);
     }
-    return icon;
+    return pictures;
 }
