@@ -6,10 +6,12 @@
 
 #include "AppDelegate.h"
 #include "Bar/DockController.h"
+#include "Bar/MenuPopup.h"
 #include "Bar/DockPanel.h"
 #include "Platform/StatusNotifierItem.h"
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
+#include "Support/AppActions.h"
 #include "Support/AppUpdater.h"
 #include "TamselApp.h"
 #include "TrayMenu.h"
@@ -59,6 +61,18 @@ TEST(Startup, LaunchStartsUpdaterAndBarWithoutTrayIcon)
         tray.click(service, menuPath, toggle->id);
         EXPECT_TRUE(eventually([&] { return !panel->isVisible(); }));
         tray.click(service, menuPath, toggle->id);
+        EXPECT_TRUE(eventually([&] { return panel->isVisible(); }));
+
+        // A tray that draws no menus asks for one at the icon: the same items, drawn by us.
+        tray.call(service, QLatin1String(StatusNotifierItem::itemPath), QLatin1String(StatusNotifierItem::itemInterface),
+                  QStringLiteral("ContextMenu"), {20, 20});
+        ASSERT_TRUE(eventually([] { return MenuPopup::shared().isOpen(); }));
+        MenuPopup::shared().choose(0, 1); // the profiles
+        ASSERT_EQ(MenuPopup::shared().windows().size(), 2);
+        MenuPopup::shared().choose(0, 0);
+        EXPECT_FALSE(MenuPopup::shared().isOpen());
+        EXPECT_TRUE(eventually([&] { return !panel->isVisible(); }));
+        AppActions::perform(AppAction::ToggleBar);
         EXPECT_TRUE(eventually([&] { return panel->isVisible(); }));
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("tray host"));

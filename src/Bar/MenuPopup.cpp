@@ -78,8 +78,7 @@ bool MenuPopup::openLevel(const QVariantList &items, QPoint at, int parentRow)
     object.release();
 
     auto *window = new QQuickWindow;
-    // The bar controller keeps the bar shown while a window of this name is open.
-    window->setObjectName(QStringLiteral("Popover"));
+    window->setObjectName(QStringLiteral("Menu"));
     window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window->setColor(QGuiApplication::palette().color(QPalette::Window));
     content->setParentItem(window->contentItem());
@@ -199,6 +198,9 @@ void MenuPopup::close()
 {
     closeFrom(0);
     m_chosen = nullptr;
+    // An engine of its own goes with the menu (after the windows it made, deleted before it).
+    if (m_ownEngine)
+        m_ownEngine.release()->deleteLater();
     if (m_filtering) {
         qApp->removeEventFilter(this);
         m_filtering = false;

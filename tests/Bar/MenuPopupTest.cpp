@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Bar/BarContextMenu.h"
+#include "Bar/BarViewFixture.h"
 #include "Bar/MenuPopup.h"
 #include "Bar/TileMenu.h"
 #include "Support/QmlSupport.h"
@@ -17,21 +18,9 @@
 
 namespace {
 
-// Rows are a repeater's, so they are looked for among the child items.
-QQuickItem *findByName(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findByName(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QQuickItem *row(QQuickWindow *window, const QString &name)
 {
-    return window ? findByName(window->contentItem(), name) : nullptr;
+    return window ? QuickFixture::find(window->contentItem(), name) : nullptr;
 }
 
 void click(QQuickItem *item)
