@@ -236,6 +236,7 @@ struct PlacedText
     QRectF rect; // in the area's coordinates
     QString text;
     bool clipped = false;
+    bool elided = false;
 };
 
 // Whether a text item's glyphs run past its own box or past the clip around it. An elided
@@ -255,7 +256,9 @@ bool isClipped(const QQuickItem *item, const QQuickItem *area, const QRectF &cli
     const int align = item->property("effectiveHorizontalAlignment").toInt();
     const double left = align == 2 ? item->width() - drawn : align == 4 ? (item->width() - drawn) / 2 : 0;
     const QRectF glyphs = item->mapRectToItem(area, QRectF(left, 0, drawn, item->height()));
-    return glyphs.left() < clip.left() - slack || glyphs.right() > clip.right() + slack;
+    // Above or below counts too: content taller than its tile spills out of the plate.
+    return glyphs.left() < clip.left() - slack || glyphs.right() > clip.right() + slack ||
+           glyphs.top() < clip.top() - slack || glyphs.bottom() > clip.bottom() + slack;
 }
 
 // What a text item shows, or nothing for an item that is not text or shows no readable text.
@@ -287,7 +290,7 @@ void collectTexts(const QQuickItem *item, const QQuickItem *area, const QRectF &
     const QRectF bounds = item->mapRectToItem(area, QRectF(0, 0, item->width(), item->height()));
     if (std::optional<QString> text = shownText(item); text && !text->trimmed().isEmpty()) {
         if (scrolled || clip.intersects(bounds))
-            out.append({bounds, *text, isClipped(item, area, clip)});
+            out.append({bounds, *text, isClipped(item, area, clip), item->property("truncated").toBool()});
     }
     const QRectF inner = item->clip() && !scrolled ? clip.intersected(bounds) : clip;
     if (inner.isEmpty())
@@ -331,11 +334,12 @@ QList<PlacedText> placedTexts(const QQuickItem *area, bool scrolled = false)
     return readingOrder(std::move(texts));
 }
 
-QStringList textsOf(const QList<PlacedText> &placed, bool onlyClipped = false)
+// Every text, or only those with the flag `only` set.
+QStringList textsOf(const QList<PlacedText> &placed, bool PlacedText::*only = nullptr)
 {
     QStringList texts;
     for (const PlacedText &text : placed)
-        if (!onlyClipped || text.clipped)
+        if (!only || text.*only)
             texts.append(text.text);
     return texts;
 }
@@ -400,7 +404,8 @@ private:
             const QString name = QStringLiteral("tile:") + kind;
             QQuickItem *tile = findItem(bar, [&](const QQuickItem *item) { return item->objectName() == name; });
             const QList<PlacedText> placed = placedTexts(tile);
-            records.append({kind, textsOf(placed), textsOf(placed, true), {}, tile});
+            records.append({kind, textsOf(placed), textsOf(placed, &PlacedText::clipped),
+                            textsOf(placed, &PlacedText::elided), {}, tile});
             loading = loading || showsLoading(records.last().texts);
         }
         if (loading && m_waited.elapsed() < maxDataWaitMs) {
@@ -416,6 +421,7 @@ private:
         QString kind;
         QStringList texts;
         QStringList clipped;
+        QStringList elided;
         std::optional<QStringList> panel;
         QPointer<QQuickItem> tile;
     };
@@ -472,7 +478,7 @@ private:
         QTimer::singleShot(m_settleMs, this, [this, page] {
             QQuickView *window = SettingsWindowController::shared().window();
             const QList<PlacedText> placed = placedTexts(window ? window->rootObject() : nullptr, true);
-            m_pages.append({rawValue(page), textsOf(placed), textsOf(placed, true)});
+            m_pages.append({rawValue(page), textsOf(placed), textsOf(placed, &PlacedText::clipped)});
             nextPage();
         });
     }
@@ -526,6 +532,8 @@ private:
                                {QStringLiteral("texts"), QJsonArray::fromStringList(record.texts)}};
             if (record.panel)
                 object.insert(QStringLiteral("panel"), QJsonArray::fromStringList(*record.panel));
+            if (!record.elided.isEmpty())
+                object.insert(QStringLiteral("elided"), QJsonArray::fromStringList(record.elided));
             add(object, record.clipped);
         }
         for (const Page &page : std::as_const(m_pages))
@@ -559,7 +567,7 @@ QStringList visibleTexts(const QQuickItem *area)
 
 QStringList clippedTexts(const QQuickItem *area)
 {
-    return textsOf(placedTexts(area), true);
+    return textsOf(placedTexts(area), &PlacedText::clipped);
 }
 
 void writeTileTexts(const QString &file, int panelSettleMs, std::function<void(bool)> done)

@@ -27,7 +27,9 @@ class QQuickWindow;
 //                                      panel's texts only for a kind with a pop-up panel (the
 //                                      component its widget names in a `popover` property, opened
 //                                      and closed again for the reading); with "clipped", the
-//                                      tile's texts cut off rather than elided; then {"done": true}
+//                                      tile's texts cut off rather than elided (or spilling above
+//                                      or below it); with "elided", those shortened with an
+//                                      ellipsis; then {"done": true}
 //   TAMSEL_PANEL_PROMPT=<kind>=<text>  with TAMSEL_TILE_TEXTS: types <text> into the prompt
 //                                      field of that kind's panel and presses Return, then reads
 //                                      the panel once the field takes input again
@@ -89,7 +91,7 @@ void renderGallery(const QString &file, std::function<void(bool)> done = {});
 // hidden input (passwords) left out.
 QStringList visibleTexts(const QQuickItem *area);
 // Those of them cut off rather than elided: wider than their own box, or running past the
-// area or a clipping parent.
+// area (on any side) or a clipping parent.
 QStringList clippedTexts(const QQuickItem *area);
 
 // Writes the tile-text records of the bar (see TAMSEL_TILE_TEXTS) into `file`; opens each

@@ -188,13 +188,15 @@ Item {
         x: 0; y: 90; width: 30; height: 10; clip: true
         Text { text: "clipped by its parent" }
     }
+    Text { y: -8; x: 60; width: 80; text: "above" }
 }
 )", QUrl(QStringLiteral("qrc:/test/Clipped.qml")));
     std::unique_ptr<QObject> root(component.create());
     auto *area = qobject_cast<QQuickItem *>(root.get());
     ASSERT_TRUE(area) << component.errorString().toStdString();
     EXPECT_EQ(SnapshotHooks::clippedTexts(area),
-              QStringList({"cut long text", "past the edge", "before the edge", "centred", "clipped by its parent"}));
+              QStringList({"above", "cut long text", "past the edge", "before the edge", "centred",
+                           "clipped by its parent"}));
 }
 
 } // namespace

@@ -2396,6 +2396,22 @@
         <source>Extended · %1</source>
         <translation>Erweitert · %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t switch: this desktop offers no display configuration service</source>
+        <translation>Umschalten nicht möglich: Dieser Desktop bietet keinen Dienst zur Bildschirmkonfiguration</translation>
+    </message>
+    <message>
+        <source>Can&apos;t mirror: the displays share no resolution</source>
+        <translation>Spiegeln nicht möglich: Die Bildschirme haben keine gemeinsame Auflösung</translation>
+    </message>
+    <message>
+        <source>The display configuration service did not answer</source>
+        <translation>Der Dienst zur Bildschirmkonfiguration hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>The display configuration service refused the change</source>
+        <translation>Der Dienst zur Bildschirmkonfiguration hat die Änderung abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>MirroringWidget</name>

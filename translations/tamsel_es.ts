@@ -2396,6 +2396,22 @@
         <source>Extended · %1</source>
         <translation>Extendido · %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t switch: this desktop offers no display configuration service</source>
+        <translation>No se puede cambiar: este escritorio no ofrece ningún servicio de configuración de pantallas</translation>
+    </message>
+    <message>
+        <source>Can&apos;t mirror: the displays share no resolution</source>
+        <translation>No se puede duplicar: las pantallas no comparten ninguna resolución</translation>
+    </message>
+    <message>
+        <source>The display configuration service did not answer</source>
+        <translation>El servicio de configuración de pantallas no respondió</translation>
+    </message>
+    <message>
+        <source>The display configuration service refused the change</source>
+        <translation>El servicio de configuración de pantallas rechazó el cambio</translation>
+    </message>
 </context>
 <context>
     <name>MirroringWidget</name>

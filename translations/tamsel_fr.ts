@@ -2396,6 +2396,22 @@
         <source>Extended · %1</source>
         <translation>Étendu · %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t switch: this desktop offers no display configuration service</source>
+        <translation>Impossible de basculer&#xa0;: ce bureau n&apos;offre aucun service de configuration des écrans</translation>
+    </message>
+    <message>
+        <source>Can&apos;t mirror: the displays share no resolution</source>
+        <translation>Impossible de dupliquer&#xa0;: les écrans n&apos;ont aucune résolution en commun</translation>
+    </message>
+    <message>
+        <source>The display configuration service did not answer</source>
+        <translation>Le service de configuration des écrans n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>The display configuration service refused the change</source>
+        <translation>Le service de configuration des écrans a refusé la modification</translation>
+    </message>
 </context>
 <context>
     <name>MirroringWidget</name>

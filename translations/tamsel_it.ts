@@ -2396,6 +2396,22 @@
         <source>Extended · %1</source>
         <translation>Esteso · %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t switch: this desktop offers no display configuration service</source>
+        <translation>Impossibile cambiare: questo desktop non offre alcun servizio di configurazione degli schermi</translation>
+    </message>
+    <message>
+        <source>Can&apos;t mirror: the displays share no resolution</source>
+        <translation>Impossibile duplicare: gli schermi non hanno una risoluzione in comune</translation>
+    </message>
+    <message>
+        <source>The display configuration service did not answer</source>
+        <translation>Il servizio di configurazione degli schermi non ha risposto</translation>
+    </message>
+    <message>
+        <source>The display configuration service refused the change</source>
+        <translation>Il servizio di configurazione degli schermi ha rifiutato la modifica</translation>
+    </message>
 </context>
 <context>
     <name>MirroringWidget</name>

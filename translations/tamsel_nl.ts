@@ -2396,6 +2396,22 @@
         <source>Extended · %1</source>
         <translation>Uitgebreid · %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t switch: this desktop offers no display configuration service</source>
+        <translation>Kan niet schakelen: deze desktop biedt geen dienst voor beeldschermconfiguratie</translation>
+    </message>
+    <message>
+        <source>Can&apos;t mirror: the displays share no resolution</source>
+        <translation>Kan niet spiegelen: de beeldschermen hebben geen gemeenschappelijke resolutie</translation>
+    </message>
+    <message>
+        <source>The display configuration service did not answer</source>
+        <translation>De dienst voor beeldschermconfiguratie heeft niet geantwoord</translation>
+    </message>
+    <message>
+        <source>The display configuration service refused the change</source>
+        <translation>De dienst voor beeldschermconfiguratie heeft de wijziging geweigerd</translation>
+    </message>
 </context>
 <context>
     <name>MirroringWidget</name>

@@ -2408,6 +2408,22 @@
         <source>Extended · %1</source>
         <translation>Rozszerzenie · %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t switch: this desktop offers no display configuration service</source>
+        <translation>Nie można przełączyć: to środowisko nie udostępnia usługi konfiguracji ekranów</translation>
+    </message>
+    <message>
+        <source>Can&apos;t mirror: the displays share no resolution</source>
+        <translation>Nie można powielić: ekrany nie mają wspólnej rozdzielczości</translation>
+    </message>
+    <message>
+        <source>The display configuration service did not answer</source>
+        <translation>Usługa konfiguracji ekranów nie odpowiedziała</translation>
+    </message>
+    <message>
+        <source>The display configuration service refused the change</source>
+        <translation>Usługa konfiguracji ekranów odrzuciła zmianę</translation>
+    </message>
 </context>
 <context>
     <name>MirroringWidget</name>

@@ -2396,6 +2396,22 @@
         <source>Extended · %1</source>
         <translation>Estendido · %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t switch: this desktop offers no display configuration service</source>
+        <translation>Não é possível alternar: esta área de trabalho não oferece serviço de configuração de telas</translation>
+    </message>
+    <message>
+        <source>Can&apos;t mirror: the displays share no resolution</source>
+        <translation>Não é possível espelhar: as telas não têm resolução em comum</translation>
+    </message>
+    <message>
+        <source>The display configuration service did not answer</source>
+        <translation>O serviço de configuração de telas não respondeu</translation>
+    </message>
+    <message>
+        <source>The display configuration service refused the change</source>
+        <translation>O serviço de configuração de telas recusou a alteração</translation>
+    </message>
 </context>
 <context>
     <name>MirroringWidget</name>

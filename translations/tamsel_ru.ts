@@ -2408,6 +2408,22 @@
         <source>Extended · %1</source>
         <translation>Расширение · %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t switch: this desktop offers no display configuration service</source>
+        <translation>Переключение невозможно: этот рабочий стол не предоставляет службу настройки дисплеев</translation>
+    </message>
+    <message>
+        <source>Can&apos;t mirror: the displays share no resolution</source>
+        <translation>Дублирование невозможно: у дисплеев нет общего разрешения</translation>
+    </message>
+    <message>
+        <source>The display configuration service did not answer</source>
+        <translation>Служба настройки дисплеев не ответила</translation>
+    </message>
+    <message>
+        <source>The display configuration service refused the change</source>
+        <translation>Служба настройки дисплеев отклонила изменение</translation>
+    </message>
 </context>
 <context>
     <name>MirroringWidget</name>

@@ -2396,6 +2396,22 @@
         <source>Extended · %1</source>
         <translation>Utökad · %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t switch: this desktop offers no display configuration service</source>
+        <translation>Kan inte växla: det här skrivbordet erbjuder ingen tjänst för skärmkonfiguration</translation>
+    </message>
+    <message>
+        <source>Can&apos;t mirror: the displays share no resolution</source>
+        <translation>Kan inte spegla: skärmarna har ingen gemensam upplösning</translation>
+    </message>
+    <message>
+        <source>The display configuration service did not answer</source>
+        <translation>Tjänsten för skärmkonfiguration svarade inte</translation>
+    </message>
+    <message>
+        <source>The display configuration service refused the change</source>
+        <translation>Tjänsten för skärmkonfiguration avvisade ändringen</translation>
+    </message>
 </context>
 <context>
     <name>MirroringWidget</name>

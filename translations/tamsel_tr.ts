@@ -2384,6 +2384,22 @@
         <source>Extended · %1</source>
         <translation>Genişletilmiş · %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t switch: this desktop offers no display configuration service</source>
+        <translation>Geçiş yapılamıyor: bu masaüstü ekran yapılandırma hizmeti sunmuyor</translation>
+    </message>
+    <message>
+        <source>Can&apos;t mirror: the displays share no resolution</source>
+        <translation>Yansıtılamıyor: ekranların ortak bir çözünürlüğü yok</translation>
+    </message>
+    <message>
+        <source>The display configuration service did not answer</source>
+        <translation>Ekran yapılandırma hizmeti yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>The display configuration service refused the change</source>
+        <translation>Ekran yapılandırma hizmeti değişikliği reddetti</translation>
+    </message>
 </context>
 <context>
     <name>MirroringWidget</name>

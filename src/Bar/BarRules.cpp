@@ -47,12 +47,19 @@ DockStyle styleOf(int value)
 
 } // namespace
 
-qreal BarRules::tileScale(qreal naturalWidth, qreal maxWidth, qreal horizontalPadding) const
+qreal BarRules::tileScale(QSizeF natural, qreal maxWidth, qreal horizontalPadding) const
 {
-    const qreal available = maxWidth - 2 * horizontalPadding;
-    if (naturalWidth > available)
-        return std::max(0.5, available / naturalWidth);
-    return 1;
+    // Content taller than the plate (a tall font, a third row) shrinks inside it rather than
+    // spilling over the bar's edge; two pixels of plate stay clear above and below.
+    constexpr qreal plateHeight = 64, verticalClearance = 2;
+    const qreal availableWidth = maxWidth - 2 * horizontalPadding;
+    const qreal availableHeight = plateHeight - 2 * verticalClearance;
+    qreal scale = 1;
+    if (natural.width() > availableWidth)
+        scale = availableWidth / natural.width();
+    if (natural.height() > availableHeight)
+        scale = std::min(scale, availableHeight / natural.height());
+    return std::max(0.5, scale);
 }
 
 QColor BarRules::plateColor(bool darkScheme, bool hovering) const

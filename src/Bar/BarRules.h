@@ -25,8 +25,9 @@ public:
     static BarRules &shared();
     static BarRules *create(QQmlEngine *, QJSEngine *);
 
-    // Tile chrome: the content shrinks to fit the width cap, but never below half its size.
-    Q_INVOKABLE qreal tileScale(qreal naturalWidth, qreal maxWidth, qreal horizontalPadding) const;
+    // Tile chrome: the content shrinks to fit the width cap and the plate's height, but never
+    // below half its size.
+    Q_INVOKABLE qreal tileScale(QSizeF natural, qreal maxWidth, qreal horizontalPadding) const;
     // The plate behind a tile: the scheme's foreground as a veil.
     Q_INVOKABLE QColor plateColor(bool darkScheme, bool hovering) const;
 

@@ -2,7 +2,8 @@ import QtQuick
 import Tamsel
 
 // The common chrome of every widget tile: a 64-point plate that brightens under the pointer,
-// with the content centred and shrunk when the bar allows less width than it wants.
+// with the content centred and shrunk when the bar allows less width than it wants, or when it
+// is taller than the plate.
 //
 //     Tile { horizontalPadding: 12; Row { ... } }
 //
@@ -15,7 +16,7 @@ Item {
     readonly property bool hovering: hover.hovered
     readonly property real maxWidth: WidgetEnvironment.tileMaxWidth
     readonly property size natural: Qt.size(holder.childrenRect.width, holder.childrenRect.height)
-    readonly property real contentScale: BarRules.tileScale(natural.width, maxWidth, horizontalPadding)
+    readonly property real contentScale: BarRules.tileScale(natural, maxWidth, horizontalPadding)
 
     implicitWidth: natural.width * contentScale + 2 * horizontalPadding
     implicitHeight: 64

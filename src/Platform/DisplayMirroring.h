@@ -46,7 +46,8 @@ QStringList switchArguments(const DisplayArrangement &arrangement, bool mirror);
 // when no X server answers or it has no RandR.
 QList<DisplayOutput> readOutputs(const QByteArray &display = {});
 
-// Wayland compositors arrange their own displays: there, switching cannot be begun.
+// Whether RandR can switch the displays: an X11 session. Under Wayland XWayland's outputs can
+// be read but the compositor arranges the displays itself.
 bool canSwitch();
 
 } // namespace DisplayMirroring

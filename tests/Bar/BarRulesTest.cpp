@@ -17,15 +17,16 @@ QColor rgba(qreal r, qreal g, qreal b, qreal a)
 
 } // namespace
 
-TEST(BarRules, TileScalesDownToTheWidthCapButNotBelowHalf)
+TEST(BarRules, TileScalesDownToTheWidthCapAndThePlatesHeightButNotBelowHalf)
 {
     const BarRules &rules = BarRules::shared();
-    struct Case { qreal natural, maxWidth, padding, scale; };
-    for (const Case c : {Case{250, inf, 12, 1}, Case{5000, inf, 12, 1}, Case{250, 224, 12, 0.8},
-                         Case{500, 224, 12, 0.5}, Case{1000, 224, 12, 0.5}, Case{200, 224, 12, 1},
-                         Case{0, 224, 12, 1}}) {
-        EXPECT_DOUBLE_EQ(rules.tileScale(c.natural, c.maxWidth, c.padding), c.scale)
-            << c.natural << " in " << c.maxWidth;
+    struct Case { qreal width, height, maxWidth, padding, scale; };
+    for (const Case c : {Case{250, 40, inf, 12, 1}, Case{5000, 40, inf, 12, 1}, Case{250, 40, 224, 12, 0.8},
+                         Case{500, 40, 224, 12, 0.5}, Case{1000, 40, 224, 12, 0.5}, Case{200, 40, 224, 12, 1},
+                         Case{0, 0, 224, 12, 1}, Case{200, 60, inf, 12, 1}, Case{200, 75, inf, 12, 0.8},
+                         Case{250, 75, 224, 12, 0.8}, Case{250, 150, 224, 12, 0.5}, Case{250, 66, 224, 12, 0.8}}) {
+        EXPECT_DOUBLE_EQ(rules.tileScale(QSizeF(c.width, c.height), c.maxWidth, c.padding), c.scale)
+            << c.width << "x" << c.height << " in " << c.maxWidth;
     }
 }
 

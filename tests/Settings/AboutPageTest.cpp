@@ -26,6 +26,6 @@ TEST(AboutPage, HelpLinksAndCredits)
     }
     EXPECT_EQ(AboutSettingsModel::dataSources(),
               QStringLiteral("Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: Crypto.com Exchange and "
-                             "CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Maps and "
-                             "translation: Apple."));
+                             "CoinGecko · Exchange rates: Frankfurter (European Central Bank) · "
+                             "Translation: Apertium, on this computer."));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The acceptance checks of one world run (world.sh OUT): every kind shows the world's data for it,
 no tile or panel text reads like a broken binding or a prompt to connect a source the world
-provides, the meeting reminder reached the notification server with its Join action, and the
+provides, no tile text is cut off or spills out of its tile, none of the program's own fixed texts
+is shortened with an ellipsis (the world's data may be), the meeting reminder reached the notification server with its Join action, and the
 program reported nothing to the sanitizers.
 
     check.py OUT        prints one line per failure; exits 1 when any check failed
@@ -10,6 +11,8 @@ import json
 import os
 import re
 import sys
+
+CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations", "tamsel_de.ts")
 
 # kind -> texts the tile (or, after "panel:", its panel) must hold, each as a part of one text.
 # A kind whose data cannot be in the world names why instead (a text, not a list). A kind known
@@ -186,6 +189,23 @@ def check_tiles(records, kinds, failures):
             failures.extend(tile_faults(kind, tile, expected))
 
 
+def check_fit(records, own_texts, failures):
+    for record in records:
+        if "kind" not in record:
+            continue
+        for text in record.get("clipped", []):
+            failures.append(f"{record['kind']}: {text!r} is cut off or spills out of the tile")
+        for text in record.get("elided", []):
+            if text in own_texts:
+                failures.append(f"{record['kind']}: the program's own text {text!r} is shortened with an ellipsis")
+
+
+def fixed_sources(path):
+    """The English texts of the catalogue that hold no placeholder: shown as they stand."""
+    from check_language import PLACEHOLDER, read_catalogue  # it imports this module in turn
+    return {source for source, _ in read_catalogue(path) if source and not PLACEHOLDER.search(source)}
+
+
 def check_reminder(notifications, failures):
     for note in notifications:
         if note.get("summary") == "Harbour Review":
@@ -211,6 +231,7 @@ def main(out):
     if not records or records[-1] != {"done": True}:
         failures.append("probe: the texts file is missing or unfinished")
     check_tiles(records, values["kinds"], failures)
+    check_fit(records, fixed_sources(CATALOGUE), failures)
     check_reminder(read_lines(os.path.join(out, "notifications.jsonl")), failures)
     check_model_requests(os.path.join(out, "model_requests.log"), failures)
     qml_errors = []

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The checks of one language's world run (world.sh --languages): every text on the tiles, their
-panels and the settings pages reads in the chosen language, and no tile text is cut off.
+panels and the settings pages reads in the chosen language, no tile text is cut off or spills out
+of its tile, and none of the program's own fixed texts on a tile is shortened with an ellipsis.
 
     check_language.py OUT LANGUAGE CATALOGUE   reads OUT/LANGUAGE/texts.jsonl against CATALOGUE
                                                 (translations/tamsel_<language>.ts); prints one
@@ -122,6 +123,8 @@ def main(out, language, catalogue):
     entries = read_catalogue(catalogue)
     untranslated, english, native = [], set(), set()
     translations = {form for _, forms in entries for form in forms}
+    # Texts shown as they stand (no placeholder); shortening one hides the program's own words.
+    fixed = {form for source, forms in entries if not PLACEHOLDER.search(source) for form in forms}
     for source, forms in entries:
         for form in forms:
             native |= words(PLACEHOLDER.sub(" ", form))
@@ -157,7 +160,10 @@ def main(out, language, catalogue):
                     failures.append(f"{where}: {text!r} holds {fault}")
         if "kind" in record:
             for text in record.get("clipped", []):
-                failures.append(f"{record['kind']}: {text!r} is cut off, not elided")
+                failures.append(f"{record['kind']}: {text!r} is cut off or spills out of the tile")
+            for text in record.get("elided", []):
+                if text in fixed:
+                    failures.append(f"{record['kind']}: the program's own text {text!r} is shortened with an ellipsis")
     with open(os.path.join(out, language, "exit-status")) as f:
         status = f.read().strip()
     if status != "0":

@@ -29,7 +29,9 @@ Item {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(120, Math.max(caption.implicitWidth, latest.implicitWidth))
+                // The cap is for what was copied; the tile's own words always show whole.
+                width: root.items.length > 0 ? Math.min(120, Math.max(caption.implicitWidth, latest.implicitWidth))
+                                             : Math.max(caption.implicitWidth, latest.implicitWidth)
                 spacing: 1
                 Text {
                     id: caption

@@ -32,7 +32,8 @@ Item {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 130
+                // The placeholder is the tile's own words: a longer translation widens the tile.
+                width: Math.max(130, implicitWidth)
                 text: root.placeholder
                 textFormat: Text.PlainText
                 color: tile.secondary

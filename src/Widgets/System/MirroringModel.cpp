@@ -10,13 +10,32 @@ MirroringModel::MirroringModel(QObject *parent)
                      [](const QString &tool, const QStringList &args, QObject *context, CommandRunner::Callback done) {
                          CommandRunner::run(tool, args, context, std::move(done));
                      },
-                     DisplayMirroring::canSwitch(), {}, parent)
+                     DisplayMirroring::canSwitch(), {},
+                     DisplayMirroring::canSwitch() ? std::nullopt : std::optional(QDBusConnection::sessionBus()),
+                     MutterDisplayConfig::defaultTimeoutMs, parent)
 {
 }
 
 MirroringModel::MirroringModel(Reader reader, Runner run, bool canSwitch, const QByteArray &display, QObject *parent)
-    : QObject(parent), m_reader(std::move(reader)), m_run(std::move(run)), m_canSwitch(canSwitch), m_display(display)
+    : MirroringModel(std::move(reader), std::move(run), canSwitch, display, std::nullopt, 0, parent)
 {
+}
+
+MirroringModel::MirroringModel(Reader fallback, const QDBusConnection &bus, int timeoutMs, QObject *parent)
+    : MirroringModel(std::move(fallback), {}, false, {}, bus, timeoutMs, parent)
+{
+}
+
+MirroringModel::MirroringModel(Reader reader, Runner run, bool canSwitch, const QByteArray &display,
+                               std::optional<QDBusConnection> bus, int timeoutMs, QObject *parent)
+    : QObject(parent), m_reader(std::move(reader)), m_run(std::move(run)), m_display(display)
+{
+    if (bus) {
+        m_compositor = new MutterDisplayConfig(*bus, timeoutMs, this);
+        connect(m_compositor, &MutterDisplayConfig::monitorsChanged, this, &MirroringModel::read);
+    } else if (!canSwitch) {
+        m_problem = Problem::NoService;
+    }
     // Any change of the screens may be a display plugged in, taken away or rearranged.
     auto watch = [this](QScreen *screen) {
         connect(screen, &QScreen::geometryChanged, this, &MirroringModel::read);
@@ -45,20 +64,105 @@ QString MirroringModel::summary(const DisplayArrangement &a)
     return a.isMirrored ? tr("Mirroring · %1").arg(count) : tr("Extended · %1").arg(count);
 }
 
+QString MirroringModel::problemText() const
+{
+    switch (m_problem) {
+    case Problem::None:
+        break;
+    case Problem::NoService:
+        // Nothing to switch, nothing to explain.
+        if (externalCount() > 0)
+            return tr("Can't switch: this desktop offers no display configuration service");
+        break;
+    case Problem::NoCommonMode:
+        return tr("Can't mirror: the displays share no resolution");
+    case Problem::NoAnswer:
+        return tr("The display configuration service did not answer");
+    case Problem::Refused:
+        return tr("The display configuration service refused the change");
+    }
+    return {};
+}
+
+void MirroringModel::setState(const DisplayArrangement &arrangement, Problem problem)
+{
+    if (arrangement == m_arrangement && problem == m_problem)
+        return;
+    m_arrangement = arrangement;
+    m_problem = problem;
+    emit changed();
+}
+
 void MirroringModel::read()
 {
-    const DisplayArrangement a = DisplayMirroring::arrangement(m_reader());
-    if (a == m_arrangement)
+    if (m_compositor) {
+        readCompositor();
         return;
-    m_arrangement = a;
-    emit changed();
+    }
+    setState(DisplayMirroring::arrangement(m_reader()), m_problem);
+}
+
+void MirroringModel::readCompositor()
+{
+    // A burst of changes becomes one read under way and one after it.
+    if (m_reading) {
+        m_readAgain = true;
+        return;
+    }
+    m_reading = true;
+    m_compositor->currentState([this](MutterDisplayConfig::Outcome outcome, const MutterState &state) {
+        m_reading = false;
+        if (outcome == MutterDisplayConfig::Outcome::Done)
+            takeCompositorState(state);
+        else
+            compositorFailed(outcome);
+        if (m_readAgain && m_compositor) {
+            m_readAgain = false;
+            readCompositor();
+        }
+    });
+}
+
+void MirroringModel::takeCompositorState(const MutterState &state)
+{
+    m_state = state;
+    const DisplayArrangement a = MutterLayout::arrangement(state);
+    const bool unmirrorable = !a.isMirrored && a.externalCount() > 0
+                              && MutterLayout::plan(state, true).problem == MutterLayout::Problem::NoCommonMode;
+    setState(a, unmirrorable ? Problem::NoCommonMode : Problem::None);
+}
+
+void MirroringModel::compositorFailed(MutterDisplayConfig::Outcome outcome)
+{
+    switch (outcome) {
+    case MutterDisplayConfig::Outcome::Done:
+        break;
+    case MutterDisplayConfig::Outcome::Missing:
+        // No GNOME here: the displays are still read through XWayland, not switched.
+        m_compositor->deleteLater();
+        m_compositor = nullptr;
+        m_readAgain = false;
+        m_state = {};
+        setState(DisplayMirroring::arrangement(m_reader()), Problem::NoService);
+        break;
+    case MutterDisplayConfig::Outcome::NoAnswer:
+        setState(m_arrangement, Problem::NoAnswer);
+        break;
+    case MutterDisplayConfig::Outcome::Refused:
+        setState(m_arrangement, Problem::Refused);
+        break;
+    }
 }
 
 void MirroringModel::toggle()
 {
+    if (m_compositor) {
+        toggleCompositor();
+        return;
+    }
     read();
     const QStringList switchArgs = DisplayMirroring::switchArguments(m_arrangement, !m_arrangement.isMirrored);
-    if (!m_canSwitch || switchArgs.isEmpty())
+    if (m_problem == Problem::NoService || switchArgs.isEmpty())
         return;
     QStringList args;
     if (!m_display.isEmpty())
@@ -67,6 +171,40 @@ void MirroringModel::toggle()
     m_run(QStringLiteral("/usr/bin/xrandr"), args, this, [this](CommandRunner::Result) {
         read();
         emit switched();
+    });
+}
+
+void MirroringModel::toggleCompositor()
+{
+    if (m_switching)
+        return;
+    m_switching = true;
+    // The switch goes from the compositor's present state: a change it has not told us of
+    // yet would make the serial stale and the call refused.
+    m_compositor->currentState([this](MutterDisplayConfig::Outcome outcome, const MutterState &state) {
+        if (outcome != MutterDisplayConfig::Outcome::Done) {
+            m_switching = false;
+            compositorFailed(outcome);
+            return;
+        }
+        takeCompositorState(state);
+        const MutterLayout::Plan plan = MutterLayout::plan(state, !m_arrangement.isMirrored);
+        if (plan.problem != MutterLayout::Problem::None) {
+            m_switching = false;
+            return;
+        }
+        // Persistent, as the arrangement should outlive the session; GNOME asks the user to
+        // keep it and goes back by itself when nobody does.
+        m_compositor->apply(state.serial, MutterDisplayConfig::persistent, plan,
+                            [this](MutterDisplayConfig::Outcome applied) {
+                                m_switching = false;
+                                if (applied != MutterDisplayConfig::Outcome::Done) {
+                                    compositorFailed(applied);
+                                    return;
+                                }
+                                read();
+                                emit switched();
+                            });
     });
 }
 

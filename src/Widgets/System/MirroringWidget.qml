@@ -22,7 +22,8 @@ Tile {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: 128
+            // Every summary is the tile's own words: wider than usual, it still shows whole.
+            width: Math.max(128, summary.implicitWidth)
             spacing: 1
             Text {
                 text: qsTr("Screen Mirroring")
@@ -31,6 +32,7 @@ Tile {
                 font.weight: Font.Medium
             }
             Text {
+                id: summary
                 width: parent.width
                 text: displays.summary
                 textFormat: Text.PlainText
@@ -39,12 +41,23 @@ Tile {
                 font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold
             }
+            // Why the switch cannot be made, or why the last one was not.
+            Text {
+                width: parent.width
+                visible: text !== ""
+                text: displays.problem
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: tile.WidgetEnvironment.secondary
+                font.pixelSize: WidgetEnvironment.Caption
+            }
         }
         RoundButton {
             anchors.verticalCenter: parent.verticalCenter
             symbol: displays.isMirrored ? "rectangle.split.2x1" : "rectangle.on.rectangle"
-            fill: displays.externalCount > 0 ? tint.color : tile.WidgetEnvironment.separator
-            help: displays.isMirrored ? qsTr("Extend the desktop again") : qsTr("Mirror this screen on the connected display")
+            fill: displays.externalCount > 0 && displays.canSwitch ? tint.color : tile.WidgetEnvironment.separator
+            help: displays.problem !== "" ? displays.problem
+                  : displays.isMirrored ? qsTr("Extend the desktop again") : qsTr("Mirror this screen on the connected display")
             enabled: displays.externalCount > 0
             onAction: displays.toggle()
         }

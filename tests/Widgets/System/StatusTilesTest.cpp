@@ -5,6 +5,9 @@
 
 #include "FakeRoot.h"
 #include "Platform/SettingsPanes.h"
+#include "StandInDisplayConfig.h"
+#include "harness/Eventually.h"
+#include "harness/PrivateBus.h"
 #include "harness/XvfbServer.h"
 #include "Widgets/System/BatteryHealth.h"
 #include "Widgets/System/MirroringModel.h"
@@ -36,6 +39,25 @@ DisplayOutput output(const char *name, bool connected, std::optional<QPoint> ori
 MirroringModel::Runner noRunner()
 {
     return [](const QString &, const QStringList &, QObject *, CommandRunner::Callback done) { done(std::nullopt); };
+}
+
+MutterMode mode(const char *id, int width, int height, bool current, bool preferred = false)
+{
+    return {QLatin1String(id), width, height, 60, 1, {1}, current, preferred};
+}
+
+// A laptop's panel beside a display whose best resolution is not the panel's, extended.
+MutterState laptopAndDisplay()
+{
+    return {3,
+            {{"eDP-1", "", "", "", {mode("2560x1600", 2560, 1600, true, true), mode("1920x1080", 1920, 1080, false)}, true},
+             {"DP-1", "Acme", "View 27", "0001", {mode("3840x2160", 3840, 2160, true, true), mode("1920x1080", 1920, 1080, false)}, false}},
+            {{0, 0, 1, 0, true, {"eDP-1"}}, {2560, 0, 1, 0, false, {"DP-1"}}}};
+}
+
+MirroringModel::Reader noOutputs()
+{
+    return [] { return QList<DisplayOutput>{}; };
 }
 
 } // namespace
@@ -199,6 +221,8 @@ TEST(DisplayMirroring, NothingToSwitchOrNotAllowedRunsNothing)
     EXPECT_EQ(wayland.summary(), QStringLiteral("Extended · 1 display"));
     wayland.toggle();
     EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(wayland.canSwitch());
+    EXPECT_EQ(wayland.problem(), MirroringModel::Problem::NoService);
     PaneRecorder panes;
     wayland.openDisplaySettings();
     EXPECT_EQ(panes.opened, QList<SettingsPanes::Pane>{SettingsPanes::Pane::Displays});
@@ -248,4 +272,109 @@ TEST(DisplayMirroring, OnXvfbNothingIsConnectedBesideTheScreen)
     EXPECT_EQ(model.summary(), QStringLiteral("No display by cable"));
     EXPECT_EQ(model.externalCount(), 0);
     EXPECT_TRUE(DisplayMirroring::readOutputs(":999").isEmpty());
+}
+
+// GNOME on Wayland: the tile reads the compositor's displays, mirrors them with one persistent
+// arrangement at a resolution both share, and follows changes the compositor announces.
+TEST(CompositorMirroring, ReadsSwitchesAndFollowsTheCompositor)
+{
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
+    StandInDisplayConfig compositor(bus.connect(QStringLiteral("compositor")), laptopAndDisplay());
+    ASSERT_TRUE(compositor.isUp());
+    MirroringModel model(noOutputs(), bus.connect(QStringLiteral("app")), 5000);
+    ASSERT_TRUE(eventually([&] { return model.externalCount() == 1; }, 5000));
+    EXPECT_EQ(model.summary(), QStringLiteral("Extended · 1 display"));
+    EXPECT_TRUE(model.canSwitch());
+    EXPECT_TRUE(model.problemText().isEmpty());
+
+    QSignalSpy switched(&model, &MirroringModel::switched);
+    model.toggle();
+    ASSERT_TRUE(switched.wait(5000));
+    ASSERT_EQ(compositor.applied.size(), 1);
+    EXPECT_EQ(compositor.methods, QList<uint>{MutterDisplayConfig::persistent});
+    EXPECT_EQ(compositor.applied.first(),
+              (QList<MutterLogicalConfig>{{0, 0, 1, 0, true, {{"eDP-1", "1920x1080"}, {"DP-1", "1920x1080"}}}}));
+    ASSERT_TRUE(eventually([&] { return model.isMirrored(); }, 5000));
+    EXPECT_EQ(model.summary(), QStringLiteral("Mirroring · 1 display"));
+
+    // Back: each display at its own best mode, the second to the right of the panel.
+    model.toggle();
+    ASSERT_TRUE(switched.wait(5000));
+    ASSERT_EQ(compositor.applied.size(), 2);
+    EXPECT_EQ(compositor.applied.last(), (QList<MutterLogicalConfig>{{0, 0, 1, 0, true, {{"eDP-1", "2560x1600"}}},
+                                                                     {2560, 0, 1, 0, false, {{"DP-1", "3840x2160"}}}}));
+    ASSERT_TRUE(eventually([&] { return !model.isMirrored(); }, 5000));
+
+    // The display unplugged elsewhere: the compositor says so and the tile follows.
+    MutterState unplugged = laptopAndDisplay();
+    unplugged.monitors.removeLast();
+    unplugged.logicalMonitors.removeLast();
+    compositor.change(unplugged);
+    ASSERT_TRUE(eventually([&] { return model.externalCount() == 0; }, 5000));
+    EXPECT_EQ(model.summary(), QStringLiteral("No display by cable"));
+}
+
+// Where switching cannot be done the tile says why, and never claims a switch it did not make.
+TEST(CompositorMirroring, SaysWhyItCannotSwitch)
+{
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
+
+    // Not GNOME: the displays come from XWayland and cannot be switched.
+    {
+        const QList<DisplayOutput> outputs{output("XWAYLAND0", true, QPoint(0, 0), true),
+                                           output("XWAYLAND1", true, QPoint(1920, 0))};
+        MirroringModel model([&] { return outputs; }, bus.connect(QStringLiteral("plain")), 5000);
+        ASSERT_TRUE(eventually([&] { return model.problem() == MirroringModel::Problem::NoService; }, 5000));
+        EXPECT_EQ(model.summary(), QStringLiteral("Extended · 1 display"));
+        EXPECT_FALSE(model.canSwitch());
+        EXPECT_FALSE(model.problemText().isEmpty());
+    }
+
+    // Displays without a resolution in common cannot mirror; a click asks for nothing.
+    {
+        MutterState state = laptopAndDisplay();
+        state.monitors[1].modes.removeLast();
+        StandInDisplayConfig compositor(bus.connect(QStringLiteral("unshared")), state);
+        MirroringModel model(noOutputs(), bus.connect(QStringLiteral("app1")), 5000);
+        ASSERT_TRUE(eventually([&] { return model.problem() == MirroringModel::Problem::NoCommonMode; }, 5000));
+        EXPECT_EQ(model.summary(), QStringLiteral("Extended · 1 display"));
+        EXPECT_FALSE(model.canSwitch());
+        model.toggle();
+        QTest::qWait(200);
+        EXPECT_TRUE(compositor.applied.isEmpty());
+    }
+
+    // A compositor that holds its answers: said within the bound, not after the bus's own 25 s.
+    const struct
+    {
+        const char *name;
+        bool answersReads, answersChanges, refuses;
+        MirroringModel::Problem problem;
+    } failures[] = {
+        {"reads held", false, false, false, MirroringModel::Problem::NoAnswer},
+        {"change held", true, false, false, MirroringModel::Problem::NoAnswer},
+        {"change refused", true, true, true, MirroringModel::Problem::Refused},
+    };
+    for (const auto &f : failures) {
+        SCOPED_TRACE(f.name);
+        StandInDisplayConfig compositor(bus.connect(QLatin1String(f.name)), laptopAndDisplay());
+        compositor.answersReads = f.answersReads;
+        compositor.answersChanges = f.answersChanges;
+        compositor.refusesChanges = f.refuses;
+        MirroringModel model(noOutputs(), bus.connect(QLatin1String(f.name) + QLatin1String(" app")), 500);
+        QSignalSpy switched(&model, &MirroringModel::switched);
+        if (f.answersReads) {
+            ASSERT_TRUE(eventually([&] { return model.externalCount() == 1; }, 5000));
+            model.toggle();
+        }
+        ASSERT_TRUE(eventually([&] { return model.problem() == f.problem; }, 5000));
+        EXPECT_FALSE(model.problemText().isEmpty());
+        EXPECT_FALSE(model.isMirrored());
+        EXPECT_TRUE(switched.isEmpty());
+        // A held read leaves the tile as it was: nothing to switch shown, nothing claimed.
+        if (!f.answersReads)
+            EXPECT_EQ(model.summary(), QStringLiteral("No display by cable"));
+    }
 }
