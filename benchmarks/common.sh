@@ -79,7 +79,7 @@ start_x() {
   local fifo="$bench_work/displayfd.$1"
   mkfifo "$fifo"
   # Not bench_spawn: the shell itself would block opening the pipe before any reader.
-  setsid Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  setsid Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   bench_pids+=($!)
   local number
   read -r -t 10 number <"$fifo"

@@ -179,7 +179,7 @@ def main():
     env.update(TAMSEL_TILE_TEXTS=texts, TAMSEL_SNAPSHOT_DELAY=os.environ.get("TAMSEL_SNAPSHOT_DELAY", "8"))
 
     read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"],
                             pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
     os.close(write_fd)
     with os.fdopen(read_fd) as f:

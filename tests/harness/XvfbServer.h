@@ -5,7 +5,9 @@
 #include <QString>
 
 // An Xvfb on a display number it picks itself among the free ones (it tells the number on
-// standard output); ended with the object.
+// standard output); ended with the object. -noreset: by default the server resets when its last
+// client leaves and drops a client that connects meanwhile ("could not connect to display"
+// when one program ends just as the next starts).
 class XvfbServer
 {
 public:
@@ -13,7 +15,7 @@ public:
     {
         m_process.start(QStringLiteral("/usr/bin/Xvfb"),
                         {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                         QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset"),
                          QStringLiteral("-screen"), QStringLiteral("0"),
                          QStringLiteral("1280x1024x24")});
         if (!m_process.waitForStarted(5000))

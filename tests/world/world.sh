@@ -177,8 +177,9 @@ EOF
 fi
 
 # X server -------------------------------------------------------------------------------------
+# -noreset: a server resetting after its last client drops one that connects meanwhile.
 mkfifo "$WORLD/x.fd"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORLD/x.fd" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$WORLD/x.fd" >/dev/null 2>&1 &
 pids+=($!)
 read -r -t 10 number <"$WORLD/x.fd" || fail "the X server did not start"
 export DISPLAY=:$number
