@@ -1,13 +1,60 @@
 #include "TamselApp.h"
 
+#include <QDBusConnection>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
-#include <QSystemTrayIcon>
 
 #include "AppDelegate.h"
+#include "Bar/MenuPopup.h"
+#include "Platform/AppId.h"
+#include "Platform/StatusNotifierItem.h"
 #include "Preferences.h"
 #include "TrayMenu.h"
+
+namespace {
+
+// The tray menu in the shape of the menus we draw ourselves, each item's id its path of rows.
+QVariantList popupItems(const QList<MenuItem> &items, const QString &prefix = {})
+{
+    QVariantList rows;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const MenuItem &item = items[i];
+        if (!item.visible)
+            continue;
+        if (item.kind == MenuItem::Kind::Separator) {
+            rows.append(QVariantMap{{QStringLiteral("separator"), true}});
+            continue;
+        }
+        const QString id = prefix + QString::number(i);
+        QVariantMap row{{QStringLiteral("text"), item.text}, {QStringLiteral("id"), id},
+                        {QStringLiteral("enabled"), item.enabled}};
+        if (item.kind == MenuItem::Kind::Submenu)
+            row.insert(QStringLiteral("items"), popupItems(item.children, id + QLatin1Char('/')));
+        if (item.toggle != MenuItem::Toggle::None) {
+            row.insert(QStringLiteral("checkable"), true);
+            row.insert(QStringLiteral("checked"), item.checked);
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+std::function<void()> actionAt(const QList<MenuItem> &items, const QString &id)
+{
+    const QList<MenuItem> *level = &items;
+    const QStringList path = id.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        bool ok = false;
+        const int row = path[i].toInt(&ok);
+        if (!ok || row < 0 || row >= level->size())
+            return {};
+        if (i + 1 == path.size())
+            return (*level)[row].action;
+        level = &(*level)[row].children;
+    }
+    return {};
+}
+
+} // namespace
 
 TamselApp::TamselApp(Preferences &prefs, QObject *parent)
     : QObject(parent)
@@ -39,17 +86,26 @@ void TamselApp::updateTrayIcon()
         return;
     if (!m_menu)
         m_menu = std::make_unique<TrayMenu>(m_prefs);
-    m_tray = std::make_unique<QSystemTrayIcon>(icon());
-    m_tray->setToolTip(tr("Tamsel"));
-    m_tray->setContextMenu(m_menu->menu());
-    m_tray->show();
+    m_tray = std::make_unique<StatusNotifierItem>(
+        QDBusConnection::sessionBus(),
+        StatusNotifierItem::Description{AppId::desktopId(), tr("Tamsel"), {}, iconPictures()});
+    StatusNotifierItem *tray = m_tray.get();
+    tray->menu().setItems(m_menu->items());
+    connect(m_menu.get(), &TrayMenu::changed, tray, [this, tray] { tray->menu().setItems(m_menu->items()); });
+    // A tray that draws no menus of its own asks the program to show one at the icon.
+    tray->onContextMenu = [this](QPoint at) {
+        MenuPopup::shared().open(popupItems(m_menu->items()), at, nullptr, [this](const QString &id) {
+            if (const std::function<void()> action = actionAt(m_menu->items(), id))
+                action();
+        });
+    };
 }
 
-QIcon TamselApp::icon()
+QList<QImage> TamselApp::iconPictures()
 {
-    QIcon icon;
+    QList<QImage> pictures;
     for (int size : {16, 22, 24, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
+        QImage pixmap(size, size, QImage::Format_ARGB32_Premultiplied);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
@@ -65,7 +121,7 @@ QIcon TamselApp::icon()
                          s * 0.1);
         p.drawRoundedRect(bar, s * 0.04, s * 0.04);
         p.end();
-        icon.addPixmap(pixmap);
+        pictures.append(pixmap);
     }
-    return icon;
+    return pictures;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QObject>
 
 #include <memory>
 
 class AppDelegate;
 class Preferences;
-class QSystemTrayIcon;
+class StatusNotifierItem;
 class TrayMenu;
 
 // The application: its delegate, which starts everything once the event loop runs, and the
@@ -23,11 +24,11 @@ public:
     void launch();
 
     AppDelegate &delegate() const { return *m_delegate; }
-    QSystemTrayIcon *trayIcon() const { return m_tray.get(); }
+    StatusNotifierItem *trayIcon() const { return m_tray.get(); }
     TrayMenu *trayMenu() const { return m_menu.get(); }
 
-    // The tray icon's picture: a screen with a bar along its bottom.
-    static QIcon icon();
+    // The tray icon's pictures, one per size: a screen with a bar along its bottom.
+    static QList<QImage> iconPictures();
 
 private:
     void updateTrayIcon();
@@ -35,5 +36,5 @@ private:
     Preferences &m_prefs;
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<TrayMenu> m_menu;
-    std::unique_ptr<QSystemTrayIcon> m_tray;
+    std::unique_ptr<StatusNotifierItem> m_tray;
 };

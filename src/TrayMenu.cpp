@@ -1,12 +1,14 @@
 #include "TrayMenu.h"
 
-#include <QMenu>
-
 #include "Preferences.h"
 #include "Settings/SettingsWindowController.h"
 #include "Settings/WidgetGalleryController.h"
 #include "Support/AppActions.h"
 #include "Support/AppUpdater.h"
+
+namespace {
+constexpr int profileMenuIndex = 1;
+}
 
 TrayMenu::TrayMenu(Preferences &prefs, Actions actions, QObject *parent)
     : QObject(parent)
@@ -28,30 +30,19 @@ TrayMenu::TrayMenu(Preferences &prefs, Actions actions, QObject *parent)
         m_actions.quit = [] { AppActions::perform(AppAction::Quit); };
 
     // Key equivalents as shown in the menu: command is Super (Meta), option is Alt.
-    m_menu = new QMenu();
-    QAction *toggle = m_menu->addAction(tr("Show / Hide Tamsel"));
-    toggle->setShortcut(QKeySequence(Qt::META | Qt::ALT | Qt::Key_L));
-    connect(toggle, &QAction::triggered, this, [this] { m_actions.toggleBar(); });
+    m_items = {
+        MenuItem::command(tr("Show / Hide Tamsel"), [this] { m_actions.toggleBar(); },
+                          QKeySequence(Qt::META | Qt::ALT | Qt::Key_L)),
+        MenuItem::submenu(tr("Profile"), {}),
+        MenuItem::command(tr("Add Widgets…"), [this] { m_actions.showGallery(); }),
+        MenuItem::command(tr("Settings…"), [this] { m_actions.showSettings(); },
+                          QKeySequence(Qt::META | Qt::Key_Comma)),
+        MenuItem::command(tr("Check for Updates…"), [this] { m_actions.checkForUpdates(); }),
+        MenuItem::separator(),
+        MenuItem::command(tr("Quit Tamsel"), [this] { m_actions.quit(); }, QKeySequence(Qt::META | Qt::Key_Q)),
+    };
 
-    m_profileMenu = m_menu->addMenu(tr("Profile"));
-
-    QAction *gallery = m_menu->addAction(tr("Add Widgets…"));
-    connect(gallery, &QAction::triggered, this, [this] { m_actions.showGallery(); });
-
-    QAction *settings = m_menu->addAction(tr("Settings…"));
-    settings->setShortcut(QKeySequence(Qt::META | Qt::Key_Comma));
-    connect(settings, &QAction::triggered, this, [this] { m_actions.showSettings(); });
-
-    QAction *updates = m_menu->addAction(tr("Check for Updates…"));
-    connect(updates, &QAction::triggered, this, [this] { m_actions.checkForUpdates(); });
-
-    m_menu->addSeparator();
-
-    QAction *quit = m_menu->addAction(tr("Quit Tamsel"));
-    quit->setShortcut(QKeySequence(Qt::META | Qt::Key_Q));
-    connect(quit, &QAction::triggered, this, [this] { m_actions.quit(); });
-
-    // Queued: the change may come from one of the profile items, which a rebuild deletes.
+    // Queued: the change may come from one of the profile items, whose action is running.
     connect(&m_prefs, &Preferences::profilesChanged, this, &TrayMenu::rebuildProfiles,
             Qt::QueuedConnection);
     connect(&m_prefs, &Preferences::activeProfileIDChanged, this, &TrayMenu::rebuildProfiles,
@@ -59,31 +50,28 @@ TrayMenu::TrayMenu(Preferences &prefs, Actions actions, QObject *parent)
     rebuildProfiles();
 }
 
-TrayMenu::~TrayMenu()
+TrayMenu::~TrayMenu() = default;
+
+QList<MenuItem> TrayMenu::profileItems() const
 {
-    delete m_menu;
+    QList<MenuItem> items;
+    const QUuid active = m_prefs.activeProfileID();
+    for (const LayoutProfile &profile : m_prefs.profiles()) {
+        const QUuid id = profile.id;
+        MenuItem item = MenuItem::command(profile.name, [this, id] { m_prefs.switchProfile(id); });
+        // The active profile carries the mark.
+        item.toggle = MenuItem::Toggle::Radio;
+        item.checked = id == active;
+        items.append(item);
+    }
+    items.append(MenuItem::separator());
+    items.append(MenuItem::command(tr("New Profile from Current Layout"), [this] { m_prefs.addProfile(); }));
+    items.append(MenuItem::command(tr("Manage Profiles…"), [this] { m_actions.showProfileSettings(); }));
+    return items;
 }
 
 void TrayMenu::rebuildProfiles()
 {
-    m_profileMenu->clear();
-    const QUuid active = m_prefs.activeProfileID();
-    for (const LayoutProfile &profile : m_prefs.profiles()) {
-        QAction *item = m_profileMenu->addAction(profile.name);
-        item->setData(profile.id);
-        // The active profile carries the check mark.
-        item->setCheckable(true);
-        item->setChecked(profile.id == active);
-        const QUuid id = profile.id;
-        connect(item, &QAction::triggered, this, [this, id] {
-            m_prefs.switchProfile(id);
-            // A click unticks a checked item; the mark follows the active profile only.
-            QMetaObject::invokeMethod(this, &TrayMenu::rebuildProfiles, Qt::QueuedConnection);
-        });
-    }
-    m_profileMenu->addSeparator();
-    QAction *add = m_profileMenu->addAction(tr("New Profile from Current Layout"));
-    connect(add, &QAction::triggered, this, [this] { m_prefs.addProfile(); });
-    QAction *manage = m_profileMenu->addAction(tr("Manage Profiles…"));
-    connect(manage, &QAction::triggered, this, [this] { m_actions.showProfileSettings(); });
+    m_items[profileMenuIndex].children = profileItems();
+    emit changed();
 }

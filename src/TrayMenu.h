@@ -4,12 +4,12 @@
 
 #include <functional>
 
+#include "Platform/MenuItem.h"
+
 class Preferences;
-class QAction;
-class QMenu;
 
 // The menu of the tray icon: show or hide the bar, switch layout profiles, add widgets, open
-// the settings, check for updates, quit.
+// the settings, check for updates, quit. Plain data, which the tray host draws.
 class TrayMenu : public QObject
 {
     Q_OBJECT
@@ -28,15 +28,19 @@ public:
     explicit TrayMenu(Preferences &prefs, Actions actions = {}, QObject *parent = nullptr);
     ~TrayMenu() override;
 
-    QMenu *menu() const { return m_menu; }
-    QMenu *profileMenu() const { return m_profileMenu; }
+    // The menu as it stands; the profile submenu lists the current profiles.
+    const QList<MenuItem> &items() const { return m_items; }
 
     // Lists the current profiles again (the menu follows the profile list on its own).
     void rebuildProfiles();
 
+signals:
+    void changed();
+
 private:
+    QList<MenuItem> profileItems() const;
+
     Preferences &m_prefs;
     Actions m_actions;
-    QMenu *m_menu = nullptr;
-    QMenu *m_profileMenu = nullptr;
+    QList<MenuItem> m_items;
 };

@@ -1,4 +1,4 @@
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDBusConnection>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -68,15 +68,15 @@ int main(int argc, char *argv[])
 {
     preferX11OnWayland();
     preferSoftwareSceneGraph();
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     if (SnapshotHooks::listKindsIfAsked())
         return 0;
-    QApplication::setApplicationName(QStringLiteral("Tamsel"));
-    QApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
+    QGuiApplication::setApplicationName(QStringLiteral("Tamsel"));
+    QGuiApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
     QGuiApplication::setDesktopFileName(AppId::desktopId());
-    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    const CommandLine command = CommandLine::parse(QApplication::arguments().mid(1));
+    const CommandLine command = CommandLine::parse(QGuiApplication::arguments().mid(1));
     if (!command.error.isEmpty()) {
         fprintf(stderr, "tamsel: %s\n%s", qPrintable(command.error), qPrintable(CommandLine::usage()));
         return 2;
@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
     if (command.action == AppAction::ShowQuickSend || command.action == AppAction::ShowAsk)
         QMetaObject::invokeMethod(
             &app, [action = command.action] { AppActions::perform(action); }, Qt::QueuedConnection);
-    const int rc = QApplication::exec();
+    const int rc = QGuiApplication::exec();
     UserDefaults::flushAll();
     return rc;
 }

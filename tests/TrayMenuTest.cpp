@@ -1,6 +1,4 @@
-#include <QAction>
 #include <QCoreApplication>
-#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -10,20 +8,35 @@
 
 namespace {
 
-QStringList titles(const QMenu *menu)
+QStringList titles(const QList<MenuItem> &items)
 {
     QStringList result;
-    for (const QAction *a : menu->actions())
-        result << (a->isSeparator() ? QStringLiteral("---") : a->text());
+    for (const MenuItem &item : items)
+        result << (item.kind == MenuItem::Kind::Separator ? QStringLiteral("---") : item.text);
     return result;
 }
 
-QAction *item(const QMenu *menu, const QString &title)
+const MenuItem &item(const QList<MenuItem> &items, const QString &title)
 {
-    for (QAction *a : menu->actions())
-        if (a->text() == title)
-            return a;
-    return nullptr;
+    for (const MenuItem &i : items)
+        if (i.text == title)
+            return i;
+    static const MenuItem none;
+    ADD_FAILURE() << "no item " << title.toStdString();
+    return none;
+}
+
+void run(const QList<MenuItem> &items, const QString &title)
+{
+    // A copy, as the menu's host runs it: the action may rebuild the items.
+    const std::function<void()> action = item(items, title).action;
+    ASSERT_TRUE(action) << title.toStdString();
+    action();
+}
+
+const QList<MenuItem> &profiles(const TrayMenu &tray)
+{
+    return item(tray.items(), QStringLiteral("Profile")).children;
 }
 
 } // namespace
@@ -40,23 +53,23 @@ TEST(TrayMenu, ItemsKeysAndActions)
     actions.checkForUpdates = [&] { calls << QStringLiteral("updates"); };
     actions.quit = [&] { calls << QStringLiteral("quit"); };
     TrayMenu tray(Preferences::shared(), actions);
-    const QMenu *menu = tray.menu();
+    const QList<MenuItem> &menu = tray.items();
 
     EXPECT_EQ(titles(menu), (QStringList{"Show / Hide Tamsel", "Profile", "Add Widgets…",
                                          "Settings…", "Check for Updates…", "---",
                                          "Quit Tamsel"}));
     // Command is Super (Meta), option is Alt.
-    EXPECT_EQ(item(menu, "Show / Hide Tamsel")->shortcut(),
+    EXPECT_EQ(item(menu, "Show / Hide Tamsel").shortcut,
               QKeySequence(Qt::META | Qt::ALT | Qt::Key_L));
-    EXPECT_EQ(item(menu, "Settings…")->shortcut(), QKeySequence(Qt::META | Qt::Key_Comma));
-    EXPECT_EQ(item(menu, "Quit Tamsel")->shortcut(), QKeySequence(Qt::META | Qt::Key_Q));
-    EXPECT_TRUE(item(menu, "Add Widgets…")->shortcut().isEmpty());
-    EXPECT_EQ(item(menu, "Profile")->menu(), tray.profileMenu());
+    EXPECT_EQ(item(menu, "Settings…").shortcut, QKeySequence(Qt::META | Qt::Key_Comma));
+    EXPECT_EQ(item(menu, "Quit Tamsel").shortcut, QKeySequence(Qt::META | Qt::Key_Q));
+    EXPECT_TRUE(item(menu, "Add Widgets…").shortcut.isEmpty());
+    EXPECT_EQ(item(menu, "Profile").kind, MenuItem::Kind::Submenu);
 
     for (const char *title : {"Show / Hide Tamsel", "Add Widgets…", "Settings…",
                               "Check for Updates…", "Quit Tamsel"})
-        item(menu, title)->trigger();
-    item(tray.profileMenu(), "Manage Profiles…")->trigger();
+        run(menu, title);
+    run(profiles(tray), "Manage Profiles…");
     EXPECT_EQ(calls, (QStringList{"toggle", "gallery", "settings", "updates", "quit",
                                   "profiles"}));
 }
@@ -66,30 +79,35 @@ TEST(TrayMenu, ProfileSubmenuFollowsTheProfiles)
     TempConfig config;
     Preferences &prefs = Preferences::shared();
     TrayMenu tray(prefs);
-    const QMenu *profiles = tray.profileMenu();
+    QSignalSpy changed(&tray, &TrayMenu::changed);
 
+    // The profiles are radio items; the active one is on.
     auto checked = [&] {
         QStringList names;
-        for (const QAction *a : profiles->actions())
-            if (a->isChecked())
-                names << a->text();
+        const QList<MenuItem> &list = profiles(tray);
+        for (qsizetype i = 0; i < prefs.profiles().size() && i < list.size(); ++i) {
+            EXPECT_EQ(list[i].toggle, MenuItem::Toggle::Radio) << list[i].text.toStdString();
+            if (list[i].checked)
+                names << list[i].text;
+        }
         return names;
     };
 
     // The first launch makes one profile, "Default", which is active.
     ASSERT_EQ(prefs.profiles().size(), 1);
-    EXPECT_EQ(titles(profiles), (QStringList{"Default", "---", "New Profile from Current Layout",
-                                             "Manage Profiles…"}));
+    EXPECT_EQ(titles(profiles(tray)), (QStringList{"Default", "---", "New Profile from Current Layout",
+                                                   "Manage Profiles…"}));
     EXPECT_EQ(checked(), QStringList{"Default"});
 
-    item(profiles, "New Profile from Current Layout")->trigger();
+    run(profiles(tray), "New Profile from Current Layout");
     QCoreApplication::processEvents();
     ASSERT_EQ(prefs.profiles().size(), 2);
+    EXPECT_FALSE(changed.isEmpty());
     const LayoutProfile second = prefs.profiles().at(1);
-    EXPECT_EQ(profiles->actions().size(), 5);
-    EXPECT_EQ(profiles->actions().at(1)->text(), second.name);
-    EXPECT_EQ(titles(profiles).mid(2), (QStringList{"---", "New Profile from Current Layout",
-                                                    "Manage Profiles…"}));
+    EXPECT_EQ(profiles(tray).size(), 5);
+    EXPECT_EQ(profiles(tray).at(1).text, second.name);
+    EXPECT_EQ(titles(profiles(tray)).mid(2), (QStringList{"---", "New Profile from Current Layout",
+                                                          "Manage Profiles…"}));
     EXPECT_EQ(checked().size(), 1);
 
     // Choosing another profile makes it the active one, and the mark follows.
@@ -97,13 +115,13 @@ TEST(TrayMenu, ProfileSubmenuFollowsTheProfiles)
     const QUuid active = prefs.activeProfileID();
     const QUuid other = active == first.id ? second.id : first.id;
     const QString otherName = active == first.id ? second.name : first.name;
-    item(profiles, otherName)->trigger();
+    run(profiles(tray), otherName);
     QCoreApplication::processEvents();
     EXPECT_EQ(prefs.activeProfileID(), other);
     EXPECT_EQ(checked(), QStringList{otherName});
 
     // The active one again: nothing changes and it keeps its mark.
-    item(profiles, otherName)->trigger();
+    run(profiles(tray), otherName);
     QCoreApplication::processEvents();
     EXPECT_EQ(prefs.activeProfileID(), other);
     EXPECT_EQ(checked(), QStringList{otherName});

@@ -1,15 +1,15 @@
 #include "Bar/BarContextMenu.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
-#include <QMenu>
 
 #include "Bar/BarActions.h"
+#include "Bar/MenuPopup.h"
 #include "Support/QmlSupport.h"
 
 BarContextMenu &BarContextMenu::shared()
 {
-    // Never destroyed: its menu must not outlive the application object.
+    // Lives for the process; reachable, so never reported as a leak.
     static BarContextMenu *instance = new BarContextMenu;
     return *instance;
 }
@@ -19,25 +19,30 @@ BarContextMenu *BarContextMenu::create(QQmlEngine *, QJSEngine *)
     return qmlSingleton(shared());
 }
 
-BarContextMenu::~BarContextMenu()
+BarContextMenu::~BarContextMenu() = default;
+
+QVariantList BarContextMenu::items() const
 {
-    delete m_menu;
+    const auto item = [](const QString &text, const char *id) {
+        return QVariantMap{{QStringLiteral("text"), text}, {QStringLiteral("id"), QLatin1String(id)}};
+    };
+    return {item(tr("Add Widgets…"), "gallery"), item(tr("Settings…"), "settings"), item(tr("Hide Tamsel"), "hide"),
+            QVariantMap{{QStringLiteral("separator"), true}}, item(tr("Quit Tamsel"), "quit")};
 }
 
-QMenu *BarContextMenu::menu()
+void BarContextMenu::trigger(const QString &id)
 {
-    if (m_menu)
-        return m_menu;
-    m_menu = new QMenu;
-    m_menu->addAction(tr("Add Widgets…"), [] { BarActions::showGallery(); });
-    m_menu->addAction(tr("Settings…"), [] { BarActions::showSettings(); });
-    m_menu->addAction(tr("Hide Tamsel"), [] { BarActions::hideBar(); });
-    m_menu->addSeparator();
-    m_menu->addAction(tr("Quit Tamsel"), [] { QCoreApplication::quit(); });
-    return m_menu;
+    if (id == QLatin1String("gallery"))
+        BarActions::showGallery();
+    else if (id == QLatin1String("settings"))
+        BarActions::showSettings();
+    else if (id == QLatin1String("hide"))
+        BarActions::hideBar();
+    else if (id == QLatin1String("quit"))
+        QCoreApplication::quit();
 }
 
-void BarContextMenu::popup()
+void BarContextMenu::popup(QQuickItem *from)
 {
-    menu()->popup(QCursor::pos());
+    MenuPopup::shared().open(items(), QCursor::pos(), from, [this](const QString &id) { trigger(id); });
 }

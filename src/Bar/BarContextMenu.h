@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
-class QMenu;
 class QQmlEngine;
+class QQuickItem;
 
-// The bar's right-click menu. A real menu window, so it is never clipped by the bar's panel.
+// The bar's right-click menu, in windows of its own so the bar's panel never clips it.
 class BarContextMenu : public QObject
 {
     Q_OBJECT
@@ -20,13 +20,13 @@ public:
     static BarContextMenu *create(QQmlEngine *, QJSEngine *);
     ~BarContextMenu() override;
 
-    // Opens the menu at the pointer.
-    Q_INVOKABLE void popup();
-    // The menu, built on first use (tests read its items).
-    QMenu *menu();
+    // Opens the menu at the pointer; `from` lends it its engine and screen.
+    Q_INVOKABLE void popup(QQuickItem *from = nullptr);
+    // The items as the menu shows them, in the tile menu's shape.
+    QVariantList items() const;
+    // Runs the item of `id` (a choice in the menu).
+    void trigger(const QString &id);
 
 private:
     BarContextMenu() = default;
-
-    QPointer<QMenu> m_menu;
 };

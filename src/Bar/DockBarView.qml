@@ -238,7 +238,7 @@ Item {
 
             TapHandler {
                 acceptedButtons: Qt.RightButton
-                onTapped: BarContextMenu.popup()
+                onTapped: BarContextMenu.popup(parent)
             }
         }
     }

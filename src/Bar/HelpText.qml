@@ -12,7 +12,7 @@ HoverHandler {
         interval: 700
         onTriggered: {
             const item = help.parent
-            HelpTips.show(item.mapToGlobal(item.width / 2, item.height), help.text)
+            HelpTips.show(item.mapToGlobal(item.width / 2, item.height), help.text, item)
         }
     }
 }

@@ -1,57 +1,31 @@
 #include "Bar/TileMenu.h"
 
 #include <QCursor>
-#include <QMenu>
+#include <QPointer>
+#include <QQuickItem>
+
+#include "Bar/MenuPopup.h"
 
 TileMenu::TileMenu(QObject *parent)
     : QObject(parent)
 {
 }
 
-TileMenu::~TileMenu()
-{
-    delete m_menu;
-}
+TileMenu::~TileMenu() = default;
 
 void TileMenu::setItems(const QVariantList &items)
 {
     m_items = items;
-    // Rebuilt at the next opening, so the texts are current.
-    delete m_menu;
     emit itemsChanged();
-}
-
-QMenu *TileMenu::menu()
-{
-    if (!m_menu) {
-        m_menu = new QMenu;
-        fill(m_menu, m_items);
-    }
-    return m_menu;
-}
-
-void TileMenu::fill(QMenu *menu, const QVariantList &items)
-{
-    for (const QVariant &entry : items) {
-        const QVariantMap item = entry.toMap();
-        if (item.value(QStringLiteral("separator")).toBool()) {
-            menu->addSeparator();
-            continue;
-        }
-        const QString text = item.value(QStringLiteral("text")).toString();
-        if (item.contains(QStringLiteral("items"))) {
-            fill(menu->addMenu(text), item.value(QStringLiteral("items")).toList());
-            continue;
-        }
-        const QString id = item.value(QStringLiteral("id")).toString();
-        QAction *action = menu->addAction(text, this, [this, id] { emit triggered(id); });
-        action->setCheckable(item.value(QStringLiteral("checkable")).toBool());
-        action->setChecked(item.value(QStringLiteral("checked")).toBool());
-        action->setEnabled(item.value(QStringLiteral("enabled"), true).toBool());
-    }
 }
 
 void TileMenu::popup()
 {
-    menu()->popup(QCursor::pos());
+    QPointer<TileMenu> self(this);
+    MenuPopup::shared().open(m_items, QCursor::pos(), qobject_cast<QQuickItem *>(parent()),
+                             [self](const QString &id) {
+                                 // The tile may be gone by the time a choice is made.
+                                 if (self)
+                                     emit self->triggered(id);
+                             });
 }

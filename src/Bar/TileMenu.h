@@ -1,13 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class QMenu;
-
-// A tile's own right-click menu, as a real menu window so the bar's panel never clips it.
+// A tile's own right-click menu, in windows of its own so the bar's panel never clips it.
 // Items are plain data, so a tile's model can build them:
 //
 //     TileMenu {
@@ -34,16 +31,11 @@ public:
 
     // Opens the menu at the pointer.
     Q_INVOKABLE void popup();
-    // The menu as it would open now (tests read and trigger its actions).
-    QMenu *menu();
 
 signals:
     void itemsChanged();
     void triggered(const QString &id);
 
 private:
-    void fill(QMenu *menu, const QVariantList &items);
-
     QVariantList m_items;
-    QPointer<QMenu> m_menu;
 };

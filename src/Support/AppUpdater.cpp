@@ -1,10 +1,13 @@
 #include "Support/AppUpdater.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QQmlEngine>
+#include <QQuickView>
 
 #include "Platform/UserDefaults.h"
+#include "Support/AppWindows.h"
 
 AppUpdater::Controller::Controller(UserDefaults &defaults)
     : m_defaults(defaults)
@@ -12,10 +15,7 @@ AppUpdater::Controller::Controller(UserDefaults &defaults)
 {
 }
 
-AppUpdater::Controller::~Controller()
-{
-    delete m_window;
-}
+AppUpdater::Controller::~Controller() = default;
 
 bool AppUpdater::Controller::automaticallyChecksForUpdates() const
 {
@@ -30,20 +30,21 @@ void AppUpdater::Controller::setAutomaticallyChecksForUpdates(bool on)
 void AppUpdater::Controller::checkForUpdates()
 {
     if (!m_window) {
-        m_window = new QMessageBox(QMessageBox::Information,
-                                   QApplication::translate("AppUpdater", "Check for Updates"),
-                                   QApplication::translate(
-                                       "AppUpdater",
-                                       "Tamsel is updated together with your system's packages."),
-                                   QMessageBox::Ok);
-        m_window->setInformativeText(QApplication::translate(
-            "AppUpdater", "Use your system's software updates to get the latest version."));
-        m_window->setWindowModality(Qt::NonModal);
-        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        const QSize size(420, 150);
+        m_window = AppWindows::makeView(
+            QCoreApplication::translate("AppUpdater", "Check for Updates"),
+            QUrl(QStringLiteral("qrc:/qt/qml/Tamsel/Support/UpdateNotice.qml")), size, size,
+            QGuiApplication::palette().color(QPalette::Window),
+            {{QStringLiteral("text"),
+              QCoreApplication::translate("AppUpdater", "Tamsel is updated together with your system's packages.")},
+             {QStringLiteral("informativeText"),
+              QCoreApplication::translate("AppUpdater",
+                                          "Use your system's software updates to get the latest version.")}});
+        QQuickView *window = m_window.get();
+        if (QObject *root = window->rootObject())
+            QObject::connect(root, SIGNAL(accepted()), window, SLOT(close()));
     }
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    AppWindows::bringToFront(m_window.get());
 }
 
 AppUpdater &AppUpdater::shared()

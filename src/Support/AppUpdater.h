@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -8,6 +7,7 @@
 #include <memory>
 
 class QJSEngine;
+class QQuickView;
 class QQmlEngine;
 class UserDefaults;
 
@@ -34,12 +34,12 @@ public:
         void setAutomaticallyChecksForUpdates(bool on);
         // A check the user asked for: a small window telling where updates come from.
         void checkForUpdates();
-        QMessageBox *window() const { return m_window; }
+        QQuickView *window() const { return m_window.get(); }
 
     private:
         UserDefaults &m_defaults;
         bool m_started = false;
-        QPointer<QMessageBox> m_window;
+        std::unique_ptr<QQuickView> m_window;
     };
 
     static constexpr const char *automaticChecksKey = "automaticallyChecksForUpdates";

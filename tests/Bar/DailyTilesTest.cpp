@@ -1,13 +1,12 @@
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include "Bar/BarViewFixture.h"
+#include "Bar/MenuPopup.h"
 #include "Bar/PopoverHost.h"
 #include "Bar/TileMenu.h"
 #include "Widgets/Countdown/CountdownPrefs.h"
@@ -124,9 +123,12 @@ TEST_F(DailyTiles, HabitsTileAndEditor)
 
     TileMenu *menu = tile->findChild<TileMenu *>();
     ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->menu()->actions().size(), 1);
-    EXPECT_EQ(menu->menu()->actions().at(0)->text(), QStringLiteral("Edit Habits…"));
-    menu->menu()->actions().at(0)->trigger();
+    ASSERT_EQ(menu->items().size(), 1);
+    EXPECT_EQ(menu->items().at(0).toMap().value("text").toString(), QStringLiteral("Edit Habits…"));
+    menu->popup();
+    ASSERT_TRUE(MenuPopup::shared().isOpen());
+    MenuPopup::shared().choose(0, 0);
+    EXPECT_FALSE(MenuPopup::shared().isOpen());
     EXPECT_TRUE(PopoverHost::shared().isOpen(tile));
 }
 

@@ -1,4 +1,4 @@
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QMetaProperty>
 #include <QQuickWindow>
@@ -154,9 +154,9 @@ int main(int argc, char **argv)
         if (qEnvironmentVariableIsEmpty(name.constData()))
             qputenv(name.constData(), "http://127.0.0.1:1");
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tamsel"));
-    QApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Tamsel"));
+    QGuiApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
     // A session bus of the program's own. On a bus shared with the test programs running beside
     // it, their names coming and going reach this one's bus watchers at any moment, the last ones
     // after the application object is gone, where Qt queues them and never frees them. The

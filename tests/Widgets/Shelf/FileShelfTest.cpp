@@ -1,4 +1,3 @@
-#include <QMenu>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -7,6 +6,7 @@
 
 #include <memory>
 
+#include "Bar/MenuPopup.h"
 #include "Bar/TileMenu.h"
 #include "Preferences.h"
 #include "Support/QmlSupport.h"
@@ -92,9 +92,10 @@ TEST(FileShelf, TileShowsPromptIconsCounterAndMenus)
     EXPECT_EQ(itemTexts(tile), (QStringList{QStringLiteral("File Shelf"), QStringLiteral("Drop files here")}));
     auto *menu = tile->findChild<TileMenu *>();
     ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->menu()->actions().size(), 1);
-    EXPECT_EQ(menu->menu()->actions()[0]->text(), QStringLiteral("Clear Shelf"));
-    EXPECT_FALSE(menu->menu()->actions()[0]->isEnabled());
+    const auto first = [&] { return menu->items().value(0).toMap(); };
+    ASSERT_EQ(menu->items().size(), 1);
+    EXPECT_EQ(first().value("text").toString(), QStringLiteral("Clear Shelf"));
+    EXPECT_FALSE(first().value("enabled").toBool());
 
     QList<QUrl> eight;
     for (int i = 0; i < 8; ++i)
@@ -102,7 +103,7 @@ TEST(FileShelf, TileShowsPromptIconsCounterAndMenus)
     ShelfPrefs::shared().setShelf(eight);
     QCoreApplication::processEvents();
     EXPECT_EQ(itemTexts(tile), QStringList{QStringLiteral("+3")});
-    EXPECT_TRUE(menu->menu()->actions()[0]->isEnabled());
+    EXPECT_TRUE(first().value("enabled").toBool());
 
     // Each icon's menu: open, show, and removal of its own file. A repeater's items are not the
     // tile's QObject children, so they are asked of the repeater.
@@ -120,17 +121,19 @@ TEST(FileShelf, TileShowsPromptIconsCounterAndMenus)
     }
     ASSERT_EQ(menus.size(), 5);
     QStringList texts;
-    for (QAction *action : menus[1]->menu()->actions())
-        texts << action->text();
+    for (const QVariant &item : menus[1]->items())
+        texts << item.toMap().value("text").toString();
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Open"), QStringLiteral("Show in Folder"),
                                   QStringLiteral("Remove from Shelf")}));
     const QUrl removed = menus[1]->parent()->property("url").toUrl();
     ASSERT_TRUE(eight.mid(0, 5).contains(removed));
-    menus[1]->menu()->actions()[2]->trigger();
+    menus[1]->popup();
+    MenuPopup::shared().choose(0, 2);
     EXPECT_EQ(ShelfPrefs::shared().shelf().size(), 7);
     EXPECT_FALSE(ShelfPrefs::shared().shelf().contains(removed));
 
-    menu->menu()->actions()[0]->trigger();
+    menu->popup();
+    MenuPopup::shared().choose(0, 0);
     EXPECT_TRUE(ShelfPrefs::shared().shelf().isEmpty());
 }
 
