@@ -2,13 +2,17 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMimeData>
 #include <QRegularExpression>
 
 #include "Platform/ClipboardWriter.h"
 #include "Preferences.h"
 #include "Support/Demo.h"
+#include "Support/ReadFailures.h"
 #include "Support/TextTrim.h"
+
+Q_LOGGING_CATEGORY(lcClipboard, "tamsel.clipboard")
 
 ClipboardMonitor *ClipboardMonitor::makeShared()
 {
@@ -92,11 +96,17 @@ void ClipboardMonitor::check()
     const QMimeData *data = m_source.content();
     // An owner that did not answer in time (a busy machine) leaves the change unread, not seen:
     // it is read again a little later, a few times.
-    if (!isAnswered(data) && m_rereads < maxRereads) {
+    const bool answered = isAnswered(data);
+    if (!answered && m_rereads < maxRereads) {
         ++m_rereads;
         m_check.start();
         return;
     }
+    if (answered)
+        ReadFailures::succeeded(lcClipboard(), QStringLiteral("clipboard"));
+    else
+        ReadFailures::failed(lcClipboard(), QStringLiteral("clipboard"),
+                             QStringLiteral("its owner did not answer %1 reads").arg(maxRereads + 1));
     m_lastChangeCount = m_changeCount;
     m_rereads = 0;
     if (!data || isConcealed(*data) || !data->hasText())
