@@ -51,7 +51,7 @@ void ClipboardMonitor::follow(bool on)
         disconnect(m_following);
         m_following = {};
         m_check.stop();
-        m_lastChangeCount = m_changeCount;
+        markRead();
         return;
     }
     if (m_following || !QGuiApplication::clipboard())
@@ -75,9 +75,20 @@ void ClipboardMonitor::copy(const QString &text)
     ClipboardWriter::shared().setText(text);
 }
 
+void ClipboardMonitor::markRead()
+{
+    if (!isReading())
+        return;
+    m_lastChangeCount = m_changeCount;
+    emit readingChanged();
+}
+
 void ClipboardMonitor::noteChange()
 {
+    const bool wasReading = isReading();
     ++m_changeCount;
+    if (!wasReading)
+        emit readingChanged();
     // One check per burst: a running wait is not restarted, so copies arriving during it are
     // judged together by their last.
     if (!m_check.isActive())
@@ -89,7 +100,7 @@ void ClipboardMonitor::check()
     if (m_changeCount == m_lastChangeCount)
         return;
     if (!(m_source.enabled ? m_source.enabled() : gate().kindOnBar())) {
-        m_lastChangeCount = m_changeCount;
+        markRead();
         m_rereads = 0;
         return;
     }
@@ -107,7 +118,7 @@ void ClipboardMonitor::check()
     else
         ReadFailures::failed(lcClipboard(), QStringLiteral("clipboard"),
                              QStringLiteral("its owner did not answer %1 reads").arg(maxRereads + 1));
-    m_lastChangeCount = m_changeCount;
+    markRead();
     m_rereads = 0;
     if (!data || isConcealed(*data) || !data->hasText())
         return;
