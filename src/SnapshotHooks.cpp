@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -375,7 +376,7 @@ public:
     void start()
     {
         m_waited.start();
-        readTiles();
+        awaitCue();
     }
 
 private:
@@ -393,6 +394,20 @@ private:
         return std::any_of(texts.cbegin(), texts.cend(), [](const QString &t) { return loading.contains(t); });
     }
 
+    // TAMSEL_TILE_TEXTS_AFTER=<file>: the reading waits (up to two minutes) for that file, which
+    // the test world writes once it has done what the tiles should show (a copy, say).
+    void awaitCue()
+    {
+        constexpr qint64 maxCueWaitMs = 120000;
+        const QString cue = qEnvironmentVariable("TAMSEL_TILE_TEXTS_AFTER");
+        if (!cue.isEmpty() && !QFile::exists(cue) && m_waited.elapsed() < maxCueWaitMs) {
+            QTimer::singleShot(200, this, [this] { awaitCue(); });
+            return;
+        }
+        m_waited.restart();
+        readTiles();
+    }
+
     void readTiles()
     {
         constexpr qint64 maxDataWaitMs = 60000;
@@ -406,7 +421,7 @@ private:
             const QList<PlacedText> placed = placedTexts(tile);
             records.append({kind, textsOf(placed), textsOf(placed, &PlacedText::clipped),
                             textsOf(placed, &PlacedText::elided), {}, tile});
-            loading = loading || showsLoading(records.last().texts);
+            loading = loading || showsLoading(records.last().texts) || (tile && stillLoading(tile));
         }
         if (loading && m_waited.elapsed() < maxDataWaitMs) {
             QTimer::singleShot(500, this, [this] { readTiles(); });

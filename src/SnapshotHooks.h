@@ -30,6 +30,9 @@ class QQuickWindow;
 //                                      tile's texts cut off rather than elided (or spilling above
 //                                      or below it); with "elided", those shortened with an
 //                                      ellipsis; then {"done": true}
+//   TAMSEL_TILE_TEXTS_AFTER=<file>     with TAMSEL_TILE_TEXTS: the reading starts once <file>
+//                                      exists (and the delay has passed); tiles still loading
+//                                      (a `loading` property, "Loading…") are waited for
 //   TAMSEL_PANEL_PROMPT=<kind>=<text>  with TAMSEL_TILE_TEXTS: types <text> into the prompt
 //                                      field of that kind's panel and presses Return, then reads
 //                                      the panel once the field takes input again

@@ -232,8 +232,9 @@ json.dump(defaults, open(path, "w"), indent=1)' "$WORLD/defaults.json" "$WORLD/c
 fi
 rm -f "$out/texts.jsonl"
 ready=$EPOCHREALTIME
-TAMSEL_TILE_TEXTS="$out/texts.jsonl" TAMSEL_PANEL_PROMPT="ask=When does the tide turn?" \
-  run_env "$binary" >"$out/tamsel.log" 2>&1 &
+# The tiles are read once the copy below is made (and the program's delay has passed).
+TAMSEL_TILE_TEXTS="$out/texts.jsonl" TAMSEL_TILE_TEXTS_AFTER="$WORLD/copied" \
+  TAMSEL_PANEL_PROMPT="ask=When does the tide turn?" run_env "$binary" >"$out/tamsel.log" 2>&1 &
 bar=$!
 pids+=($bar)
 # What is on the clipboard at start-up counts as seen, so the owner copies once the bar is up.
@@ -242,6 +243,7 @@ mkfifo "$WORLD/clipboard"
 "$build/tests/clipboard_probe" own "brass compass" >"$WORLD/clipboard" 2>/dev/null &
 pids+=($!)
 read -r -t 20 line <"$WORLD/clipboard" && [ "$line" = owned ] || fail "no clipboard owner"
+touch "$WORLD/copied"
 
 # The texts, and the meeting reminder (the first check comes 30 s after start).
 await $((delay + 150)) grep -q '"done"' "$out/texts.jsonl" 2>/dev/null || {

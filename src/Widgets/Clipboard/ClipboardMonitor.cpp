@@ -2,13 +2,17 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMimeData>
 #include <QRegularExpression>
 
 #include "Platform/ClipboardWriter.h"
 #include "Preferences.h"
 #include "Support/Demo.h"
+#include "Support/ReadFailures.h"
 #include "Support/TextTrim.h"
+
+Q_LOGGING_CATEGORY(lcClipboard, "tamsel.clipboard")
 
 ClipboardMonitor *ClipboardMonitor::makeShared()
 {
@@ -47,7 +51,7 @@ void ClipboardMonitor::follow(bool on)
         disconnect(m_following);
         m_following = {};
         m_check.stop();
-        m_lastChangeCount = m_changeCount;
+        markRead();
         return;
     }
     if (m_following || !QGuiApplication::clipboard())
@@ -71,9 +75,20 @@ void ClipboardMonitor::copy(const QString &text)
     ClipboardWriter::shared().setText(text);
 }
 
+void ClipboardMonitor::markRead()
+{
+    if (!isReading())
+        return;
+    m_lastChangeCount = m_changeCount;
+    emit readingChanged();
+}
+
 void ClipboardMonitor::noteChange()
 {
+    const bool wasReading = isReading();
     ++m_changeCount;
+    if (!wasReading)
+        emit readingChanged();
     // One check per burst: a running wait is not restarted, so copies arriving during it are
     // judged together by their last.
     if (!m_check.isActive())
@@ -85,19 +100,25 @@ void ClipboardMonitor::check()
     if (m_changeCount == m_lastChangeCount)
         return;
     if (!(m_source.enabled ? m_source.enabled() : gate().kindOnBar())) {
-        m_lastChangeCount = m_changeCount;
+        markRead();
         m_rereads = 0;
         return;
     }
     const QMimeData *data = m_source.content();
     // An owner that did not answer in time (a busy machine) leaves the change unread, not seen:
     // it is read again a little later, a few times.
-    if (!isAnswered(data) && m_rereads < maxRereads) {
+    const bool answered = isAnswered(data);
+    if (!answered && m_rereads < maxRereads) {
         ++m_rereads;
         m_check.start();
         return;
     }
-    m_lastChangeCount = m_changeCount;
+    if (answered)
+        ReadFailures::succeeded(lcClipboard(), QStringLiteral("clipboard"));
+    else
+        ReadFailures::failed(lcClipboard(), QStringLiteral("clipboard"),
+                             QStringLiteral("its owner did not answer %1 reads").arg(maxRereads + 1));
+    markRead();
     m_rereads = 0;
     if (!data || isConcealed(*data) || !data->hasText())
         return;

@@ -23,6 +23,8 @@ class ClipboardMonitor : public Service, public SharedInstance<ClipboardMonitor>
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QStringList items READ items NOTIFY itemsChanged)
+    // A change was noticed and its content is not read yet.
+    Q_PROPERTY(bool isReading READ isReading NOTIFY readingChanged)
 
 public:
     static constexpr int limit = 20;
@@ -45,6 +47,7 @@ public:
     // Follows the clipboard from now on, while the tile is on the bar.
     void start();
     bool isFollowing() const { return bool(m_following); }
+    bool isReading() const { return m_changeCount != m_lastChangeCount; }
 
     QStringList items() const { return m_items; }
     Q_INVOKABLE void clear();
@@ -67,6 +70,7 @@ public:
 
 signals:
     void itemsChanged();
+    void readingChanged();
 
 private:
     friend class SharedInstance<ClipboardMonitor>;
@@ -76,6 +80,7 @@ private:
     void onStop() override { follow(false); }
     void check();
     void follow(bool on);
+    void markRead();
 
     Source m_source;
     QStringList m_items;

@@ -9,6 +9,8 @@ Item {
     readonly property color primary: WidgetEnvironment.primary
     readonly property color secondary: WidgetEnvironment.secondary
     readonly property var items: ClipboardMonitor.items
+    // A copy on its way (its owner not answered yet); renderings of the tile wait for it.
+    readonly property bool loading: ClipboardMonitor.isReading
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 

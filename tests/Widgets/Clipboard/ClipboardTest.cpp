@@ -117,16 +117,23 @@ TEST(ClipboardMonitor, AnUnansweredReadIsReadAgain)
                                                           },
                                                           [] { return true; }},
                                  10};
+        int readingChanges = 0;
+        QObject::connect(&monitor, &ClipboardMonitor::readingChanged, [&] { ++readingChanges; });
         monitor.noteChange();
+        // Still reading while the owner has not answered: renderings of the tile wait for it.
+        EXPECT_TRUE(monitor.isReading()) << c.what;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !monitor.isCheckPending(); }, 5000));
         EXPECT_EQ(monitor.items(), QStringList{QStringLiteral("late")}) << c.what;
         EXPECT_EQ(reads, 3) << c.what;
+        EXPECT_FALSE(monitor.isReading()) << c.what;
+        EXPECT_EQ(readingChanges, 2) << c.what;
 
         reads = 0;
         answeredFrom = 100;
         monitor.noteChange();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !monitor.isCheckPending(); }, 5000));
         EXPECT_EQ(reads, 1 + ClipboardMonitor::maxRereads) << c.what << ": an owner that never answers";
+        EXPECT_FALSE(monitor.isReading()) << c.what << ": an owner that never answers";
         EXPECT_EQ(monitor.items(), QStringList{QStringLiteral("late")}) << c.what;
     }
 }
