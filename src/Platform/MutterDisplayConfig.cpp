@@ -15,24 +15,24 @@ Q_DECLARE_METATYPE(MutterMonitor)
 Q_DECLARE_METATYPE(MutterLogicalMonitor)
 
 // A monitor as a logical monitor names it.
-struct MutterMonitorSpec
+struct MutterMonitorId
 {
     QString connector, vendor, product, serial;
 };
-Q_DECLARE_METATYPE(MutterMonitorSpec)
+Q_DECLARE_METATYPE(MutterMonitorId)
 
-QDBusArgument &operator<<(QDBusArgument &argument, const MutterMonitorSpec &spec)
+QDBusArgument &operator<<(QDBusArgument &argument, const MutterMonitorId &id)
 {
     argument.beginStructure();
-    argument << spec.connector << spec.vendor << spec.product << spec.serial;
+    argument << id.connector << id.vendor << id.product << id.serial;
     argument.endStructure();
     return argument;
 }
 
-const QDBusArgument &operator>>(const QDBusArgument &argument, MutterMonitorSpec &spec)
+const QDBusArgument &operator>>(const QDBusArgument &argument, MutterMonitorId &id)
 {
     argument.beginStructure();
-    argument >> spec.connector >> spec.vendor >> spec.product >> spec.serial;
+    argument >> id.connector >> id.vendor >> id.product >> id.serial;
     argument.endStructure();
     return argument;
 }
@@ -64,8 +64,8 @@ void registerTypes()
         qDBusRegisterMetaType<QList<MutterMode>>();
         qDBusRegisterMetaType<MutterMonitor>();
         qDBusRegisterMetaType<QList<MutterMonitor>>();
-        qDBusRegisterMetaType<MutterMonitorSpec>();
-        qDBusRegisterMetaType<QList<MutterMonitorSpec>>();
+        qDBusRegisterMetaType<MutterMonitorId>();
+        qDBusRegisterMetaType<QList<MutterMonitorId>>();
         qDBusRegisterMetaType<MutterLogicalMonitor>();
         qDBusRegisterMetaType<QList<MutterLogicalMonitor>>();
         qDBusRegisterMetaType<MutterMonitorChoice>();
@@ -248,25 +248,25 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, MutterMonitor &mo
 QDBusArgument &operator<<(QDBusArgument &argument, const MutterLogicalMonitor &lm)
 {
     // Vendor, product and serial say nothing here that the connector does not.
-    QList<MutterMonitorSpec> specs;
+    QList<MutterMonitorId> ids;
     for (const QString &connector : lm.connectors)
-        specs.append({connector, {}, {}, {}});
+        ids.append({connector, {}, {}, {}});
     argument.beginStructure();
-    argument << lm.x << lm.y << lm.scale << lm.transform << lm.primary << specs << QVariantMap();
+    argument << lm.x << lm.y << lm.scale << lm.transform << lm.primary << ids << QVariantMap();
     argument.endStructure();
     return argument;
 }
 
 const QDBusArgument &operator>>(const QDBusArgument &argument, MutterLogicalMonitor &lm)
 {
-    QList<MutterMonitorSpec> specs;
+    QList<MutterMonitorId> ids;
     QVariantMap properties;
     argument.beginStructure();
-    argument >> lm.x >> lm.y >> lm.scale >> lm.transform >> lm.primary >> specs >> properties;
+    argument >> lm.x >> lm.y >> lm.scale >> lm.transform >> lm.primary >> ids >> properties;
     argument.endStructure();
     lm.connectors.clear();
-    for (const MutterMonitorSpec &spec : specs)
-        lm.connectors.append(spec.connector);
+    for (const MutterMonitorId &id : ids)
+        lm.connectors.append(id.connector);
     return argument;
 }
 
