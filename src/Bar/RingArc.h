@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
+
+#include <tuple>
 
 // A ring gauge's track and arc, drawn with a painter. A Shape would do, but it asks for a second
 // frame from its polish step on every change, so each tick of a moving gauge drew the bar twice.
@@ -39,10 +42,13 @@ signals:
 private:
     template <typename T>
     void change(T &field, const T &value);
+    const QImage &track(const QRectF &ring, qreal pixelRatio);
 
     qreal m_end = 0;
     qreal m_radius = 0;
     qreal m_lineWidth = 4;
     QColor m_color;
     QColor m_trackColor;
+    QImage m_track;
+    std::tuple<qreal, qreal, QRgb> m_trackKey;
 };
