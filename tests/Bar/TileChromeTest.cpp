@@ -167,3 +167,26 @@ TEST(SharedPieces, RingGaugeStepDrawsOneFrame)
     EXPECT_TRUE(bottom.blue() > 200 && bottom.red() < 100) << bottom.name().toStdString();
     EXPECT_GT(left.red(), 150) << left.name().toStdString();
 }
+
+// A sparkline's new sample is one frame, and the line is whole at the chart's top edge: half of
+// it lies above the frame.
+TEST(SharedPieces, SparklineSampleDrawsOneFrameAndWholeLine)
+{
+    QuickFixture f;
+    QQuickItem *root = f.load(R"(Item {
+        width: 100; height: 50
+        Sparkline { objectName: "spark"; x: 10; y: 10; width: 60; height: 20; values: [1, 2, 2]; color: "#00ff00" }
+    })");
+    ASSERT_TRUE(root);
+    QSignalSpy frames(f.window.get(), &QQuickWindow::frameSwapped);
+    f.find("spark")->setProperty("values", QVariant::fromValue(QList<qreal>{1, 3, 2}));
+    ASSERT_TRUE(frames.wait(5000));
+    EXPECT_FALSE(frames.wait(300)) << frames.count() << " frames";
+    // The peak is at (30, 0) of the chart: drawn on its top row and, partly, on the row above it
+    // (over the white window).
+    const QImage image = f.window->grabWindow();
+    const QColor onTop = image.pixelColor(40, 10), above = image.pixelColor(40, 9);
+    EXPECT_LT(onTop.red(), 100) << onTop.name().toStdString();
+    EXPECT_LT(above.red(), 200) << above.name().toStdString();
+    EXPECT_EQ(above.green(), 255) << above.name().toStdString();
+}

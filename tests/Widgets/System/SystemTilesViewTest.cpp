@@ -104,3 +104,24 @@ TEST(SystemTiles, StatusTilesOpenTheDesktopsPanes)
     EXPECT_EQ(opened, (QList<SettingsPanes::Pane>{SettingsPanes::Pane::Storage, SettingsPanes::Pane::Power}));
     SettingsPanes::setOpener({});
 }
+
+// A chart's new sample is one frame; its filled area is shaded under the line and clear above.
+TEST(SystemTiles, LineChartSampleDrawsOneFrame)
+{
+    QuickFixture f;
+    QQuickItem *root = f.load(R"(Item {
+        width: 100; height: 50
+        LineChart { objectName: "chart"; x: 10; y: 10; width: 80; height: 30; values: [0.5, 0.5]; tint: "#0000ff"; filled: true }
+    })");
+    ASSERT_TRUE(root);
+    QSignalSpy frames(f.window.get(), &QQuickWindow::frameSwapped);
+    f.find("chart")->setProperty("values", QVariant::fromValue(QList<qreal>{0.5, 0.5, 1}));
+    ASSERT_TRUE(frames.wait(5000));
+    EXPECT_FALSE(frames.wait(300)) << frames.count() << " frames";
+    // The line runs at mid-height to x = 40, then up: below it shaded blue, above it white.
+    const QImage image = f.window->grabWindow();
+    const QColor under = image.pixelColor(30, 28), over = image.pixelColor(30, 18), line = image.pixelColor(30, 25);
+    EXPECT_LT(under.red(), 250) << under.name().toStdString();
+    EXPECT_GT(under.red(), line.red()) << under.name().toStdString();
+    EXPECT_EQ(over, QColor(Qt::white)) << over.name().toStdString();
+}
