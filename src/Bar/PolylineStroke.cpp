@@ -6,19 +6,8 @@
 #include <QPolygonF>
 
 PolylineStroke::PolylineStroke(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedShape(parent)
 {
-    setAntialiasing(true);
-}
-
-template <typename T>
-void PolylineStroke::change(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    emit appearanceChanged();
-    update();
 }
 
 void PolylineStroke::setPoints(const QList<QPointF> &points) { change(m_points, points); }

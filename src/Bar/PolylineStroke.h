@@ -3,15 +3,15 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
-// An open line through `points`, stroked with round caps and joins by a
-// painter. A Shape would do, but it asks for a second frame from its polish step on every change,
-// so each sample of a moving chart drew the bar twice. The points are measured from
+#include "Bar/PaintedShape.h"
+
+// An open line through `points`, stroked with round caps and joins, optionally over the area down
+// to the frame's bottom, shaded from `areaColor` at the top to clear. The points are measured from
 // (`overhang`, `overhang`): the item reaches that far past the line's own frame, so half the line
 // and its caps are not cut off at the frame's edges.
-class PolylineStroke : public QQuickPaintedItem
+class PolylineStroke : public PaintedShape
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,12 +37,7 @@ public:
 
     void paint(QPainter *painter) override;
 
-signals:
-    void appearanceChanged();
-
 private:
-    template <typename T>
-    void change(T &field, const T &value);
 
     QList<QPointF> m_points;
     QColor m_strokeColor = Qt::black;

@@ -6,19 +6,8 @@
 #include <algorithm>
 
 RingArc::RingArc(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedShape(parent)
 {
-    setAntialiasing(true);
-}
-
-template <typename T>
-void RingArc::change(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    emit appearanceChanged();
-    update();
 }
 
 void RingArc::setEnd(qreal end) { change(m_end, end); }

@@ -2,15 +2,14 @@
 
 #include <QColor>
 #include <QImage>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 #include <tuple>
 
-// A ring gauge's track and arc, drawn with a painter. A Shape would do, but it asks for a second
-// frame from its polish step on every change, so each tick of a moving gauge drew the bar twice.
-// The ring of `radius` is centred in the item, which must leave room for half the line outside it.
-class RingArc : public QQuickPaintedItem
+#include "Bar/PaintedShape.h"
+
+// A ring gauge's track and arc. The ring of `radius` is centred in the item, which must leave room for half the line outside it.
+class RingArc : public PaintedShape
 {
     Q_OBJECT
     QML_ELEMENT
@@ -36,12 +35,7 @@ public:
 
     void paint(QPainter *painter) override;
 
-signals:
-    void appearanceChanged();
-
 private:
-    template <typename T>
-    void change(T &field, const T &value);
     const QImage &track(const QRectF &ring, qreal pixelRatio);
 
     qreal m_end = 0;
