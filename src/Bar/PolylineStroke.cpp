@@ -1,7 +1,7 @@
 #include "Bar/PolylineStroke.h"
 
-#include <QPainter>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QPen>
 #include <QPolygonF>
 

@@ -16,14 +16,15 @@ void RingArc::setLineWidth(qreal width) { change(m_lineWidth, width); }
 void RingArc::setColor(const QColor &color) { change(m_color, color); }
 void RingArc::setTrackColor(const QColor &color) { change(m_trackColor, color); }
 
-// The track looks the same on every step of the arc: drawn once, it is copied after that, which
-// halves what a moving gauge's frame costs.
+// The track looks the same on every step of the arc: drawn once, it is copied after that, so a
+// moving gauge strokes only its arc.
 const QImage &RingArc::track(const QRectF &ring, qreal pixelRatio)
 {
     const QSize size = (QSizeF(width(), height()) * pixelRatio).toSize();
-    if (m_track.size() == size && m_track.devicePixelRatio() == pixelRatio && m_trackKey == std::make_tuple(m_radius, m_lineWidth, m_trackColor.rgba()))
+    const auto key = std::make_tuple(m_radius, m_lineWidth, m_trackColor.rgba());
+    if (m_track.size() == size && m_track.devicePixelRatio() == pixelRatio && m_trackKey == key)
         return m_track;
-    m_trackKey = std::make_tuple(m_radius, m_lineWidth, m_trackColor.rgba());
+    m_trackKey = key;
     m_track = QImage(size, QImage::Format_ARGB32_Premultiplied);
     m_track.setDevicePixelRatio(pixelRatio);
     m_track.fill(Qt::transparent);
