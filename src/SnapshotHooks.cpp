@@ -404,6 +404,11 @@ private:
             QTimer::singleShot(200, this, [this] { awaitCue(); });
             return;
         }
+        // The world makes its change before it writes the cue, so the news of it (a new clipboard
+        // owner, say) is already on its way to us: a round trip to the window system brings it
+        // in and hands it out before the tiles are read.
+        if (!cue.isEmpty())
+            QGuiApplication::sync();
         m_waited.restart();
         readTiles();
     }
