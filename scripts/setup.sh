@@ -40,6 +40,7 @@ packages=(
   libcanberra-pulse sound-theme-freedesktop gsettings-desktop-schemas
   # benchmarks and the test world: the loopback web server
   python3
+  tzdata
   # tests
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool dbus gnome-keyring evolution-data-server

@@ -82,8 +82,14 @@ started=$EPOCHREALTIME
 home=$WORLD/home
 mkdir -p "$home" "$WORLD/run" "$WORLD/config/tamsel" "$WORLD/data" "$WORLD/cache" "$WORLD/desktop"
 chmod 700 "$WORLD/run"
+# The world's zone puts its clock near noon (11:00 to 13:00), whatever the hour in UTC: the day's
+# events and tasks are then today's for the whole run, and no meeting meets the day's end.
+# (Etc/GMT-N is N hours east of UTC.)
+offset=$((12 - 10#$(date -u +%H)))
+offset=$((offset > 11 ? 11 : offset))
+if [ $offset -gt 0 ]; then zone=Etc/GMT-$offset; elif [ $offset -lt 0 ]; then zone=Etc/GMT+$((-offset)); else zone=UTC; fi
 export HOME=$home XDG_RUNTIME_DIR=$WORLD/run XDG_CONFIG_HOME=$WORLD/config XDG_DATA_HOME=$WORLD/data \
-  XDG_CACHE_HOME=$WORLD/cache XDG_DATA_DIRS=$WORLD/data:/usr/local/share:/usr/share TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8
+  XDG_CACHE_HOME=$WORLD/cache XDG_DATA_DIRS=$WORLD/data:/usr/local/share:/usr/share TZ=$zone LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS PULSE_SERVER TAMSEL_DEMO \
   XDG_CURRENT_DESKTOP XDG_SESSION_TYPE SESSION_MANAGER MAILDIR NOTMUCH_CONFIG
 

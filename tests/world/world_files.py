@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the test world's files: the program's configuration with every kind on the bar, a vdir
 calendar with events of today, tasks, contacts, desktop entries, pictures, a download, and the
-coding assistants' logs. Times are of the moment it runs, in UTC (the world's zone).
+coding assistants' logs. Times are of the moment it runs; world.sh picks the world's zone (TZ) so
+that this moment is near noon there, and no run meets the day's end.
 
     world_files.py WORLD KINDS VALUES PORT
 
@@ -16,9 +17,11 @@ import struct
 import sys
 import uuid
 import zlib
+import zoneinfo
 
 NOW = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
-TODAY = NOW.date()
+ZONE = zoneinfo.ZoneInfo(os.environ.get("TZ", "UTC"))
+TODAY = NOW.astimezone(ZONE).date()
 # The meeting starts soon enough for the reminder's first check (30 s after start-up) to find it
 # inside its five-minute lead.
 MEETING_START = NOW + datetime.timedelta(minutes=4)
@@ -94,8 +97,9 @@ def main(world, kinds_file, values_file, web_port, model_port):
         "harbour-review@world", "Harbour Review", MEETING_START, MEETING_START + datetime.timedelta(minutes=30),
         "LOCATION:https://harbour.zoom.us/j/4815162342",
         "DESCRIPTION:Join: https://harbour.zoom.us/j/4815162342"))
-    standup = datetime.datetime.combine(TODAY - datetime.timedelta(days=7), datetime.time(23, 30),
-                                        tzinfo=datetime.timezone.utc)
+    # Daily, late in the world's afternoon: after the meeting, so the meeting stays the next one.
+    standup = datetime.datetime.combine(TODAY - datetime.timedelta(days=7), datetime.time(18, 30),
+                                        tzinfo=ZONE).astimezone(datetime.timezone.utc)
     write(os.path.join(calendar, "tide-standup.ics"), event(
         "tide-standup@world", "Tide Standup", standup, standup + datetime.timedelta(minutes=15),
         "RRULE:FREQ=DAILY"))
@@ -187,7 +191,7 @@ def main(world, kinds_file, values_file, web_port, model_port):
 
     with open(values_file, "w") as f:
         json.dump({"kinds": kinds, "now": NOW.isoformat(), "meetingStart": MEETING_START.isoformat(),
-                   "meetingTime": MEETING_START.strftime("%H:%M")}, f, indent=1)
+                   "meetingTime": MEETING_START.astimezone(ZONE).strftime("%H:%M")}, f, indent=1)
 
 
 if __name__ == "__main__":
