@@ -649,11 +649,19 @@ QList<CalendarEvent> events(const QByteArray &ics, const QDateTime &windowStart,
                             const QString &fallbackUid, const CalendarInfo &calendar, const QTimeZone &local,
                             int timeLimitMs)
 {
-    QList<CalendarEvent> out;
     const Component root = parse(ics);
-    if (!root || !windowStart.isValid() || !windowEnd.isValid())
+    return root ? events(root.get(), windowStart, windowEnd, fallbackUid, calendar, local, timeLimitMs)
+                : QList<CalendarEvent>();
+}
+
+QList<CalendarEvent> events(icalcomponent *vcalendar, const QDateTime &windowStart, const QDateTime &windowEnd,
+                            const QString &fallbackUid, const CalendarInfo &calendar, const QTimeZone &local,
+                            int timeLimitMs)
+{
+    QList<CalendarEvent> out;
+    if (!vcalendar || !windowStart.isValid() || !windowEnd.isValid())
         return out;
-    const QList<icalcomponent *> vevents = children(root.get(), ICAL_VEVENT_COMPONENT);
+    const QList<icalcomponent *> vevents = children(vcalendar, ICAL_VEVENT_COMPONENT);
     const QHash<QString, DateSet> overridden = overriddenStarts(vevents, fallbackUid, local);
     // The cap holds per UID: a file may repeat one event's master component many times.
     QHash<QString, int> keptPerUid;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QTimeZone>
 
@@ -17,6 +18,10 @@ namespace IcsCalendar {
 // An instant of a libical time: in its zone, as UTC, as local time when floating; a DATE is the
 // start of that day.
 std::optional<QDateTime> instant(const icaltimetype &t, const QTimeZone &local);
+// events() over a parsed calendar: its VEVENTs, with its VTIMEZONEs for the zones they name.
+QList<CalendarEvent> events(icalcomponent *vcalendar, const QDateTime &windowStart, const QDateTime &windowEnd,
+                            const QString &fallbackUid, const CalendarInfo &calendar, const QTimeZone &local,
+                            int timeLimitMs);
 // The fields of an event with the start and end of its first occurrence; none for a cancelled
 // event or one without a start.
 std::optional<CalendarEvent> eventFields(icalcomponent *vevent, const QString &fallbackUid,

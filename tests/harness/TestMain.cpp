@@ -50,6 +50,9 @@ extern "C" const char *__lsan_default_suppressions()
            // a thread of its own and ends that thread after the registry is let go, which can be
            // after the exit. (Seen only with slow unwinding: glib keeps no frame pointers.)
            "leak:e_dbus_object_manager_client_new_for_bus_sync\n"
+           // The same, for a server that starts after the registry was made: that thread's loop
+           // makes the server's objects as they appear.
+           "leak:g_initable_new\n"
            // Qt Quick's scene graph keeps the texture of an image it showed in its render
            // context's cache, which no public call empties; what hangs off it goes with it.
            "leak:QSGTexture::QSGTexture\n";

@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QMutex>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
+#include <QThreadPool>
 #include <QTimeZone>
 #include <QTimer>
 #include <QUuid>
@@ -66,80 +68,88 @@ icalcomponent *nativeOf(ICalComponent *c)
     return c ? static_cast<icalcomponent *>(i_cal_object_get_native(I_CAL_OBJECT(c))) : nullptr;
 }
 
-// Occurrences gathered from every calendar; instance callbacks may run on a library thread.
+// Occurrences gathered from every calendar, on the main thread.
 struct EventFetch
 {
-    QMutex mutex;
     QList<CalendarEvent> events;
-    QHash<QString, int> perEvent;
     int remaining = 0;
     bool finished = false;
     CalendarStore::EventsDone done;
 
-    void add(CalendarEvent e)
-    {
-        QMutexLocker lock(&mutex);
-        int &n = perEvent[e.calendar.identifier + QLatin1Char('\n') + e.identifier];
-        if (n >= IcsCalendar::maxOccurrences)
-            return;
-        ++n;
-        events.append(std::move(e));
-    }
-    // On the main thread: answers once, with what has arrived.
+    // Answers once, with what has arrived.
     void finish()
     {
-        QList<CalendarEvent> list;
-        {
-            QMutexLocker lock(&mutex);
-            if (finished)
-                return;
-            finished = true;
-            list = events;
-        }
+        if (finished)
+            return;
+        finished = true;
         if (done)
-            done(list);
+            done(events);
     }
-    void sourceDone(const std::shared_ptr<EventFetch> &self)
+    void sourceDone(const QList<CalendarEvent> &found)
     {
-        QMutexLocker lock(&mutex);
+        if (finished)
+            return;
+        events += found;
         if (--remaining == 0)
-            calendarAnswerLater([self] { self->finish(); });
+            finish();
     }
 };
 
-struct InstanceData
+void collectZoneNames(icalcomponent *c, QSet<QByteArray> &names)
 {
-    std::shared_ptr<EventFetch> fetch;
-    CalendarInfo calendar;
-    QTimeZone local;
-    std::function<void()> ended;
-};
-
-gboolean onInstance(ICalComponent *component, ICalTime *start, ICalTime *end, gpointer data, GCancellable *,
-                    GError **)
-{
-    auto *d = static_cast<InstanceData *>(data);
-    std::optional<CalendarEvent> e = IcsCalendar::eventFields(nativeOf(component), QString(), d->calendar, d->local);
-    if (!e)
-        return TRUE;
-    const auto *s = static_cast<const icaltimetype *>(i_cal_object_get_native(I_CAL_OBJECT(start)));
-    const auto *f = end ? static_cast<const icaltimetype *>(i_cal_object_get_native(I_CAL_OBJECT(end))) : nullptr;
-    const std::optional<QDateTime> from = s ? IcsCalendar::instant(*s, d->local) : std::nullopt;
-    if (!from)
-        return TRUE;
-    const std::optional<QDateTime> to = f ? IcsCalendar::instant(*f, d->local) : std::nullopt;
-    e->start = *from;
-    e->end = to && *to > *from ? *to : *from;
-    d->fetch->add(std::move(*e));
-    return TRUE;
+    for (icalproperty *p = icalcomponent_get_first_property(c, ICAL_ANY_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_ANY_PROPERTY)) {
+        if (icalparameter *tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER)) {
+            if (const char *name = icalparameter_get_tzid(tzid))
+                names.insert(QByteArray(name));
+        }
+    }
 }
 
-void onInstancesEnded(gpointer data)
+// One calendar's occurrences in [start, end), for a worker thread. The server hands out its
+// events as stored and they are expanded here with the bounds a file's get: the server's own
+// expansion follows a rule that never fires without end.
+QList<CalendarEvent> readEvents(ECalClient *client, GCancellable *cancel, const QDateTime &start,
+                                const QDateTime &end, const CalendarInfo &calendar)
 {
-    std::unique_ptr<InstanceData> d(static_cast<InstanceData *>(data));
-    if (d->ended)
-        d->ended();
-    d->fetch->sourceDone(d->fetch);
+    // Every event, not those the server finds in the window: finding them expands rules too.
+    GSList *stored = nullptr;
+    if (!e_cal_client_get_object_list_sync(client, "#t", &stored, cancel, nullptr))
+        return {};
+    icalcomponent *root = icalcomponent_new_vcalendar();
+    const auto freeRoot = qScopeGuard([root] { icalcomponent_free(root); });
+    QSet<QByteArray> zones;
+    const auto adopt = [&](icalcomponent *c) {
+        if (icalcomponent_isa(c) != ICAL_VEVENT_COMPONENT)
+            return;
+        icalcomponent *copy = icalcomponent_new_clone(c);
+        collectZoneNames(copy, zones);
+        icalcomponent_add_component(root, copy);
+    };
+    for (GSList *l = stored; l; l = l->next) {
+        icalcomponent *c = nativeOf(I_CAL_COMPONENT(l->data));
+        if (c && icalcomponent_isa(c) == ICAL_VCALENDAR_COMPONENT) {
+            for (icalcomponent *child = icalcomponent_get_first_component(c, ICAL_VEVENT_COMPONENT); child;
+                 child = icalcomponent_get_next_component(c, ICAL_VEVENT_COMPONENT))
+                adopt(child);
+        } else if (c) {
+            adopt(c);
+        }
+    }
+    g_slist_free_full(stored, g_object_unref);
+    // The zones the events name, as the server defines them (the client keeps them once fetched).
+    for (const QByteArray &name : std::as_const(zones)) {
+        ICalTimezone *zone = nullptr;
+        if (!e_cal_client_get_timezone_sync(client, name.constData(), &zone, cancel, nullptr) || !zone)
+            continue;
+        if (ICalComponent *vtimezone = i_cal_timezone_get_component(zone)) {
+            if (icalcomponent *native = nativeOf(vtimezone))
+                icalcomponent_add_component(root, icalcomponent_new_clone(native));
+            g_object_unref(vtimezone);
+        }
+    }
+    return IcsCalendar::events(root, start, end, QString(), calendar, QTimeZone::systemTimeZone(),
+                               IcsCalendar::expansionTimeLimitMs);
 }
 
 } // namespace
@@ -169,9 +179,18 @@ struct EdsCalendar::Private
     QSet<ECalClientView *> readyViews;
     QSet<GCancellable *> ops;
     QTimer settle;
+    // The watch on the registry's name, and whether its owner went away since.
+    guint nameWatch = 0, watchKey = 0;
+    bool serverGone = false;
+    // Reads and expands events; declared last, so it is waited for before anything it uses goes.
+    QThreadPool readers;
 
     ~Private()
     {
+        if (nameWatch) {
+            watchers().remove(watchKey);
+            g_bus_unwatch_name(nameWatch);
+        }
         for (GCancellable *c : std::as_const(ops))
             g_cancellable_cancel(c);
         for (auto *table : {&eventClients, &taskClients}) {
@@ -245,11 +264,12 @@ struct EdsCalendar::Private
             }
             d->probing = false;
             d->registry = found;
-            d->status = found ? Authorization::granted : Authorization::denied;
             if (found) {
                 d->watchRegistry();
+                d->watchName();
                 d->listSources();
             }
+            d->restate();
             if (d->changed)
                 d->changed();
             d->flushProbeWaiters();
@@ -263,11 +283,65 @@ struct EdsCalendar::Private
             calendarAnswerLater(w);
     }
 
+    // The library makes a registry even when nothing answers on the bus: the server is there
+    // when its registry lists sources (a running one always lists its own) and its name has not
+    // lost its owner since.
+    Authorization answered() const
+    {
+        if (!registry || serverGone)
+            return Authorization::denied;
+        GList *sources = e_source_registry_list_sources(registry, nullptr);
+        const bool any = sources != nullptr;
+        g_list_free_full(sources, g_object_unref);
+        return any ? Authorization::granted : Authorization::denied;
+    }
+    // Takes the server's answer now; true when it changed.
+    bool restate()
+    {
+        const Authorization was = status;
+        status = answered();
+        return status != was;
+    }
+
     static void onSourceEvent(ESourceRegistry *, ESource *, gpointer data)
     {
         auto *d = static_cast<Private *>(data);
         d->listSources();
+        // A server that starts later lists its sources one by one: it is taken at the first.
+        if (d->restate() && d->changed)
+            d->changed();
         d->settle.start();
+    }
+
+    // The stores watching the registry's name, by watch: GLib may still call a watch back after
+    // it is stopped.
+    static QHash<guint, std::weak_ptr<Private>> &watchers()
+    {
+        static QHash<guint, std::weak_ptr<Private>> table;
+        return table;
+    }
+    static void onOwner(guint watch, bool gone)
+    {
+        const auto d = watchers().value(watch).lock();
+        if (!d)
+            return;
+        d->serverGone = gone;
+        if (!gone)
+            d->listSources();
+        if (d->restate() && d->changed)
+            d->changed();
+    }
+    // The registry tells when a server starts, not when it stops: its sources stay listed.
+    void watchName()
+    {
+        static guint next = 0;
+        watchKey = ++next;
+        watchers().insert(watchKey, self);
+        nameWatch = g_bus_watch_name(
+            G_BUS_TYPE_SESSION, "org.gnome.evolution.dataserver.Sources5", G_BUS_NAME_WATCHER_FLAGS_NONE,
+            [](GDBusConnection *, const gchar *, const gchar *, gpointer key) { onOwner(GPOINTER_TO_UINT(key), false); },
+            [](GDBusConnection *, const gchar *, gpointer key) { onOwner(GPOINTER_TO_UINT(key), true); },
+            GUINT_TO_POINTER(watchKey), nullptr);
     }
 
     void watchRegistry()
@@ -454,20 +528,23 @@ void EdsCalendar::fetchEvents(const QDateTime &start, const QDateTime &end, Cale
     fetch->remaining = int(calendars.size());
     // Whatever has not answered by then is left out.
     QTimer::singleShot(d->limits.callMs + 1000, &d->context, [fetch] { fetch->finish(); });
-    const time_t from = time_t(start.toSecsSinceEpoch());
-    const time_t to = time_t(end.toSecsSinceEpoch());
     for (const CalendarInfo &info : calendars) {
-        d->withClient(info.identifier, EntityType::event, [this, fetch, info, from, to](ECalClient *client) {
+        d->withClient(info.identifier, EntityType::event, [this, fetch, info, start, end](ECalClient *client) {
             if (!client) {
-                fetch->sourceDone(fetch);
+                calendarAnswerLater([fetch] { fetch->sourceDone({}); });
                 return;
             }
             GCancellable *c = d->startOp(d->limits.callMs);
-            auto *data = new InstanceData{fetch, info, QTimeZone::systemTimeZone(), {}};
-            data->ended = [w = std::weak_ptr<Private>(d), c] {
-                calendarAnswerLater([w, c] { Private::endOp(w, c); });
-            };
-            e_cal_client_generate_instances(client, from, to, c, onInstance, data, onInstancesEnded);
+            // Held for the worker: the client may be let go meanwhile.
+            g_object_ref(client);
+            d->readers.start([w = std::weak_ptr<Private>(d), client, c, fetch, info, start, end] {
+                const QList<CalendarEvent> found = readEvents(client, c, start, end, info);
+                calendarAnswerLater([w, client, c, fetch, found] {
+                    g_object_unref(client);
+                    Private::endOp(w, c);
+                    fetch->sourceDone(found);
+                });
+            });
         });
     }
 }

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -10,7 +11,9 @@
 #include <memory>
 
 #include "Platform/Eds/EdsClientHeaders.h"
+#include "Platform/CalendarBackends.h"
 #include "Platform/EdsCalendarStore.h"
+#include "Platform/FolderCalendarStore.h"
 #include "harness/DataServerBus.h"
 
 // For this whole program: glib and the calendar server's libraries keep no frame pointers, so
@@ -24,6 +27,11 @@ namespace {
 
 using Authorization = CalendarStore::Authorization;
 using EntityType = CalendarStore::EntityType;
+
+QByteArray utc(const QDateTime &t)
+{
+    return t.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
+}
 
 // A real calendar server on a bus of its own (see DataServerBus).
 class EdsStoreTest : public ::testing::Test
@@ -111,8 +119,6 @@ protected:
             }
         }
     };
-
-    static QByteArray utc(const QDateTime &t) { return t.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1(); }
 
     static DataServerBus *server;
 };
@@ -217,6 +223,135 @@ TEST_F(EdsStoreTest, ReadsAddsCompletesAndFollowsTheServer)
     store.fetchEvents(from, from.addDays(8), [&](QList<CalendarEvent> list) { events = list; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.has_value(); }, 6000));
     EXPECT_EQ(events->size(), 4);
+}
+
+} // namespace
+
+namespace {
+
+// The server hands out a rule that never fires and one that never ends: both are expanded with
+// the bounds a file's rules get, and the read answers with the window's occurrences long before
+// the store's own time limit would end it.
+TEST_F(EdsStoreTest, RulesThatNeverFireOrNeverEndAreReadWithinABound)
+{
+    Seed seed;
+    ASSERT_TRUE(seed.open());
+    const QDateTime start(QDate::currentDate().addDays(1), QTime(9, 0), QTimeZone::utc());
+    const QByteArray dtstart = "DTSTART:" + utc(start) + "\r\nDTEND:" + utc(start.addSecs(600)) + "\r\n";
+    ASSERT_TRUE(seed.create(seed.events, "BEGIN:VEVENT\r\nUID:never-fires\r\nSUMMARY:Leap second\r\n" + dtstart
+                                             + "RRULE:FREQ=SECONDLY;BYMONTHDAY=30;BYMONTH=2\r\nEND:VEVENT\r\n"));
+    ASSERT_TRUE(seed.create(seed.events, "BEGIN:VEVENT\r\nUID:daily\r\nSUMMARY:Stretch\r\n" + dtstart
+                                             + "RRULE:FREQ=DAILY\r\nEND:VEVENT\r\n"));
+
+    EdsCalendarStore::Limits limits;
+    limits.callMs = 20000;
+    EdsCalendarStore store(limits);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.authorizationStatus(EntityType::event) == Authorization::granted; },
+                                5000));
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<QList<CalendarEvent>> events;
+    const QDateTime from = QDate::currentDate().startOfDay(QTimeZone::utc());
+    store.fetchEvents(from, from.addDays(8), [&](QList<CalendarEvent> list) { events = list; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.has_value(); }, 25000));
+    // Connecting included; a read held up by either rule ends only at the limit, 21 s.
+    EXPECT_LT(clock.elapsed(), 10000);
+    QList<QDateTime> daily;
+    for (const CalendarEvent &e : *events) {
+        EXPECT_NE(e.identifier, QStringLiteral("never-fires"));
+        if (e.identifier == QStringLiteral("daily"))
+            daily << e.start;
+    }
+    std::sort(daily.begin(), daily.end());
+    ASSERT_EQ(daily.size(), 7);
+    EXPECT_EQ(daily.first(), start);
+}
+
+// A desktop whose calendar server is not running, or comes and goes: the registry the client
+// library makes regardless is not taken for the server.
+class EdsServerComesAndGoes : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { server = new DataServerBus(DataServerBus::Start::byHand); }
+    static void TearDownTestSuite()
+    {
+        delete server;
+        server = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server->bus().isUp()) << server->bus().error().toStdString();
+        ASSERT_TRUE(folder.isValid());
+        QFile file(folder.filePath(QStringLiteral("standup.ics")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QDateTime noon(QDate::currentDate().addDays(1), QTime(12, 0), QTimeZone::utc());
+        file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:folder-standup\r\nSUMMARY:From the folder\r\n"
+                   "DTSTART:" + utc(noon) + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    }
+    void TearDown() override
+    {
+        chosen.reset();
+        server->stopRegistry();
+    }
+
+    // The choice "auto" between the server and the folder, as the bar makes it.
+    void choose()
+    {
+        EdsCalendarStore::Limits limits;
+        limits.registryMs = 5000;
+        limits.callMs = 3000;
+        limits.settleMs = 50;
+        chosen = std::make_unique<CalendarBackends>(
+            CalendarBackends::Choice::automatic, [limits] { return std::make_unique<EdsCalendarStore>(limits); },
+            [this] { return std::make_unique<FolderCalendarStore>(folder.path(), nullptr, 50); });
+    }
+    // Whether the bar's calendars are the server's (its built-in calendar) or the folder's (its
+    // one event), once settled.
+    bool servesFromServer(bool server)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                if (chosen->authorizationStatus(EntityType::event) != Authorization::granted)
+                    return false;
+                const bool listsServer = chosen->calendar(QStringLiteral("system-calendar")).has_value();
+                if (listsServer != server)
+                    return false;
+                std::optional<QList<CalendarEvent>> events;
+                const QDateTime from = QDate::currentDate().startOfDay();
+                chosen->fetchEvents(from, from.addDays(3), [&](QList<CalendarEvent> l) { events = l; });
+                if (!QTest::qWaitFor([&] { return events.has_value(); }, 5000))
+                    return false;
+                const bool fromFolder = std::any_of(events->begin(), events->end(), [](const CalendarEvent &e) {
+                    return e.identifier == QStringLiteral("folder-standup");
+                });
+                return fromFolder != server;
+            },
+            15000);
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<CalendarBackends> chosen;
+    static DataServerBus *server;
+};
+
+DataServerBus *EdsServerComesAndGoes::server = nullptr;
+
+TEST_F(EdsServerComesAndGoes, NoServerMeansTheFolderUntilOneStarts)
+{
+    choose();
+    EXPECT_TRUE(servesFromServer(false));
+    ASSERT_TRUE(server->startRegistry());
+    EXPECT_TRUE(servesFromServer(true));
+}
+
+TEST_F(EdsServerComesAndGoes, ARunningServerIsUsedUntilItStops)
+{
+    ASSERT_TRUE(server->startRegistry());
+    choose();
+    EXPECT_TRUE(servesFromServer(true));
+    server->stopRegistry();
+    EXPECT_TRUE(servesFromServer(false));
 }
 
 } // namespace
