@@ -88,7 +88,7 @@ Item {
                                     Text {
                                         id: loading
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: qsTr("Loading…")
+                                        text: row.modelData.note ?? ""
                                         color: panel.secondary
                                         font.pixelSize: WidgetEnvironment.Caption
                                     }
