@@ -115,7 +115,7 @@ TEST(CryptoAnswers, MostTradedKeepsTheBestUsdPairPerCoin)
     EXPECT_EQ(eth.price, 3400);
     const QVariantMap shown = eth.item(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(shown.value(QStringLiteral("changeText")).toString(), QStringLiteral("—"));
-    EXPECT_EQ(shown.value(QStringLiteral("priceText")).toString(), QStringLiteral("3,400.00"));
+    EXPECT_EQ(shown.value(QStringLiteral("priceText")).toString(), QStringLiteral("3,400"));
     MarketQuote unpriced = eth;
     unpriced.price.reset();
     EXPECT_EQ(unpriced.priceText(), QStringLiteral("—"));

@@ -113,6 +113,7 @@ TEST_F(StocksPanelTest, RowsFollowTheWatchListAndTheQuotes)
 // panel asks for one, as the tiles do, instead of loading for ever.
 TEST_F(StocksPanelTest, ASymbolWithoutAQuoteSaysWhy)
 {
+    prefs.setEnabledWidgets({WidgetKind::stocks});
     setKey(StocksService::account, std::nullopt);
     const auto note = [&] { return panel->rows().value(0).toMap().value(QStringLiteral("note")).toString(); };
     EXPECT_EQ(note(), QStringLiteral("Loading…"));
