@@ -89,6 +89,7 @@ Item {
                                         id: loading
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: row.modelData.note ?? ""
+                                        textFormat: Text.PlainText
                                         color: panel.secondary
                                         font.pixelSize: WidgetEnvironment.Caption
                                     }
