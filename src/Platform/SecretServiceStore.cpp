@@ -1,5 +1,10 @@
 #include "Platform/SecretServiceStore.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -12,6 +17,14 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcKeychain, "tamsel.keychain")
+
+const QString secretsName = QStringLiteral("org.freedesktop.secrets");
+
+QDBusMessage busCall(const QString &method)
+{
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), method);
+}
 
 } // namespace
 
@@ -48,15 +61,54 @@ SecretServiceStore &SecretServiceStore::shared()
     return *store;
 }
 
+void SecretServiceStore::canBeThere(std::function<void(bool)> answer)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        QTimer::singleShot(0, this, [answer] { answer(false); });
+        return;
+    }
+    const int limit = int(m_timeLimit.count());
+    auto *owner = new QDBusPendingCallWatcher(bus.asyncCall(busCall(QStringLiteral("NameHasOwner")) << secretsName, limit), this);
+    connect(owner, &QDBusPendingCallWatcher::finished, this, [this, bus, limit, answer](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusPendingReply<bool> owned = *w;
+        if (owned.isError() || owned.value()) {
+            answer(true);
+            return;
+        }
+        auto *startable = new QDBusPendingCallWatcher(bus.asyncCall(busCall(QStringLiteral("ListActivatableNames")), limit), this);
+        connect(startable, &QDBusPendingCallWatcher::finished, this, [answer](QDBusPendingCallWatcher *w) {
+            w->deleteLater();
+            const QDBusPendingReply<QStringList> names = *w;
+            answer(names.isError() || names.value().contains(secretsName));
+        });
+    });
+}
+
 void SecretServiceStore::read(const QString &service, const QString &account, ReadHandler handler)
 {
+    // A store that cannot be there is said to be absent at once, so that its users take it for
+    // no key now instead of asking again; a failure of one that can be there may pass.
+    QPointer<SecretServiceStore> self(this);
+    const std::function<void()> failed = [self, handler] {
+        if (!self) {
+            handler({Status::failed, {}});
+            return;
+        }
+        self->canBeThere([handler](bool there) { handler({there ? Status::failed : Status::absent, {}}); });
+    };
+    if (!QDBusConnection::sessionBus().isConnected()) {
+        failed();
+        return;
+    }
     run<QKeychain::ReadPasswordJob>(
         [service, account] {
             auto *job = new QKeychain::ReadPasswordJob(service);
             job->setKey(account);
             return job;
         },
-        [handler](QKeychain::ReadPasswordJob *j) {
+        [handler, failed](QKeychain::ReadPasswordJob *j) {
             switch (j->error()) {
             case QKeychain::NoError:
                 ReadFailures::succeeded(lcKeychain(), QStringLiteral("secret service"));
@@ -70,13 +122,13 @@ void SecretServiceStore::read(const QString &service, const QString &account, Re
                 // The error's number only: its text may quote what the service said.
                 ReadFailures::failed(lcKeychain(), QStringLiteral("secret service"),
                                      QStringLiteral("error %1").arg(int(j->error())));
-                handler({Status::failed, {}});
+                failed();
                 return;
             }
         },
-        [handler] {
+        [failed] {
             ReadFailures::failed(lcKeychain(), QStringLiteral("secret service"), QStringLiteral("no answer in time"));
-            handler({Status::failed, {}});
+            failed();
         });
 }
 

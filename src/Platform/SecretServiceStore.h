@@ -32,6 +32,10 @@ public:
 private:
     template <typename Job, typename OnFinished, typename OnUnanswered>
     void run(std::function<Job *()> make, OnFinished onFinished, OnUnanswered onUnanswered);
+    // Whether a secret service can be there: a session bus on which the service's name has an
+    // owner or can be started. Asked of the bus without blocking; an unclear answer counts as
+    // there, so that a slow store is never taken for a missing one.
+    void canBeThere(std::function<void(bool)> answer);
 
     std::chrono::milliseconds m_timeLimit;
     JobQueue m_jobs;

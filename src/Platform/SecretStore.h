@@ -10,14 +10,15 @@
 //
 // Every operation answers through its handler exactly once, later, on the calling thread's
 // event loop, and within a short time limit: a store that is missing, locked or not answering
-// gives `failed` rather than keeping anyone waiting. Nothing here logs or reports item data.
+// gives `failed` (or `absent`) rather than keeping anyone waiting. Nothing here logs or reports item data.
 class SecretStore
 {
 public:
     enum class Status {
         found,    // read: the item exists and `data` holds it; write/remove: done
         notFound, // read: there is no such item
-        failed,   // no store, refused, or no answer within the time limit
+        failed,   // refused, or no answer within the time limit: asking again may help
+        absent,   // no store can be there (no session bus, none running or startable on it)
     };
     struct ReadResult
     {

@@ -55,11 +55,13 @@ void Keychain::fetch(const QString &service, const QString &account,
 {
     QPointer<Keychain> self(this);
     m_store.read(service, account, [self, service, account, done](const SecretStore::ReadResult &r) {
+        // A store that cannot be there holds no key now; asking it again would only keep its
+        // users waiting. It is not remembered, as one may start later.
         const bool answered = r.status != SecretStore::Status::failed;
         const std::optional<QString> key =
             r.status == SecretStore::Status::found ? keyFromData(r.data) : std::nullopt;
         // A store that could not be asked says nothing about the item.
-        if (self && answered && service == Keychain::service)
+        if (self && answered && r.status != SecretStore::Status::absent && service == Keychain::service)
             self->m_cache.insert(account, key.value_or(QString()));
         done(answered, key);
     });

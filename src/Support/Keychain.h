@@ -34,14 +34,16 @@ public:
     using ReadHandler = std::function<void(const std::optional<QString> &key)>;
     // A read that also says whether the store answered at all: a store that is starting or
     // overloaded says nothing about the key, and a service should not act as if it were gone.
+    // A store that cannot be there (no session bus, no secret service) answers "no key" at once.
     struct Lookup
     {
         bool answered = false;
         std::optional<QString> key;
     };
     using LookupHandler = std::function<void(const Lookup &)>;
-    // How often a read is put to a store that cannot answer before it counts as no key, and the
-    // pause before each further attempt (the store's pause, three times longer each time).
+    // How often a read is put to a store that is there but cannot answer before it counts as
+    // no key, and the pause before each further attempt (the store's pause, three times longer
+    // each time).
     static constexpr int readAttempts = 4;
     static std::chrono::milliseconds pauseBefore(int attempt, std::chrono::milliseconds storePause);
     using SetHandler = std::function<void(bool stored)>;

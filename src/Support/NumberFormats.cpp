@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <unicode/currunit.h>
+#include <unicode/measunit.h>
 #include <unicode/numberformatter.h>
 
 #include "Support/DateFormats.h"
@@ -63,6 +64,18 @@ QString decimal(double amount, int maxFractionDigits, const QLocale &locale)
                                .precision(number::Precision::minMaxFraction(0, maxFractionDigits));
     const QString text = finish(formatter.formatDouble(amount, status), status);
     return text.isEmpty() ? QString::number(amount) : text;
+}
+
+QString signedPercent(double percent, int fractionDigits, const QLocale &locale)
+{
+    if (!std::isfinite(percent))
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    const auto formatter = number::NumberFormatter::withLocale(DateFormats::icuLocale(locale))
+                               .unit(icu::MeasureUnit::getPercent())
+                               .sign(UNUM_SIGN_ALWAYS)
+                               .precision(number::Precision::fixedFraction(fractionDigits));
+    return finish(formatter.formatDouble(percent, status), status);
 }
 
 } // namespace NumberFormats

@@ -21,4 +21,8 @@ std::optional<QString> currency(double amount, const QString &code,
 // A plain decimal number with up to `maxFractionDigits` digits: "1,234.5".
 QString decimal(double amount, int maxFractionDigits, const QLocale &locale = QLocale());
 
+// A percentage with its sign always shown and exactly `fractionDigits` digits: "+1.3%", "-0.0%"
+// in US English, "+1,3 %" in German. Empty for a value that is not finite.
+QString signedPercent(double percent, int fractionDigits, const QLocale &locale = QLocale());
+
 } // namespace NumberFormats

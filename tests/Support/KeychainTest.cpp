@@ -117,6 +117,24 @@ TEST_F(KeychainTest, AReadTheStoreCannotAnswerIsAskedAgain)
     EXPECT_EQ(keychain.cached(QStringLiteral("parcel")), std::nullopt) << "a store that never answered says nothing";
 }
 
+// A store that cannot be there (no session bus, no secret service) is no key at once: asking
+// it again would only keep a tile loading. A store started later is asked.
+TEST_F(KeychainTest, AStoreThatCannotBeThereIsNoKeyAtOnce)
+{
+    store.put(app, QStringLiteral("finnhub"), "k-1");
+    store.absent = true;
+    std::optional<Keychain::Lookup> found;
+    keychain.lookUp(QStringLiteral("finnhub"), nullptr, [&](const Keychain::Lookup &l) { found = l; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found.has_value(); }, 2000));
+    EXPECT_TRUE(found->answered);
+    EXPECT_EQ(found->key, std::nullopt);
+    EXPECT_EQ(store.readCount, 1);
+    EXPECT_EQ(keychain.cached(QStringLiteral("finnhub")), std::nullopt);
+
+    store.absent = false;
+    EXPECT_EQ(read(QStringLiteral("finnhub")), QStringLiteral("k-1"));
+}
+
 TEST_F(KeychainTest, AFailedWriteKeepsTheStoredKeyAndSaysSo)
 {
     store.put(app, QStringLiteral("openrouter"), "old-key");
@@ -231,7 +249,9 @@ protected:
 
     // Runs the probe (optionally next to an unlocked keyring daemon) and returns its output;
     // a child that overruns the limit is killed with everything it started.
-    QString runProbe(const QStringList &probeArgs, bool withDaemon, bool stopDaemon, int *exitCode)
+    // Without `withBus` the probe runs with no session bus at all.
+    QString runProbe(const QStringList &probeArgs, bool withDaemon, bool stopDaemon, int *exitCode,
+                     bool withBus = true)
     {
         const QString probe = QStringLiteral(TAMSEL_BUILD_DIR "/tests/secret_store_probe");
         QStringList args{QStringLiteral("--config-file=") + path("bus.conf"), QStringLiteral("--")};
@@ -266,7 +286,10 @@ protected:
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.setChildProcessModifier([] { ::setpgid(0, 0); });
-        process.start(QStringLiteral("dbus-run-session"), args);
+        if (withBus)
+            process.start(QStringLiteral("dbus-run-session"), args);
+        else
+            process.start(probe, probeArgs);
         if (!process.waitForStarted(5000)) {
             *exitCode = -1;
             return QStringLiteral("dbus-run-session did not start");
@@ -303,6 +326,20 @@ TEST_F(SecretServiceTest, WithoutASecretServiceNothingIsReadOrWrittenAndNothingH
     EXPECT_EQ(rc, 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("ok removal answers within the limit"))) << output.toStdString();
     EXPECT_FALSE(QDir(path("home")).exists(QStringLiteral(".local/share/keyrings")));
+}
+
+// A bus with no secret service on it, none that it can start, or no bus at all: a read says
+// so at once rather than fail and be asked again.
+TEST_F(SecretServiceTest, AStoreThatCannotBeThereIsSaidAtOnce)
+{
+    int rc = 0;
+    QString output = runProbe({QStringLiteral("absent"), QStringLiteral("1000")}, false, false, &rc);
+    EXPECT_EQ(rc, 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("ok no key at once"))) << output.toStdString();
+
+    output = runProbe({QStringLiteral("absent"), QStringLiteral("1000")}, false, false, &rc, false);
+    EXPECT_EQ(rc, 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("ok no key at once"))) << output.toStdString();
 }
 
 TEST_F(SecretServiceTest, ASecretServiceThatDoesNotAnswerIsGivenUp)

@@ -13,7 +13,9 @@ void FakeSecretStore::read(const QString &service, const QString &account, ReadH
 {
     ++readCount;
     QTimer::singleShot(0, this, [this, key = qMakePair(service, account), handler] {
-        if (!available || failReads > 0) {
+        if (absent) {
+            handler({Status::absent, {}});
+        } else if (!available || failReads > 0) {
             failReads = std::max(0, failReads - 1);
             handler({Status::failed, {}});
         } else if (m_items.contains(key))
@@ -28,7 +30,7 @@ void FakeSecretStore::write(const QString &service, const QString &account, cons
 {
     ++writeCount;
     QTimer::singleShot(0, this, [this, key = qMakePair(service, account), data, handler] {
-        const bool ok = available && !failWrites;
+        const bool ok = available && !absent && !failWrites;
         if (ok)
             m_items.insert(key, data);
         handler(ok);
@@ -39,7 +41,7 @@ void FakeSecretStore::remove(const QString &service, const QString &account, Wri
 {
     ++writeCount;
     QTimer::singleShot(0, this, [this, key = qMakePair(service, account), handler] {
-        const bool ok = available;
+        const bool ok = available && !absent;
         if (ok)
             m_items.remove(key);
         handler(ok);

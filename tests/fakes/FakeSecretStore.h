@@ -9,7 +9,8 @@
 #include "Platform/SecretStore.h"
 
 // An in-memory secret store. Answers arrive on the event loop in the order of the calls, like
-// the real store's; it can play a missing store or one whose writes fail.
+// the real store's; it can play a store that does not answer, one that cannot be there, or one
+// whose writes fail.
 class FakeSecretStore : public QObject, public SecretStore
 {
     Q_OBJECT
@@ -26,7 +27,8 @@ public:
     std::optional<QByteArray> item(const QString &service, const QString &account) const;
     qsizetype size() const { return m_items.size(); }
 
-    bool available = true;   // false: every call fails, as without a secret service
+    bool available = true;   // false: every call fails, as of a secret service that is slow
+    bool absent = false;     // every call fails and reads say no store can be there
     bool failWrites = false; // writes fail; reads and removals still work
     int failReads = 0;       // this many reads fail before the store answers again
     int writeCount = 0;      // writes and removals asked for

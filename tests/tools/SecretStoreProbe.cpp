@@ -5,6 +5,7 @@
 //   secret_store_probe wait                 until a secret service is on the bus (10 s at most)
 //   secret_store_probe keyring              read, write, replace, delete, migrate on a real keyring
 //   secret_store_probe unanswered <ms>      reads give nothing, writes fail, within the limit
+//   secret_store_probe absent <ms>          with no store that can be there: no key, at once
 //   secret_store_probe put                  stores the keys of standard input, one "account key"
 //                                           a line (the test world's; never on the command line)
 #include <QCoreApplication>
@@ -163,6 +164,20 @@ void unanswered(int limitMs)
     check(clock.elapsed() <= bound, "removal answers within the limit");
 }
 
+void absent(int limitMs)
+{
+    SecretServiceStore store{std::chrono::milliseconds(limitMs)};
+    check(rawRead(store, Keychain::service, QStringLiteral("finnhub")).status == SecretStore::Status::absent,
+          "the store says it cannot be there");
+    Keychain keychain(store);
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<Keychain::Lookup> found = await<Keychain::Lookup>(
+        [&](auto done) { keychain.lookUp(QStringLiteral("finnhub"), nullptr, done); });
+    // Within one limit, with none of the pauses before asking again.
+    check(found && found->answered && !found->key && clock.elapsed() < 2 * limitMs, "no key at once");
+}
+
 } // namespace
 
 // Jobs left pending by a silent service must not hold the exit up, so the probe leaves
@@ -200,6 +215,8 @@ int main(int argc, char **argv)
         keyring();
     else if (mode == QLatin1String("unanswered") && argc > 2)
         unanswered(std::atoi(argv[2]));
+    else if (mode == QLatin1String("absent") && argc > 2)
+        absent(std::atoi(argv[2]));
     else
         leave(2);
     leave(failures == 0 ? 0 : 1);

@@ -37,7 +37,10 @@ Item {
                     font.weight: Font.DemiBold
                     color: root.primary
                 }
+                // Without a sound server there is no volume to show or set.
                 Row {
+                    objectName: "volumeRow"
+                    visible: AudioOutputs.available
                     spacing: 4
                     SymbolIcon {
                         anchors.verticalCenter: parent.verticalCenter

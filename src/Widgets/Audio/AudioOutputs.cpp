@@ -95,9 +95,12 @@ void AudioOutputs::applySinks(const std::optional<PulseAudio::ServerInfo> &info,
         }
     }
     m_sinkNames = names;
-    if (devices != m_devices || current != m_current) {
+    // No server at all answers neither question; a server without outputs still answers.
+    const bool available = info.has_value() || sinks.has_value();
+    if (devices != m_devices || current != m_current || available != m_available) {
         m_devices = devices;
         m_current = current;
+        m_available = available;
         emit devicesChanged();
     }
     if (volume && double(*volume) != m_volume) {
@@ -188,6 +191,8 @@ QVariantList AudioOutputs::deviceEntries() const
 
 QString AudioOutputs::currentName() const
 {
+    if (!m_available)
+        return QCoreApplication::translate("AudioOutputs", "No sound server");
     for (const AudioDevice &device : m_devices) {
         if (m_current == device.id)
             return device.name;

@@ -31,8 +31,10 @@ class AudioOutputs : public Service, public SharedInstance<AudioOutputs>
     QML_SINGLETON
     // Each {id, name, symbol, shortName, current}.
     Q_PROPERTY(QVariantList devices READ deviceEntries NOTIFY devicesChanged)
-    // The current device's name, or "Output".
+    // The current device's name, or "Output"; "No sound server" once a read found none.
     Q_PROPERTY(QString currentName READ currentName NOTIFY devicesChanged)
+    // False once a read found no sound server, until one answers again.
+    Q_PROPERTY(bool available READ available NOTIFY devicesChanged)
     Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
     // Each {app, title, icon, volume}, Spotify first; only players that are playing.
     Q_PROPERTY(QVariantList players READ playerEntries NOTIFY appVolumesChanged)
@@ -51,6 +53,7 @@ public:
     QList<AudioDevice> devices() const { return m_devices; }
     std::optional<std::uint32_t> current() const { return m_current; }
     double volume() const { return m_volume; }
+    bool available() const { return m_available; }
     QMap<AppVolumes::App, double> appVolumes() const { return m_appVolumes; }
     // Whether the server's announcements are followed (only while the widget is on the bar).
     bool isWatching() const { return isRunning(); }
@@ -92,6 +95,7 @@ private:
     QList<AudioDevice> m_devices;
     QHash<std::uint32_t, QString> m_sinkNames;
     std::optional<std::uint32_t> m_current;
+    bool m_available = true;
     double m_volume = 50;
     QMap<AppVolumes::App, double> m_appVolumes;
     QMap<AppVolumes::App, QList<std::uint32_t>> m_streams;

@@ -9,7 +9,7 @@ ToolPanel {
     required property string hex
     required property ColorPickerModel picker
     property string copied: ""
-    readonly property bool valid: ColorPickerModel.isValid(hex)
+    readonly property bool valid: picker.isValid(hex)
 
     contentWidth: 320 - 2 * padding
 
@@ -23,23 +23,23 @@ ToolPanel {
             Layout.preferredHeight: 72
             radius: 10
             antialiasing: true
-            color: ColorPickerModel.colorFor(panel.hex)
+            color: panel.picker.colorFor(panel.hex)
             border.width: 1
             border.color: panel.WidgetEnvironment.separator
             Text {
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
                 anchors.margins: 10
-                text: panel.valid ? ColorPickerModel.formats(panel.hex)[0].value : ""
+                text: panel.valid ? panel.picker.formats(panel.hex)[0].value : ""
                 textFormat: Text.PlainText
-                color: ColorPickerModel.wantsDarkText(panel.hex) ? "black" : "white"
+                color: panel.picker.wantsDarkText(panel.hex) ? "black" : "white"
                 font.family: "monospace"
                 font.pixelSize: WidgetEnvironment.Title
                 font.weight: Font.DemiBold
             }
         }
         Repeater {
-            model: ColorPickerModel.formats(panel.hex)
+            model: panel.picker.formats(panel.hex)
             RowLayout {
                 id: format
                 required property var modelData

@@ -7,7 +7,8 @@ Tile {
     readonly property color primary: WidgetEnvironment.primary
     horizontalPadding: 12
 
-    ColorPickerModel { id: picker }
+    // Named so that no delegate property of the same name shadows it.
+    ColorPickerModel { id: pickerModel }
 
     Row {
         spacing: 8
@@ -20,7 +21,7 @@ Tile {
             radius: 17
             antialiasing: true
             color: tile.WidgetEnvironment.fill
-            opacity: picker.available ? 1 : 0.4
+            opacity: pickerModel.available ? 1 : 0.4
             AccentTinted { id: tint; fallback: tile.primary }
             SymbolIcon {
                 anchors.centerIn: parent
@@ -29,16 +30,16 @@ Tile {
                 color: tint.color
             }
             TapHandler {
-                enabled: picker.available
-                onTapped: picker.pick(dropper)
+                enabled: pickerModel.available
+                onTapped: pickerModel.pick(dropper)
             }
             HelpText {
-                text: picker.available ? qsTr("Pick a color anywhere on screen; its hex code is copied")
+                text: pickerModel.available ? qsTr("Pick a color anywhere on screen; its hex code is copied")
                                        : qsTr("Color picking isn't available on this desktop")
             }
         }
         Column {
-            visible: picker.history.length === 0
+            visible: pickerModel.history.length === 0
             anchors.verticalCenter: parent.verticalCenter
             spacing: 1
             Text {
@@ -55,12 +56,12 @@ Tile {
             }
         }
         Repeater {
-            model: picker.swatches
+            model: pickerModel.swatches
             ColorSwatch {
                 required property string modelData
                 anchors.verticalCenter: parent.verticalCenter
                 hex: modelData
-                picker: picker
+                picker: pickerModel
             }
         }
     }

@@ -23,7 +23,7 @@ Item {
         anchors.fill: parent
         radius: 6
         antialiasing: true
-        color: ColorPickerModel.colorFor(swatch.hex)
+        color: swatch.picker.colorFor(swatch.hex)
         border.width: 1
         border.color: Qt.alpha(swatch.primary, 0.2)
     }

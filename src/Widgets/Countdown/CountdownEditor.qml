@@ -23,7 +23,7 @@ DailyPanel {
             objectName: "titleField"
             Layout.fillWidth: true
             placeholderText: qsTr("What are you counting down to?")
-            text: CountdownPrefs.countdownTitle
+            text: editor.model.editorTitle
             onTextEdited: CountdownPrefs.countdownTitle = text
             Component.onCompleted: forceActiveFocus()
         }

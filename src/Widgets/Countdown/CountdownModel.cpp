@@ -4,32 +4,14 @@
 #include "Support/Demo.h"
 #include "Widgets/Countdown/CountdownPrefs.h"
 
-namespace {
-
-// Shown in the sample-data mode while no countdown is stored.
-struct SampleCountdown
-{
-    QString title;
-    QDateTime date;
-};
-
-std::optional<SampleCountdown> sampleCountdown()
-{
-    if (!Demo::isOn())
-        return std::nullopt;
-    static const QDateTime date = QDateTime(QDate::currentDate().addDays(23), QTime(9, 0));
-    return SampleCountdown{CountdownModel::tr("Summer holiday"), date};
-}
-
-} // namespace
-
 CountdownModel::CountdownModel(QObject *parent)
-    : CountdownModel(&ClockTicker::shared(), QTimeZone::systemTimeZone(), parent)
+    : CountdownModel(&ClockTicker::shared(), QTimeZone::systemTimeZone(), Demo::isOn(), parent)
 {
 }
 
-CountdownModel::CountdownModel(ClockTicker *ticker, const QTimeZone &zone, QObject *parent)
+CountdownModel::CountdownModel(ClockTicker *ticker, const QTimeZone &zone, bool samples, QObject *parent)
     : MinuteTickedModel(ticker, zone, parent)
+    , m_samples(samples)
 {
     CountdownPrefs &prefs = CountdownPrefs::shared();
     connect(&prefs, &CountdownPrefs::countdownDateChanged, this, &CountdownModel::refresh);
@@ -64,11 +46,29 @@ QDateTime CountdownModel::defaultPickerDate(const QDateTime &now, const QTimeZon
     return week.isValid() ? week : now;
 }
 
+std::optional<CountdownModel::Sample> CountdownModel::sample() const
+{
+    if (!m_samples || CountdownPrefs::shared().countdownDate())
+        return std::nullopt;
+    static const QDateTime date = QDateTime(QDate::currentDate().addDays(23), QTime(9, 0));
+    return Sample{tr("Summer holiday"), date};
+}
+
+// The editor shows what the tile shows, so in the sample-data mode it opens on the sample.
 QDateTime CountdownModel::pickerDate() const
 {
     if (const auto stored = CountdownPrefs::shared().countdownDate())
         return *stored;
+    if (const auto shown = sample())
+        return shown->date;
     return defaultPickerDate(now(), zone());
+}
+
+QString CountdownModel::editorTitle() const
+{
+    if (const auto shown = sample())
+        return shown->title;
+    return CountdownPrefs::shared().countdownTitle();
 }
 
 void CountdownModel::setDate(const QDateTime &date)
@@ -89,11 +89,9 @@ void CountdownModel::refresh()
     const CountdownPrefs &prefs = CountdownPrefs::shared();
     std::optional<QDateTime> target = prefs.countdownDate();
     QString title = prefs.countdownTitle();
-    if (!target) {
-        if (const auto sample = sampleCountdown()) {
-            target = sample->date;
-            title = sample->title;
-        }
+    if (const auto shown = sample()) {
+        target = shown->date;
+        title = shown->title;
     }
     m_target = target;
     if (target) {

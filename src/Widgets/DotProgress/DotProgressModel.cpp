@@ -56,12 +56,13 @@ QString percent(double fraction)
 } // namespace
 
 DotProgressModel::DotProgressModel(QObject *parent)
-    : DotProgressModel(&ClockTicker::shared(), QTimeZone::systemTimeZone(), parent)
+    : DotProgressModel(&ClockTicker::shared(), QTimeZone::systemTimeZone(), Demo::isOn(), parent)
 {
 }
 
-DotProgressModel::DotProgressModel(ClockTicker *ticker, const QTimeZone &zone, QObject *parent)
+DotProgressModel::DotProgressModel(ClockTicker *ticker, const QTimeZone &zone, bool samples, QObject *parent)
     : MinuteTickedModel(ticker, zone, parent)
+    , m_samples(samples)
 {
     connect(&DotProgressPrefs::shared(), &DotProgressPrefs::birthdayChanged, this, [this] {
         refresh();
@@ -174,10 +175,19 @@ QString DotProgressModel::percentText() const
     return m_info ? percent(m_info->fraction) : QString();
 }
 
+std::optional<QDateTime> DotProgressModel::shownBirthday() const
+{
+    std::optional<QDateTime> birthday = DotProgressPrefs::shared().birthday();
+    if (!birthday && m_samples)
+        birthday = Demo::birthday();
+    return birthday;
+}
+
+// The editor opens on the birthday the tile counts from, the sample's too.
 QDateTime DotProgressModel::birthdayPickerDate() const
 {
-    if (const auto stored = DotProgressPrefs::shared().birthday())
-        return *stored;
+    if (const auto shown = shownBirthday())
+        return *shown;
     return QDate(1990, 1, 1).startOfDay(zone());
 }
 
@@ -197,10 +207,7 @@ void DotProgressModel::refresh()
 {
     std::optional<DotProgressInfo> info;
     if (m_period == QLatin1String("yourYear")) {
-        std::optional<QDateTime> birthday = DotProgressPrefs::shared().birthday();
-        if (!birthday && Demo::isOn())
-            birthday = Demo::birthday();
-        if (birthday)
+        if (const std::optional<QDateTime> birthday = shownBirthday())
             info = yourYear(*birthday, now(), zone());
     } else if (m_period == QLatin1String("month")) {
         info = progress(Period::month, now(), zone());

@@ -42,14 +42,16 @@ class DotProgressModel : public MinuteTickedModel
     Q_PROPERTY(double spacing READ spacing NOTIFY changed)
     Q_PROPERTY(QString percentText READ percentText NOTIFY changed)
     Q_PROPERTY(QString help READ help NOTIFY changed)
-    // The birthday editor's date: the stored birthday, else 1 January 1990.
+    // The birthday editor's date: the stored birthday, else the sample's in the sample-data
+    // mode, else 1 January 1990.
     Q_PROPERTY(QDateTime birthdayPickerDate READ birthdayPickerDate NOTIFY changed)
 
 public:
     enum class Period { year, month, day };
 
     explicit DotProgressModel(QObject *parent = nullptr);
-    DotProgressModel(ClockTicker *ticker, const QTimeZone &zone, QObject *parent = nullptr);
+    // For tests: a ticker of their own, a time zone and whether the sample-data mode is on.
+    DotProgressModel(ClockTicker *ticker, const QTimeZone &zone, bool samples, QObject *parent = nullptr);
 
     static DotProgressInfo progress(Period period, const QDateTime &at,
                                     const QTimeZone &zone = QTimeZone::systemTimeZone());
@@ -78,7 +80,10 @@ signals:
 
 private:
     void refresh() override;
+    // The stored birthday, else the sample's in the sample-data mode.
+    std::optional<QDateTime> shownBirthday() const;
 
+    bool m_samples;
     QString m_period = QStringLiteral("year");
     std::optional<DotProgressInfo> m_info;
 };

@@ -31,9 +31,10 @@ std::optional<QJsonArray> envelopeData(const QByteArray &body)
     return data.toArray();
 }
 
-double decimalOrZero(const std::optional<QString> &text)
+// Nothing when absent or unreadable: a figure the source did not give is not known.
+std::optional<double> decimal(const std::optional<QString> &text)
 {
-    return text ? StrictNumber::parseDecimal(*text).value_or(0) : 0;
+    return text ? StrictNumber::parseDecimal(*text) : std::nullopt;
 }
 
 } // namespace
@@ -152,8 +153,9 @@ MarketQuote quoteFor(const Candidate &candidate, const QList<double> &history)
     MarketQuote quote;
     quote.symbol = candidate.base;
     quote.name = QString(candidate.ticker.instrument).replace(QLatin1Char('_'), QLatin1Char('/'));
-    quote.price = decimalOrZero(candidate.ticker.lastPrice);
-    quote.changePercent = decimalOrZero(candidate.ticker.change) * 100;
+    quote.price = decimal(candidate.ticker.lastPrice);
+    if (const std::optional<double> change = decimal(candidate.ticker.change))
+        quote.changePercent = *change * 100;
     quote.currency = QStringLiteral("USD"); // also for pairs quoted in USDT
     quote.history = history;
     return quote;
@@ -182,8 +184,8 @@ QList<MarketQuote> marketCapTop(const QList<GeckoCoin> &coins)
         MarketQuote quote;
         quote.symbol = symbol;
         quote.name = coin.name;
-        quote.price = coin.currentPrice.value_or(0);
-        quote.changePercent = coin.change24h.value_or(0);
+        quote.price = coin.currentPrice;
+        quote.changePercent = coin.change24h;
         quote.currency = QStringLiteral("USD");
         if (coin.sparkline)
             quote.history = coin.sparkline->mid(std::max<qsizetype>(0, coin.sparkline->size() - historyPoints));

@@ -5,10 +5,14 @@
 
 #include <cmath>
 
+#include "Support/NumberFormats.h"
+
 QString MarketQuote::priceText(const QLocale &locale) const
 {
-    const int digits = price < 1 ? 4 : price < 1000 ? 2 : 0;
-    return locale.toString(price, 'f', digits);
+    if (!price || !std::isfinite(*price))
+        return QStringLiteral("—");
+    const int digits = *price < 1 ? 4 : *price < 1000 ? 2 : 0;
+    return locale.toString(*price, 'f', digits);
 }
 
 QVariantMap MarketQuote::item(const QLocale &locale) const
@@ -26,8 +30,9 @@ QVariantMap MarketQuote::item(const QLocale &locale) const
         {QStringLiteral("priceLine"),
          QCoreApplication::translate("MarketQuote", "%1 %2").arg(price, currency)},
         {QStringLiteral("currency"), currency},
-        {QStringLiteral("changeText"), MarketRules::changeText(changePercent)},
-        {QStringLiteral("changeColor"), MarketRules::changeColor(changePercent)},
+        {QStringLiteral("changeText"), MarketRules::changeText(changePercent, locale)},
+        {QStringLiteral("changeColor"),
+         changePercent ? MarketRules::changeColor(*changePercent) : MarketRules::unknownColor()},
         {QStringLiteral("history"), points},
     };
 }
@@ -41,12 +46,11 @@ QVariantMap StockMatch::item() const
 
 namespace MarketRules {
 
-QString changeText(double percent)
+QString changeText(std::optional<double> percent, const QLocale &locale)
 {
-    if (!std::isfinite(percent))
+    if (!percent || !std::isfinite(*percent))
         return QStringLiteral("—");
-    // QString::asprintf formats in the C locale, whatever the process locale is.
-    return QString::asprintf("%+.1f%%", percent);
+    return NumberFormats::signedPercent(*percent, 1, locale);
 }
 
 bool isGain(double percent)
@@ -62,6 +66,11 @@ QColor green()
 QColor red()
 {
     return QColor(0xFF, 0x3B, 0x30);
+}
+
+QColor unknownColor()
+{
+    return QColor(0x8E, 0x8E, 0x93);
 }
 
 QColor changeColor(double percent)

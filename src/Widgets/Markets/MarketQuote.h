@@ -6,20 +6,22 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
+
 // One quote with its sparkline history, as both market services publish it.
 struct MarketQuote
 {
     QString symbol;   // as shown: the upper-case stock symbol, the coin's symbol
     QString name;     // company or coin name; the symbol when none is known
-    double price = 0;
-    double changePercent = 0; // 1.5 means +1.5 %
+    std::optional<double> price;         // none: not known
+    std::optional<double> changePercent; // 1.5 means +1.5 %; none: not known
     QString currency;
     QList<double> history;    // oldest first
 
     bool operator==(const MarketQuote &) const = default;
 
     // The price with 4 fraction digits below 1, 2 below 1000 and none above, with the locale's
-    // separators and no currency sign.
+    // separators and no currency sign; "—" when the price is not known.
     QString priceText(const QLocale &locale = QLocale()) const;
 
     // What the tiles, lists and rows bind to: {symbol, tileSymbol, name, priceText, priceLine,
@@ -30,11 +32,14 @@ struct MarketQuote
 // The display rules shared by the market tiles, lists and rows.
 namespace MarketRules {
 
-// Always signed, one decimal, "." whatever the locale: "+1.3%", "-0.0%".
-QString changeText(double percent);
+// Always signed, one decimal, written the locale's way: "+1.3%", "-0.0%" in US English,
+// "+1,3 %" in German; "—" for a change that is not known or not a number.
+QString changeText(std::optional<double> percent, const QLocale &locale = QLocale());
 // Green at 0 and above; red below 0 and for a change that is not a number.
 bool isGain(double percent);
 QColor changeColor(double percent);
+// The colour of a change that is not known.
+QColor unknownColor();
 // An index symbol shows without its "^" on the tiles.
 QString tileSymbol(const QString &symbol);
 

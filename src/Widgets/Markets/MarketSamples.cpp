@@ -77,8 +77,8 @@ MarketQuote stock(const QString &symbol)
         quote.price = 20 + (h % 48000) / 100.0;                   // 20.00 … 499.99
         quote.changePercent = (int((h >> 16) % 601) - 300) / 100.0; // -3.00 … +3.00
     }
-    quote.history = walk(symbol, quote.price, quote.changePercent, 48);
-    quote.history.last() = quote.price;
+    quote.history = walk(symbol, *quote.price, *quote.changePercent, 48);
+    quote.history.last() = *quote.price;
     return quote;
 }
 

@@ -65,7 +65,7 @@ QVariantList StockSymbolsModel::pages() const
                         continue;
                     slot.insert(QStringLiteral("price"), quote.priceText());
                     slot.insert(QStringLiteral("change"), MarketRules::changeText(quote.changePercent));
-                    slot.insert(QStringLiteral("gain"), MarketRules::isGain(quote.changePercent));
+                    slot.insert(QStringLiteral("gain"), quote.changePercent && MarketRules::isGain(*quote.changePercent));
                     break;
                 }
             }

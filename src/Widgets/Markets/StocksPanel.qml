@@ -88,7 +88,8 @@ Item {
                                     Text {
                                         id: loading
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: qsTr("Loading…")
+                                        text: row.modelData.note ?? ""
+                                        textFormat: Text.PlainText
                                         color: panel.secondary
                                         font.pixelSize: WidgetEnvironment.Caption
                                     }

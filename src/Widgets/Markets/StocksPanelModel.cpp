@@ -20,11 +20,15 @@ StocksPanelModel::StocksPanelModel(MarketsPrefs *prefs, StocksService *service, 
 {
     connect(&m_prefs, &MarketsPrefs::stockSymbolsChanged, this, &StocksPanelModel::rowsChanged);
     connect(&m_service, &StocksService::quotesChanged, this, &StocksPanelModel::rowsChanged);
+    connect(&m_service, &StocksService::statusChanged, this, &StocksPanelModel::rowsChanged);
     connect(&m_search, &StockSearch::matchesChanged, this, &StocksPanelModel::matchesChanged);
 }
 
 QVariantList StocksPanelModel::rows() const
 {
+    // A symbol without a quote says why, as the tiles do: no key, no data, or still loading.
+    const QString status = m_service.status();
+    const QString note = status.isEmpty() ? tr("Loading…") : status;
     QVariantList rows;
     for (const QString &symbol : m_prefs.stockSymbolList()) {
         QVariantMap row{{QStringLiteral("symbol"), symbol}};
@@ -34,6 +38,8 @@ QVariantList StocksPanelModel::rows() const
                 break;
             }
         }
+        if (!row.contains(QStringLiteral("quote")))
+            row.insert(QStringLiteral("note"), note);
         rows.append(row);
     }
     return rows;

@@ -16,7 +16,8 @@ class StocksPanelModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    // Per watched symbol: {symbol, quote (a MarketQuote item, or undefined while none)}.
+    // Per watched symbol: {symbol, quote (a MarketQuote item)}, or {symbol, note} while it has
+    // none, the note saying why (the service's status, else "Loading…").
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     // {symbol, name, exchange}, without the symbols already watched.

@@ -229,8 +229,9 @@ QString SystemFormats::uptime(double seconds)
 
 QString SystemFormats::loadAverageText(const std::array<double, 3> &load)
 {
+    const QLocale locale;
     QStringList parts;
     for (double v : load)
-        parts.append(QString::number(std::isfinite(v) ? v : 0, 'f', 2));
+        parts.append(locale.toString(std::isfinite(v) ? v : 0, 'f', 2));
     return parts.join(QLatin1Char(' '));
 }

@@ -62,7 +62,7 @@ public:
 
     // Time since boot in at most two units, narrow ("3d 4h", "5h 12m"); "—" without a value.
     Q_INVOKABLE static QString uptime(double seconds);
-    // "%.2f" of each load average, joined by single spaces.
+    // Each load average with two decimals in the locale's way, joined by single spaces.
     static QString loadAverageText(const std::array<double, 3> &load);
 
 private:

@@ -1,3 +1,7 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -5,8 +9,10 @@
 
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
+#include "Support/QmlSupport.h"
 #include "Widgets/Audio/AudioOutputs.h"
 #include "fakes/FakePulseAudio.h"
+#include "harness/ItemTexts.h"
 #include "harness/TempConfig.h"
 
 using AppVolumes::App;
@@ -81,7 +87,7 @@ TEST_F(AudioOutputsTest, ListsDevicesTheCurrentOneAndItsVolume)
     EXPECT_EQ(outputs->volume(), 40);
 }
 
-TEST_F(AudioOutputsTest, NoServerEmptiesTheListAndKeepsTheVolume)
+TEST_F(AudioOutputsTest, NoServerEmptiesTheListKeepsTheVolumeAndSaysSo)
 {
     auto outputs = make();
     outputs->start();
@@ -92,7 +98,42 @@ TEST_F(AudioOutputsTest, NoServerEmptiesTheListAndKeepsTheVolume)
     EXPECT_TRUE(outputs->devices().isEmpty());
     EXPECT_FALSE(outputs->current());
     EXPECT_EQ(outputs->volume(), 70);
-    EXPECT_EQ(outputs->currentName(), QStringLiteral("Output"));
+    EXPECT_FALSE(outputs->available());
+    EXPECT_EQ(outputs->currentName(), QStringLiteral("No sound server"));
+
+    // The server back: its outputs and volume again.
+    audio.online = true;
+    outputs->refresh();
+    settle();
+    EXPECT_TRUE(outputs->available());
+    EXPECT_EQ(outputs->currentName(), QStringLiteral("AirPods Pro"));
+}
+
+// The tile on the shared service, as the bar shows it: without a server it says so and offers
+// no volume; with one, the device and its slider.
+TEST_F(AudioOutputsTest, TileSaysWhenThereIsNoSoundServer)
+{
+    PulseAudio::setShared(&audio);
+    const auto restore = qScopeGuard([] { PulseAudio::setShared(nullptr); });
+    QQmlEngine engine;
+    setUpQmlEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData("import Tamsel\nAudioOutputWidget {}", QUrl(QStringLiteral("qrc:/test/AudioOutput.qml")));
+    std::unique_ptr<QObject> tile(component.create());
+    ASSERT_TRUE(tile) << component.errorString().toStdString();
+    auto *item = qobject_cast<QQuickItem *>(tile.get());
+    QObject *volumeRow = tile->findChild<QObject *>(QStringLiteral("volumeRow"));
+    ASSERT_TRUE(volumeRow);
+
+    for (const bool online : {false, true}) {
+        audio.online = online;
+        AudioOutputs::shared().refresh();
+        const QString name = online ? QStringLiteral("AirPods Pro") : QStringLiteral("No sound server");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return itemTexts(item).contains(name); }, 2000))
+            << online << ": " << itemTexts(item).join(" | ").toStdString();
+        EXPECT_EQ(volumeRow->property("visible").toBool(), online);
+    }
+    settle();
 }
 
 TEST_F(AudioOutputsTest, VolumeShowsAtOnceAndIsSentAsAWholePercent)

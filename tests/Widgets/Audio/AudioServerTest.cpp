@@ -134,7 +134,8 @@ TEST_F(AudioServerTest, StoppedServerIsQuiet)
     outputs.refresh();
     mic.refresh();
     EXPECT_TRUE(QTest::qWaitFor([&] { return outputs.devices().isEmpty(); }, 5000));
-    EXPECT_EQ(outputs.currentName(), QStringLiteral("Output"));
+    EXPECT_EQ(outputs.currentName(), QStringLiteral("No sound server"));
+    EXPECT_FALSE(outputs.available());
     EXPECT_EQ(outputs.volume(), 20);
     EXPECT_TRUE(mic.muted()) << "keeps what it last showed";
     EXPECT_FALSE(mic.available());

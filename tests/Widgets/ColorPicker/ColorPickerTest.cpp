@@ -1,9 +1,13 @@
 #include <QLocale>
+#include <QQmlError>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "Bar/BarViewFixture.h"
+#include "Bar/PopoverHost.h"
 #include "Widgets/ColorPicker/ColorInfo.h"
 #include "Widgets/ColorPicker/ColorPickerModel.h"
 #include "Widgets/ColorPicker/ColorPickerPrefs.h"
@@ -142,6 +146,58 @@ TEST(ColorPicker, APickIsStoredCopiedAndOpened)
     sampler.available = false;
     picker.pick();
     EXPECT_EQ(sampler.picks, 2);
+}
+
+// The tile as the bar builds it: each swatch shows its colour, a click opens the colour's panel
+// and its copy buttons copy; all without a QML warning.
+TEST(ColorPicker, TileShowsPickedColoursAndTheirPanels)
+{
+    FreshPreferences prefs;
+    FakeColorSampler sampler;
+    FakeClipboardWriter clipboard;
+    ColorPickerPrefs::shared().setPickedColors({QStringLiteral("#336699"), QStringLiteral("#FF8000")});
+
+    QuickFixture quick;
+    QStringList warnings;
+    QObject::connect(&quick.engine, &QQmlEngine::warnings, [&](const QList<QQmlError> &errors) {
+        for (const QQmlError &e : errors)
+            warnings.append(e.toString());
+    });
+    const auto closePanels = qScopeGuard([] { PopoverHost::shared().closeAll(); });
+    QQuickItem *root = quick.load("Item { ColorPickerWidget { x: 300; y: 600 } }");
+    ASSERT_TRUE(root);
+
+    QList<QQuickItem *> swatches;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("ColorSwatch")))
+            swatches.append(item);
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(root);
+    ASSERT_EQ(swatches.size(), 2);
+    const QColor expected[] = {QColor(0x33, 0x66, 0x99), QColor(0xFF, 0x80, 0x00)};
+    for (int i = 0; i < 2; ++i) {
+        auto *fill = swatches[i]->childItems().value(0);
+        ASSERT_TRUE(fill);
+        EXPECT_EQ(fill->property("color").value<QColor>(), expected[i]) << i;
+    }
+
+    QQuickItem *swatch = swatches[0];
+    const QPointF centre = swatch->mapToScene(QPointF(swatch->width() / 2, swatch->height() / 2));
+    QTest::mouseClick(quick.window.get(), Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(quick.waitFor([&] { return PopoverHost::shared().isOpen(swatch); }));
+    QQuickWindow *panel = PopoverHost::shared().windowFor(swatch);
+    ASSERT_TRUE(panel);
+    quick.settle();
+    QQuickItem *copyRgb = QuickFixture::find(panel->contentItem(), QStringLiteral("copy-RGB"));
+    ASSERT_TRUE(copyRgb);
+    const QPointF button = copyRgb->mapToScene(QPointF(copyRgb->width() / 2, copyRgb->height() / 2));
+    QTest::mouseClick(panel, Qt::LeftButton, {}, button.toPoint());
+    EXPECT_TRUE(quick.waitFor([&] { return clipboard.copied == QStringList{QStringLiteral("rgb(51, 102, 153)")}; }))
+        << clipboard.copied.join(QLatin1Char(',')).toStdString();
+
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST(Countdown, TileFollowsTheStore)
     CountdownPrefs &prefs = CountdownPrefs::shared();
     QDateTime now = at(2026, 3, 10, 15, 30);
     ClockTicker ticker([&now] { return now; });
-    CountdownModel model(&ticker, berlin);
+    CountdownModel model(&ticker, berlin, false);
     EXPECT_FALSE(model.hasDate());
     EXPECT_EQ(model.pickerDate(), at(2026, 3, 17, 15, 30));
 
@@ -82,6 +82,30 @@ TEST(Countdown, TileFollowsTheStore)
     EXPECT_TRUE(prefs.countdownTitle().isEmpty());
     EXPECT_FALSE(model.hasDate());
     EXPECT_EQ(model.pickerDate(), at(2026, 3, 17, 18, 1));
+}
+
+// In the sample-data mode the tile shows the sample countdown until the user stores a date,
+// and the editor opens on what the tile shows.
+TEST(Countdown, EditorShowsTheSampleTheTileShows)
+{
+    TempConfig config;
+    CountdownPrefs &prefs = CountdownPrefs::shared();
+    QDateTime now = at(2026, 3, 10, 15, 30);
+    ClockTicker ticker([&now] { return now; });
+    CountdownModel model(&ticker, berlin, true);
+    EXPECT_TRUE(model.hasDate());
+    EXPECT_EQ(model.caption(), QStringLiteral("Summer holiday"));
+    EXPECT_EQ(model.editorTitle(), QStringLiteral("Summer holiday"));
+    EXPECT_EQ(model.pickerDate().time(), QTime(9, 0));
+    EXPECT_NE(model.pickerDate(), CountdownModel::defaultPickerDate(now, berlin));
+
+    // The user's own countdown replaces the sample in both.
+    prefs.setCountdownTitle(QStringLiteral("Launch"));
+    model.setDate(at(2026, 4, 1, 12, 0));
+    EXPECT_EQ(model.caption(), QStringLiteral("Launch"));
+    EXPECT_EQ(model.editorTitle(), QStringLiteral("Launch"));
+    EXPECT_EQ(model.pickerDate(), at(2026, 4, 1, 12, 0));
+    model.clear();
 }
 
 } // namespace

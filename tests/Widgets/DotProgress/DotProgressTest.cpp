@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Support/ClockTicker.h"
+#include "Support/Demo.h"
 #include "Widgets/DotProgress/DotProgressModel.h"
 #include "Widgets/DotProgress/DotProgressPrefs.h"
 #include "harness/TempConfig.h"
@@ -105,7 +106,7 @@ TEST_F(DotProgress, BirthdayEditing)
     prefs.setBirthday(std::nullopt);
     QDateTime now = at(2026, 5, 24, 12);
     ClockTicker ticker([&now] { return now; });
-    DotProgressModel model(&ticker, berlin);
+    DotProgressModel model(&ticker, berlin, false);
     model.setPeriod(QStringLiteral("yourYear"));
     EXPECT_FALSE(model.hasInfo());
     EXPECT_EQ(model.birthdayPickerDate(), at(1990, 1, 1));
@@ -119,6 +120,27 @@ TEST_F(DotProgress, BirthdayEditing)
     model.clearBirthday();
     EXPECT_FALSE(prefs.birthday());
     EXPECT_FALSE(model.hasInfo());
+}
+
+// In the sample-data mode the tile counts from the sample birthday and the editor opens on it;
+// a stored birthday wins over the sample in both.
+TEST_F(DotProgress, SampleBirthdayInTileAndEditor)
+{
+    TempConfig config;
+    DotProgressPrefs &prefs = DotProgressPrefs::shared();
+    prefs.setBirthday(std::nullopt);
+    QDateTime now = at(2026, 5, 24, 12);
+    ClockTicker ticker([&now] { return now; });
+    DotProgressModel model(&ticker, berlin, true);
+    model.setPeriod(QStringLiteral("yourYear"));
+    ASSERT_TRUE(Demo::birthday());
+    EXPECT_TRUE(model.hasInfo());
+    EXPECT_EQ(model.birthdayPickerDate(), *Demo::birthday());
+
+    model.setBirthday(at(1990, 5, 10));
+    EXPECT_EQ(model.birthdayPickerDate(), at(1990, 5, 10));
+    EXPECT_EQ(model.done(), 2);
+    prefs.setBirthday(std::nullopt);
 }
 
 } // namespace

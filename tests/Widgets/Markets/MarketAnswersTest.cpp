@@ -106,10 +106,20 @@ TEST(CryptoAnswers, MostTradedKeepsTheBestUsdPairPerCoin)
     const MarketQuote btc = CryptoAnswers::quoteFor(ranked[1], {1, 2});
     EXPECT_EQ(btc.symbol, QStringLiteral("BTC"));
     EXPECT_EQ(btc.name, QStringLiteral("BTC/USDT"));
-    EXPECT_DOUBLE_EQ(btc.changePercent, 1.23);
+    EXPECT_DOUBLE_EQ(btc.changePercent.value_or(0), 1.23);
+    EXPECT_EQ(btc.price, 64010);
     EXPECT_EQ(btc.currency, QStringLiteral("USD"));
+    // An absent "c" or "a" is not known, not zero: the lists show it as such.
     const MarketQuote eth = CryptoAnswers::quoteFor(ranked[0], {});
-    EXPECT_EQ(eth.changePercent, 0); // absent "c"
+    EXPECT_EQ(eth.changePercent, std::nullopt);
+    EXPECT_EQ(eth.price, 3400);
+    const QVariantMap shown = eth.item(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(shown.value(QStringLiteral("changeText")).toString(), QStringLiteral("—"));
+    EXPECT_EQ(shown.value(QStringLiteral("priceText")).toString(), QStringLiteral("3,400"));
+    MarketQuote unpriced = eth;
+    unpriced.price.reset();
+    EXPECT_EQ(unpriced.priceText(), QStringLiteral("—"));
+    EXPECT_EQ(unpriced.item().value(QStringLiteral("priceLine")).toString(), QStringLiteral("— USD"));
 
     // Only the first five.
     QByteArray many;
@@ -168,7 +178,9 @@ TEST(CryptoAnswers, MarketCapSkipsStablecoinsInAnyCase)
     EXPECT_EQ(quotes[0].history.first(), 144);
     EXPECT_EQ(quotes[0].changePercent, -2.5);
     EXPECT_EQ(quotes[1].history.size(), 10);
-    EXPECT_EQ(quotes[1].price, 0);
+    EXPECT_EQ(quotes[1].price, std::nullopt);
+    EXPECT_EQ(quotes[1].changePercent, std::nullopt);
+    EXPECT_EQ(quotes[2].price, std::nullopt); // null
     EXPECT_TRUE(quotes[2].history.isEmpty());
 
     for (const char *bad : {R"([{"symbol":"btc"}])", R"([{"symbol":"btc","name":"B","current_price":"1"}])",
@@ -209,11 +221,29 @@ TEST(MarketRules, PriceAndChangeTexts)
         {0, "+0.0%", true}, {-0.04, "-0.0%", false}, {1.26, "+1.3%", true}, {-1.26, "-1.3%", false},
         {NAN, "—", false},  {INFINITY, "—", true},
     };
-    QLocale::setDefault(de); // the change text ignores the locale
     for (const Change &c : changes) {
-        EXPECT_EQ(MarketRules::changeText(c.percent), QString::fromUtf8(c.text)) << c.percent;
+        EXPECT_EQ(MarketRules::changeText(c.percent, us), QString::fromUtf8(c.text)) << c.percent;
         EXPECT_EQ(MarketRules::changeColor(c.percent), c.gain ? MarketRules::green() : MarketRules::red())
             << c.percent;
+    }
+    EXPECT_EQ(MarketRules::changeText(std::nullopt, us), QStringLiteral("—"));
+    // The change is written the way of the chosen language, which is the default locale.
+    const struct
+    {
+        QLocale locale;
+        double percent;
+        const char *text;
+    } localized[] = {
+        {de, 1.26, "+1,3\u00A0%"},
+        {de, -0.04, "-0,0\u00A0%"},
+        {QLocale(QLocale::Turkish, QLocale::Turkey), 1.26, "+%1,3"},
+    };
+    for (const auto &c : localized) {
+        EXPECT_EQ(MarketRules::changeText(c.percent, c.locale), QString::fromUtf8(c.text)) << c.text;
+        QLocale::setDefault(c.locale);
+        MarketQuote quote;
+        quote.changePercent = c.percent;
+        EXPECT_EQ(quote.item().value(QStringLiteral("changeText")).toString(), QString::fromUtf8(c.text));
     }
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(MarketRules::tileSymbol(QStringLiteral("^GSPC")), QStringLiteral("GSPC"));

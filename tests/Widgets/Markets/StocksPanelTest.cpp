@@ -109,4 +109,18 @@ TEST_F(StocksPanelTest, RowsFollowTheWatchListAndTheQuotes)
     EXPECT_EQ(rows[0].toMap().value(QStringLiteral("symbol")).toString(), QStringLiteral("MSFT"));
 }
 
+// A symbol without a quote says why: while the first pass runs it is loading; without a key the
+// panel asks for one, as the tiles do, instead of loading for ever.
+TEST_F(StocksPanelTest, ASymbolWithoutAQuoteSaysWhy)
+{
+    prefs.setEnabledWidgets({WidgetKind::stocks});
+    setKey(StocksService::account, std::nullopt);
+    const auto note = [&] { return panel->rows().value(0).toMap().value(QStringLiteral("note")).toString(); };
+    EXPECT_EQ(note(), QStringLiteral("Loading…"));
+    QSignalSpy rowsChanged(panel.get(), &StocksPanelModel::rowsChanged);
+    service->refresh();
+    ASSERT_TRUE(waitFor([&] { return note() == QStringLiteral("Add your Finnhub key"); })) << note().toStdString();
+    EXPECT_GE(rowsChanged.size(), 1);
+}
+
 } // namespace

@@ -150,3 +150,10 @@ TEST(SystemFormats, UptimeAndLoad)
         EXPECT_EQ(SystemFormats::uptime(c.seconds), QString::fromUtf8(c.text)) << c.seconds;
     EXPECT_EQ(SystemFormats::loadAverageText({0.5, 1.234, 12}), QStringLiteral("0.50 1.23 12.00"));
 }
+
+// The load averages are written as the chosen language writes numbers.
+TEST(SystemFormats, LoadFollowsTheInterfaceLanguage)
+{
+    const InterfaceLanguage german(AppLanguage::german);
+    EXPECT_EQ(SystemFormats::loadAverageText({0.5, 1.234, 12}), QStringLiteral("0,50 1,23 12,00"));
+}
