@@ -7,6 +7,7 @@
 
 #include "harness/BarProgram.h"
 #include "harness/Eventually.h"
+#include "harness/StandInShortcutsPortal.h"
 #include "harness/SwaySession.h"
 
 namespace {
@@ -185,4 +186,40 @@ TEST(SingleBar, WithoutADisplayTheCommandsStillWork)
     EXPECT_EQ(runCapturing(bare, {QStringLiteral("--quit")}).code, 0);
     EXPECT_TRUE(first.waitForFinished(20000)) << "the running bar did not quit";
     stopBarProgram(first);
+}
+
+// On a Wayland session the keys come through the desktop's shortcuts portal: one that comes up
+// after the bar is used, and after it restarts (another process takes its name) the keys are
+// bound in the new one and its presses reach the bar.
+TEST(SingleBar, HotKeysFollowTheShortcutsPortalThroughARestart)
+{
+    BarWorld world;
+    ASSERT_EQ(world.problem(), "");
+    QProcessEnvironment env = world.environment();
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+
+    QProcess bar;
+    startBarProgram(bar, env);
+    ASSERT_TRUE(bar.waitForStarted(5000));
+    ASSERT_TRUE(eventually([&] { return visibleBars(world.server) == 1; }, 40000)) << "the bar never showed";
+
+    const auto bindsAndToggles = [&](StandInShortcutsPortal &portal, int barsAfter) {
+        if (!eventually([&] { return portal.bound.size() == 3; }, 20000))
+            return ::testing::AssertionFailure() << "the keys were not bound";
+        portal.activate(QStringLiteral("toggle-bar"));
+        if (!eventually([&] { return visibleBars(world.server) == barsAfter; }, 20000))
+            return ::testing::AssertionFailure() << "the press did not toggle the bar";
+        return ::testing::AssertionSuccess();
+    };
+    auto first = std::make_unique<StandInShortcutsPortal>(world.bus.connect(QStringLiteral("portal1")));
+    ASSERT_TRUE(first->isUp());
+    EXPECT_TRUE(bindsAndToggles(*first, 0)) << "portal that came up after the bar";
+    first.reset();
+    StandInShortcutsPortal second(world.bus.connect(QStringLiteral("portal2")));
+    ASSERT_TRUE(second.isUp());
+    EXPECT_TRUE(bindsAndToggles(second, 1)) << "portal after its restart";
+
+    EXPECT_EQ(runLater(env, {QStringLiteral("--quit")}), 0);
+    EXPECT_TRUE(bar.waitForFinished(20000));
+    stopBarProgram(bar);
 }
