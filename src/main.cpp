@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDBusConnection>
 #include <QQuickWindow>
@@ -5,6 +6,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "CommandLine.h"
 #include "Platform/AppId.h"
@@ -46,7 +48,16 @@ SingleInstance::Address instanceAddress()
     return {AppId::desktopId(), QStringLiteral("/app/tamsel/Tamsel"), AppId::desktopId()};
 }
 
-// A start that finds the bar running hands its action over; what it exits with then.
+// Whether Qt has a display to open: one chosen by hand, or an X11 display (a Wayland session
+// runs the bar through XWayland, see preferX11OnWayland()). Without one, the usage and the
+// hand-over to a running bar still work: they need no window.
+bool haveDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+// A start that finds the bar running hands its action over; what it exits with then, or -1
+// when nobody (any more) holds the name.
 int handOver(SingleInstance &instance, AppAction action)
 {
     const bool quitting = action == AppAction::Quit;
@@ -55,6 +66,9 @@ int handOver(SingleInstance &instance, AppAction action)
         return 0;
     case SingleInstance::Outcome::NoneRunning:
         return -1;
+    case SingleInstance::Outcome::Declined:
+        fprintf(stderr, "tamsel: %s\n", qPrintable(instance.reason()));
+        return 1;
     case SingleInstance::Outcome::Failed:
         break;
     }
@@ -66,17 +80,22 @@ int handOver(SingleInstance &instance, AppAction action)
 
 int main(int argc, char *argv[])
 {
+    const bool display = haveDisplay();
     preferX11OnWayland();
     preferSoftwareSceneGraph();
-    QGuiApplication app(argc, argv);
-    if (SnapshotHooks::listKindsIfAsked())
+    // The windowless application serves only the starts that end without a bar.
+    std::unique_ptr<QCoreApplication> app = display ? std::make_unique<QGuiApplication>(argc, argv)
+                                                    : std::make_unique<QCoreApplication>(argc, argv);
+    if (display && SnapshotHooks::listKindsIfAsked())
         return 0;
-    QGuiApplication::setApplicationName(QStringLiteral("Tamsel"));
-    QGuiApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
-    QGuiApplication::setDesktopFileName(AppId::desktopId());
-    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::setApplicationName(QStringLiteral("Tamsel"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tamsel.app"));
+    if (display) {
+        QGuiApplication::setDesktopFileName(AppId::desktopId());
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+    }
 
-    const CommandLine command = CommandLine::parse(QGuiApplication::arguments().mid(1));
+    const CommandLine command = CommandLine::parse(QCoreApplication::arguments().mid(1));
     if (!command.error.isEmpty()) {
         fprintf(stderr, "tamsel: %s\n%s", qPrintable(command.error), qPrintable(CommandLine::usage()));
         return 2;
@@ -91,10 +110,21 @@ int main(int argc, char *argv[])
         fprintf(stderr, "tamsel: could not write %s\n", qPrintable(LoginItem::applicationEntryPath()));
         return 1;
     }
-    // One bar per session: a later start hands its action to the running one and ends before
-    // any window exists. (Twice, should the running one end between the two steps.)
     SingleInstance instance(QDBusConnection::sessionBus(), instanceAddress(), InstanceMethods::all());
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    if (!display) {
+        // Nothing to claim: this start could not show the bar anyway.
+        if (const int rc = handOver(instance, command.action); rc >= 0)
+            return rc;
+        if (command.action == AppAction::Quit)
+            return 0;
+        fputs("tamsel: no bar is running, and there is no display to show one on (DISPLAY is not set)\n",
+              stderr);
+        return 1;
+    }
+    // One bar per session: a later start hands its action to the running one and ends before
+    // any window exists. A bar that is quitting gives its name up (or ends without answering):
+    // then this start waits for the name to be free and takes it.
+    for (int attempt = 0; attempt < 5; ++attempt) {
         if (instance.claim() != SingleInstance::Claim::Running)
             break;
         if (const int rc = handOver(instance, command.action); rc >= 0)
@@ -102,23 +132,36 @@ int main(int argc, char *argv[])
     }
     if (command.action == AppAction::Quit)
         return 0;
+    if (!instance.owns() && instance.claim() == SingleInstance::Claim::Running) {
+        fputs("tamsel: the running Tamsel did not answer\n", stderr);
+        return 1;
+    }
+    instance.refusal = [](const QString &method) {
+        const std::optional<AppAction> action = InstanceMethods::action(method);
+        return action ? AppActions::whyNothingOpens(*action) : QString();
+    };
     instance.onCall = [](const QString &method) {
         if (const std::optional<AppAction> action = InstanceMethods::action(method))
             AppActions::perform(*action);
     };
+    // Once quitting, a later start is no longer handed to this one but takes the name itself.
+    QObject::connect(app.get(), &QCoreApplication::aboutToQuit, &instance, &SingleInstance::release);
     QuitSignals::install();
 
     UserDefaults::standard();
     // Before the settings store and any view exist, so every text (the first profile's name
     // included) is made in the chosen language.
-    AppLanguages::installTranslators(app);
+    AppLanguages::installTranslators(*app);
     TamselApp tamsel(Preferences::shared());
     tamsel.launch();
     // The bar shows at start anyway; opening a panel is the one thing left to do.
-    if (command.action == AppAction::ShowQuickSend || command.action == AppAction::ShowAsk)
+    if (command.action == AppAction::ShowQuickSend || command.action == AppAction::ShowAsk) {
+        if (const QString why = AppActions::whyNothingOpens(command.action); !why.isEmpty())
+            fprintf(stderr, "tamsel: %s\n", qPrintable(why));
         QMetaObject::invokeMethod(
-            &app, [action = command.action] { AppActions::perform(action); }, Qt::QueuedConnection);
-    const int rc = QGuiApplication::exec();
+            app.get(), [action = command.action] { AppActions::perform(action); }, Qt::QueuedConnection);
+    }
+    const int rc = QCoreApplication::exec();
     UserDefaults::flushAll();
     return rc;
 }

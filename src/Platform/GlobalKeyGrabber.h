@@ -24,6 +24,14 @@ public:
         Portal,  // the desktop's global shortcuts portal
     };
 
+    // What the desktop made of the keys, where it decides (the portal may ask the user).
+    enum class Answer {
+        Pending,   // not asked yet, or no answer yet
+        Granted,   // the keys are set
+        Cancelled, // the user cancelled or refused the desktop's dialog
+        Failed,    // refused otherwise, or no answer in time
+    };
+
     using QObject::QObject;
     ~GlobalKeyGrabber() override = default;
 
@@ -40,6 +48,8 @@ public:
         Q_UNUSED(id) Q_UNUSED(name) Q_UNUSED(description)
     }
     virtual Route route() const { return Route::None; }
+    // Grabs that the desktop takes or refuses at once have nothing to wait for.
+    virtual Answer answer() const { return Answer::Granted; }
 
     // The desktop's grabber: the shortcuts portal on a Wayland session (grabs on its XWayland
     // display would only hear keys typed into other X11 windows), key grabs on an X11 session,
@@ -49,6 +59,8 @@ public:
 signals:
     // The route changed (the portal answered or turned out absent): earlier grabs may be void.
     void routeChanged();
+    // answer() changed. The grabs stand either way: nothing needs claiming again.
+    void answerChanged();
     // Once per press (held keys do not repeat), on the thread the grabber lives on.
     void pressed(quint32 id);
 };

@@ -4,6 +4,7 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QTimer>
 
@@ -51,15 +52,11 @@ PortalKeyGrabber::PortalKeyGrabber(const QDBusConnection &bus, const QString &ap
         m_route = Route::None;
         return;
     }
-    // A program outside a sandbox is known to the portal only by what it says; without an id
-    // some desktops refuse shortcuts. An older portal has no registry and says so: ignored.
-    if (!m_appId.isEmpty()) {
-        QDBusMessage hello = QDBusMessage::createMethodCall(
-            portal(), QLatin1String(portalPath), QStringLiteral("org.freedesktop.host.portal.Registry"),
-            QStringLiteral("Register"));
-        hello << m_appId << QVariantMap();
-        m_bus.send(hello);
-    }
+    // Watching before the first question, so that a portal coming up in between is not missed.
+    m_watcher = new QDBusServiceWatcher(portal(), m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &newOwner) { onOwnerChanged(newOwner); });
+    greet();
     // Started on the first call, so a portal that is only activatable counts as offered.
     askVersion();
 }
@@ -69,15 +66,31 @@ PortalKeyGrabber::~PortalKeyGrabber()
     closeSession();
 }
 
+// A program outside a sandbox is known to the portal only by what it says; without an id some
+// desktops refuse shortcuts. An older portal has no registry and says so: ignored.
+void PortalKeyGrabber::greet()
+{
+    if (m_appId.isEmpty())
+        return;
+    QDBusMessage hello = QDBusMessage::createMethodCall(
+        portal(), QLatin1String(portalPath), QStringLiteral("org.freedesktop.host.portal.Registry"),
+        QStringLiteral("Register"));
+    hello << m_appId << QVariantMap();
+    m_bus.send(hello);
+}
+
 void PortalKeyGrabber::askVersion()
 {
+    const quint64 asking = ++m_asking;
     QDBusMessage get = QDBusMessage::createMethodCall(portal(), QLatin1String(portalPath),
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     get << QLatin1String(shortcutsInterface) << QStringLiteral("version");
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(get), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, asking](QDBusPendingCallWatcher *w) {
         w->deleteLater();
+        if (asking != m_asking)
+            return;
         const QDBusPendingReply<QDBusVariant> version = *w;
         if (version.isError() || version.value().variant().toUInt() == 0) {
             setRoute(Route::None);
@@ -90,8 +103,10 @@ void PortalKeyGrabber::askVersion()
             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
         owner << portal();
         auto *ownerWatcher = new QDBusPendingCallWatcher(m_bus.asyncCall(owner), this);
-        connect(ownerWatcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *o) {
+        connect(ownerWatcher, &QDBusPendingCallWatcher::finished, this, [this, asking](QDBusPendingCallWatcher *o) {
             o->deleteLater();
+            if (asking != m_asking)
+                return;
             const QDBusPendingReply<QString> name = *o;
             if (name.isError() || name.value().isEmpty()) {
                 setRoute(Route::None);
@@ -106,12 +121,51 @@ void PortalKeyGrabber::askVersion()
     });
 }
 
+// The portal restarted, went away or came up: whatever the last one held is gone with it, and
+// the keys are bound again in the new one.
+void PortalKeyGrabber::onOwnerChanged(const QString &newOwner)
+{
+    if (!newOwner.isEmpty() && newOwner == m_portalOwner)
+        return;
+    forgetPortal();
+    // A new portal knows nothing of us yet.
+    if (!newOwner.isEmpty())
+        greet();
+    // Also when it went away: an activatable portal starts again on this question.
+    askVersion();
+}
+
+void PortalKeyGrabber::forgetPortal()
+{
+    if (!m_portalOwner.isEmpty())
+        m_bus.disconnect(portal(), QLatin1String(portalPath), QLatin1String(shortcutsInterface),
+                         QStringLiteral("Activated"), this, SLOT(onActivated(QDBusMessage)));
+    m_portalOwner.clear();
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
+        m_bus.disconnect(portal(), it.key(), requestInterface, QStringLiteral("Response"), this,
+                         SLOT(onResponse(QDBusMessage)));
+    m_pending.clear();
+    m_busy = false;
+    // No Close: the session went with the portal that held it.
+    m_session.clear();
+    m_askedSet.clear();
+    setAnswer(Answer::Pending);
+}
+
 void PortalKeyGrabber::setRoute(Route route)
 {
     if (m_route == route)
         return;
     m_route = route;
     emit routeChanged();
+}
+
+void PortalKeyGrabber::setAnswer(Answer answer)
+{
+    if (m_answer == answer)
+        return;
+    m_answer = answer;
+    emit answerChanged();
 }
 
 QString PortalKeyGrabber::trigger(QChar letter, Qt::KeyboardModifiers modifiers)
@@ -192,33 +246,42 @@ void PortalKeyGrabber::sync()
     if (m_route != Route::Portal || m_busy)
         return;
     const QList<PortalShortcut> want = wanted();
-    if (!m_session.isEmpty() && want == m_boundSet)
+    // Asked already: bound, or refused, which asking again at once would only repeat.
+    if (!want.isEmpty() && want == m_askedSet)
         return;
     // Other keys: a fresh session, as not every portal lets a session be bound twice.
     closeSession();
     if (want.isEmpty())
         return;
     m_busy = true;
+    m_askedSet = want;
+    setAnswer(Answer::Pending);
     const QString sessionToken = QStringLiteral("tamsel%1").arg(m_nextToken++);
+    const auto refused = [this](uint code) {
+        m_busy = false;
+        setAnswer(code == 1 ? Answer::Cancelled : Answer::Failed);
+        emit bindingFinished();
+        scheduleSync();
+    };
     request(QStringLiteral("CreateSession"), {QVariantMap{{QStringLiteral("session_handle_token"), sessionToken}}},
-            [this](uint code, const QVariantMap &results) {
+            m_sessionTimeout, [this, refused](uint code, const QVariantMap &results) {
                 const QString session = pathText(results.value(QStringLiteral("session_handle")));
                 if (code != 0 || session.isEmpty()) {
-                    m_busy = false;
-                    emit bindingFinished();
+                    refused(code == 0 ? 2 : code);
                     return;
                 }
                 m_session = session;
-                const QList<PortalShortcut> shortcuts = wanted();
+                const QList<PortalShortcut> shortcuts = m_askedSet;
                 request(QStringLiteral("BindShortcuts"),
                         {QVariant::fromValue(QDBusObjectPath(session)), QVariant::fromValue(shortcuts), QString(),
                          QVariantMap()},
-                        [this, shortcuts, session](uint bindCode, const QVariantMap &) {
-                            m_busy = false;
-                            if (m_session == session) {
-                                m_boundSet = shortcuts;
-                                m_bound = bindCode == 0;
+                        m_bindingTimeout, [this, refused](uint bindCode, const QVariantMap &) {
+                            if (bindCode != 0) {
+                                refused(bindCode);
+                                return;
                             }
+                            m_busy = false;
+                            setAnswer(Answer::Granted);
                             emit bindingFinished();
                             scheduleSync();
                         });
@@ -227,16 +290,16 @@ void PortalKeyGrabber::sync()
 
 void PortalKeyGrabber::closeSession()
 {
+    m_askedSet.clear();
     if (m_session.isEmpty())
         return;
     m_bus.send(QDBusMessage::createMethodCall(portal(), m_session, QStringLiteral("org.freedesktop.portal.Session"),
                                               QStringLiteral("Close")));
     m_session.clear();
-    m_boundSet.clear();
-    m_bound = false;
+    setAnswer(Answer::Pending);
 }
 
-void PortalKeyGrabber::request(const QString &method, QVariantList arguments,
+void PortalKeyGrabber::request(const QString &method, QVariantList arguments, std::chrono::milliseconds timeout,
                                std::function<void(uint, const QVariantMap &)> done)
 {
     const QString token = QStringLiteral("tamsel%1").arg(m_nextToken++);
@@ -247,9 +310,19 @@ void PortalKeyGrabber::request(const QString &method, QVariantList arguments,
     QString sender = m_bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     const QString expected = QLatin1String(portalPath) + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
-    m_pending.insert(expected, done);
+    const quint64 id = m_nextRequest++;
+    m_pending.insert(expected, {id, std::move(done)});
     m_bus.connect(portal(), expected, requestInterface, QStringLiteral("Response"), this,
                   SLOT(onResponse(QDBusMessage)));
+    // A portal that takes the call but never answers must not hold the keys back for good.
+    QTimer::singleShot(timeout, this, [this, id] {
+        for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
+            if (it->id == id) {
+                const QString path = it.key();
+                finishRequest(path, 2, {});
+                return;
+            }
+    });
 
     QDBusMessage call = QDBusMessage::createMethodCall(portal(), QLatin1String(portalPath),
                                                        QLatin1String(shortcutsInterface), method);
@@ -279,7 +352,7 @@ void PortalKeyGrabber::finishRequest(const QString &path, uint code, const QVari
 {
     m_bus.disconnect(portal(), path, requestInterface, QStringLiteral("Response"), this,
                      SLOT(onResponse(QDBusMessage)));
-    const std::function<void(uint, const QVariantMap &)> done = m_pending.take(path);
+    const std::function<void(uint, const QVariantMap &)> done = m_pending.take(path).done;
     if (done)
         done(code, results);
 }

@@ -15,6 +15,7 @@ namespace {
 
 const QString busService = QStringLiteral("org.freedesktop.DBus");
 const QString unknownMethod = QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod");
+const QString accessDenied = QStringLiteral("org.freedesktop.DBus.Error.AccessDenied");
 
 bool isStandardInterface(const QString &interface)
 {
@@ -76,10 +77,22 @@ SingleInstance::SingleInstance(const QDBusConnection &bus, Address address, QStr
 
 SingleInstance::~SingleInstance()
 {
-    if (m_owned)
-        m_bus.unregisterService(m_address.service);
+    release();
     if (m_registered)
         m_bus.unregisterObject(m_address.path);
+}
+
+QString SingleInstance::declinedError() const
+{
+    return m_address.interface + QStringLiteral(".Error.NothingToDo");
+}
+
+void SingleInstance::release()
+{
+    if (!m_owned)
+        return;
+    m_owned = false;
+    m_bus.unregisterService(m_address.service);
 }
 
 SingleInstance::Claim SingleInstance::claim()
@@ -124,18 +137,28 @@ SingleInstance::Outcome SingleInstance::call(const QString &method, bool waitFor
     const QDBusMessage reply = m_bus.call(
         QDBusMessage::createMethodCall(m_address.service, m_address.path, m_address.interface, method),
         QDBus::Block, timeoutMs);
+    bool failed = false;
+    m_reason.clear();
     if (reply.type() == QDBusMessage::ErrorMessage) {
         const QString error = reply.errorName();
+        if (error == declinedError()) {
+            m_reason = reply.errorMessage();
+            return Outcome::Declined;
+        }
         if (error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
             || error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
             return Outcome::NoneRunning;
-        // An instance that quits may be gone before its answer is out; its name going is the
-        // answer then.
-        if (!waitForRelease)
+        // Refused by the instance itself (another user's, or a method it does not know): its
+        // name going away would not change that.
+        if (error == accessDenied || error == unknownMethod)
             return Outcome::Failed;
-    }
-    if (!waitForRelease)
+        // Any other error may be an instance that is quitting: it refused because it is on its
+        // way out, or it was gone before its answer was out ("NoReply"). Its name going is the
+        // answer then.
+        failed = true;
+    } else if (!waitForRelease) {
         return Outcome::Done;
+    }
 
     const QDBusReply<bool> held = m_bus.interface()->isServiceRegistered(m_address.service);
     if (!released && held.isValid() && held.value()) {
@@ -144,7 +167,11 @@ SingleInstance::Outcome SingleInstance::call(const QString &method, bool waitFor
     } else {
         released = true;
     }
-    return released ? Outcome::Done : Outcome::Failed;
+    if (!released)
+        return Outcome::Failed;
+    // A quit was asked for and happened; anything else is still to be done, by whoever takes
+    // the name now.
+    return failed && !waitForRelease ? Outcome::NoneRunning : Outcome::Done;
 }
 
 void SingleInstance::accept(const QDBusMessage &message)
@@ -159,9 +186,20 @@ void SingleInstance::accept(const QDBusMessage &message)
         w->deleteLater();
         const QDBusPendingReply<uint> uid = *w;
         if (uid.isError() || uid.value() != uint(::getuid())) {
-            m_bus.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
-                                                QStringLiteral("Not this user's instance")));
+            m_bus.send(message.createErrorReply(accessDenied, QStringLiteral("Not this user's instance")));
             return;
+        }
+        // Given up meanwhile: the caller waits for the name to be free and takes it.
+        if (!m_owned) {
+            m_bus.send(message.createErrorReply(m_address.interface + QStringLiteral(".Error.Quitting"),
+                                                QStringLiteral("The instance is quitting")));
+            return;
+        }
+        if (refusal) {
+            if (const QString reason = refusal(message.member()); !reason.isEmpty()) {
+                m_bus.send(message.createErrorReply(declinedError(), reason));
+                return;
+            }
         }
         m_bus.send(message.createReply());
         // After the answer is on its way: quitting must not keep the caller waiting for it.

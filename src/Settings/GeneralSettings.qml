@@ -40,6 +40,10 @@ FormPage {
             objectName: "hotKeyRoute"
             visible: Preferences.hotKeysEnabled && text !== ""
             text: HotKeys.route === "portal" ? qsTr("Through the desktop's shortcuts portal")
+                : HotKeys.route === "portal-cancelled"
+                  ? qsTr("The desktop's shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.")
+                : HotKeys.route === "portal-failed"
+                  ? qsTr("The desktop's shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.")
                 : HotKeys.route === "x11" ? qsTr("Through X11 key grabs")
                 : HotKeys.route === "none"
                   ? qsTr("This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.")

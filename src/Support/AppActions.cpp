@@ -1,11 +1,16 @@
 #include "Support/AppActions.h"
 
+#include "Preferences.h"
 #include "Support/AppNotifications.h"
 #include "Support/BarVisibility.h"
+#include "Support/Notifier.h"
+#include "WidgetKind.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QTimer>
+
+#include <optional>
 
 namespace AppActions {
 
@@ -22,6 +27,30 @@ BarVisibility *barOrShared(BarVisibility *bar)
     return bar ? bar : BarVisibility::shared();
 }
 
+std::optional<WidgetKind> panelKind(AppAction action)
+{
+    switch (action) {
+    case AppAction::ShowQuickSend:
+        return WidgetKind::quick;
+    case AppAction::ShowAsk:
+        return WidgetKind::ask;
+    case AppAction::ShowBar:
+    case AppAction::ToggleBar:
+    case AppAction::Quit:
+        break;
+    }
+    return std::nullopt;
+}
+
+void openPanel(AppAction action, BarVisibility *bar)
+{
+    const WidgetKind kind = *panelKind(action);
+    // A key press has nobody to tell but the desktop.
+    if (const QString why = whyNothingOpens(action); !why.isEmpty())
+        Notifier::shared().post(QStringLiteral("tamsel-not-on-bar"), WidgetKinds::title(kind), why);
+    openWidget(kind, bar);
+}
+
 } // namespace
 
 void perform(AppAction action, BarVisibility *bar)
@@ -36,10 +65,8 @@ void perform(AppAction action, BarVisibility *bar)
             b->toggle();
         return;
     case AppAction::ShowQuickSend:
-        openWidget(WidgetKind::quick, bar);
-        return;
     case AppAction::ShowAsk:
-        openWidget(WidgetKind::ask, bar);
+        openPanel(action, bar);
         return;
     case AppAction::Quit:
         QCoreApplication::quit();
@@ -53,6 +80,17 @@ void openWidget(WidgetKind kind, BarVisibility *bar)
         b->show();
     QTimer::singleShot(openDelay, &AppNotifications::shared(),
                        [kind] { AppNotifications::shared().postOpenWidget(kind); });
+}
+
+QString whyNothingOpens(AppAction action)
+{
+    const std::optional<WidgetKind> kind = panelKind(action);
+    if (!kind || Preferences::shared().enabledWidgets().contains(*kind))
+        return {};
+    return QCoreApplication::translate("AppActions",
+                                       "%1 is not on the bar, so its panel cannot open. Add it to the bar in "
+                                       "Settings, under Widgets.")
+        .arg(WidgetKinds::title(*kind));
 }
 
 void setOpenSettings(std::function<void(const QString &page)> handler)

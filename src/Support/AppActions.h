@@ -18,8 +18,13 @@ namespace AppActions {
 // Gives the bar time to come forward before a tile is asked to open its panel.
 inline constexpr std::chrono::milliseconds openDelay{150};
 
-// `bar` null: whichever bar is registered as the shared one at the time.
+// `bar` null: whichever bar is registered as the shared one at the time. An action whose panel
+// cannot open (its tile is not on the bar) still shows the bar, and says why in a notification.
 void perform(AppAction action, BarVisibility *bar = nullptr);
+
+// Why the action would open nothing: a panel opens from its tile, and that tile is not on the
+// bar. Empty when the action can do its job.
+QString whyNothingOpens(AppAction action);
 
 // Shows the bar, then (after openDelay) asks the kind's tile to open its panel. Posted even before the bar exists; a tile that is not on the bar does not hear it.
 void openWidget(WidgetKind kind, BarVisibility *bar = nullptr);

@@ -94,6 +94,8 @@ void HotKeys::installHandler()
             update(true);
         emit routeChanged();
     });
+    // The desktop's answer changes what the settings page says, not which keys are claimed.
+    connect(m_grabber.get(), &GlobalKeyGrabber::answerChanged, this, &HotKeys::routeChanged);
 }
 
 QString HotKeys::route() const
@@ -106,6 +108,15 @@ QString HotKeys::route() const
     case GlobalKeyGrabber::Route::X11:
         return QStringLiteral("x11");
     case GlobalKeyGrabber::Route::Portal:
+        switch (m_grabber->answer()) {
+        case GlobalKeyGrabber::Answer::Cancelled:
+            return QStringLiteral("portal-cancelled");
+        case GlobalKeyGrabber::Answer::Failed:
+            return QStringLiteral("portal-failed");
+        case GlobalKeyGrabber::Answer::Pending:
+        case GlobalKeyGrabber::Answer::Granted:
+            break;
+        }
         return QStringLiteral("portal");
     case GlobalKeyGrabber::Route::None:
         break;

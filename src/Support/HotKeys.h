@@ -25,7 +25,9 @@ class HotKeys : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // How the keys reach the program: "portal" (the desktop's shortcuts portal), "x11" (key
+    // How the keys reach the program: "portal" (the desktop's shortcuts portal; "portal-cancelled"
+    // when the user cancelled or refused its dialog, "portal-failed" when it did not bind the
+    // keys or never answered), "x11" (key
     // grabs), "none" (neither: the desktop's own shortcut settings can run the command line),
     // "pending" (still asking the desktop), or empty before the keys were first switched on.
     Q_PROPERTY(QString route READ route NOTIFY routeChanged)

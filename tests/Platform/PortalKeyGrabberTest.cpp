@@ -107,3 +107,93 @@ TEST(PortalKeyGrabber, NoPortalMeansNoKeys)
     EXPECT_EQ(changed.size(), 1);
     EXPECT_FALSE(grabber.grab(1, QLatin1Char('l'), altSuper).has_value());
 }
+
+// The portal may come up after the bar, and may restart under it: each new portal gets the keys
+// bound in a session of its own, and from then on only its presses count.
+TEST(PortalKeyGrabber, BindsAgainInEachPortalThatTakesTheName)
+{
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
+    PortalKeyGrabber grabber(bus.connect(QStringLiteral("app")), QStringLiteral("app.tamsel.Tamsel"));
+    ASSERT_TRUE(eventually([&] { return grabber.route() == GlobalKeyGrabber::Route::None; }, 5000));
+    QSignalSpy pressed(&grabber, &GlobalKeyGrabber::pressed);
+
+    auto first = std::make_unique<StandInShortcutsPortal>(bus.connect(QStringLiteral("portal1")));
+    ASSERT_TRUE(first->isUp());
+    ASSERT_TRUE(eventually([&] { return grabber.route() == GlobalKeyGrabber::Route::Portal; }, 5000));
+    grabber.describe(1, QStringLiteral("toggle-bar"), QStringLiteral("Show or hide the bar"));
+    ASSERT_TRUE(grabber.grab(1, QLatin1Char('l'), altSuper));
+    ASSERT_TRUE(eventually([&] { return grabber.isBound(); }, 5000));
+    EXPECT_EQ(first->registeredIds, QStringList{QStringLiteral("app.tamsel.Tamsel")});
+    first->activate(QStringLiteral("toggle-bar"));
+    ASSERT_TRUE(eventually([&] { return pressed.size() == 1; }, 5000));
+
+    // The restart: the old portal lets go of the name and a new one takes it.
+    QDBusConnection oldConnection = bus.connect(QStringLiteral("portal1"));
+    const QString oldSession = first->session;
+    first.reset();
+    StandInShortcutsPortal second(bus.connect(QStringLiteral("portal2")));
+    ASSERT_TRUE(second.isUp());
+    ASSERT_TRUE(eventually([&] { return grabber.isBound() && second.sessionsCreated == 1; }, 5000));
+    EXPECT_EQ(grabber.route(), GlobalKeyGrabber::Route::Portal);
+    EXPECT_EQ(second.registeredIds, QStringList{QStringLiteral("app.tamsel.Tamsel")});
+    EXPECT_EQ(second.bound.value(0).id, QStringLiteral("toggle-bar"));
+    EXPECT_EQ(grabber.session(), second.session);
+
+    // The old portal's connection is still on the bus: a press it sends for the old session is
+    // not ours any more; the new portal's is.
+    QDBusMessage stale = QDBusMessage::createSignal(QLatin1String(StandInShortcutsPortal::root),
+                                                    QLatin1String(PortalKeyGrabber::shortcutsInterface),
+                                                    QStringLiteral("Activated"));
+    stale << QVariant::fromValue(QDBusObjectPath(oldSession)) << QStringLiteral("toggle-bar") << quint64(1)
+          << QVariantMap();
+    oldConnection.send(stale);
+    flush(oldConnection);
+    second.activate(QStringLiteral("toggle-bar"));
+    ASSERT_TRUE(eventually([&] { return pressed.size() >= 2; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(pressed.size(), 2);
+}
+
+// Whatever the portal does with a request, the grabber ends up knowing the answer, and asks
+// again when the keys are claimed anew.
+TEST(PortalKeyGrabber, EveryAnswerOrItsAbsenceEndsTheBinding)
+{
+    const struct
+    {
+        const char *name;
+        bool answerSessions;
+        uint bindCode;
+        GlobalKeyGrabber::Answer answer;
+    } cases[] = {
+        {"bound", true, 0, GlobalKeyGrabber::Answer::Granted},
+        {"dialog cancelled", true, 1, GlobalKeyGrabber::Answer::Cancelled},
+        {"refused", true, 2, GlobalKeyGrabber::Answer::Failed},
+        {"session never answered", false, 0, GlobalKeyGrabber::Answer::Failed},
+    };
+    for (const auto &c : cases) {
+        PrivateBus bus;
+        ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
+        StandInShortcutsPortal portal(bus.connect(QStringLiteral("portal")));
+        portal.answerSessions = c.answerSessions;
+        portal.bindCode = c.bindCode;
+        PortalKeyGrabber grabber(bus.connect(QStringLiteral("app")), {});
+        grabber.setAnswerTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
+        QSignalSpy finished(&grabber, &PortalKeyGrabber::bindingFinished);
+        const auto handle = grabber.grab(1, QLatin1Char('l'), altSuper);
+        ASSERT_TRUE(handle) << c.name;
+        ASSERT_TRUE(eventually([&] { return finished.size() == 1; }, 5000)) << c.name;
+        EXPECT_EQ(grabber.answer(), c.answer) << c.name;
+        // The same keys are not asked for again on their own...
+        QTest::qWait(400);
+        EXPECT_EQ(portal.sessionsCreated, 1) << c.name;
+        // ...but once given back and claimed again, they are.
+        portal.answerSessions = true;
+        portal.bindCode = 0;
+        grabber.release(*handle);
+        QTest::qWait(50);
+        ASSERT_TRUE(grabber.grab(1, QLatin1Char('l'), altSuper));
+        EXPECT_TRUE(eventually([&] { return grabber.isBound(); }, 5000)) << c.name;
+        EXPECT_EQ(portal.sessionsCreated, 2) << c.name;
+    }
+}

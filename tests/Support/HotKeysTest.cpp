@@ -3,8 +3,10 @@
 #include "Support/HotKeys.h"
 #include "Support/QmlSupport.h"
 
+#include "Preferences.h"
 #include "fakes/FakeBarVisibility.h"
 #include "fakes/FakeGlobalKeyGrabber.h"
+#include "fakes/FakeNotifier.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -34,6 +36,8 @@ struct HotKeysFixture : ::testing::Test
                  },
                  &bar};
     QSignalSpy opened{&AppNotifications::shared(), &AppNotifications::openWidget};
+    // A panel whose tile is not on the bar says so through the desktop's notifications.
+    FakeNotifier notifier;
 };
 
 } // namespace
@@ -90,6 +94,40 @@ TEST_F(HotKeysFixture, EachKeyDoesItsJobFromTheEventLoop)
         EXPECT_EQ(opened.at(0).at(0).toString(), QString::fromLatin1(c.kind));
     }
     EXPECT_EQ(bar.toggles, 1);
+}
+
+// A panel opens from its tile: with the tile not on the bar the key still shows the bar, and the
+// desktop's notification says why nothing else happens.
+TEST_F(HotKeysFixture, APanelWhoseTileIsNotOnTheBarSaysWhy)
+{
+    Preferences &prefs = Preferences::shared();
+    const QList<WidgetKind> before = prefs.enabledWidgets();
+    const auto restore = qScopeGuard([&] { prefs.setEnabledWidgets(before); });
+    keys.update(true);
+    const struct
+    {
+        QList<WidgetKind> onBar;
+        QChar letter;
+        bool told;
+    } cases[] = {
+        {{WidgetKind::ask}, 'm', true},
+        {{WidgetKind::ask}, 'i', false},
+        {{WidgetKind::quick}, 'm', false},
+        {{}, 'i', true},
+    };
+    for (const auto &c : cases) {
+        prefs.setEnabledWidgets(c.onBar);
+        notifier.posts.clear();
+        opened.clear();
+        const int showsBefore = bar.shows;
+        grabber->press(c.letter, altSuper);
+        EXPECT_TRUE(eventually([&] { return bar.shows == showsBefore + 1; }, 1000)) << c.letter.toLatin1();
+        // Asked anyway: a tile that is there after all still hears it.
+        EXPECT_TRUE(eventually([&] { return opened.size() == 1; }, 2000)) << c.letter.toLatin1();
+        ASSERT_EQ(notifier.posts.size(), c.told ? 1 : 0) << c.letter.toLatin1();
+        if (c.told)
+            EXPECT_TRUE(notifier.posts.first().body.contains(QStringLiteral("is not on the bar")));
+    }
 }
 
 TEST_F(HotKeysFixture, SwitchedOffKeysDoNothingEvenIfAPressArrives)
@@ -181,6 +219,33 @@ TEST_F(HotKeysFixture, KeysAreClaimedAgainWhenTheRouteIsKnown)
     grabber->setRoute(GlobalKeyGrabber::Route::X11);
     EXPECT_EQ(keys.registeredCount(), 0);
     EXPECT_TRUE(grabber->active.isEmpty());
+}
+
+// What the portal made of the keys is what the settings page says; it claims nothing anew, so
+// a refusal is not asked again behind the user's back.
+TEST_F(HotKeysFixture, ThePortalsAnswerIsWhatTheRouteSays)
+{
+    keys.update(true);
+    ASSERT_NE(grabber, nullptr);
+    grabber->setRoute(GlobalKeyGrabber::Route::Portal);
+    const int grabs = grabber->grabCalls;
+    QSignalSpy routes(&keys, &HotKeys::routeChanged);
+    const struct
+    {
+        GlobalKeyGrabber::Answer answer;
+        const char *route;
+    } cases[] = {
+        {GlobalKeyGrabber::Answer::Cancelled, "portal-cancelled"},
+        {GlobalKeyGrabber::Answer::Failed, "portal-failed"},
+        {GlobalKeyGrabber::Answer::Pending, "portal"},
+        {GlobalKeyGrabber::Answer::Granted, "portal"},
+    };
+    for (const auto &c : cases) {
+        grabber->setAnswer(c.answer);
+        EXPECT_EQ(keys.route(), QLatin1String(c.route));
+    }
+    EXPECT_EQ(routes.size(), 4);
+    EXPECT_EQ(grabber->grabCalls, grabs);
 }
 
 TEST(HotKeys, NoWayToGrabMeansNoKeysAndNoTrouble)

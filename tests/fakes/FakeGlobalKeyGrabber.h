@@ -26,6 +26,7 @@ public:
     void release(Handle handle) override;
     void describe(quint32 id, const QString &name, const QString &) override { names.insert(id, name); }
     Route route() const override { return m_route; }
+    Answer answer() const override { return m_answer; }
 
     // The names describe() gave each id.
     QMap<quint32, QString> names;
@@ -36,6 +37,12 @@ public:
         emit routeChanged();
     }
 
+    void setAnswer(Answer answer)
+    {
+        m_answer = answer;
+        emit answerChanged();
+    }
+
     // Presses the letter with the modifiers: reports the id of every grab that matches.
     void press(QChar letter, Qt::KeyboardModifiers modifiers);
     // A press that reports an id as it stands, grabbed or not (an event already on its way).
@@ -44,4 +51,5 @@ public:
 private:
     Handle m_next = 1;
     Route m_route = Route::X11;
+    Answer m_answer = Answer::Granted;
 };

@@ -12,7 +12,8 @@
 
 // The desktop's global shortcuts portal as a test needs it, on a connection of its own: it
 // answers the version, creates sessions, takes the shortcuts bound in them as they come, and
-// presses one on request (its Activated signal).
+// presses one on request (its Activated signal). It can also be made to misbehave as portals
+// do: take a session request and never answer it, or answer a binding with a refusal.
 class StandInShortcutsPortal final : public QDBusVirtualObject
 {
 public:
@@ -39,6 +40,10 @@ public:
     QStringList registeredIds;
     QStringList closedSessions;
     int sessionsCreated = 0;
+    // false: CreateSession returns its request but no Response ever follows.
+    bool answerSessions = true;
+    // The Response code to BindShortcuts: 0 bound, 1 the user cancelled, 2 refused otherwise.
+    uint bindCode = 0;
 
     // A press of the shortcut, as the desktop reports it.
     void activate(const QString &shortcut, const QString &inSession = {})
@@ -62,11 +67,14 @@ public:
             return QLatin1String(root) + QLatin1Char('/') + QLatin1String(kind) + QLatin1Char('/') + sender
                    + QLatin1Char('/') + options.value(key).toString();
         };
-        const auto respond = [&](const QString &request, const QVariantMap &results) {
+        const auto respond = [&](const QString &request, const QVariantMap &results, uint code = 0,
+                                 bool answer = true) {
             connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
+            if (!answer)
+                return;
             QDBusMessage response = QDBusMessage::createTargetedSignal(
                 message.service(), request, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-            response << uint(0) << results;
+            response << code << results;
             connection.send(response);
         };
 
@@ -82,13 +90,14 @@ public:
             const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().value(0));
             ++sessionsCreated;
             respond(tokenPath("request", QStringLiteral("handle_token"), options),
-                    {{QStringLiteral("session_handle"), tokenPath("session", QStringLiteral("session_handle_token"), options)}});
+                    {{QStringLiteral("session_handle"), tokenPath("session", QStringLiteral("session_handle_token"), options)}},
+                    0, answerSessions);
         } else if (member == QLatin1String("BindShortcuts")) {
             const QList<QVariant> args = message.arguments();
             session = args.value(0).value<QDBusObjectPath>().path();
             bound = qdbus_cast<QList<PortalShortcut>>(args.value(1));
             respond(tokenPath("request", QStringLiteral("handle_token"), qdbus_cast<QVariantMap>(args.value(3))),
-                    {{QStringLiteral("shortcuts"), QVariant::fromValue(bound)}});
+                    {{QStringLiteral("shortcuts"), QVariant::fromValue(bound)}}, bindCode);
         } else if (member == QLatin1String("Close")) {
             closedSessions << message.path();
             connection.send(message.createReply());
