@@ -44,8 +44,14 @@ run_one() {
               -artifact_prefix="$out/artifacts/$name-")
   [ -f "fuzz/$name.dict" ] && args+=(-dict="fuzz/$name.dict")
   mkdir -p "$work" "fuzz/corpus/$name"
-  # New inputs go to the work folder; the committed seeds are only read.
-  if "$build/fuzz/fuzz_$name" "${args[@]}" "$work" "fuzz/corpus/$name" >"$out/logs/$name.log" 2>&1; then
+  # The calendar server's test files (LGPL, so not copied here) are read where installed.
+  local seeds=("fuzz/corpus/$name") installed=/usr/libexec/evolution-data-server/installed-tests
+  case $name in
+    ics_calendar) [ -d "$installed/components" ] && seeds+=("$installed/components") ;;
+    vcard) [ -d "$installed/vcards" ] && seeds+=("$installed/vcards") ;;
+  esac
+  # New inputs go to the work folder; the seeds are only read.
+  if "$build/fuzz/fuzz_$name" "${args[@]}" "$work" "${seeds[@]}" >"$out/logs/$name.log" 2>&1; then
     printf '%-28s %12s runs\n' "$name" "$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/logs/$name.log")"
   else
     printf '%-28s FAILED (log: %s)\n' "$name" "$out/logs/$name.log"

@@ -46,6 +46,8 @@ packages=(
   xvfb xauth x11-utils xdotool dbus gnome-keyring evolution-data-server
   pulseaudio pulseaudio-utils zbar-tools
   xserver-xorg-core xserver-xorg-video-dummy
+  # tests: calendar and contact files other programs' authors wrote, read by our readers
+  evolution-data-server-tests python3-icalendar
   # tests: offline translation (the engine and its Spanish-English pair)
   apertium apertium-eng-spa
   # files: file icons (Adwaita when no theme is named), WebP and TIFF photos, the file-name index

@@ -59,10 +59,17 @@ std::optional<QString> text(const char *value)
     return QString::fromUtf8(value);
 }
 
+// A property's value as it reads: a TEXT value with its escapes (`\,` `\;` `\n` `\\`) undone,
+// any other kind (a URL) as written.
 std::optional<QString> propertyText(icalcomponent *c, icalproperty_kind kind)
 {
     icalproperty *p = icalcomponent_get_first_property(c, kind);
-    return p ? text(icalproperty_get_value_as_string(p)) : std::nullopt;
+    if (!p)
+        return std::nullopt;
+    const icalvalue *value = icalproperty_get_value(p);
+    if (value && icalvalue_isa(value) == ICAL_TEXT_VALUE)
+        return text(icalvalue_get_text(value));
+    return text(icalproperty_get_value_as_string(p));
 }
 
 // The IANA zone a TZID names, where Qt knows it: "Europe/Berlin", a prefixed library name

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "Platform/OffThread.h"
 #include "Support/DateFormats.h"
+#include "Widgets/Calendar/AgendaRows.h"
 #include "Widgets/Calendar/MeetingLink.h"
 
 CalendarWidgetModel::CalendarWidgetModel(EventKitService *service, QObject *parent)
@@ -83,7 +85,36 @@ bool CalendarWidgetModel::click()
 
 AgendaModel::AgendaModel(EventKitService *service, QObject *parent)
     : CalendarTileModel(service, parent)
+    , m_rows(new AgendaRows(this))
 {
+    connect(this, &CalendarTileModel::changed, this, &AgendaModel::rebuild);
+    rebuild();
+}
+
+QAbstractListModel *AgendaModel::rows() const
+{
+    return m_rows;
+}
+
+void AgendaModel::rebuild()
+{
+    // One build at a time; changes meanwhile are taken up by one more build after it.
+    if (m_building) {
+        m_stale = true;
+        return;
+    }
+    m_building = true;
+    m_stale = false;
+    ++m_builds;
+    offThread(
+        this, [events = service().events(), at = now()] { return AgendaRows::build(events, at); },
+        [this](QList<AgendaRows::Row> rows) {
+            m_building = false;
+            m_rows->setRows(std::move(rows));
+            emit rowsBuilt();
+            if (m_stale)
+                rebuild();
+        });
 }
 
 QList<AgendaModel::Section> AgendaModel::sections(const QList<CalendarEvent> &events, const QDateTime &now)
@@ -107,25 +138,4 @@ QString AgendaModel::rowTime(const CalendarEvent &event)
     if (event.allDay)
         return tr("All day");
     return tr("%1 – %2").arg(shortTime(event.start), shortTime(event.end));
-}
-
-QVariantList AgendaModel::sectionRows() const
-{
-    QVariantList out;
-    for (const Section &s : sections(service().events(), now())) {
-        QVariantList rows;
-        for (const CalendarEvent &e : s.events) {
-            const std::optional<QUrl> link = MeetingLink::find(e);
-            const QString title = e.title.value_or(QString());
-            rows.append(QVariantMap{
-                {QStringLiteral("title"), title.isEmpty() ? CalendarWidgetModel::tr("Untitled") : title},
-                {QStringLiteral("time"), rowTime(e)},
-                {QStringLiteral("color"), colorOf(e)},
-                {QStringLiteral("joinLink"), link.value_or(QUrl())},
-                {QStringLiteral("joinHelp"), link ? CalendarWidgetModel::joinHelpFor(*link) : QString()},
-            });
-        }
-        out.append(QVariantMap{{QStringLiteral("title"), s.title}, {QStringLiteral("events"), rows}});
-    }
-    return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractListModel>
+
 #include "Widgets/Calendar/CalendarTileModel.h"
 
 // The calendar tile: today's current or next event in two lines (or a prompt to connect), and
@@ -50,13 +52,16 @@ private:
     Summary current() const { return summary(service().calendarAccess(), service().events(), now()); }
 };
 
-// The agenda popover: today's and tomorrow's events with their times and "Join" buttons.
+class AgendaRows;
+
+// The agenda popover: today's and tomorrow's events with their times and "Join" buttons. Its
+// lines are built off the UI thread, once per change, and capped per day.
 class AgendaModel : public CalendarTileModel
 {
     Q_OBJECT
     QML_ELEMENT
-    // [{title, events: [{title, time, color, joinLink, joinHelp}]}], "Today" first.
-    Q_PROPERTY(QVariantList sections READ sectionRows NOTIFY changed)
+    // AgendaRows: headings, events, "No events" and "N more events" lines, "Today" first.
+    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT)
 
 public:
     explicit AgendaModel(QObject *parent = nullptr) : AgendaModel(nullptr, parent) {}
@@ -72,5 +77,19 @@ public:
     // "All day", or "9:00 AM – 10:00 AM".
     static QString rowTime(const CalendarEvent &event);
 
-    QVariantList sectionRows() const;
+    QAbstractListModel *rows() const;
+    // Builds started so far, for tests.
+    int builds() const { return m_builds; }
+
+signals:
+    // A build's lines are in `rows`.
+    void rowsBuilt();
+
+private:
+    void rebuild();
+
+    AgendaRows *m_rows;
+    bool m_building = false;
+    bool m_stale = false;
+    int m_builds = 0;
 };

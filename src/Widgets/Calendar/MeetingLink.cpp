@@ -17,23 +17,23 @@ const QRegularExpression &pattern()
     return re;
 }
 
-// Whether the text holds a match, and if so the link it makes (none when invalid).
-std::optional<std::optional<QUrl>> match(const QString &text)
+// The first match in the text that makes a valid link.
+std::optional<QUrl> match(const QString &text)
 {
-    const QRegularExpressionMatch m = pattern().match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QUrl url(m.captured(0), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return std::optional<QUrl>();
-    return std::optional<QUrl>(url);
+    QRegularExpressionMatchIterator matches = pattern().globalMatch(text);
+    while (matches.hasNext()) {
+        const QUrl url(matches.next().captured(0), QUrl::StrictMode);
+        if (url.isValid() && !url.host().isEmpty())
+            return url;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<QUrl> findIn(const QString &text)
 {
-    return match(text).value_or(std::nullopt);
+    return match(text);
 }
 
 std::optional<QUrl> find(const CalendarEvent &event)
@@ -46,8 +46,9 @@ std::optional<QUrl> find(const CalendarEvent &event)
     if (event.notes)
         candidates.append(*event.notes);
     for (const QString &text : std::as_const(candidates)) {
-        if (const auto found = match(text))
-            return *found;
+        // A candidate whose match is no valid link (a broken URL field) leaves the others.
+        if (std::optional<QUrl> found = match(text))
+            return found;
     }
     return std::nullopt;
 }

@@ -10,8 +10,8 @@
 // The video-meeting link of an event, and the name of its service.
 namespace MeetingLink {
 
-// The first meeting link in the event's URL, location or notes, in that order. The search ends
-// at the first of them that holds a match; a match that is no valid URL gives none.
+// The first meeting link in the event's URL, location or notes, in that order; a match that is
+// no valid URL is passed over for the next.
 std::optional<QUrl> find(const CalendarEvent &event);
 // The link searched for in one text.
 std::optional<QUrl> findIn(const QString &text);

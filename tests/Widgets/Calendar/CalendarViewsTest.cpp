@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -8,6 +9,8 @@
 #include "Bar/BarViewFixture.h"
 #include "Bar/PopoverHost.h"
 #include "Preferences.h"
+#include "Widgets/Calendar/AgendaRows.h"
+#include "Widgets/Calendar/CalendarWidgetModel.h"
 #include "Widgets/Calendar/EventKitService.h"
 #include "fakes/FakeCalendarStore.h"
 #include "fakes/FakeDesktopApps.h"
@@ -169,6 +172,98 @@ TEST_F(CalendarViewsTest, TheDraftStaysUnlessAReminderWasAdded)
     store.defaultList.reset();
     EXPECT_EQ(submit(QStringLiteral("Buy milk")), QStringLiteral("Buy milk"));
     EXPECT_EQ(store.saved.size(), 1);
+}
+
+// A day of ten thousand events: the agenda opens with the UI thread answering all along, holds
+// at most its cap, makes items only for the lines in view, and closes at once.
+TEST_F(CalendarViewsTest, AFullDayOpensTheAgendaAtOnce)
+{
+    const QDateTime day = QDate::currentDate().startOfDay();
+    store.storedEvents.clear();
+    for (int i = 0; i < 10000; ++i) {
+        CalendarEvent e;
+        e.identifier = QStringLiteral("e%1").arg(i);
+        e.title = QStringLiteral("Event %1").arg(i);
+        e.start = day.addSecs(i * 8);
+        e.end = e.start.addSecs(1800);
+        e.notes = QStringLiteral("Join: https://zoom.us/j/%1\nBy phone: +1 555 %1").arg(i);
+        store.storedEvents.append(e);
+    }
+    start();
+    ASSERT_EQ(service->events().size(), 10000);
+
+    // The UI thread's pulse: the longest time between two ticks of a 20 ms timer.
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer pulse;
+    pulse.setInterval(20);
+    QObject::connect(&pulse, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceTick.restart());
+    });
+    sinceTick.start();
+    pulse.start();
+
+    QElapsedTimer opening;
+    opening.start();
+    auto f = std::make_unique<QuickFixture>();
+    QQuickItem *view = f->load("AgendaView {}");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QuickFixture::waitFor([&] { return itemTexts(view).contains(QStringLiteral("Event 0")); }, 120000));
+    const qint64 shownMs = opening.elapsed();
+    f->settle();
+    const qsizetype texts = itemTexts(view).size();
+    QElapsedTimer closing;
+    closing.start();
+    f.reset();
+    const qint64 closedMs = closing.elapsed();
+    QTest::qWait(50);
+    pulse.stop();
+    std::cout << "agenda of 10000 events: shown after " << shownMs << " ms, closed in " << closedMs
+              << " ms, longest UI pause " << longestGap << " ms, " << texts << " texts\n";
+    EXPECT_LT(longestGap, 1000);
+    EXPECT_LT(texts, 200) << "only the lines in view have items";
+}
+
+TEST_F(CalendarViewsTest, TheAgendaIsBuiltOffTheUiThreadOncePerChangeAndCapped)
+{
+    const QDateTime day = QDate::currentDate().startOfDay();
+    store.storedEvents.clear();
+    for (int i = 0; i < AgendaRows::maxEventsPerDay + 5; ++i) {
+        CalendarEvent e;
+        e.identifier = QStringLiteral("e%1").arg(i);
+        e.start = day.addDays(1).addSecs(i * 60);
+        e.end = e.start.addSecs(60);
+        store.storedEvents.append(e);
+    }
+    start();
+    AgendaModel model(service.get());
+    const auto *rows = qobject_cast<AgendaRows *>(model.rows());
+    ASSERT_TRUE(rows);
+    // Nothing is built on the caller's thread: the lines arrive later, in one piece. A change
+    // while one build runs makes one more build after it; the minute ticks stop with a set time.
+    EXPECT_EQ(rows->rowCount(), 0);
+    model.setNow(day.addSecs(3600));
+    model.setNow(day.addSecs(3660));
+    ASSERT_TRUE(QuickFixture::waitFor([&] { return model.builds() == 2 && rows->rowCount() > 0; }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(model.builds(), 2);
+    QStringList titles;
+    for (const AgendaRows::Row &r : rows->rows())
+        titles.append(r.title);
+    ASSERT_EQ(rows->rowCount(), 2 + 1 + AgendaRows::maxEventsPerDay + 1) << titles.join(" | ").toStdString();
+    EXPECT_EQ(titles.mid(0, 3), (QStringList{QStringLiteral("Today"), QStringLiteral("No events"), QStringLiteral("Tomorrow")}));
+    EXPECT_EQ(titles[3], QStringLiteral("Untitled"));
+    EXPECT_EQ(titles.last(), QStringLiteral("5 more events"));
+    // Reading the lines builds nothing; a change of the events builds once more.
+    QSignalSpy built(&model, &AgendaModel::rowsBuilt);
+    for (int i = 0; i < 3; ++i)
+        (void)rows->data(rows->index(3), AgendaRows::TitleRole);
+    store.storedEvents.removeLast();
+    service->reload();
+    ASSERT_TRUE(store.settle());
+    ASSERT_TRUE(built.wait(10000));
+    EXPECT_EQ(model.builds(), 3);
+    EXPECT_EQ(rows->rows().last().title, QStringLiteral("4 more events"));
 }
 
 } // namespace

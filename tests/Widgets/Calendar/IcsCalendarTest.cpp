@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include "Platform/IcsCalendar.h"
+#include "Widgets/Calendar/MeetingLink.h"
 
 namespace {
 
@@ -208,6 +209,43 @@ TEST(IcsCalendar, RulesThatNeverFireEndAtOnce)
             << c.rule;
         EXPECT_LT(cpuMs() - started, 500) << c.rule;
     }
+}
+
+// As other programs export: lines folded mid-word, commas, semicolons, backslashes and line breaks
+// escaped, a meeting link followed by a line break, a cancelled event, today's occurrence
+// excluded, floating times, a DURATION, tasks due on a day and at a time, one completed.
+TEST(IcsCalendar, TextAsOtherProgramsWriteIt)
+{
+    const QByteArray ics = calendar(
+        "BEGIN:VEVENT\r\nUID:review\r\nDTSTART:20260610T090000Z\r\nDURATION:PT30M\r\n"
+        "SUMMARY:Review\\, part 2\\; draft \\\\ final\r\nLOCATION:Room 4\\, Pier\r\n"
+        "DESCRIPTION:Join with Google Meet: https://meet.google.com/abc-def\r\n g-hij\\nJoin by phone: +1 555\\n\r\n"
+        "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:gone\r\nSTATUS:CANCELLED\r\nSUMMARY:Gone\r\nDTSTART:20260610T100000Z\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:daily\r\nSUMMARY:Standup\r\nDTSTART:20260608T093000\r\nDTEND:20260608T094500\r\n"
+        "RRULE:FREQ=DAILY\r\nEXDATE:20260610T093000\r\nEND:VEVENT\r\n"
+        "BEGIN:VTODO\r\nUID:day\r\nSUMMARY:Buy rope\\, tar\r\nDUE;VALUE=DATE:20260610\r\nEND:VTODO\r\n"
+        "BEGIN:VTODO\r\nUID:timed\r\nSUMMARY:Call\\nharbour\r\nDUE:20260610T170000Z\r\nEND:VTODO\r\n"
+        "BEGIN:VTODO\r\nUID:done\r\nSUMMARY:Done\r\nSTATUS:COMPLETED\r\nCOMPLETED:20260609T100000Z\r\nEND:VTODO\r\n");
+    const QList<CalendarEvent> list = eventsIn(ics, at(2026, 6, 10, 0, 0), at(2026, 6, 11, 0, 0));
+    ASSERT_EQ(list.size(), 1) << "cancelled and today's excluded occurrence are left out";
+    const CalendarEvent &e = list.first();
+    EXPECT_EQ(e.title, QStringLiteral("Review, part 2; draft \\ final"));
+    EXPECT_EQ(e.location, QStringLiteral("Room 4, Pier"));
+    EXPECT_EQ(e.notes, QStringLiteral("Join with Google Meet: https://meet.google.com/abc-defg-hij\nJoin by phone: +1 555\n"));
+    EXPECT_EQ(e.end, at(2026, 6, 10, 11, 30));
+    EXPECT_EQ(MeetingLink::find(e), QUrl(QStringLiteral("https://meet.google.com/abc-defg-hij")));
+    EXPECT_EQ(eventsIn(ics, at(2026, 6, 11, 0, 0), at(2026, 6, 12, 0, 0)).first().start, at(2026, 6, 11, 9, 30));
+
+    QHash<QString, Reminder> tasks;
+    for (const Reminder &r : IcsCalendar::openTasks(ics, QStringLiteral("f"), work, berlin))
+        tasks.insert(r.identifier, r);
+    ASSERT_EQ(tasks.size(), 2) << "the completed task is left out";
+    EXPECT_EQ(tasks[QStringLiteral("day")].title, QStringLiteral("Buy rope, tar"));
+    EXPECT_EQ(tasks[QStringLiteral("day")].dueDate, QDate(2026, 6, 10));
+    EXPECT_FALSE(tasks[QStringLiteral("day")].dueTime);
+    EXPECT_EQ(tasks[QStringLiteral("timed")].title, QStringLiteral("Call\nharbour"));
+    EXPECT_EQ(tasks[QStringLiteral("timed")].dueTime, QTime(19, 0));
 }
 
 TEST(IcsCalendar, BadInputGivesNothing)

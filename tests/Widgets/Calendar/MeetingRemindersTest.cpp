@@ -162,8 +162,13 @@ TEST(MeetingLink, FindsTheLinkInTheFirstCandidateThatHasOne)
         {QString(), QString(), QStringLiteral("\"https://acme.webex.com/meet/x\"'"), "https://acme.webex.com/meet/x"},
         {QString(), QString(), QStringLiteral("https://teams.live.com/meet/9"), "https://teams.live.com/meet/9"},
         {QString(), QString(), QStringLiteral("https://facetime.apple.com/join#v=1"), "https://facetime.apple.com/join#v=1"},
-        // A match that is no valid URL ends the search: later candidates are not tried.
-        {QString(), QStringLiteral("https://zoom.us/j/1%zz"), QStringLiteral("https://zoom.us/j/2"), ""},
+        // A match that is no valid URL is passed over: the next match, then the next candidate.
+        {QString(), QStringLiteral("https://zoom.us/j/1%zz"), QStringLiteral("https://zoom.us/j/2"), "https://zoom.us/j/2"},
+        {QString(), QString(), QStringLiteral("https://zoom.us/j/1%zz or https://zoom.us/j/3"), "https://zoom.us/j/3"},
+        // As web calendars export it: the link, a line break, the dial-in.
+        {QString(), QString(), QStringLiteral("Join with Google Meet: https://meet.google.com/abc-defg-hij\nJoin by phone: +1 555"),
+         "https://meet.google.com/abc-defg-hij"},
+        {QString(), QString(), QStringLiteral("https://zoom.us/j/1%zz"), ""},
         {QString(), QString(), QStringLiteral("no link here"), ""},
     };
     for (const Case &c : cases) {
