@@ -29,6 +29,7 @@
 #include <thread>
 #include <utility>
 
+#include "Platform/OffThread.h"
 #include "Platform/SettingsFiles.h"
 
 namespace {
@@ -248,8 +249,10 @@ struct DomainState
     SettingsFiles::Location location = SettingsFiles::Location::Config;
     // Keys changed by the program and not yet on disk, with the generation of their change.
     QHash<QString, quint64> unwritten;
-    // The next load takes in a change on disk instead of starting over.
+    // The next load takes in a change on disk instead of starting over, from this reading of
+    // the file when there is one.
     bool merging = false;
+    std::optional<DiskRead> readAhead;
     QFileSystemWatcher *watcher = nullptr;
     QTimer *settle = nullptr;
 };
@@ -503,12 +506,13 @@ void UserDefaults::load()
 {
     DomainState &state = stateOf(this);
     const bool merging = std::exchange(state.merging, false);
+    std::optional<DiskRead> readAhead = std::exchange(state.readAhead, std::nullopt);
     const QString path = filePath();
     FileWriter &writer = FileWriter::instance();
-    if (merging && stampOf(path) == writer.known(path))
+    if (merging && (readAhead ? readAhead->stamp : stampOf(path)) == writer.known(path))
         return; // the program's own write
 
-    const DiskRead read = readDisk(path);
+    const DiskRead read = readAhead ? std::move(*readAhead) : readDisk(path);
     QVariantMap values;
     bool rewrite = false;
     switch (read.status) {
@@ -569,9 +573,19 @@ void UserDefaults::load()
         state.settle->setInterval(kSettleMs);
         connect(state.watcher, &QFileSystemWatcher::directoryChanged, state.settle, qOverload<>(&QTimer::start));
         connect(state.watcher, &QFileSystemWatcher::fileChanged, state.settle, qOverload<>(&QTimer::start));
+        // The file is read on a worker; only a file held back from a write is read at once.
         connect(state.settle, &QTimer::timeout, this, [this] {
-            stateOf(this).merging = true;
-            load();
+            const QString file = filePath();
+            rewatch(stateOf(this), file);
+            if (stampOf(file) == FileWriter::instance().known(file))
+                return;
+            offThread(this, [file] { return readDisk(file); }, [this](DiskRead read) {
+                if (read.stamp != stampOf(filePath()) && read.stamp.exists)
+                    return; // changed again meanwhile: the watch brings the next reading
+                stateOf(this).readAhead = std::move(read);
+                stateOf(this).merging = true;
+                load();
+            });
         });
     }
     rewatch(state, path);

@@ -201,7 +201,8 @@ void report(const char *what, double ms)
 TEST(UserDefaults, OversizedFileIsKeptAsideWithoutReadingIt)
 {
     TempConfig config;
-    const qint64 mib = qEnvironmentVariableIntValue("TAMSEL_LARGE_SETTINGS_MB") ?: 24;
+    const int asked = qEnvironmentVariableIntValue("TAMSEL_LARGE_SETTINGS_MB");
+    const qint64 mib = asked > 0 ? asked : 24;
     const QString path = config.tamselDir() + QStringLiteral("/defaults.json");
     QByteArray big = R"({"city": "Rome", "quickNote": ")";
     big.append(QByteArray(mib << 20, 'x'));
