@@ -253,12 +253,13 @@ struct DomainState
     // the file when there is one.
     bool merging = false;
     std::optional<DiskRead> readAhead;
-    QFileSystemWatcher *watcher = nullptr;
     QTimer *settle = nullptr;
 };
 
 struct Registry
 {
+    // One watcher for every domain's folder and file (each watcher costs an inotify instance).
+    QPointer<QFileSystemWatcher> watcher;
     QSet<QString> stateNames;
     std::map<const UserDefaults *, DomainState> states;
     std::map<QString, std::unique_ptr<UserDefaults>> domains; // last: goes first
@@ -294,20 +295,24 @@ void keepAside(const QString &path, bool move)
                                     << QFileInfo(aside).fileName();
 }
 
-// Watches the folder (a save by rename replaces the file) and the file (a save in place).
-void rewatch(DomainState &state, const QString &path)
+QFileSystemWatcher *sharedWatcher()
 {
-    if (!state.watcher)
+    Registry &r = registry();
+    if (!r.watcher && QCoreApplication::instance())
+        r.watcher = new QFileSystemWatcher(QCoreApplication::instance());
+    return r.watcher;
+}
+
+// Watches the folder (a save by rename replaces the file) and the file (a save in place).
+void rewatch(const QString &path)
+{
+    QFileSystemWatcher *watcher = sharedWatcher();
+    if (!watcher)
         return;
-    const QStringList wanted = {QFileInfo(path).absolutePath(), path};
-    const QStringList watched = state.watcher->files() + state.watcher->directories();
-    for (const QString &p : watched) {
-        if (!wanted.contains(p))
-            state.watcher->removePath(p);
-    }
-    for (const QString &p : wanted) {
+    const QStringList watched = watcher->files() + watcher->directories();
+    for (const QString &p : {QFileInfo(path).absolutePath(), path}) {
         if (!watched.contains(p) && QFileInfo::exists(p))
-            state.watcher->addPath(p);
+            watcher->addPath(p);
     }
 }
 
@@ -566,17 +571,21 @@ void UserDefaults::load()
     if (rewrite)
         scheduleWrite();
 
-    if (!state.watcher && QCoreApplication::instance()) {
-        state.watcher = new QFileSystemWatcher(this);
+    if (!state.settle && sharedWatcher()) {
         state.settle = new QTimer(this);
         state.settle->setSingleShot(true);
         state.settle->setInterval(kSettleMs);
-        connect(state.watcher, &QFileSystemWatcher::directoryChanged, state.settle, qOverload<>(&QTimer::start));
-        connect(state.watcher, &QFileSystemWatcher::fileChanged, state.settle, qOverload<>(&QTimer::start));
+        const auto mine = [this](const QString &changed) {
+            const QString file = filePath();
+            if (changed == file || changed == QFileInfo(file).absolutePath())
+                stateOf(this).settle->start();
+        };
+        connect(sharedWatcher(), &QFileSystemWatcher::directoryChanged, this, mine);
+        connect(sharedWatcher(), &QFileSystemWatcher::fileChanged, this, mine);
         // The file is read on a worker; only a file held back from a write is read at once.
         connect(state.settle, &QTimer::timeout, this, [this] {
             const QString file = filePath();
-            rewatch(stateOf(this), file);
+            rewatch(file);
             if (stampOf(file) == FileWriter::instance().known(file))
                 return;
             offThread(this, [file] { return readDisk(file); }, [this](DiskRead read) {
@@ -588,7 +597,7 @@ void UserDefaults::load()
             });
         });
     }
-    rewatch(state, path);
+    rewatch(path);
 
     for (const QString &key : changed)
         emit valueChanged(key);
@@ -651,7 +660,7 @@ void UserDefaults::scheduleWrite()
         DomainState &state = stateOf(self);
         state.unwritten.removeIf(
             [generation](QHash<QString, quint64>::iterator it) { return it.value() <= generation; });
-        rewatch(state, self->filePath()); // the folder may exist only now
+        rewatch(self->filePath()); // the folder may exist only now
     };
     job.heldBack = [self] {
         if (!self)
