@@ -202,9 +202,14 @@ TEST_F(PreferencesTest, EveryFamilyKeyReadsBackAndWritesBackUnchanged)
     f.habits.setHabits(f.habits.habits());
 
     const QJsonObject after = stored();
+    // The note has moved to a file of its own, as it was.
+    EXPECT_FALSE(after.contains(QStringLiteral("quickNote")));
+    EXPECT_EQ(NotesPrefs::noteFile().string(QStringLiteral("quickNote")), QStringLiteral("milk\neggs"));
     for (auto it = file.begin(); it != file.end(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
         const QJsonValue was = it.value();
+        if (it.key() == QLatin1String("quickNote"))
+            continue;
         if (was.isObject() && was.toObject().contains(QStringLiteral("$text")))
             EXPECT_EQ(storedJson(it.key()), RecordCoding::parse(was[QStringLiteral("$text")].toString().toUtf8()).value());
         else

@@ -1,48 +1,120 @@
 #include "Platform/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringConverter>
+#include <QThread>
 #include <QTimeZone>
+#include <QTimer>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
+
+#include "Platform/OffThread.h"
+#include "Platform/SettingsFiles.h"
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcSettings, "tamsel.settings")
 
 constexpr qint64 kMaxExactInteger = (qint64(1) << 53);
+// An editor's save is several events, and a rename replaces the watched file.
+constexpr int kSettleMs = 150;
 
-// One background thread writes every domain's file; the newest bytes for a path replace
-// older pending ones, so a burst of changes costs one write.
+QVariant decodeValue(const QJsonValue &json, bool *lost);
+
+// Which version of a file is on disk: a change by anyone changes one of these.
+struct DiskStamp
+{
+    bool exists = false;
+    qint64 modified = 0; // nanoseconds
+    qint64 size = 0;
+    quint64 inode = 0;
+    bool operator==(const DiskStamp &) const = default;
+};
+
+DiskStamp stampOf(const QString &path)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, qint64(st.st_size),
+            quint64(st.st_ino)};
+}
+
+QByteArray serialised(const QVariantMap &values)
+{
+    QJsonObject object;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        object.insert(it.key(), UserDefaults::encode(it.value()));
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+// One background thread serialises and writes every domain's file; the newest values for a
+// path replace older pending ones, so a burst of changes costs one write and the last one
+// wins. A file that changed on disk since the program last read or wrote it is not written
+// over: the domain is told to take the disk's version in first.
 class FileWriter
 {
 public:
+    struct Job
+    {
+        QVariantMap values;
+        // Run on the main thread once the file is written, or held back by a change on disk.
+        std::function<void()> written;
+        std::function<void()> heldBack;
+    };
+
     static FileWriter &instance()
     {
         static FileWriter writer;
         return writer;
     }
 
-    void enqueue(const QString &path, QByteArray bytes)
+    void enqueue(const QString &path, Job job)
     {
         {
             std::lock_guard lock(m_mutex);
-            m_pending[path] = std::move(bytes);
+            m_pending[path] = std::move(job);
         }
         m_wake.notify_all();
+    }
+
+    // The version of the file the program last read or wrote.
+    DiskStamp known(const QString &path)
+    {
+        std::lock_guard lock(m_mutex);
+        return m_known[path];
+    }
+    void setKnown(const QString &path, const DiskStamp &stamp)
+    {
+        std::lock_guard lock(m_mutex);
+        m_known[path] = stamp;
+    }
+
+    std::set<QString> takeConflicts()
+    {
+        std::lock_guard lock(m_mutex);
+        return std::exchange(m_conflicts, {});
     }
 
     void flush()
@@ -74,40 +146,123 @@ private:
                 return;
             auto it = m_pending.begin();
             const QString path = it->first;
-            const QByteArray bytes = std::move(it->second);
+            const Job job = std::move(it->second);
             m_pending.erase(it);
             m_busy = true;
+            const DiskStamp expected = m_known[path];
             lock.unlock();
-            write(path, bytes);
+            const QByteArray bytes = serialised(job.values);
+            const bool conflict = stampOf(path) != expected;
+            const bool ok = !conflict && write(path, bytes);
+            const DiskStamp now = ok ? stampOf(path) : DiskStamp{};
             lock.lock();
+            if (conflict)
+                m_conflicts.insert(path);
+            if (ok && m_known[path] == expected)
+                m_known[path] = now;
             m_busy = false;
+            lock.unlock();
+            if (QCoreApplication::instance()) {
+                if (conflict && job.heldBack)
+                    onMainThread(job.heldBack);
+                else if (ok && job.written)
+                    onMainThread(job.written);
+            }
+            lock.lock();
             if (m_pending.empty())
                 m_idle.notify_all();
         }
     }
 
-    static void write(const QString &path, const QByteArray &bytes)
+    template <typename Fn>
+    static void onMainThread(Fn fn)
+    {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
+    }
+
+    static bool write(const QString &path, const QByteArray &bytes)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
-            return;
+            return false;
         file.write(bytes);
-        file.commit(); // flushes to disk, then renames over the old file
+        return file.commit(); // flushes to disk, then renames over the old file
     }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::map<QString, QByteArray> m_pending;
+    std::map<QString, Job> m_pending;
+    std::map<QString, DiskStamp> m_known;
+    std::set<QString> m_conflicts;
     bool m_busy = false;
     bool m_stop = false;
     std::thread m_thread;
 };
 
+// What reading a domain's file found.
+struct DiskRead
+{
+    enum class Status { Missing, Failed, KeptAside, Read } status = Status::Missing;
+    QVariantMap values;
+    bool dropped = false; // some value could not be decoded
+    DiskStamp stamp;
+    QString error;
+};
+
+DiskRead readDisk(const QString &path)
+{
+    DiskRead out;
+    out.stamp = stampOf(path);
+    QFile file(path);
+    if (!out.stamp.exists)
+        return out;
+    if (out.stamp.size > SettingsFiles::kMaxFileBytes) {
+        out.status = DiskRead::Status::KeptAside;
+        return out;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.status = DiskRead::Status::Failed;
+        out.error = file.errorString();
+        return out;
+    }
+    // Never more than the cap is read, whatever the size says.
+    const QByteArray bytes = file.read(SettingsFiles::kMaxFileBytes + 1);
+    if (bytes.size() > SettingsFiles::kMaxFileBytes) {
+        out.status = DiskRead::Status::KeptAside;
+        return out;
+    }
+    std::optional<QVariantMap> values = SettingsFiles::parse(bytes, &out.dropped);
+    if (!values) {
+        out.status = DiskRead::Status::KeptAside;
+        return out;
+    }
+    out.status = DiskRead::Status::Read;
+    out.values = std::move(*values);
+    return out;
+}
+
+// What the store keeps per domain beside its values.
+struct DomainState
+{
+    SettingsFiles::Location location = SettingsFiles::Location::Config;
+    // Keys changed by the program and not yet on disk, with the generation of their change.
+    QHash<QString, quint64> unwritten;
+    // The next load takes in a change on disk instead of starting over, from this reading of
+    // the file when there is one.
+    bool merging = false;
+    std::optional<DiskRead> readAhead;
+    QTimer *settle = nullptr;
+};
+
 struct Registry
 {
-    std::map<QString, std::unique_ptr<UserDefaults>> domains;
+    // One watcher for every domain's folder and file (each watcher costs an inotify instance).
+    QPointer<QFileSystemWatcher> watcher;
+    QSet<QString> stateNames;
+    std::map<const UserDefaults *, DomainState> states;
+    std::map<QString, std::unique_ptr<UserDefaults>> domains; // last: goes first
 };
 
 Registry &registry()
@@ -116,7 +271,50 @@ Registry &registry()
     return r;
 }
 
+DomainState &stateOf(const UserDefaults *domain)
+{
+    return registry().states[domain];
+}
+
 const QString kStandardFile = QStringLiteral("defaults");
+
+// Keeps the user's file under a new name before anything overwrites it.
+void keepAside(const QString &path, bool move)
+{
+    const QFileInfo info(path);
+    const QString base = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".unreadable-")
+                         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = base + QStringLiteral(".json");
+    for (int n = 1; QFile::exists(aside); ++n)
+        aside = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".json");
+    if (move)
+        QFile::rename(path, aside);
+    else
+        QFile::copy(path, aside);
+    qCWarning(lcSettings).noquote() << info.fileName() << "could not be read whole and is kept as"
+                                    << QFileInfo(aside).fileName();
+}
+
+QFileSystemWatcher *sharedWatcher()
+{
+    Registry &r = registry();
+    if (!r.watcher && QCoreApplication::instance())
+        r.watcher = new QFileSystemWatcher(QCoreApplication::instance());
+    return r.watcher;
+}
+
+// Watches the folder (a save by rename replaces the file) and the file (a save in place).
+void rewatch(const QString &path)
+{
+    QFileSystemWatcher *watcher = sharedWatcher();
+    if (!watcher)
+        return;
+    const QStringList watched = watcher->files() + watcher->directories();
+    for (const QString &p : {QFileInfo(path).absolutePath(), path}) {
+        if (!watched.contains(p) && QFileInfo::exists(p))
+            watcher->addPath(p);
+    }
+}
 
 bool isPlainText(const QByteArray &bytes)
 {
@@ -204,6 +402,8 @@ QVariant normalized(const QVariant &value)
 UserDefaults::UserDefaults(const QString &name, const QString &fileName)
     : m_name(name), m_fileName(fileName)
 {
+    if (registry().stateNames.contains(name))
+        stateOf(this).location = SettingsFiles::Location::State;
     if (!m_fileName.isEmpty())
         load();
 }
@@ -213,7 +413,10 @@ std::unique_ptr<UserDefaults> UserDefaults::makeDetached(const QString &name)
     return std::unique_ptr<UserDefaults>(new UserDefaults(name, QString()));
 }
 
-UserDefaults::~UserDefaults() = default;
+UserDefaults::~UserDefaults()
+{
+    registry().states.erase(this);
+}
 
 UserDefaults &UserDefaults::standard()
 {
@@ -231,22 +434,61 @@ UserDefaults &UserDefaults::domain(const QString &name)
     return *it->second;
 }
 
+QString SettingsFiles::directory(Location where)
+{
+    const bool state = where == Location::State;
+    QString base = qEnvironmentVariable(state ? "XDG_STATE_HOME" : "XDG_CONFIG_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + (state ? QStringLiteral("/.local/state") : QStringLiteral("/.config"));
+    return base + QStringLiteral("/tamsel");
+}
+
+UserDefaults &SettingsFiles::stateDomain(const QString &name)
+{
+    registry().stateNames.insert(name);
+    return UserDefaults::domain(name);
+}
+
+UserDefaults &SettingsFiles::moveKey(UserDefaults &from, UserDefaults &to, const QString &key)
+{
+    if (!from.contains(key))
+        return to;
+    if (!to.contains(key)) {
+        to.set(key, from.value(key));
+        // On disk in its new home before it leaves the old one.
+        FileWriter::instance().flush();
+    }
+    from.remove(key);
+    return to;
+}
+
 QString UserDefaults::directory()
 {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/tamsel");
+    return SettingsFiles::directory(SettingsFiles::Location::Config);
 }
 
 QString UserDefaults::filePath() const
 {
-    return directory() + QLatin1Char('/') + m_fileName + QStringLiteral(".json");
+    return SettingsFiles::directory(stateOf(this).location) + QLatin1Char('/') + m_fileName + QStringLiteral(".json");
 }
 
 void UserDefaults::flushAll()
 {
-    FileWriter::instance().flush();
+    // A write held back by a change on disk is done once the disk's version is taken in.
+    const bool mainThread =
+        QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    for (int round = 0; round < 4; ++round) {
+        FileWriter::instance().flush();
+        const std::set<QString> heldBack = FileWriter::instance().takeConflicts();
+        if (!mainThread || heldBack.empty())
+            return;
+        for (auto &[name, domain] : registry().domains) {
+            if (heldBack.count(domain->filePath())) {
+                stateOf(domain.get()).merging = true;
+                domain->load();
+            }
+        }
+    }
 }
 
 void UserDefaults::resetAll()
@@ -254,58 +496,119 @@ void UserDefaults::resetAll()
     flushAll();
     // Objects stay alive (callers may hold references); only their contents are reloaded, and
     // each key that reads differently is announced so objects that keep a value read it again.
-    for (auto &[name, domain] : registry().domains) {
-        const QVariantMap before = std::exchange(domain->m_values, {});
+    for (auto &[name, domain] : registry().domains)
         domain->load();
-        QStringList changed;
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            if (domain->m_values.value(it.key()) != it.value())
-                changed.append(it.key());
-        }
-        for (auto it = domain->m_values.cbegin(); it != domain->m_values.cend(); ++it) {
-            if (!before.contains(it.key()))
-                changed.append(it.key());
-        }
-        for (const QString &key : changed)
-            emit domain->valueChanged(key);
-    }
 }
 
 void UserDefaults::flush()
 {
-    FileWriter::instance().flush();
+    flushAll();
 }
 
+// Reads the file: at the start (and in tests' resets) in place of what was held; after a
+// change on disk (`merging`), under the keys the program changed since it last wrote them.
 void UserDefaults::load()
 {
-    QFile file(filePath());
-    if (!file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSettings).noquote() << m_fileName << "could not be read:" << file.errorString();
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    DomainState &state = stateOf(this);
+    const bool merging = std::exchange(state.merging, false);
+    std::optional<DiskRead> readAhead = std::exchange(state.readAhead, std::nullopt);
+    const QString path = filePath();
+    FileWriter &writer = FileWriter::instance();
+    if (merging && (readAhead ? readAhead->stamp : stampOf(path)) == writer.known(path))
+        return; // the program's own write
 
-    const std::optional<QVariantMap> values = parseFile(bytes);
-    if (!values) {
-        // Keep what the user had under a new name before anything overwrites it.
-        const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QString aside = directory() + QLatin1Char('/') + m_fileName + QStringLiteral(".unreadable-") + stamp;
-        for (int n = 1; QFile::exists(aside + QStringLiteral(".json")); ++n)
-            aside = directory() + QLatin1Char('/') + m_fileName + QStringLiteral(".unreadable-") + stamp
-                    + QLatin1Char('-') + QString::number(n);
-        QFile::rename(filePath(), aside + QStringLiteral(".json"));
-        qCWarning(lcSettings).noquote() << m_fileName << "was unreadable and is kept as"
-                                        << QFileInfo(aside).fileName() + QStringLiteral(".json");
-        return;
+    const DiskRead read = readAhead ? std::move(*readAhead) : readDisk(path);
+    QVariantMap values;
+    bool rewrite = false;
+    switch (read.status) {
+    case DiskRead::Status::Failed:
+        qCWarning(lcSettings).noquote() << m_fileName << "could not be read:" << read.error;
+        [[fallthrough]];
+    case DiskRead::Status::Missing:
+        writer.setKnown(path, read.stamp);
+        // Nothing to take in: what the program holds is written again.
+        if (merging)
+            values = m_values, rewrite = true;
+        break;
+    case DiskRead::Status::KeptAside:
+        keepAside(path, true);
+        writer.setKnown(path, {});
+        if (merging)
+            values = m_values, rewrite = true;
+        break;
+    case DiskRead::Status::Read:
+        // The file then says what the program reads; the user's version stays beside it.
+        if (read.dropped) {
+            keepAside(path, false);
+            rewrite = true;
+        }
+        writer.setKnown(path, read.stamp);
+        values = read.values;
+        if (merging) {
+            for (auto it = state.unwritten.cbegin(); it != state.unwritten.cend(); ++it) {
+                if (m_values.contains(it.key()))
+                    values.insert(it.key(), m_values.value(it.key()));
+                else
+                    values.remove(it.key());
+            }
+            rewrite = rewrite || !state.unwritten.isEmpty();
+        }
+        break;
     }
-    for (auto it = values->cbegin(); it != values->cend(); ++it)
-        m_values.insert(it.key(), it.value());
+    if (!merging)
+        state.unwritten.clear();
+
+    const QVariantMap before = std::exchange(m_values, std::move(values));
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (m_values.value(it.key()) != it.value())
+            changed.append(it.key());
+    }
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        if (!before.contains(it.key()))
+            changed.append(it.key());
+    }
+    if (rewrite)
+        scheduleWrite();
+
+    if (!state.settle && sharedWatcher()) {
+        state.settle = new QTimer(this);
+        state.settle->setSingleShot(true);
+        state.settle->setInterval(kSettleMs);
+        const auto mine = [this](const QString &changed) {
+            const QString file = filePath();
+            if (changed == file || changed == QFileInfo(file).absolutePath())
+                stateOf(this).settle->start();
+        };
+        connect(sharedWatcher(), &QFileSystemWatcher::directoryChanged, this, mine);
+        connect(sharedWatcher(), &QFileSystemWatcher::fileChanged, this, mine);
+        // The file is read on a worker; only a file held back from a write is read at once.
+        connect(state.settle, &QTimer::timeout, this, [this] {
+            const QString file = filePath();
+            rewatch(file);
+            if (stampOf(file) == FileWriter::instance().known(file))
+                return;
+            offThread(this, [file] { return readDisk(file); }, [this](DiskRead read) {
+                if (read.stamp != stampOf(filePath()) && read.stamp.exists)
+                    return; // changed again meanwhile: the watch brings the next reading
+                stateOf(this).readAhead = std::move(read);
+                stateOf(this).merging = true;
+                load();
+            });
+        });
+    }
+    rewatch(path);
+
+    for (const QString &key : changed)
+        emit valueChanged(key);
 }
 
 std::optional<QVariantMap> UserDefaults::parseFile(QByteArrayView bytes)
+{
+    return SettingsFiles::parse(bytes, nullptr);
+}
+
+std::optional<QVariantMap> SettingsFiles::parse(QByteArrayView bytes, bool *dropped)
 {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes.toByteArray(), &error);
@@ -313,11 +616,17 @@ std::optional<QVariantMap> UserDefaults::parseFile(QByteArrayView bytes)
         return std::nullopt;
     QVariantMap values;
     const QJsonObject object = doc.object();
+    // Whatever cannot be decoded would be gone at the next write.
+    bool lost = false;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const QVariant v = decode(it.value());
+        const QVariant v = decodeValue(it.value(), &lost);
         if (v.isValid())
             values.insert(it.key(), v);
+        else
+            lost = true;
     }
+    if (dropped)
+        *dropped = lost;
     return values;
 }
 
@@ -341,10 +650,25 @@ void UserDefaults::scheduleWrite()
 {
     if (m_fileName.isEmpty())
         return;
-    QJsonObject object;
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-        object.insert(it.key(), encode(it.value()));
-    FileWriter::instance().enqueue(filePath(), QJsonDocument(object).toJson(QJsonDocument::Indented));
+    // The map is shared until changed, so this copy is cheap; the writer serialises it.
+    QPointer<UserDefaults> self(this);
+    FileWriter::Job job;
+    job.values = m_values;
+    job.written = [self, generation = m_generation] {
+        if (!self)
+            return;
+        DomainState &state = stateOf(self);
+        state.unwritten.removeIf(
+            [generation](QHash<QString, quint64>::iterator it) { return it.value() <= generation; });
+        rewatch(self->filePath()); // the folder may exist only now
+    };
+    job.heldBack = [self] {
+        if (!self)
+            return;
+        stateOf(self).merging = true;
+        self->load();
+    };
+    FileWriter::instance().enqueue(filePath(), std::move(job));
 }
 
 bool UserDefaults::contains(const QString &key) const
@@ -372,6 +696,8 @@ bool UserDefaults::set(const QString &key, const QVariant &value)
     if (!n.isValid())
         return false;
     m_values.insert(key, n);
+    if (!m_fileName.isEmpty())
+        stateOf(this).unwritten.insert(key, ++m_generation);
     scheduleWrite();
     emit valueChanged(key);
     return true;
@@ -381,6 +707,8 @@ void UserDefaults::remove(const QString &key)
 {
     if (m_values.remove(key) == 0)
         return;
+    if (!m_fileName.isEmpty())
+        stateOf(this).unwritten.insert(key, ++m_generation);
     scheduleWrite();
     emit valueChanged(key);
 }
@@ -519,6 +847,20 @@ QJsonValue UserDefaults::encode(const QVariant &value)
 
 QVariant UserDefaults::decode(const QJsonValue &json)
 {
+    return decodeValue(json, nullptr);
+}
+
+namespace {
+
+QVariant decodeValue(const QJsonValue &json, bool *lost)
+{
+    // Elements and entries that cannot be decoded are left out, and said so.
+    const auto element = [lost](const QJsonValue &v) {
+        QVariant d = decodeValue(v, lost);
+        if (!d.isValid() && lost)
+            *lost = true;
+        return d;
+    };
     switch (json.type()) {
     case QJsonValue::String:
         return json.toString();
@@ -534,7 +876,7 @@ QVariant UserDefaults::decode(const QJsonValue &json)
     case QJsonValue::Array: {
         QVariantList list;
         for (const QJsonValue &v : json.toArray()) {
-            const QVariant d = decode(v);
+            const QVariant d = element(v);
             if (d.isValid())
                 list.append(d);
         }
@@ -584,7 +926,7 @@ QVariant UserDefaults::decode(const QJsonValue &json)
                 QVariantMap map;
                 const QJsonObject inner = payload.toObject();
                 for (auto it = inner.begin(); it != inner.end(); ++it) {
-                    const QVariant d = decode(it.value());
+                    const QVariant d = element(it.value());
                     if (d.isValid())
                         map.insert(it.key(), d);
                 }
@@ -593,7 +935,7 @@ QVariant UserDefaults::decode(const QJsonValue &json)
         }
         QVariantMap map;
         for (auto it = object.begin(); it != object.end(); ++it) {
-            const QVariant d = decode(it.value());
+            const QVariant d = element(it.value());
             if (d.isValid())
                 map.insert(it.key(), d);
         }
@@ -603,3 +945,5 @@ QVariant UserDefaults::decode(const QJsonValue &json)
         return {};
     }
 }
+
+} // namespace

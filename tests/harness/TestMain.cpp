@@ -137,7 +137,7 @@ private:
 
 } // namespace
 
-// Every test program runs offscreen with a config folder of its own, so no test reads or
+// Every test program runs offscreen with config and state folders of its own, so no test reads or
 // writes the user's settings or calendars.
 int main(int argc, char **argv)
 {
@@ -150,6 +150,7 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home->path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home->path() + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_CACHE_HOME", (home->path() + QStringLiteral("/cache")).toUtf8());
+    qputenv("XDG_STATE_HOME", (home->path() + QStringLiteral("/state")).toUtf8());
     // No test reaches the network: every web service row points at a closed port on this
     // machine unless the test points it elsewhere.
     for (const char *id : Endpoints::ids()) {

@@ -5,11 +5,22 @@
 
 #include <cmath>
 
-AppsPrefs::AppsPrefs(UserDefaults &defaults, QObject *parent)
+#include "Platform/SettingsFiles.h"
+
+AppsPrefs::AppsPrefs(UserDefaults &defaults, QObject *parent) : AppsPrefs(defaults, usageState(), parent) {}
+
+AppsPrefs::AppsPrefs(UserDefaults &defaults, UserDefaults &state, QObject *parent)
     : QObject(parent)
     , m_pinnedApps(this, &AppsPrefs::pinnedAppsChanged, defaults, QStringLiteral("pinnedApps"), installedDefaults())
-    , m_activeSeconds(this, &AppsPrefs::activeSecondsChanged, defaults, QStringLiteral("appActiveSeconds"))
+    , m_activeSeconds(this, &AppsPrefs::activeSecondsChanged,
+                      SettingsFiles::moveKey(defaults, state, QStringLiteral("appActiveSeconds")),
+                      QStringLiteral("appActiveSeconds"))
 {
+}
+
+UserDefaults &AppsPrefs::usageState()
+{
+    return SettingsFiles::stateDomain(QStringLiteral("appUsage"));
 }
 
 std::optional<QHash<QString, double>> ActiveSecondsCodec::read(UserDefaults &d, const QString &key)

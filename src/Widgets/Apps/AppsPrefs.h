@@ -20,7 +20,8 @@ struct ActiveSecondsCodec
 };
 
 // The apps family's settings: the pinned apps, by their desktop entries, and how long each
-// application has been in front.
+// application has been in front. The front times change every few seconds, so they live in a
+// state file of their own, not in the settings the user edits.
 class AppsPrefs : public QObject, public SharedSettings<AppsPrefs>
 {
     Q_OBJECT
@@ -30,6 +31,11 @@ class AppsPrefs : public QObject, public SharedSettings<AppsPrefs>
 
 public:
     explicit AppsPrefs(UserDefaults &defaults, QObject *parent = nullptr);
+    // Front times kept in `state`; those still in `defaults` (earlier versions) move there.
+    AppsPrefs(UserDefaults &defaults, UserDefaults &state, QObject *parent = nullptr);
+
+    // The state file's domain.
+    static UserDefaults &usageState();
 
     QList<QUrl> pinnedApps() const { return m_pinnedApps.get(); }
     void setPinnedApps(const QList<QUrl> &value) { m_pinnedApps.set(value); }

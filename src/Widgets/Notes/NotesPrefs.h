@@ -6,7 +6,8 @@
 
 #include "Support/Setting.h"
 
-// The quick note's text.
+// The quick note's text, in a file of its own: a long note would otherwise be rewritten with
+// every other setting.
 class NotesPrefs : public QObject, public SharedSettings<NotesPrefs>
 {
     Q_OBJECT
@@ -16,6 +17,11 @@ class NotesPrefs : public QObject, public SharedSettings<NotesPrefs>
 
 public:
     explicit NotesPrefs(UserDefaults &defaults, QObject *parent = nullptr);
+    // The note kept in `notes`; one still in `defaults` (earlier versions) moves there.
+    NotesPrefs(UserDefaults &defaults, UserDefaults &notes, QObject *parent = nullptr);
+
+    // The note's file's domain.
+    static UserDefaults &noteFile();
 
     QString quickNote() const { return m_quickNote.get(); }
     void setQuickNote(const QString &value) { m_quickNote.set(value); }

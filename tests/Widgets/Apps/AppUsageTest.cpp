@@ -23,7 +23,7 @@ namespace {
 
 QVariantMap stored()
 {
-    return UserDefaults::standard().value(QStringLiteral("appActiveSeconds")).toMap();
+    return AppsPrefs::usageState().value(QStringLiteral("appActiveSeconds")).toMap();
 }
 
 // Two known applications, A (windows 1 and 2) and B (window 3); window 4 belongs to nobody.
@@ -83,6 +83,35 @@ TEST_F(Tracking, FirstSwitchCreditsNothingButStoresTheLoadedTotals)
     make().start();
     EXPECT_EQ(tracker->currentPath(), "/apps/a.desktop");
     EXPECT_EQ(stored(), (QVariantMap{{"/old.desktop", 5.0}}));
+}
+
+// Front times change with every switch: they live in the state folder, moved there once from
+// the settings file of earlier versions, and switching never rewrites the settings file.
+TEST_F(Tracking, FrontTimesLiveInTheStateFolder)
+{
+    UserDefaults &settings = UserDefaults::standard();
+    settings.set(QStringLiteral("appActiveSeconds"), QVariantMap{{"/old.desktop", 5.0}});
+    settings.set(QStringLiteral("city"), QStringLiteral("Rome"));
+    windows.active = 1;
+    make().start();
+    UserDefaults::flushAll();
+    EXPECT_FALSE(settings.contains(QStringLiteral("appActiveSeconds")));
+    EXPECT_TRUE(AppsPrefs::usageState().filePath().startsWith(config.stateHome() + QStringLiteral("/tamsel/")));
+    QFile settingsFile(settings.filePath());
+    ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));
+    const QByteArray settingsBytes = settingsFile.readAll();
+    settingsFile.close();
+    EXPECT_FALSE(settingsBytes.contains("appActiveSeconds"));
+
+    activate(1010, 3);
+    activate(1030, 1);
+    UserDefaults::flushAll();
+    ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settingsFile.readAll(), settingsBytes);
+    QFile state(AppsPrefs::usageState().filePath());
+    ASSERT_TRUE(state.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(state.readAll().contains("/old.desktop"));
+    EXPECT_EQ(stored(), (QVariantMap{{"/old.desktop", 5.0}, {"/apps/a.desktop", 10.0}, {"/apps/b.desktop", 20.0}}));
 }
 
 TEST_F(Tracking, CreditsEachIntervalToTheApplicationInFront)
@@ -281,7 +310,7 @@ TEST_F(Ranking, RefreshPublishesWithoutThePinnedApplications)
     TempConfig config;
     const QString a = write("apps/a.desktop");
     const QString b = write("apps/b.desktop");
-    UserDefaults::standard().set(QStringLiteral("appActiveSeconds"), QVariantMap{{a, 600.0}, {b, 300.0}});
+    AppsPrefs::usageState().set(QStringLiteral("appActiveSeconds"), QVariantMap{{a, 600.0}, {b, 300.0}});
     AppsPrefs::shared().setPinnedApps({QUrl::fromLocalFile(b)});
     FakeDesktopWindows windows;
     DesktopEntryCatalogue catalogue{{}};

@@ -1,3 +1,7 @@
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 #include "Widgets/Notes/NotesPrefs.h"
@@ -37,6 +41,39 @@ TEST(QuickNote, TileLineFollowsTheStoredNote)
     EXPECT_EQ(note.tileLine(), QStringLiteral("Milk"));
     NotesPrefs::shared().setQuickNote(QStringLiteral("\n\n"));
     EXPECT_EQ(note.tileLine(), QStringLiteral("Write a note"));
+}
+
+QJsonObject onDisk(const UserDefaults &domain)
+{
+    UserDefaults::flushAll();
+    QFile f(domain.filePath());
+    return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+}
+
+// A note kept in the settings file by earlier versions moves, once, to the note's own file;
+// typing in the note then leaves the settings file alone.
+TEST(QuickNote, NoteMovesOutOfTheSettingsFile)
+{
+    TempConfig config;
+    UserDefaults &settings = UserDefaults::standard();
+    settings.set(QStringLiteral("quickNote"), QStringLiteral("Milk"));
+    settings.set(QStringLiteral("city"), QStringLiteral("Rome"));
+    const QJsonObject before = onDisk(settings);
+
+    NotesPrefs prefs(settings);
+    EXPECT_EQ(prefs.quickNote(), QStringLiteral("Milk"));
+    EXPECT_FALSE(onDisk(settings).contains(QStringLiteral("quickNote")));
+    EXPECT_EQ(onDisk(NotesPrefs::noteFile()).value(QStringLiteral("quickNote")), QStringLiteral("Milk"));
+
+    const QByteArray settingsFile = QJsonDocument(onDisk(settings)).toJson();
+    prefs.setQuickNote(QStringLiteral("Milk\nEggs"));
+    EXPECT_EQ(QJsonDocument(onDisk(settings)).toJson(), settingsFile);
+    EXPECT_EQ(onDisk(NotesPrefs::noteFile()).value(QStringLiteral("quickNote")), QStringLiteral("Milk\nEggs"));
+
+    // A second start finds nothing left to move and keeps the note.
+    UserDefaults::resetAll();
+    NotesPrefs again(settings);
+    EXPECT_EQ(again.quickNote(), QStringLiteral("Milk\nEggs"));
 }
 
 } // namespace
