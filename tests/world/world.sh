@@ -28,8 +28,8 @@
 # (the calendar server runs on the world's bus and holds its events and tasks; without it no
 # calendar server is on the bus and they are in the calendar folder).
 #
-# The wait for the program's texts has no fixed budget that load could exceed: it lasts while the
-# program uses the processor, and fails when it used none for WORLD_STALL seconds (90) or after
+# The waits for the program's first frame and texts have no fixed budget that load could exceed:
+# each lasts while the program uses the processor, and fails when it used none for WORLD_STALL seconds (90) or after
 # WORLD_CEILING seconds in all (600).
 #
 # With --run, the world is set up as usual and then COMMAND runs in it instead of the program and
@@ -100,11 +100,15 @@ case $locale in
   C | C.* | POSIX) ;;
   *)
     # A locale the machine lacks is generated once into the build folder, where the C library
-    # then finds it (LOCPATH).
+    # then finds it (LOCPATH); built aside and moved in whole, for runs side by side.
     if ! locale -a 2>/dev/null | grep -qix "$(sed 's/\.UTF-8$/.utf8/I' <<<"$locale")"; then
       export LOCPATH=$build/locales
-      [ -d "$LOCPATH/$locale" ] || { mkdir -p "$LOCPATH" && localedef -i "${locale%%.*}" -f UTF-8 "$LOCPATH/$locale"; } ||
-        fail "could not generate the locale $locale"
+      if [ ! -d "$LOCPATH/$locale" ]; then
+        mkdir -p "$LOCPATH/.new.$$" && localedef -i "${locale%%.*}" -f UTF-8 "$LOCPATH/.new.$$/$locale" ||
+          fail "could not generate the locale $locale"
+        mv -T "$LOCPATH/.new.$$/$locale" "$LOCPATH/$locale" 2>/dev/null || true
+        rm -rf "$LOCPATH/.new.$$"
+      fi
     fi
     ;;
 esac
@@ -240,18 +244,18 @@ run_env() {
   TAMSEL_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb TAMSEL_SNAPSHOT_DELAY=$delay \
     ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} exec "$@"
 }
-# Waits for the probe's file $1 of the program $2 while the program makes progress: its
-# processor time grows. A loaded machine slows it down; only a program that stalls or ends fails.
-await_texts() {
-  local file=$1 pid=$2 start=$SECONDS moved=$SECONDS ticks= now
-  until grep -q '"done"' "$file" 2>/dev/null; do
+# Waits for `grep -q PATTERN FILE` while the program PID makes progress: its processor time
+# grows. A loaded machine slows it down; only a program that stalls or ends fails.
+#   await_program PID WHAT PATTERN FILE
+await_program() {
+  local pid=$1 what=$2 pattern=$3 file=$4 start=$SECONDS moved=$SECONDS ticks= now
+  until grep -q "$pattern" "$file" 2>/dev/null; do
     running "$pid" || fail "the program ended early (see ${file%/*}/tamsel.log)"
     now=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo gone)
     [ "$now" = "$ticks" ] || { ticks=$now; moved=$SECONDS; }
     [ $((SECONDS - moved)) -lt "${WORLD_STALL:-90}" ] ||
-      fail "no texts from the program: it used no processor time for ${WORLD_STALL:-90} s"
-    [ $((SECONDS - start)) -lt "${WORLD_CEILING:-600}" ] ||
-      fail "no texts from the program within ${WORLD_CEILING:-600} s"
+      fail "no $what: the program used no processor time for ${WORLD_STALL:-90} s"
+    [ $((SECONDS - start)) -lt "${WORLD_CEILING:-600}" ] || fail "no $what within ${WORLD_CEILING:-600} s"
     sleep 1
   done
 }
@@ -279,7 +283,7 @@ json.dump(defaults, open(path, "w"), indent=1)' "$WORLD/defaults.json" "$WORLD/c
     TAMSEL_TILE_TEXTS="$out/$language/texts.jsonl" TAMSEL_SETTINGS_TEXTS=1 run_env "$binary" >"$out/$language/tamsel.log" 2>&1 &
     bar=$!
     pids+=($bar)
-    await_texts "$out/$language/texts.jsonl" $bar
+    await_program $bar "texts from the program" '"done"' "$out/$language/texts.jsonl"
     stop_bar $bar "$out/$language/exit-status"
   done
   awk -v a="$started" -v e="$EPOCHREALTIME" 'BEGIN { printf "total %.1f\n", e - a }' >"$out/timing"
@@ -294,7 +298,7 @@ TAMSEL_TILE_TEXTS="$out/texts.jsonl" TAMSEL_TILE_TEXTS_AFTER="$WORLD/copied" \
 bar=$!
 pids+=($bar)
 # What is on the clipboard at start-up counts as seen, so the owner copies once the bar is up.
-await 120 grep -q "first frame" "$out/tamsel.log" || fail "no first frame within 120 s (see $out/tamsel.log)"
+await_program $bar "first frame" "first frame" "$out/tamsel.log"
 mkfifo "$WORLD/clipboard"
 "$build/tests/clipboard_probe" own "brass compass" >"$WORLD/clipboard" 2>/dev/null &
 pids+=($!)
@@ -302,7 +306,7 @@ read -r -t 20 line <"$WORLD/clipboard" && [ "$line" = owned ] || fail "no clipbo
 touch "$WORLD/copied"
 
 # The texts, and the meeting reminder (the first check comes 30 s after start).
-await_texts "$out/texts.jsonl" $bar
+await_program $bar "texts from the program" '"done"' "$out/texts.jsonl"
 texts_at=$EPOCHREALTIME
 [ -z "$desktop" ] || await 60 grep -q 'Harbour Review' "$WORLD/desktop/notifications.jsonl" 2>/dev/null || true
 kill -0 $bar 2>/dev/null || fail "the program ended before it was stopped (see $out/tamsel.log)"
