@@ -24,7 +24,7 @@
 # WORLD_DELAY (seconds the program waits before the probe reads the tiles), WORLD_KEEP=1 (keep the
 # world's folder, for a look at it afterwards), WORLD_KINDS (the kinds on the bar: "default" for the
 # program's own defaults, or kinds separated by commas; every kind when unset), WORLD_LOCALE (the
-# world's locale, C.UTF-8 when unset; one the machine lacks is generated), WORLD_CALENDAR=server
+# world's locale, C.UTF-8 when unset; one the machine lacks is generated), WORLD_CALENDAR=eds
 # (the calendar server runs on the world's bus and holds its events and tasks; without it no
 # calendar server is on the bus and they are in the calendar folder).
 #
@@ -212,7 +212,7 @@ fi
 
 # Calendar server ------------------------------------------------------------------------------
 # Its registry and calendar factory, on the world's bus, reading the files written above.
-if [ "${WORLD_CALENDAR:-}" = server ]; then
+if [ "${WORLD_CALENDAR:-}" = eds ]; then
   # The factory would leave after ten seconds without a client, as on a desktop whose bus starts
   # it again on the next call; this bus starts nothing.
   for service in "evolution-source-registry" "evolution-calendar-factory --keep-running"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the test world's files: the program's configuration with every kind on the bar and
 only what a user sets in the interface, a calendar with events of today and tasks as calendar
-programs export them (in the folder the program reads by default, or with WORLD_CALENDAR=server
+programs export them (in the folder the program reads by default, or with WORLD_CALENDAR=eds
 in the calendar server's own files), contacts, desktop entries, pictures, a download, and the
 coding assistants' logs. Times are of the moment it runs; world.sh picks the world's zone (TZ) so
 that this moment is near noon there, and no run meets the day's end.
@@ -96,9 +96,9 @@ def calendar_components():
         "harbour-review": event(
             "harbour-review@world", "Harbour Review, East Quay",
             "DTSTART:" + stamp(MEETING_START), "DTEND:" + stamp(MEETING_START + datetime.timedelta(minutes=30)),
-            LOCATION=escape("East Quay, Berth 4; upstairs"),
-            DESCRIPTION=escape("You are invited. Join with Harbour Meet: https://harbour.zoom.us/j/4815162342\n"
-                               "Join by phone: +351 21 000 0000, PIN 4815#\nMinutes: S:\\Quay\\Minutes\\2026")),
+            LOCATION=escape("East Quay, Berth 4; Loft"),
+            DESCRIPTION=escape("Harbour Office · Join with Harbour Meet: https://harbour.zoom.us/j/4815162342\n"
+                               "Dial-in: +351 21 000 0000, 4815#\nTide tables: S:\\Quay\\Tides\\2026")),
         # Daily, late in the world's afternoon: after the meeting, so the meeting stays the next one.
         "tide-standup": event(
             "tide-standup@world", "Tide Standup", "DTSTART:" + stamp(local(TODAY - datetime.timedelta(days=7), 18, 30)),
@@ -160,7 +160,7 @@ def main(world, kinds_file, values_file, web_port, model_port):
 
     # Calendar: one calendar of events and one list of tasks, as calendar programs export them.
     events, tasks = calendar_components()
-    if os.environ.get("WORLD_CALENDAR") == "server":
+    if os.environ.get("WORLD_CALENDAR") == "eds":
         # The calendar server's own files: its built-in calendar and task list hold everything.
         write(os.path.join(data, "evolution", "calendar", "system", "calendar.ics"), ics(*events.values()))
         write(os.path.join(data, "evolution", "tasks", "system", "tasks.ics"), ics(*tasks.values()))
