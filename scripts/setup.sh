@@ -41,6 +41,8 @@ packages=(
   # benchmarks and the test world: the loopback web server
   python3
   tzdata
+  # the test world's British locale (generated where the machine has not got it)
+  locales
   # tests
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool dbus gnome-keyring evolution-data-server

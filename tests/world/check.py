@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """The acceptance checks of one world run (world.sh OUT): every kind shows the world's data for it,
-no tile or panel text reads like a broken binding or a prompt to connect a source the world
-provides, no tile text is cut off or spills out of its tile, none of the program's own fixed texts
-is shortened with an ellipsis (the world's data may be), the meeting reminder reached the notification server with its Join action, and the
-program reported nothing to the sanitizers.
+with dates, times and the holidays' region as the world's locale has them; no tile or panel text
+reads like a broken binding, a prompt to connect a source the world provides, an escape of a
+calendar file or an event called off; no tile text is cut off or spills out of its tile, none of
+the program's own fixed texts is shortened with an ellipsis (the world's data may be), the meeting
+reminder reached the notification server with its title, start and Join action, and the program
+reported nothing to the sanitizers.
 
     check.py OUT        prints one line per failure; exits 1 when any check failed
 """
+import datetime
 import json
 import os
 import re
@@ -40,25 +43,28 @@ EXPECTED = {
     "pomodoro": "a timer the user starts",
     "worldClock": ["Lisbon", "Tokyo"],
     "countdown": ["12 days", "Regatta"],
-    "yourYear": ["Your year", "panel:Dec 15, 1990"],
+    "yourYear": ["Your year", "panel:{date:1990-MM-15}"],
     # Weather for the city the geocoder serves; sunrise and sunset are computed from its place.
     "weather": ["17°", "Porto Lume"],
     "hourlyForecast": ["Now", "17°"],
     "wind": ["15 km/h", "NW wind"],
     "uvIndex": ["UV · Moderate"],
-    "sunriseSunset": ["AM", "PM"],
-    "daytime": ["AM", "PM"],
-    "night": ["AM", "PM"],
-    # Calendar and tasks from the vdir folder.
-    "calendar": ["Harbour Review", "Join", "panel:Lantern Festival", "panel:Tide Standup"],
-    "events": ["Harbour Review", "panel:Lantern Festival", "panel:Tide Standup"],
+    "sunriseSunset": ["{morning}", "{afternoon}"],
+    "daytime": ["{morning}", "{afternoon}"],
+    "night": ["{morning}", "{afternoon}"],
+    # Calendar and tasks as calendar programs write them, read from the default folder or the
+    # calendar server: titles without their escapes, the meeting's link found in its description.
+    "calendar": ["Harbour Review, East Quay", "Join", "panel:Lantern Festival", "panel:Tide Standup",
+                 "panel:Net Mending; Dock 2"],
+    "events": ["Harbour Review", "panel:Lantern Festival", "panel:Tide Standup", "panel:Net Mending; Dock 2"],
     "agenda": ["Harbour Review"],
     "agendaList": ["Harbour Review"],
-    "nextMeeting": ["Harbour Review"],
+    "nextMeeting": ["Harbour Review", "Join"],
     "week": "weekdays, with a dot on the days that have events; no titles",
-    "dayPlan": ["panel:Harbour Review"],
-    "reminders": ["Mend the sails", "panel:Order rope"],
-    "holidays": ["Lantern Night", "panel:Harbour Day"],
+    "dayPlan": ["panel:Harbour Review", "panel:Net Mending; Dock 2"],
+    # Due as a date today, and as a time early tomorrow in the world's zone.
+    "reminders": ["Mend the sails", "panel:Order rope, 40 m", "panel:{date:today}", "panel:{date:tomorrow}"],
+    "holidays": ["Lantern Night", "panel:Harbour Day", "panel:Public holidays · {region}"],
     # Markets and money.
     "stocks": ["QUAY", "123.45"],
     "stocksCompact": ["QUAY", "123.45"],
@@ -129,7 +135,21 @@ FORBIDDEN = [
     (re.compile(r"\bnull\b"), "a broken binding"),
     (re.compile(r"Click to connect|Click to set up|Loading…"), "a source the world provides"),
     (re.compile(r"^No "), "a source the world provides"),
+    (re.compile(r"\\[,;nN\\]"), "an escape of the calendar file"),
+    (re.compile(r"Dredging Survey|Pilot Briefing|Coil the lines"), "an event called off or a task done"),
 ]
+# What the world's locale decides: the order of a date's fields, the clock's hours, the region
+# whose holidays are asked for. The world runs in one of these (values.json names it).
+LOCALES = {
+    "C": {"date": "{b} {d}, {Y}", "hours": 12, "region": "US", "regionName": "United States",
+          "morning": re.compile(r"\d:\d\d AM"), "afternoon": re.compile(r"\d:\d\d PM")},
+    "en_GB": {"date": "{d} {b} {Y}", "hours": 24, "region": "GB", "regionName": "United Kingdom",
+              "morning": re.compile(r"\b(0\d|1[01]):\d\d\b"), "afternoon": re.compile(r"\b(1[2-9]|2[0-3]):\d\d\b")},
+}
+MONTHS = {"C": "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec".split(),
+          "en_GB": "Jan Feb Mar Apr May Jun Jul Aug Sept Oct Nov Dec".split()}
+DAY_PERIOD = re.compile(r"\b(AM|PM)\b")
+PLACE = re.compile(r"\{(\w+)(?::([\w-]+))?\}")
 # (kind, text) pairs that the forbidden list would catch and that are right in the world.
 ALLOWED = {
     "apps": {"No suggestions yet — Tamsel learns as you use your computer."},
@@ -152,8 +172,58 @@ def read_lines(path):
         return [json.loads(line) for line in f if line.strip()]
 
 
+def locale_of(values):
+    """The key of LOCALES for the run's locale ("en_GB.UTF-8" -> "en_GB")."""
+    name = values.get("locale", "C").split(".")[0]
+    return name if name in LOCALES else "C"
+
+
+def local_date(values, day):
+    locale = locale_of(values)
+    return LOCALES[locale]["date"].format(b=MONTHS[locale][day.month - 1], d=day.day, Y=day.year)
+
+
+def short_time(values, hhmm):
+    """The locale's short time of a time of day written "HH:MM"."""
+    if locale_of(values) != "C":
+        return hhmm
+    hour, minute = map(int, hhmm.split(":"))
+    return f"{hour % 12 or 12}:{minute:02d} {'AM' if hour < 12 else 'PM'}"
+
+
+def localised(expected, values):
+    """An entry of EXPECTED with the locale's texts put in: {date:today}, {date:tomorrow},
+    {date:1990-MM-15} (this month), {region}, and {morning} and {afternoon}: a time before and
+    one after noon as the locale's clock writes them."""
+    if isinstance(expected, (str, Fails)):
+        return expected
+    conf, today = LOCALES[locale_of(values)], datetime.date.fromisoformat(values["today"])
+
+    def fill(match):
+        name, arg = match.groups()
+        if name == "region":
+            return conf["regionName"]
+        if arg == "today":
+            return local_date(values, today)
+        if arg == "tomorrow":
+            return local_date(values, today + datetime.timedelta(days=1))
+        return local_date(values, datetime.date.fromisoformat(arg.replace("MM", "%02d" % today.month)))
+
+    wants = []
+    for want in expected:
+        where = "panel:" if want.startswith("panel:") else ""
+        text = want.removeprefix("panel:")
+        wants.append(conf[text[1:-1]] if text in ("{morning}", "{afternoon}") else where + PLACE.sub(fill, text))
+    return wants
+
+
+def plain(text):
+    """Spaces as typed: ICU puts narrow and no-break spaces in times and dates."""
+    return text.replace("\u202f", " ").replace("\u00a0", " ")
+
+
 def tile_faults(kind, tile, expected):
-    texts, panel = tile.get("texts", []), tile.get("panel", [])
+    texts, panel = [plain(t) for t in tile.get("texts", [])], [plain(t) for t in tile.get("panel", [])]
     faults = []
     for where, shown in (("tile", texts), ("panel", panel)):
         for text in shown:
@@ -161,6 +231,10 @@ def tile_faults(kind, tile, expected):
                 if pattern.search(text) and text not in ALLOWED.get(kind, ()):
                     faults.append(f"{kind}: {where} reads {text!r} ({why})")
     for want in [] if isinstance(expected, str) else expected:
+        if isinstance(want, re.Pattern):
+            if not any(want.search(text) for text in texts):
+                faults.append(f"{kind}: tile shows no time like {want.pattern!r} (it reads {texts})")
+            continue
         where, shown = ("panel", panel) if want.startswith("panel:") else ("tile", texts)
         want = want.removeprefix("panel:")
         if not any(want in text for text in shown):
@@ -168,13 +242,13 @@ def tile_faults(kind, tile, expected):
     return faults
 
 
-def check_tiles(records, kinds, failures):
+def check_tiles(records, values, failures):
     tiles = {}
     for record in records:
         if "kind" in record:
             tiles.setdefault(record["kind"], record)
-    for kind in kinds:
-        tile, expected = tiles.get(kind), EXPECTED.get(kind)
+    for kind in values["kinds"]:
+        tile, expected = tiles.get(kind), localised(EXPECTED.get(kind), values)
         if tile is None:
             failures.append(f"{kind}: not on the bar")
         elif expected is None:
@@ -206,12 +280,31 @@ def fixed_sources(path):
     return {source for source, _ in read_catalogue(path) if source and not PLACEHOLDER.search(source)}
 
 
-def check_reminder(notifications, failures):
+def check_locale(records, values, requests, failures):
+    """A 24-hour locale's tiles name no day period; the holidays asked for are the locale's region's."""
+    conf = LOCALES[locale_of(values)]
+    if conf["hours"] == 24:
+        for record in records:
+            for text in record.get("texts", []) + record.get("panel", []):
+                if DAY_PERIOD.search(plain(text)):
+                    failures.append(f"{record.get('kind')}: {text!r} has a 12-hour clock in {values['locale']}")
+    if "holidays" in values["kinds"]:
+        asked = re.findall(r"NextPublicHolidays/(\w+)", requests)
+        if set(asked) != {conf["region"]}:
+            failures.append(f"holidays: asked for the regions {sorted(set(asked))}, not {conf['region']} of {values['locale']}")
+
+
+def check_reminder(notifications, values, failures):
     for note in notifications:
-        if note.get("summary") == "Harbour Review":
+        if "Harbour Review" in note.get("summary", ""):
             labels = [pair[1] for pair in note.get("actions", []) if len(pair) == 2]
             if "Join" not in labels:
                 failures.append(f"reminder: no Join action (actions {note.get('actions')})")
+            if note["summary"] != "Harbour Review, East Quay":
+                failures.append(f"reminder: the title reads {note['summary']!r}")
+            if short_time(values, values["meetingTime"]) not in plain(note.get("body", "")):
+                failures.append(f"reminder: the body {note.get('body')!r} lacks the start "
+                                f"{short_time(values, values['meetingTime'])!r}")
             return
     failures.append(f"reminder: the notification server got no reminder for Harbour Review ({len(notifications)} notifications)")
 
@@ -230,10 +323,13 @@ def main(out):
     records = read_lines(os.path.join(out, "texts.jsonl"))
     if not records or records[-1] != {"done": True}:
         failures.append("probe: the texts file is missing or unfinished")
-    check_tiles(records, values["kinds"], failures)
+    check_tiles(records, values, failures)
+    with open(os.path.join(out, "requests.log"), encoding="utf-8") as f:
+        check_locale(records, values, f.read(), failures)
     check_fit(records, fixed_sources(CATALOGUE), failures)
-    check_reminder(read_lines(os.path.join(out, "notifications.jsonl")), failures)
-    check_model_requests(os.path.join(out, "model_requests.log"), failures)
+    check_reminder(read_lines(os.path.join(out, "notifications.jsonl")), values, failures)
+    if "ask" in values["kinds"]:
+        check_model_requests(os.path.join(out, "model_requests.log"), failures)
     qml_errors = []
     with open(os.path.join(out, "tamsel.log"), encoding="utf-8", errors="replace") as f:
         for line in f:

@@ -40,6 +40,7 @@ ADDRESS = re.compile(r"[\w.+-]+@[\w.-]+|\b[\w-]+(?:\.[\w-]+)*\.(?:com|org|net|io
 
 WORD = re.compile(r"[A-Za-z][A-Za-z'’]*")
 PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
+SYNTAX = re.compile(r"[A-Z0-9_;:=+/.,-]*")
 
 
 def words(text):
@@ -73,7 +74,13 @@ def string_literals(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         text = f.read()
     if path.endswith(".py"):
-        return [node.value for node in ast.walk(ast.parse(text)) if isinstance(node, ast.Constant) and isinstance(node.value, str)]
+        # Docstrings describe the world, and capitals-only tokens are the syntax of its files
+        # ("STATUS:COMPLETED") or names of settings: no words a tile shows.
+        tree = ast.parse(text)
+        docs = {id(node.value) for node in ast.walk(tree) if isinstance(node, ast.Expr)}
+        return [node.value for node in ast.walk(tree)
+                if isinstance(node, ast.Constant) and isinstance(node.value, str) and id(node) not in docs
+                and not SYNTAX.fullmatch(node.value)]
     if path.endswith((".cpp", ".h")):
         return re.findall(r'"((?:[^"\\\n]|\\.)*)"', text)
     return [text]

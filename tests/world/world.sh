@@ -5,7 +5,7 @@
 # under a temporary folder and is stopped on exit.
 #
 #   tests/world/world.sh [--check] OUT
-#   tests/world/world.sh --languages "de ru" OUT
+#   tests/world/world.sh --languages "de ru" OUT   (the tests run one language a world)
 #   tests/world/world.sh --run OUT COMMAND...
 #
 # Leaves in OUT: texts.jsonl (the tiles' texts), notifications.jsonl and calls.jsonl (what the
@@ -23,7 +23,14 @@
 # WORLD_DESKTOP (default: the build's world_desktop),
 # WORLD_DELAY (seconds the program waits before the probe reads the tiles), WORLD_KEEP=1 (keep the
 # world's folder, for a look at it afterwards), WORLD_KINDS (the kinds on the bar: "default" for the
-# program's own defaults, or kinds separated by commas; every kind when unset).
+# program's own defaults, or kinds separated by commas; every kind when unset), WORLD_LOCALE (the
+# world's locale, C.UTF-8 when unset; one the machine lacks is generated), WORLD_CALENDAR=eds
+# (the calendar server runs on the world's bus and holds its events and tasks; without it no
+# calendar server is on the bus and they are in the calendar folder).
+#
+# The waits for the program's first frame and texts have no fixed budget that load could exceed:
+# each lasts while the program uses the processor, and fails when it used none for WORLD_STALL seconds (90) or after
+# WORLD_CEILING seconds in all (600).
 #
 # With --run, the world is set up as usual and then COMMAND runs in it instead of the program and
 # its probe (the benchmarks start the program that way); the world is stopped when COMMAND ends or
@@ -88,8 +95,25 @@ chmod 700 "$WORLD/run"
 offset=$((12 - 10#$(date -u +%H)))
 offset=$((offset > 11 ? 11 : offset))
 if [ $offset -gt 0 ]; then zone=Etc/GMT-$offset; elif [ $offset -lt 0 ]; then zone=Etc/GMT+$((-offset)); else zone=UTC; fi
+locale=${WORLD_LOCALE:-C.UTF-8}
+case $locale in
+  C | C.* | POSIX) ;;
+  *)
+    # A locale the machine lacks is generated once into the build folder, where the C library
+    # then finds it (LOCPATH); built aside and moved in whole, for runs side by side.
+    if ! locale -a 2>/dev/null | grep -qix "$(sed 's/\.UTF-8$/.utf8/I' <<<"$locale")"; then
+      export LOCPATH=$build/locales
+      if [ ! -d "$LOCPATH/$locale" ]; then
+        mkdir -p "$LOCPATH/.new.$$" && localedef -i "${locale%%.*}" -f UTF-8 "$LOCPATH/.new.$$/$locale" ||
+          fail "could not generate the locale $locale"
+        mv -T "$LOCPATH/.new.$$/$locale" "$LOCPATH/$locale" 2>/dev/null || true
+        rm -rf "$LOCPATH/.new.$$"
+      fi
+    fi
+    ;;
+esac
 export HOME=$home XDG_RUNTIME_DIR=$WORLD/run XDG_CONFIG_HOME=$WORLD/config XDG_DATA_HOME=$WORLD/data \
-  XDG_CACHE_HOME=$WORLD/cache XDG_DATA_DIRS=$WORLD/data:/usr/local/share:/usr/share TZ=$zone LANG=C.UTF-8 LC_ALL=C.UTF-8
+  XDG_CACHE_HOME=$WORLD/cache XDG_DATA_DIRS=$WORLD/data:/usr/local/share:/usr/share TZ=$zone LANG=$locale LC_ALL=$locale
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS PULSE_SERVER TAMSEL_DEMO \
   XDG_CURRENT_DESKTOP XDG_SESSION_TYPE SESSION_MANAGER MAILDIR NOTMUCH_CONFIG
 
@@ -170,16 +194,34 @@ await 30 test -s "$WORLD/model.port" || fail "the model server did not start"
 QT_QPA_PLATFORM=offscreen TAMSEL_LIST_KINDS=1 "$binary" >"$WORLD/kinds" 2>/dev/null || fail "the program listed no kinds"
 python3 "$here/world_files.py" "$WORLD" "$WORLD/kinds" "$out/values.json" "$port" "$(cat "$WORLD/model.port")"
 if [ -n "${WORLD_KINDS:-}" ]; then
-  python3 - "$WORLD/config/tamsel/defaults.json" "$WORLD_KINDS" <<'EOF'
+  python3 - "$WORLD/config/tamsel/defaults.json" "$WORLD_KINDS" "$out/values.json" <<'EOF'
 import json, sys
-path, kinds = sys.argv[1], sys.argv[2]
+path, kinds, values_path = sys.argv[1:4]
 defaults = json.load(open(path))
 if kinds == "default":
     defaults.pop("enabledWidgets", None)
 else:
     defaults["enabledWidgets"] = [k for k in kinds.replace(",", " ").split() if k]
+    # The checks look for these kinds only.
+    values = json.load(open(values_path))
+    values["kinds"] = defaults["enabledWidgets"]
+    json.dump(values, open(values_path, "w"), indent=1)
 json.dump(defaults, open(path, "w"), indent=1)
 EOF
+fi
+
+# Calendar server ------------------------------------------------------------------------------
+# Its registry and calendar factory, on the world's bus, reading the files written above.
+if [ "${WORLD_CALENDAR:-}" = eds ]; then
+  # The factory would leave after ten seconds without a client, as on a desktop whose bus starts
+  # it again on the next call; this bus starts nothing.
+  for service in "evolution-source-registry" "evolution-calendar-factory --keep-running"; do
+    GSETTINGS_BACKEND=memory /usr/libexec/$service >>"$WORLD/calendar-server.log" 2>&1 &
+    pids+=($!)
+  done
+  owned() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'; }
+  await 60 owned org.gnome.evolution.dataserver.Sources5 || fail "the calendar server's registry did not start"
+  await 60 owned org.gnome.evolution.dataserver.Calendar8 || fail "the calendar server's factory did not start"
 fi
 
 # X server -------------------------------------------------------------------------------------
@@ -201,6 +243,21 @@ fi
 run_env() {
   TAMSEL_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb TAMSEL_SNAPSHOT_DELAY=$delay \
     ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} exec "$@"
+}
+# Waits for `grep -q PATTERN FILE` while the program PID makes progress: its processor time
+# grows. A loaded machine slows it down; only a program that stalls or ends fails.
+#   await_program PID WHAT PATTERN FILE
+await_program() {
+  local pid=$1 what=$2 pattern=$3 file=$4 start=$SECONDS moved=$SECONDS ticks= now
+  until grep -q "$pattern" "$file" 2>/dev/null; do
+    running "$pid" || fail "the program ended early (see ${file%/*}/tamsel.log)"
+    now=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo gone)
+    [ "$now" = "$ticks" ] || { ticks=$now; moved=$SECONDS; }
+    [ $((SECONDS - moved)) -lt "${WORLD_STALL:-90}" ] ||
+      fail "no $what: the program used no processor time for ${WORLD_STALL:-90} s"
+    [ $((SECONDS - start)) -lt "${WORLD_CEILING:-600}" ] || fail "no $what within ${WORLD_CEILING:-600} s"
+    sleep 1
+  done
 }
 # Stops the program $1 and records how it ended in $2.
 stop_bar() {
@@ -226,10 +283,7 @@ json.dump(defaults, open(path, "w"), indent=1)' "$WORLD/defaults.json" "$WORLD/c
     TAMSEL_TILE_TEXTS="$out/$language/texts.jsonl" TAMSEL_SETTINGS_TEXTS=1 run_env "$binary" >"$out/$language/tamsel.log" 2>&1 &
     bar=$!
     pids+=($bar)
-    await $((delay + 150)) grep -q '"done"' "$out/$language/texts.jsonl" 2>/dev/null || {
-      kill -0 $bar 2>/dev/null || fail "the program ended early (see $out/$language/tamsel.log)"
-      fail "no texts from the program within $((delay + 150)) s"
-    }
+    await_program $bar "texts from the program" '"done"' "$out/$language/texts.jsonl"
     stop_bar $bar "$out/$language/exit-status"
   done
   awk -v a="$started" -v e="$EPOCHREALTIME" 'BEGIN { printf "total %.1f\n", e - a }' >"$out/timing"
@@ -244,7 +298,7 @@ TAMSEL_TILE_TEXTS="$out/texts.jsonl" TAMSEL_TILE_TEXTS_AFTER="$WORLD/copied" \
 bar=$!
 pids+=($bar)
 # What is on the clipboard at start-up counts as seen, so the owner copies once the bar is up.
-await 120 grep -q "first frame" "$out/tamsel.log" || fail "no first frame within 120 s (see $out/tamsel.log)"
+await_program $bar "first frame" "first frame" "$out/tamsel.log"
 mkfifo "$WORLD/clipboard"
 "$build/tests/clipboard_probe" own "brass compass" >"$WORLD/clipboard" 2>/dev/null &
 pids+=($!)
@@ -252,10 +306,7 @@ read -r -t 20 line <"$WORLD/clipboard" && [ "$line" = owned ] || fail "no clipbo
 touch "$WORLD/copied"
 
 # The texts, and the meeting reminder (the first check comes 30 s after start).
-await $((delay + 150)) grep -q '"done"' "$out/texts.jsonl" 2>/dev/null || {
-  kill -0 $bar 2>/dev/null || fail "the program ended early (see $out/tamsel.log)"
-  fail "no texts from the program within $((delay + 150)) s"
-}
+await_program $bar "texts from the program" '"done"' "$out/texts.jsonl"
 texts_at=$EPOCHREALTIME
 [ -z "$desktop" ] || await 60 grep -q 'Harbour Review' "$WORLD/desktop/notifications.jsonl" 2>/dev/null || true
 kill -0 $bar 2>/dev/null || fail "the program ended before it was stopped (see $out/tamsel.log)"

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the test world's files: the program's configuration with every kind on the bar, a vdir
-calendar with events of today, tasks, contacts, desktop entries, pictures, a download, and the
+"""Writes the test world's files: the program's configuration with every kind on the bar and
+only what a user sets in the interface, a calendar with events of today and tasks as calendar
+programs export them (in the folder the program reads by default, or with WORLD_CALENDAR=eds
+in the calendar server's own files), contacts, desktop entries, pictures, a download, and the
 coding assistants' logs. Times are of the moment it runs; world.sh picks the world's zone (TZ) so
 that this moment is near noon there, and no run meets the day's end.
 
@@ -42,24 +44,91 @@ def stamp(moment):
     return moment.strftime("%Y%m%dT%H%M%SZ")
 
 
-def ics(component):
-    lines = ["BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Tamsel//Test World//EN"]
-    lines += component + ["END:VCALENDAR"]
-    return "\r\n".join(lines) + "\r\n"
+def local(day, hour, minute=0):
+    """The instant of a wall-clock time of the world's zone."""
+    return datetime.datetime.combine(day, datetime.time(hour, minute), tzinfo=ZONE).astimezone(datetime.timezone.utc)
 
 
-def event(uid, summary, start, end, *extra, all_day=False):
-    if all_day:
-        times = ["DTSTART;VALUE=DATE:" + start.strftime("%Y%m%d"), "DTEND;VALUE=DATE:" + end.strftime("%Y%m%d")]
-    else:
-        times = ["DTSTART:" + stamp(start), "DTEND:" + stamp(end)]
-    return ics(["BEGIN:VEVENT", "UID:" + uid, "DTSTAMP:" + stamp(NOW), "SUMMARY:" + summary, *times, *extra,
-                "END:VEVENT"])
+def escape(text):
+    """A TEXT value as calendar programs write it: backslash, comma, semicolon and line break escaped."""
+    return text.replace("\\", "\\\\").replace(",", "\\,").replace(";", "\\;").replace("\n", "\\n")
 
 
-def todo(uid, summary, due):
-    return ics(["BEGIN:VTODO", "UID:" + uid, "DTSTAMP:" + stamp(NOW), "SUMMARY:" + summary,
-                "DUE;VALUE=DATE:" + due.strftime("%Y%m%d"), "STATUS:NEEDS-ACTION", "END:VTODO"])
+def fold(line):
+    """Lines longer than 75 octets go on in lines that start with a space, cut wherever the octets
+    run out (inside a word or a link), never inside a character."""
+    data, pieces = line.encode(), []
+    while len(data) > 75:
+        cut = 75
+        while (data[cut] & 0xC0) == 0x80:
+            cut -= 1
+        pieces.append(data[:cut])
+        data = b" " + data[cut:]
+    pieces.append(data)
+    return b"\r\n".join(pieces).decode()
+
+
+def ics(*components):
+    lines = ["BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Harbour Office//Calendar 4.2//EN", "CALSCALE:GREGORIAN"]
+    for component in components:
+        lines += component
+    lines.append("END:VCALENDAR")
+    return "".join(fold(line) + "\r\n" for line in lines)
+
+
+def event(uid, summary, *times, **props):
+    return ["BEGIN:VEVENT", "UID:" + uid, "DTSTAMP:" + stamp(NOW), "SUMMARY:" + escape(summary), *times,
+            *(name + ":" + value for name, value in props.items()), "END:VEVENT"]
+
+
+def todo(uid, summary, due, *extra):
+    return ["BEGIN:VTODO", "UID:" + uid, "DTSTAMP:" + stamp(NOW), "SUMMARY:" + escape(summary), due, *extra,
+            "END:VTODO"]
+
+
+def calendar_components():
+    """The world's events and tasks by name: what the tiles show, and what they must not."""
+    day = TODAY.strftime("%Y%m%d")
+    date = lambda d: d.strftime("%Y%m%d")
+    tomorrow = TODAY + datetime.timedelta(days=1)
+    events = {
+        # A web calendar's meeting: the link only in the description, a line break right after it.
+        "harbour-review": event(
+            "harbour-review@world", "Harbour Review, East Quay",
+            "DTSTART:" + stamp(MEETING_START), "DTEND:" + stamp(MEETING_START + datetime.timedelta(minutes=30)),
+            LOCATION=escape("East Quay, Berth 4; Loft"),
+            DESCRIPTION=escape("Harbour Office · Join with Harbour Meet: https://harbour.zoom.us/j/4815162342\n"
+                               "Dial-in: +351 21 000 0000, 4815#\nTide tables: S:\\Quay\\Tides\\2026")),
+        # Daily, late in the world's afternoon: after the meeting, so the meeting stays the next one.
+        "tide-standup": event(
+            "tide-standup@world", "Tide Standup", "DTSTART:" + stamp(local(TODAY - datetime.timedelta(days=7), 18, 30)),
+            "DTEND:" + stamp(local(TODAY - datetime.timedelta(days=7), 18, 45)), RRULE="FREQ=DAILY"),
+        # Floating: a wall-clock time of whatever zone the reader is in; its length as a duration.
+        "net-mending": event(
+            "net-mending@world", "Net Mending; Dock 2", "DTSTART:" + day + "T160000", DURATION="PT45M"),
+        "lantern-festival": event(
+            "lantern-festival@world", "Lantern Festival", "DTSTART;VALUE=DATE:" + day,
+            "DTEND;VALUE=DATE:" + date(tomorrow)),
+        # Neither of these may show: a meeting called off, and a series whose last day was dropped.
+        "dredging-survey": event(
+            "dredging-survey@world", "Dredging Survey", "DTSTART:" + stamp(local(TODAY, 14)),
+            "DTEND:" + stamp(local(TODAY, 15)), STATUS="CANCELLED"),
+        "pilot-briefing": event(
+            "pilot-briefing@world", "Pilot Briefing", "DTSTART:" + stamp(local(TODAY - datetime.timedelta(days=5), 15)),
+            "DTEND:" + stamp(local(TODAY - datetime.timedelta(days=5), 15, 30)),
+            "EXDATE:" + stamp(local(TODAY, 15)), RRULE="FREQ=DAILY;UNTIL=" + stamp(local(TODAY, 23, 59))),
+    }
+    tasks = {
+        "mend-the-sails": todo("mend-the-sails@world", "Mend the sails", "DUE;VALUE=DATE:" + day,
+                               "STATUS:NEEDS-ACTION"),
+        # Due early in the world's morning: a reader that takes the time for UTC may name another day.
+        "order-rope": todo("order-rope@world", "Order rope, 40 m", "DUE:" + stamp(local(tomorrow, 0, 30)),
+                           "STATUS:NEEDS-ACTION"),
+        "coil-the-lines": todo("coil-the-lines@world", "Coil the lines", "DUE;VALUE=DATE:" + day,
+                               "STATUS:COMPLETED", "COMPLETED:" + stamp(NOW - datetime.timedelta(hours=1)),
+                               "PERCENT-COMPLETE:100"),
+    }
+    return events, tasks
 
 
 def png(width, height, rgb):
@@ -89,27 +158,19 @@ def main(world, kinds_file, values_file, web_port, model_port):
     data = os.path.join(world, "data")
     config = os.path.join(world, "config")
 
-    # Calendar: one calendar of events, one list of tasks.
-    calendar = os.path.join(data, "calendars", "harbour")
-    write(os.path.join(calendar, "displayname"), "Harbour")
-    write(os.path.join(calendar, "color"), "#2E86C1")
-    write(os.path.join(calendar, "harbour-review.ics"), event(
-        "harbour-review@world", "Harbour Review", MEETING_START, MEETING_START + datetime.timedelta(minutes=30),
-        "LOCATION:https://harbour.zoom.us/j/4815162342",
-        "DESCRIPTION:Join: https://harbour.zoom.us/j/4815162342"))
-    # Daily, late in the world's afternoon: after the meeting, so the meeting stays the next one.
-    standup = datetime.datetime.combine(TODAY - datetime.timedelta(days=7), datetime.time(18, 30),
-                                        tzinfo=ZONE).astimezone(datetime.timezone.utc)
-    write(os.path.join(calendar, "tide-standup.ics"), event(
-        "tide-standup@world", "Tide Standup", standup, standup + datetime.timedelta(minutes=15),
-        "RRULE:FREQ=DAILY"))
-    write(os.path.join(calendar, "lantern-festival.ics"), event(
-        "lantern-festival@world", "Lantern Festival", TODAY, TODAY + datetime.timedelta(days=1), all_day=True))
-    tasks = os.path.join(data, "calendars", "tasks")
-    write(os.path.join(tasks, "displayname"), "Ship's Tasks")
-    write(os.path.join(tasks, "mend-the-sails.ics"), todo("mend-the-sails@world", "Mend the sails", TODAY))
-    write(os.path.join(tasks, "order-rope.ics"), todo("order-rope@world", "Order rope",
-                                                      TODAY + datetime.timedelta(days=1)))
+    # Calendar: one calendar of events and one list of tasks, as calendar programs export them.
+    events, tasks = calendar_components()
+    if os.environ.get("WORLD_CALENDAR") == "eds":
+        # The calendar server's own files: its built-in calendar and task list hold everything.
+        write(os.path.join(data, "evolution", "calendar", "system", "calendar.ics"), ics(*events.values()))
+        write(os.path.join(data, "evolution", "tasks", "system", "tasks.ics"), ics(*tasks.values()))
+    else:
+        # A vdir in the folder the program reads by default, one file a component.
+        for folder, name, components in (("harbour", "Harbour", events), ("tasks", "Ship's Tasks", tasks)):
+            write(os.path.join(data, "calendars", folder, "displayname"), name)
+            for uid, component in components.items():
+                write(os.path.join(data, "calendars", folder, uid + ".ics"), ics(component))
+        write(os.path.join(data, "calendars", "harbour", "color"), "#2E86C1")
 
     # Contacts.
     write(os.path.join(data, "contacts", "ada-quayside.vcf"),
@@ -163,7 +224,6 @@ def main(world, kinds_file, values_file, web_port, model_port):
     defaults = {
         "enabledWidgets": kinds,
         "city": "Porto Lume",
-        "calendarBackend": "folder",
         "meetingReminders": True,
         "stockSymbols": "QUAY",
         "deliverySource": "parcel",
@@ -191,7 +251,9 @@ def main(world, kinds_file, values_file, web_port, model_port):
 
     with open(values_file, "w") as f:
         json.dump({"kinds": kinds, "now": NOW.isoformat(), "meetingStart": MEETING_START.isoformat(),
-                   "meetingTime": MEETING_START.astimezone(ZONE).strftime("%H:%M")}, f, indent=1)
+                   "meetingTime": MEETING_START.astimezone(ZONE).strftime("%H:%M"), "today": TODAY.isoformat(),
+                   "locale": os.environ.get("LC_ALL") or os.environ.get("LANG", "C"),
+                   "calendar": os.environ.get("WORLD_CALENDAR", "folder")}, f, indent=1)
 
 
 if __name__ == "__main__":
