@@ -135,32 +135,52 @@ void XdgDesktopApps::openUrl(const QUrl &url, Done done)
     openWith(type, {url}, std::move(done));
 }
 
-void XdgDesktopApps::openWith(const QString &mimeType, const QList<QUrl> &targets, Done done)
+void XdgDesktopApps::queryDefault(const QString &mimeType, std::function<void(const QString &id)> found) const
 {
     auto *query = new QProcess;
     query->setStandardInputFile(QProcess::nullDevice());
     query->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(query, &QProcess::errorOccurred, query, [query, done](QProcess::ProcessError e) {
+    QObject::connect(query, &QProcess::errorOccurred, query, [query, found](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart)
             return;
         query->deleteLater();
-        finish(done, Result::NoHandler);
+        found({});
     });
+    QObject::connect(query, &QProcess::finished, query, [query, found](int code, QProcess::ExitStatus status) {
+        query->deleteLater();
+        found(status == QProcess::NormalExit && code == 0 ? desktopId(query->readAllStandardOutput()) : QString());
+    });
+    query->start(m_tools.xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+}
+
+void XdgDesktopApps::openWith(const QString &mimeType, const QList<QUrl> &targets, Done done)
+{
     const QStringList folders =
         m_tools.folders.isEmpty() ? DesktopEntryCatalogue::applicationFolders() : m_tools.folders;
-    QObject::connect(query, &QProcess::finished, query,
-                     [query, folders, targets, done](int code, QProcess::ExitStatus status) {
-                         query->deleteLater();
-                         const QString id = (status == QProcess::NormalExit && code == 0)
-                                                ? desktopId(query->readAllStandardOutput())
-                                                : QString();
-                         if (id.isEmpty()) {
-                             finish(done, Result::NoHandler);
-                             return;
-                         }
-                         startInBackground([id, folders] { return locate(id, folders); }, targets, done);
-                     });
-    query->start(m_tools.xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    queryDefault(mimeType, [folders, targets, done](const QString &id) {
+        if (id.isEmpty()) {
+            finish(done, Result::NoHandler);
+            return;
+        }
+        startInBackground([id, folders] { return locate(id, folders); }, targets, done);
+    });
+}
+
+void XdgDesktopApps::hasHandler(const QString &mimeType, std::function<void(bool)> done)
+{
+    const QStringList folders =
+        m_tools.folders.isEmpty() ? DesktopEntryCatalogue::applicationFolders() : m_tools.folders;
+    // A default named in mimeapps.list whose entry is gone opens nothing.
+    queryDefault(mimeType, [folders, done](const QString &id) {
+        if (id.isEmpty()) {
+            done(false);
+            return;
+        }
+        offThread([id, folders, done] {
+            const bool found = !locate(id, folders).isEmpty();
+            onMainThread([done, found] { done(found); });
+        });
+    });
 }
 
 void XdgDesktopApps::launch(const QString &entryPath, const QList<QUrl> &targets, Done done)

@@ -27,6 +27,9 @@ public:
     // Starts the default handler of the address's scheme (x-scheme-handler/<scheme>) with the
     // address as its argument. Opened means the handler started, not that it did anything.
     virtual void openUrl(const QUrl &url, Done done = {}) = 0;
+    // Whether the desktop names an application it would start for `mimeType`
+    // ("x-scheme-handler/tel"), so that a button is offered only where it opens something.
+    virtual void hasHandler(const QString &mimeType, std::function<void(bool)> done) = 0;
     // Starts the desktop entry at `entryPath` with the files or addresses given.
     virtual void launch(const QString &entryPath, const QList<QUrl> &targets = {}, Done done = {}) = 0;
     // Shows the files selected in the file manager, or opens the folder of the first where no
@@ -55,6 +58,7 @@ public:
 
     void openDefaultApplication(const QString &mimeType, Done done = {}) override;
     void openUrl(const QUrl &url, Done done = {}) override;
+    void hasHandler(const QString &mimeType, std::function<void(bool)> done) override;
     void launch(const QString &entryPath, const QList<QUrl> &targets = {}, Done done = {}) override;
     void reveal(const QStringList &paths) override;
 
@@ -70,6 +74,8 @@ public:
 
 private:
     void openWith(const QString &mimeType, const QList<QUrl> &targets, Done done);
+    // Asks xdg-mime for the type's default entry; `found` gets its id, empty for none.
+    void queryDefault(const QString &mimeType, std::function<void(const QString &id)> found) const;
 
     Tools m_tools;
 };

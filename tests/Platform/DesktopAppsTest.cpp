@@ -146,6 +146,38 @@ TEST(DesktopApps, NoHandlerIsReportedQuietly)
               DesktopApps::Result::NoHandler);
 }
 
+// A type has a handler only when xdg-mime names an entry that is there; nothing is started.
+TEST(DesktopApps, HandlerOnlyWhereAnEntryIsThere)
+{
+    const struct
+    {
+        QByteArray answer;
+        bool entry;
+        bool found;
+    } cases[] = {
+        {"video-caller.desktop\\n", true, true},
+        {"video-caller.desktop\\n", false, false}, // named in mimeapps.list, since removed
+        {"", true, false},
+        {"-x.desktop", true, false},
+    };
+    for (const auto &c : cases) {
+        Desk desk(c.answer);
+        if (c.entry)
+            desk.entry("video-caller.desktop", "\"" + desk.recorder().toUtf8() + "\" %u");
+        XdgDesktopApps apps(desk.tools);
+        std::optional<bool> found;
+        apps.hasHandler(QStringLiteral("x-scheme-handler/facetime"), [&](bool f) { found = f; });
+        ASSERT_TRUE(eventually([&] { return found.has_value(); }, 5000)) << c.answer.constData();
+        EXPECT_EQ(*found, c.found) << c.answer.constData() << " " << c.entry;
+        EXPECT_EQ(desk.read("query"), "query default x-scheme-handler/facetime\n");
+        EXPECT_TRUE(desk.read("args").isEmpty());
+    }
+    bool found = true;
+    XdgDesktopApps noTool(XdgDesktopApps::Tools{QStringLiteral("/nonexistent/xdg-mime"), {}});
+    noTool.hasHandler(QStringLiteral("x-scheme-handler/facetime"), [&](bool f) { found = f; });
+    EXPECT_TRUE(eventually([&] { return !found; }, 5000));
+}
+
 TEST(DesktopApps, BadQuotingLaunchesNothing)
 {
     Desk desk;

@@ -32,6 +32,10 @@ public:
         launchTargets.append(targets);
         answer(std::move(done));
     }
+    void hasHandler(const QString &mimeType, std::function<void(bool)> done) override
+    {
+        done(handlers.contains(mimeType));
+    }
     void reveal(const QStringList &paths) override { revealed.append(paths); }
 
     QStringList opened;
@@ -39,6 +43,7 @@ public:
     QStringList launched;
     QList<QList<QUrl>> launchTargets;
     QList<QStringList> revealed;
+    QStringList handlers; // the types the desktop has an application for
     Result result = Result::Opened;
     // Answers on the event loop, as the real one does, instead of at once.
     bool deferred = false;

@@ -1,5 +1,8 @@
 #include "Widgets/Contacts/ContactTileModel.h"
 
+#include <QPointer>
+
+#include "Platform/DesktopApps.h"
 #include "Platform/IcuText.h"
 #include "Platform/UrlOpener.h"
 #include "Widgets/Contacts/ContactUrls.h"
@@ -9,6 +12,22 @@ ContactTileModel::ContactTileModel(QObject *parent)
     : QObject(parent)
 {
     connect(&ContactsPrefs::shared(), &ContactsPrefs::favoriteContactChanged, this, &ContactTileModel::changed);
+    connect(&ContactsPrefs::shared(), &ContactsPrefs::favoriteContactChanged, this, &ContactTileModel::findVideoHandler);
+    findVideoHandler();
+}
+
+void ContactTileModel::findVideoHandler()
+{
+    // The video-call address has a scheme of the other platform's: Linux desktops rarely have a
+    // program for it, and a button that opens nothing is not shown.
+    const QString type = QStringLiteral("x-scheme-handler/") + ContactUrls::faceTime(QStringLiteral("0")).scheme();
+    QPointer<ContactTileModel> self(this);
+    DesktopApps::shared().hasHandler(type, [self](bool found) {
+        if (!self || found == self->m_videoHandler)
+            return;
+        self->m_videoHandler = found;
+        emit self->changed();
+    });
 }
 
 bool ContactTileModel::hasContact() const
@@ -58,7 +77,7 @@ void ContactTileModel::call() const
 
 void ContactTileModel::faceTime() const
 {
-    if (hasPhone())
+    if (canVideoCall())
         open(ContactUrls::faceTime(phone()));
 }
 

@@ -18,6 +18,8 @@ class ContactTileModel : public QObject
     Q_PROPERTY(QString initials READ initials NOTIFY changed)
     Q_PROPERTY(bool hasPhone READ hasPhone NOTIFY changed)
     Q_PROPERTY(bool hasEmail READ hasEmail NOTIFY changed)
+    // A video call is offered only where the desktop has an application for its address.
+    Q_PROPERTY(bool canVideoCall READ canVideoCall NOTIFY changed)
 
 public:
     explicit ContactTileModel(QObject *parent = nullptr);
@@ -27,6 +29,7 @@ public:
     QString initials() const { return initialsOf(name()); }
     bool hasPhone() const;
     bool hasEmail() const;
+    bool canVideoCall() const { return hasPhone() && m_videoHandler; }
 
     Q_INVOKABLE void call() const;
     Q_INVOKABLE void faceTime() const;
@@ -42,4 +45,10 @@ public:
 
 signals:
     void changed();
+
+private:
+    // Asks the desktop again whether anything takes the video-call address.
+    void findVideoHandler();
+
+    bool m_videoHandler = false;
 };

@@ -53,7 +53,7 @@ Item {
                 onAction: contact.call()
             }
             RoundButton {
-                visible: contact.hasPhone
+                visible: contact.canVideoCall
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "video.fill"
                 fill: "#0A84FF"

@@ -19,7 +19,9 @@
 
 namespace {
 
-const QString closed = QStringLiteral("-1");
+const QString evolutionName = QStringLiteral("Evolution");
+const QString thunderbirdName = QStringLiteral("Thunderbird");
+const QString notmuchName = QStringLiteral("notmuch");
 
 QString orHome(const QString &value, const QString &home, const char *underHome)
 {
@@ -112,7 +114,8 @@ DesktopMailBridge::Look DesktopMailBridge::look(const MailPlaces &places, std::o
     const QStringList evolution = EvolutionFolders::databases(places.cacheHome, places.dataHome);
     const bool thunderbird = !thunderbirdProfiles(places.home).isEmpty();
     QString notmuch;
-    if (!NotmuchCount::configFile(places.notmuchConfig, places.configHome, places.home).isEmpty())
+    const bool notmuchSetUp = !NotmuchCount::configFile(places.notmuchConfig, places.configHome, places.home).isEmpty();
+    if (notmuchSetUp)
         notmuch = places.notmuchProgram.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("notmuch")) : places.notmuchProgram;
     QStringList mailboxes;
     for (const QString &root : {places.maildir, places.home + QLatin1String("/Maildir"), places.home + QLatin1String("/.mail")}) {
@@ -136,25 +139,34 @@ DesktopMailBridge::Look DesktopMailBridge::look(const MailPlaces &places, std::o
 
     switch (result.source.value_or(MailSource::maildir)) {
     case MailSource::evolution:
+        // Whether it runs is asked on the bus; a summary that cannot be read leaves it open
+        // without a count.
         if (const auto count = EvolutionFolders::countUnread(evolution))
-            result.answer = QString::number(*count);
+            result.answer = MailAnswer::counted(QString::number(*count), evolutionName);
+        else
+            result.answer = MailAnswer::of(MailAnswer::Status::OpenUncounted, evolutionName);
         for (const QString &path : evolution)
             result.watch << path << QFileInfo(path).path();
         break;
     case MailSource::thunderbird:
         // Its unread counts live in its own summary files, written when it sees fit: while
         // it runs there is no count to trust, only that it is open.
-        if (!processRunning(places.procRoot, {QStringLiteral("thunderbird"), QStringLiteral("thunderbird-bin")}))
-            result.answer = closed;
+        result.answer = MailAnswer::of(
+            processRunning(places.procRoot, {QStringLiteral("thunderbird"), QStringLiteral("thunderbird-bin")})
+                ? MailAnswer::Status::OpenUncounted
+                : MailAnswer::Status::Closed,
+            thunderbirdName);
         break;
     case MailSource::notmuch:
+        if (!notmuchSetUp)
+            result.answer = MailAnswer::of(MailAnswer::Status::NoMailbox, notmuchName);
         result.notmuchProgram = notmuch;
         break;
     case MailSource::maildir:
         if (const auto count = MaildirMailbox::countUnread(mailboxes))
-            result.answer = QString::number(*count);
+            result.answer = MailAnswer::counted(QString::number(*count));
         else
-            result.answer = closed;
+            result.answer = MailAnswer::of(MailAnswer::Status::NoMailbox);
         result.watch = MaildirMailbox::watchedFolders(mailboxes);
         break;
     }
@@ -172,18 +184,19 @@ void DesktopMailBridge::unreadCount(Done done)
             if (found.source == MailSource::evolution) {
                 m_options.busCheck(evolutionBusName, &m_context, [done, answer = found.answer](std::optional<bool> running) {
                     if (!running)
-                        done(std::nullopt);
+                        done(MailAnswer::of(MailAnswer::Status::NoAnswer, evolutionName));
                     else
-                        done(*running ? answer : closed);
+                        done(*running ? answer : MailAnswer::of(MailAnswer::Status::Closed, evolutionName));
                 });
-            } else if (found.source == MailSource::notmuch) {
+            } else if (found.source == MailSource::notmuch && found.answer.status == MailAnswer::Status::NoAnswer) {
                 if (found.notmuchProgram.isEmpty()) {
-                    done(closed);
+                    done(MailAnswer::of(MailAnswer::Status::NotInstalled, notmuchName));
                     return;
                 }
                 CommandRunner::run(found.notmuchProgram, NotmuchCount::arguments(), &m_context, [done](CommandRunner::Result output) {
                     const auto count = output ? NotmuchCount::parse(output->toUtf8()) : std::nullopt;
-                    done(count ? std::optional<QString>(QString::number(*count)) : std::nullopt);
+                    done(count ? MailAnswer::counted(QString::number(*count), notmuchName)
+                               : MailAnswer::of(MailAnswer::Status::NoAnswer, notmuchName));
                 });
             } else {
                 done(found.answer);

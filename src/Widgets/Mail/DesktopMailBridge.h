@@ -28,8 +28,8 @@ struct MailPlaces
 // The desktop's mail, read-only and never changing a client's files: Evolution's folder
 // summaries while Evolution runs, Thunderbird (whose count is not readable from outside: only
 // whether it runs), notmuch where it is set up, and a local Maildir. The user's pick, else the
-// first present in that order, is asked; the answer is a count, "-1" when the client is not
-// running, or nothing when the count cannot be read.
+// first present in that order, is asked; the answer says which program it is and whether it
+// is closed, open without a readable count, or counted.
 class DesktopMailBridge : public MailBridge
 {
 public:
@@ -54,7 +54,7 @@ public:
     struct Look
     {
         std::optional<MailSource> source;
-        std::optional<QString> answer;
+        MailAnswer answer;
         QStringList watch;
         QString notmuchProgram;
     };

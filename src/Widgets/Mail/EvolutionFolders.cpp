@@ -47,14 +47,16 @@ QStringList databases(const QString &cacheHome, const QString &dataHome)
     return found;
 }
 
-std::optional<QList<EvolutionFolderRow>> readRows(const QString &path)
+std::optional<QList<EvolutionFolderRow>> readInboxRows(const QString &path)
 {
     // Evolution's own, and Evolution may be writing it.
     const ReadOnlySqlite::Database db = ReadOnlySqlite::open(path);
     if (!db)
         return std::nullopt;
-    const ReadOnlySqlite::Statement statement =
-        ReadOnlySqlite::prepare(db.get(), "SELECT folder_name, unread_count FROM folders");
+    // An account may hold thousands of folders: only the inbox rows are read. NOCASE folds
+    // ASCII only, as the byte comparison after it does.
+    const ReadOnlySqlite::Statement statement = ReadOnlySqlite::prepare(
+        db.get(), "SELECT folder_name, unread_count FROM folders WHERE folder_name = 'INBOX' COLLATE NOCASE");
     if (!statement)
         return std::nullopt;
 
@@ -78,7 +80,7 @@ std::optional<qint64> countUnread(const QStringList &databases)
 {
     std::optional<qint64> total;
     for (const QString &path : databases) {
-        if (const auto rows = readRows(path)) {
+        if (const auto rows = readInboxRows(path)) {
             if (const auto count = inboxUnread(*rows))
                 addCapped(total, *count);
         }

@@ -13,6 +13,7 @@ struct EvolutionFolderRow
 {
     QByteArray name;
     std::optional<qint64> unread;
+    bool operator==(const EvolutionFolderRow &) const = default;
 };
 
 // Evolution keeps, per account, a summary of every folder it has seen in a SQLite database:
@@ -28,9 +29,9 @@ std::optional<qint64> inboxUnread(const QList<EvolutionFolderRow> &rows);
 
 // The summary databases that exist.
 QStringList databases(const QString &cacheHome, const QString &dataHome);
-// The rows of one database, opened read-only (it is Evolution's, and Evolution may be writing
-// it); nothing when it cannot be read.
-std::optional<QList<EvolutionFolderRow>> readRows(const QString &path);
+// The inbox rows of one database, opened read-only (it is Evolution's, and Evolution may be
+// writing it); nothing when it cannot be read (corrupt, empty, or locked past a short wait).
+std::optional<QList<EvolutionFolderRow>> readInboxRows(const QString &path);
 // The inbox count over every database; nothing when none has one.
 std::optional<qint64> countUnread(const QStringList &databases);
 

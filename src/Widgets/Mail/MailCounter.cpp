@@ -17,8 +17,17 @@ namespace {
 class SampleMailBridge : public MailBridge
 {
 public:
-    void unreadCount(Done done) override { done(QStringLiteral("7")); }
+    void unreadCount(Done done) override { done(MailAnswer::counted(QStringLiteral("7"))); }
 };
+
+// A decimal integer with an optional sign; nothing for anything else.
+std::optional<qint64> parsed(QStringView text)
+{
+    // A leading plus is a sign too; a second sign is not.
+    if (text.startsWith(QLatin1Char('+')) && text.size() > 1 && text[1].isDigit())
+        text = text.mid(1);
+    return StrictNumber::parseInteger(text);
+}
 
 std::unique_ptr<MailBridge> desktopBridge()
 {
@@ -94,13 +103,13 @@ void MailCounter::watch()
 void MailCounter::refresh()
 {
     QPointer<MailCounter> self(this);
-    m_bridge->unreadCount([self](std::optional<QString> answer) {
+    m_bridge->unreadCount([self](const MailAnswer &answer) {
         if (!self)
             return;
         self->watch();
-        const std::optional<qint64> next = applied(self->m_unread, answer);
-        if (next != self->m_unread) {
-            self->m_unread = next;
+        const State state = next(self->m_state, answer);
+        if (state != self->m_state) {
+            self->m_state = state;
             emit self->unreadChanged();
         }
     });
@@ -108,13 +117,7 @@ void MailCounter::refresh()
 
 std::optional<qint64> MailCounter::applied(std::optional<qint64> current, const std::optional<QString> &answer)
 {
-    if (!answer)
-        return current;
-    QStringView text(*answer);
-    // A leading plus is a sign too; a second sign is not.
-    if (text.startsWith(QLatin1Char('+')) && text.size() > 1 && text[1].isDigit())
-        text = text.mid(1);
-    const std::optional<qint64> number = StrictNumber::parseInteger(text);
+    const std::optional<qint64> number = answer ? parsed(*answer) : std::nullopt;
     if (!number)
         return current;
     if (*number < 0)
@@ -122,19 +125,63 @@ std::optional<qint64> MailCounter::applied(std::optional<qint64> current, const 
     return number;
 }
 
+MailCounter::State MailCounter::next(const State &current, const MailAnswer &answer)
+{
+    using S = State::Status;
+    const auto kept = [&current] { return current.status == S::Waiting ? State{S::NoAnswer, {}, {}} : current; };
+    switch (answer.status) {
+    case MailAnswer::Status::Counted: {
+        // A negative answer is the program saying it is closed; no number is no answer.
+        const std::optional<qint64> count = parsed(answer.count);
+        if (!count)
+            return kept();
+        if (*count < 0)
+            return {S::Closed, {}, answer.program};
+        return {S::Counted, count, answer.program};
+    }
+    case MailAnswer::Status::Closed: return {S::Closed, {}, answer.program};
+    case MailAnswer::Status::OpenUncounted: return {S::OpenUncounted, {}, answer.program};
+    case MailAnswer::Status::NoMailbox: return {S::NoMailbox, {}, answer.program};
+    case MailAnswer::Status::NotInstalled: return {S::NotInstalled, {}, answer.program};
+    case MailAnswer::Status::NoAnswer: break;
+    }
+    return kept();
+}
+
 QString MailCounter::summary() const
 {
-    if (!m_unread)
-        return tr("Mail is closed");
-    if (*m_unread == 0)
+    using S = State::Status;
+    const QString program = m_state.program.isEmpty() ? tr("The mail program") : m_state.program;
+    switch (m_state.status) {
+    case S::Waiting: return tr("Counting…");
+    case S::Counted: break;
+    case S::Closed: return tr("%1 is closed").arg(program);
+    case S::OpenUncounted: return tr("%1 is open").arg(program);
+    case S::NoMailbox: return tr("No mailbox found");
+    case S::NotInstalled: return tr("%1 is not installed").arg(program);
+    case S::NoAnswer: return tr("Can't count mail");
+    }
+    const qint64 unread = m_state.unread.value_or(0);
+    if (unread == 0)
         return tr("Inbox zero");
-    const int count = int(std::min<qint64>(*m_unread, std::numeric_limits<int>::max()));
-    return tr("%n unread", nullptr, count);
+    // The plural form is chosen by an int; one beyond it with the same last digits picks the
+    // same form, and the number itself is shown whole.
+    constexpr qint64 lastDigits = 1'000'000'000;
+    const int pluralOf = unread <= std::numeric_limits<int>::max() ? int(unread) : int(lastDigits + unread % lastDigits);
+    return tr("%1 unread", nullptr, pluralOf).arg(unread);
+}
+
+QString MailCounter::detail() const
+{
+    if (m_state.status == State::Status::OpenUncounted)
+        return tr("Its unread count can't be read");
+    return {};
 }
 
 QString MailCounter::badge() const
 {
-    if (!m_unread || *m_unread < 1)
+    const std::optional<qint64> unread = m_state.unread;
+    if (!unread || *unread < 1)
         return {};
-    return *m_unread > 99 ? QStringLiteral("99+") : QString::number(*m_unread);
+    return *unread > 99 ? QStringLiteral("99+") : QString::number(*unread);
 }

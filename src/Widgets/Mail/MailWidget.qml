@@ -49,7 +49,8 @@ Item {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 110
+                // A program's name may make a line longer than the usual width: it still shows whole.
+                width: Math.max(110, summary.implicitWidth, detail.implicitWidth)
                 spacing: 1
                 Text {
                     text: qsTr("Mail")
@@ -58,11 +59,20 @@ Item {
                     color: root.secondary
                 }
                 Text {
+                    id: summary
                     text: MailCounter.summary
                     textFormat: Text.PlainText
                     font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
                     color: root.primary
+                }
+                Text {
+                    id: detail
+                    visible: text !== ""
+                    text: MailCounter.detail
+                    textFormat: Text.PlainText
+                    font.pixelSize: WidgetEnvironment.Caption
+                    color: root.secondary
                 }
             }
         }

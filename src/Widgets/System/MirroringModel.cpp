@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "Platform/OffThread.h"
 #include "Platform/SettingsPanes.h"
 
 MirroringModel::MirroringModel(QObject *parent)
@@ -99,7 +100,32 @@ void MirroringModel::read()
         readCompositor();
         return;
     }
-    setState(DisplayMirroring::arrangement(m_reader()), m_problem);
+    readOutputs();
+}
+
+void MirroringModel::readOutputs(std::function<void()> then)
+{
+    if (then)
+        m_afterOutputs.append(std::move(then));
+    // A burst of changes becomes one read under way and one after it.
+    if (m_readingOutputs) {
+        m_readOutputsAgain = true;
+        return;
+    }
+    m_readingOutputs = true;
+    offThread(this, [reader = m_reader] { return reader(); }, [this](const QList<DisplayOutput> &outputs) {
+        m_readingOutputs = false;
+        if (m_readOutputsAgain) {
+            m_readOutputsAgain = false;
+            readOutputs();
+            return;
+        }
+        setState(DisplayMirroring::arrangement(outputs), m_problem);
+        const QList<std::function<void()>> after = std::exchange(m_afterOutputs, {});
+        for (const auto &fn : after)
+            fn();
+        emit displaysRead();
+    });
 }
 
 void MirroringModel::readCompositor()
@@ -119,6 +145,9 @@ void MirroringModel::readCompositor()
         if (m_readAgain && m_compositor) {
             m_readAgain = false;
             readCompositor();
+        } else if (m_compositor) {
+            // Without it, the outputs are being read instead and say when they are in.
+            emit displaysRead();
         }
     });
 }
@@ -143,7 +172,8 @@ void MirroringModel::compositorFailed(MutterDisplayConfig::Outcome outcome)
         m_compositor = nullptr;
         m_readAgain = false;
         m_state = {};
-        setState(DisplayMirroring::arrangement(m_reader()), Problem::NoService);
+        setState(m_arrangement, Problem::NoService);
+        readOutputs();
         break;
     case MutterDisplayConfig::Outcome::NoAnswer:
         setState(m_arrangement, Problem::NoAnswer);
@@ -160,17 +190,26 @@ void MirroringModel::toggle()
         toggleCompositor();
         return;
     }
-    read();
-    const QStringList switchArgs = DisplayMirroring::switchArguments(m_arrangement, !m_arrangement.isMirrored);
-    if (m_problem == Problem::NoService || switchArgs.isEmpty())
+    if (m_problem == Problem::NoService || m_switching)
         return;
-    QStringList args;
-    if (!m_display.isEmpty())
-        args << QStringLiteral("--display") << QString::fromLocal8Bit(m_display);
-    args << switchArgs;
-    m_run(QStringLiteral("/usr/bin/xrandr"), args, this, [this](CommandRunner::Result) {
-        read();
-        emit switched();
+    m_switching = true;
+    // The switch goes from the displays as they are now, read afresh.
+    readOutputs([this] {
+        const QStringList switchArgs = DisplayMirroring::switchArguments(m_arrangement, !m_arrangement.isMirrored);
+        if (switchArgs.isEmpty()) {
+            m_switching = false;
+            return;
+        }
+        QStringList args;
+        if (!m_display.isEmpty())
+            args << QStringLiteral("--display") << QString::fromLocal8Bit(m_display);
+        args << switchArgs;
+        m_run(QStringLiteral("/usr/bin/xrandr"), args, this, [this](CommandRunner::Result) {
+            readOutputs([this] {
+                m_switching = false;
+                emit switched();
+            });
+        });
     });
 }
 

@@ -11,7 +11,8 @@
 #include "Platform/MutterDisplayConfig.h"
 
 // The screen-mirroring tile's state: the displays connected besides the main one and whether
-// they show its picture, read again whenever the screens change and after each switch.
+// they show its picture, read again whenever the screens change and after each switch. Every
+// read waits on the display server or the compositor, so none runs on the UI thread.
 // On X11 the displays are read and switched through RandR; on a Wayland session through the
 // compositor's display configuration where it offers GNOME's, else they are read through
 // XWayland and cannot be switched.
@@ -67,10 +68,14 @@ signals:
     void changed();
     // A switch has been handed to the system (tests wait for it).
     void switched();
+    // The displays have been read (tests wait for it).
+    void displaysRead();
 
 private:
     MirroringModel(Reader reader, Runner run, bool canSwitch, const QByteArray &display,
                    std::optional<QDBusConnection> bus, int timeoutMs, QObject *parent);
+    // Reads the outputs on a worker; `then` runs once the newest read is in.
+    void readOutputs(std::function<void()> then = {});
     void readCompositor();
     void takeCompositorState(const MutterState &state);
     void compositorFailed(MutterDisplayConfig::Outcome outcome);
@@ -87,4 +92,7 @@ private:
     bool m_reading = false;
     bool m_readAgain = false;
     bool m_switching = false;
+    bool m_readingOutputs = false;
+    bool m_readOutputsAgain = false;
+    QList<std::function<void()>> m_afterOutputs;
 };

@@ -22,8 +22,9 @@ Tile {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            // Every summary is the tile's own words: wider than usual, it still shows whole.
-            width: Math.max(128, summary.implicitWidth)
+            // Every summary is the tile's own words: wider than usual, it still shows whole. A
+            // problem line wraps instead, within a width the bar can hold.
+            width: Math.max(128, summary.implicitWidth, problem.visible ? Math.min(problem.implicitWidth, 190) : 0)
             spacing: 1
             Text {
                 text: qsTr("Screen Mirroring")
@@ -43,11 +44,13 @@ Tile {
             }
             // Why the switch cannot be made, or why the last one was not.
             Text {
+                id: problem
+                objectName: "problem"
                 width: parent.width
                 visible: text !== ""
                 text: displays.problem
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 color: tile.WidgetEnvironment.secondary
                 font.pixelSize: WidgetEnvironment.Caption
             }

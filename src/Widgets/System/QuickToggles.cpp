@@ -93,8 +93,8 @@ void QuickToggles::refresh()
             }
         });
     }
-    // Only Xfce's desktop has icons this program can switch; elsewhere they count as shown.
-    if (m_services.desktop == Desktop::Xfce) {
+    // Elsewhere the icons count as shown.
+    if (canHideDesktopIcons()) {
         m_services.run(XfceDesktopIcons::tool, XfceDesktopIcons::readArguments(), this,
                        [this](CommandRunner::Result out) { setDesktopIconsHidden(XfceDesktopIcons::hiddenFrom(out)); });
     } else {
@@ -161,10 +161,11 @@ void QuickToggles::toggleKeepAwake()
 
 void QuickToggles::toggleDesktopIcons()
 {
+    // A switch that would light up and change nothing is not offered.
+    if (!canHideDesktopIcons())
+        return;
     const bool hide = !m_desktopIconsHidden;
     setDesktopIconsHidden(hide);
-    if (m_services.desktop != Desktop::Xfce)
-        return;
     // xfdesktop follows the setting live; no process needs ending.
     m_services.run(XfceDesktopIcons::tool, XfceDesktopIcons::writeArguments(hide), this, [](CommandRunner::Result) {});
 }

@@ -20,7 +20,8 @@ class QJSEngine;
 class QQmlEngine;
 
 // The four switches of the quick-toggles tile: dark mode, keeping the display awake, muting
-// the sound output and hiding the desktop icons, each through the running desktop's own means.
+// the sound output and hiding the desktop icons, each through the running desktop's own means
+// where it has one.
 // Dark mode follows the desktop's appearance setting at all times; the rest is read again when
 // the tile appears and every 10 s while it is on the bar.
 class QuickToggles : public Service, public SharedInstance<QuickToggles>
@@ -32,6 +33,9 @@ class QuickToggles : public Service, public SharedInstance<QuickToggles>
     Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
     Q_PROPERTY(bool keepAwake READ keepAwake NOTIFY keepAwakeChanged)
     Q_PROPERTY(bool desktopIconsHidden READ desktopIconsHidden NOTIFY desktopIconsHiddenChanged)
+    // Whether the switch acts on this desktop; elsewhere the tile offers it dimmed, saying why.
+    Q_PROPERTY(bool canSwitchDarkMode READ canSwitchDarkMode CONSTANT)
+    Q_PROPERTY(bool canHideDesktopIcons READ canHideDesktopIcons CONSTANT)
 
 public:
     static constexpr int intervalMs = 10000;
@@ -60,6 +64,9 @@ public:
     bool muted() const { return m_muted; }
     bool keepAwake() const { return m_keepAwake; }
     bool desktopIconsHidden() const { return m_desktopIconsHidden; }
+    bool canSwitchDarkMode() const { return darkModeCommand(m_services.desktop, true).has_value(); }
+    // Only Xfce's desktop has icons this program can switch.
+    bool canHideDesktopIcons() const { return m_services.desktop == Desktop::Xfce; }
     bool isTicking() const { return isPolling(); }
 
     // Nothing while the tile is not on the bar.

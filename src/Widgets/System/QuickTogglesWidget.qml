@@ -13,8 +13,10 @@ Tile {
         ToggleCircle {
             symbol: "moon.fill"
             isOn: QuickToggles.darkMode
+            available: QuickToggles.canSwitchDarkMode
             tint: "#5856D6"
-            help: qsTr("Dark Mode")
+            help: available ? qsTr("Dark Mode")
+                            : qsTr("Dark Mode can be switched here on GNOME and KDE Plasma; on this desktop, use its appearance settings")
             onAction: QuickToggles.toggleDarkMode()
         }
         ToggleCircle {
@@ -34,8 +36,9 @@ Tile {
         ToggleCircle {
             symbol: "eye.slash.fill"
             isOn: QuickToggles.desktopIconsHidden
+            available: QuickToggles.canHideDesktopIcons
             tint: "#30B0C7"
-            help: qsTr("Hide Desktop Icons")
+            help: available ? qsTr("Hide Desktop Icons") : qsTr("Desktop icons can be hidden here on Xfce only")
             onAction: QuickToggles.toggleDesktopIcons()
         }
     }

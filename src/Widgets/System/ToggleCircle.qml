@@ -2,11 +2,13 @@ import QtQuick
 import Tamsel
 
 // One round switch of the quick toggles: its own colour (or the widget tint) while on, a faint
-// plate while off.
+// plate while off; dimmed and inert where the desktop gives it nothing to act on, its help
+// text saying why.
 Item {
     id: toggle
     property string symbol
     property bool isOn: false
+    property bool available: true
     property color tint
     property string help
     signal action()
@@ -16,6 +18,7 @@ Item {
 
     implicitWidth: 38
     implicitHeight: 38
+    opacity: available ? 1 : 0.4
 
     Rectangle {
         anchors.fill: parent
@@ -33,8 +36,11 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: toggle.action()
+        cursorShape: toggle.available ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: {
+            if (toggle.available)
+                toggle.action()
+        }
     }
     HelpText { text: toggle.help }
 }

@@ -209,6 +209,8 @@ TEST(ContactTile, ButtonsOpenTheirAddresses)
 {
     TempConfig config;
     FakeUrlOpener opener;
+    FakeDesktopApps apps;
+    apps.handlers = {QStringLiteral("x-scheme-handler/facetime")};
     ContactTileModel tile;
     ContactsPrefs::shared().setFavoriteContact(FavoriteContact{"Ann", QString("+41 (79) 000-11"), QString("a&b@c.d")});
     EXPECT_TRUE(tile.hasPhone());
@@ -225,6 +227,29 @@ TEST(ContactTile, ButtonsOpenTheirAddresses)
     EXPECT_TRUE(opener.opened.isEmpty());
     tile.remove();
     EXPECT_FALSE(tile.hasContact());
+}
+
+// The video-call button is offered only where the desktop has a program for its address.
+TEST(ContactTile, VideoCallOnlyWhereSomethingTakesIt)
+{
+    TempConfig config;
+    FakeUrlOpener opener;
+    FakeDesktopApps apps;
+    ContactsPrefs::shared().setFavoriteContact(FavoriteContact{"Ann", QString("+4179"), {}});
+    {
+        ContactTileModel tile;
+        EXPECT_TRUE(tile.hasPhone());
+        EXPECT_FALSE(tile.canVideoCall());
+        tile.faceTime();
+        tile.call();
+        EXPECT_EQ(opener.opened, QList<QUrl>{QUrl("tel:+4179")}) << "no address nothing would open";
+    }
+    apps.handlers = {QStringLiteral("x-scheme-handler/facetime")};
+    ContactTileModel tile;
+    EXPECT_TRUE(tile.canVideoCall());
+    ContactsPrefs::shared().setFavoriteContact(FavoriteContact{"Ann", {}, QString("a@c.d")});
+    EXPECT_FALSE(tile.canVideoCall()) << "no number to call";
+    ContactsPrefs::shared().setFavoriteContact(std::nullopt);
 }
 
 TEST(QuickSend, TypedTargets)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <sqlite3.h>
 
 #include "Widgets/Mail/DesktopMailBridge.h"
@@ -140,7 +141,10 @@ TEST(MailStores, EvolutionSummariesAreReadWithoutTouchingThem)
 
     const QStringList databases = EvolutionFolders::databases(cache, data);
     ASSERT_EQ(databases.size(), 3);
-    EXPECT_EQ(EvolutionFolders::readRows(databases.at(1)), std::nullopt) << databases.at(1).toStdString();
+    EXPECT_EQ(EvolutionFolders::readInboxRows(databases.at(1)), std::nullopt) << databases.at(1).toStdString();
+    // Only the inbox rows are loaded, not every folder of the account.
+    const QList<EvolutionFolderRow> inbox{{"INBOX", 4}};
+    EXPECT_EQ(EvolutionFolders::readInboxRows(imap), inbox);
 
     // Evolution is in the middle of a write: the read still answers, and the writer is not kept
     // from committing afterwards.
@@ -224,11 +228,11 @@ struct Home
 };
 
 // The bridge's one answer, waited for.
-std::optional<QString> answerOf(DesktopMailBridge &bridge)
+MailAnswer answerOf(DesktopMailBridge &bridge)
 {
     bool answered = false;
-    std::optional<QString> answer;
-    bridge.unreadCount([&](std::optional<QString> a) {
+    MailAnswer answer;
+    bridge.unreadCount([&](MailAnswer a) {
         answered = true;
         answer = a;
     });
@@ -238,21 +242,25 @@ std::optional<QString> answerOf(DesktopMailBridge &bridge)
 
 TEST(MailStores, FirstPresentSourceOrTheUsersPick)
 {
+    using S = MailAnswer::Status;
+    const QString evolution = QStringLiteral("Evolution"), thunderbird = QStringLiteral("Thunderbird");
     Home home;
     {
         auto bridge = home.bridge();
-        EXPECT_EQ(answerOf(bridge), QStringLiteral("-1")) << "nothing set up: closed";
+        EXPECT_EQ(answerOf(bridge), MailAnswer::of(S::NoMailbox)) << "nothing set up";
+        auto notmuch = home.bridge(MailSource::notmuch);
+        EXPECT_EQ(answerOf(notmuch), MailAnswer::of(S::NoMailbox, QStringLiteral("notmuch"))) << "picked, not set up";
     }
     home.addMaildir();
     {
         auto bridge = home.bridge();
-        EXPECT_EQ(answerOf(bridge), QStringLiteral("2"));
+        EXPECT_EQ(answerOf(bridge), MailAnswer::counted(QStringLiteral("2")));
         EXPECT_EQ(bridge.watchedPaths().size(), 2) << "new/ and cur/";
     }
     home.addNotmuch("5");
     {
         auto bridge = home.bridge();
-        EXPECT_EQ(answerOf(bridge), QStringLiteral("5"));
+        EXPECT_EQ(answerOf(bridge), MailAnswer::counted(QStringLiteral("5"), QStringLiteral("notmuch")));
         QFile args(home.places.notmuchProgram + QStringLiteral(".args"));
         ASSERT_TRUE(args.open(QIODevice::ReadOnly));
         EXPECT_EQ(args.readAll(), "count\ntag:unread\nand\ntag:inbox\n");
@@ -260,25 +268,70 @@ TEST(MailStores, FirstPresentSourceOrTheUsersPick)
     home.addThunderbird(false);
     {
         auto bridge = home.bridge();
-        EXPECT_EQ(answerOf(bridge), QStringLiteral("-1")) << "Thunderbird is not running";
+        EXPECT_EQ(answerOf(bridge), MailAnswer::of(S::Closed, thunderbird));
     }
     home.addThunderbird(true);
     {
         auto bridge = home.bridge();
-        EXPECT_EQ(answerOf(bridge), std::nullopt) << "running, with no count to read";
+        EXPECT_EQ(answerOf(bridge), MailAnswer::of(S::OpenUncounted, thunderbird)) << "running, with no count to read";
     }
     home.addEvolution();
     {
         auto bridge = home.bridge();
-        EXPECT_EQ(answerOf(bridge), QStringLiteral("11"));
+        EXPECT_EQ(answerOf(bridge), MailAnswer::counted(QStringLiteral("11"), evolution));
         EXPECT_EQ(home.busChecks, 1);
         EXPECT_TRUE(bridge.watchedPaths().contains(home.places.cacheHome + QStringLiteral("/evolution/mail/acct/folders.db")));
         home.evolutionRunning = false;
-        EXPECT_EQ(answerOf(bridge), QStringLiteral("-1"));
+        EXPECT_EQ(answerOf(bridge), MailAnswer::of(S::Closed, evolution));
     }
     {
         auto bridge = home.bridge(MailSource::maildir);
-        EXPECT_EQ(answerOf(bridge), QStringLiteral("2")) << "the user's pick wins";
+        EXPECT_EQ(answerOf(bridge), MailAnswer::counted(QStringLiteral("2"))) << "the user's pick wins";
+    }
+}
+
+// Evolution's summary that cannot be read: Evolution is said to be open without a count, or
+// closed, never counted as empty.
+TEST(MailStores, EvolutionSummaryThatCannotBeRead)
+{
+    using S = MailAnswer::Status;
+    const QString evolution = QStringLiteral("Evolution");
+    const struct
+    {
+        const char *name;
+        std::function<void(const QString &path, sqlite3 **writer)> make;
+    } cases[] = {
+        {"corrupt", [](const QString &path, sqlite3 **) { touch(path, QByteArray("SQLite format 3\0", 16) + QByteArray(4000, '\x7f')); }},
+        {"empty", [](const QString &path, sqlite3 **) { touch(path, ""); }},
+        {"no folders table", [](const QString &path, sqlite3 **) {
+             sqlite3 *db = nullptr;
+             ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+             exec(db, "CREATE TABLE other (x INTEGER)");
+             sqlite3_close(db);
+         }},
+        // Evolution holds it in the middle of rewriting it, past the reader's short wait.
+        {"locked", [](const QString &path, sqlite3 **writer) {
+             summaries(path, "INSERT INTO folders (folder_name, unread_count) VALUES ('INBOX', 11)");
+             ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), writer), SQLITE_OK);
+             exec(*writer, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; UPDATE folders SET unread_count = 3");
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Home home;
+        const QString path = home.places.cacheHome + QStringLiteral("/evolution/mail/acct/folders.db");
+        QDir().mkpath(QFileInfo(path).path());
+        sqlite3 *writer = nullptr;
+        c.make(path, &writer);
+        EXPECT_EQ(EvolutionFolders::countUnread({path}), std::nullopt);
+        auto bridge = home.bridge();
+        EXPECT_EQ(answerOf(bridge), MailAnswer::of(S::OpenUncounted, evolution));
+        home.evolutionRunning = false;
+        EXPECT_EQ(answerOf(bridge), MailAnswer::of(S::Closed, evolution));
+        if (writer) {
+            exec(writer, "ROLLBACK");
+            sqlite3_close(writer);
+        }
     }
 }
 

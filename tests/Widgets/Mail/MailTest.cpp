@@ -39,7 +39,7 @@ TEST(MailCounter, AnswersThatChangeTheCount)
 class ScriptedBridge : public MailBridge
 {
 public:
-    explicit ScriptedBridge(std::optional<QString> *answer, int *asked)
+    explicit ScriptedBridge(MailAnswer *answer, int *asked)
         : m_answer(answer)
         , m_asked(asked)
     {
@@ -51,38 +51,53 @@ public:
     }
 
 private:
-    std::optional<QString> *m_answer;
+    MailAnswer *m_answer;
     int *m_asked;
 };
 
 TEST(MailCounter, SummaryBadgeAndTimer)
 {
-    std::optional<QString> answer;
+    using S = MailAnswer::Status;
+    MailAnswer answer;
     int asked = 0;
     FreshPreferences prefs;
     prefs->setEnabledWidgets({WidgetKind::mail});
     MailCounter counter({std::make_unique<ScriptedBridge>(&answer, &asked), &*prefs, std::chrono::milliseconds(20)});
+    EXPECT_EQ(counter.summary(), QStringLiteral("Counting…")) << "nothing is known before the first answer";
+    EXPECT_EQ(counter.badge(), QString());
 
+    const auto counted = [](const char *count) { return MailAnswer::counted(QString::fromUtf8(count)); };
     const struct
     {
-        std::optional<QString> answer;
+        MailAnswer answer;
         const char *summary;
+        const char *detail;
         const char *badge;
     } cases[] = {
-        {std::nullopt, "Mail is closed", ""},
-        {QStringLiteral("0"), "Inbox zero", ""},
-        {QStringLiteral("7"), "7 unread", "7"},
-        {QStringLiteral("99"), "99 unread", "99"},
-        {QStringLiteral("100"), "100 unread", "99+"},
-        {QStringLiteral("1500"), "1500 unread", "99+"},
-        {QStringLiteral("not a number"), "1500 unread", "99+"},
-        {QStringLiteral("-1"), "Mail is closed", ""},
+        {MailAnswer::of(S::NoAnswer), "Can't count mail", "", ""},
+        {counted("0"), "Inbox zero", "", ""},
+        {counted("7"), "7 unread", "", "7"},
+        {counted("99"), "99 unread", "", "99"},
+        {counted("100"), "100 unread", "", "99+"},
+        {counted("1500"), "1500 unread", "", "99+"},
+        {counted("not a number"), "1500 unread", "", "99+"},
+        {MailAnswer::of(S::NoAnswer), "1500 unread", "", "99+"},
+        {counted("9223372036854775807"), "9223372036854775807 unread", "", "99+"},
+        {counted("2147483648"), "2147483648 unread", "", "99+"},
+        {MailAnswer::counted(QStringLiteral("-1"), QStringLiteral("Evolution")), "Evolution is closed", "", ""},
+        {MailAnswer::of(S::Closed, QStringLiteral("Thunderbird")), "Thunderbird is closed", "", ""},
+        {MailAnswer::of(S::OpenUncounted, QStringLiteral("Thunderbird")), "Thunderbird is open",
+         "Its unread count can't be read", ""},
+        {MailAnswer::of(S::NoAnswer), "Thunderbird is open", "Its unread count can't be read", ""},
+        {MailAnswer::of(S::NoMailbox), "No mailbox found", "", ""},
+        {MailAnswer::of(S::NotInstalled, QStringLiteral("notmuch")), "notmuch is not installed", "", ""},
     };
     for (const auto &c : cases) {
         answer = c.answer;
         counter.start();
-        EXPECT_EQ(counter.summary(), QString::fromUtf8(c.summary));
-        EXPECT_EQ(counter.badge(), QString::fromUtf8(c.badge));
+        EXPECT_EQ(counter.summary(), QString::fromUtf8(c.summary)) << c.summary;
+        EXPECT_EQ(counter.detail(), QString::fromUtf8(c.detail)) << c.summary;
+        EXPECT_EQ(counter.badge(), QString::fromUtf8(c.badge)) << c.summary;
     }
 
     // Every showing refreshes; one timer asks only while the kind is enabled.
@@ -120,7 +135,7 @@ TEST(MailCounter, ThePickedStore)
         EXPECT_EQ(mail.mailSourceValue(), c.source ? QVariant(int(*c.source)) : QVariant());
     }
 
-    std::optional<QString> answer = QStringLiteral("4");
+    MailAnswer answer = MailAnswer::counted(QStringLiteral("4"));
     int asked = 0;
     FreshPreferences prefs;
     prefs->setEnabledWidgets({WidgetKind::mail});

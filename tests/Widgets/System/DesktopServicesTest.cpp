@@ -260,14 +260,34 @@ TEST_F(QuickTogglesTest, RefreshAndItsTimerOnlyWhileTheTileIsOnTheBar)
     toggles->refresh();
     EXPECT_TRUE(run.calls.isEmpty());
 
-    // Elsewhere the icons read as shown and the switch runs nothing.
+    // Elsewhere the icons read as shown, and the switch is not offered: it neither lights up
+    // nor runs anything.
     prefs->setEnabledWidgets({WidgetKind::toggles});
     auto gnome = make(QuickToggles::Desktop::Gnome, false);
     gnome->toggleDesktopIcons();
-    EXPECT_TRUE(gnome->desktopIconsHidden());
+    EXPECT_FALSE(gnome->desktopIconsHidden());
     gnome->refresh();
     EXPECT_FALSE(gnome->desktopIconsHidden());
     EXPECT_TRUE(run.calls.isEmpty());
+}
+
+// Each switch is offered only on the desktops where it acts.
+TEST_F(QuickTogglesTest, SwitchesOfferedWhereTheyAct)
+{
+    using D = QuickToggles::Desktop;
+    const struct
+    {
+        D desktop;
+        bool darkMode, desktopIcons;
+    } cases[] = {{D::Gnome, true, false}, {D::Kde, true, false}, {D::Xfce, false, true}, {D::Other, false, false}};
+    for (const auto &c : cases) {
+        auto toggles = make(c.desktop, false);
+        EXPECT_EQ(toggles->canSwitchDarkMode(), c.darkMode) << int(c.desktop);
+        EXPECT_EQ(toggles->canHideDesktopIcons(), c.desktopIcons) << int(c.desktop);
+        const qsizetype before = run.calls.size();
+        toggles->toggleDarkMode();
+        EXPECT_EQ(run.calls.size() > before, c.darkMode) << int(c.desktop);
+    }
 }
 
 // Mute flips the default output's flag and then shows what the server reads back.

@@ -1,7 +1,10 @@
 #include <QSignalSpy>
+#include <QThread>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 #include "FakeRoot.h"
 #include "Platform/SettingsPanes.h"
@@ -203,6 +206,15 @@ TEST(DisplayMirroring, ArrangementSummaryAndSwitch)
     EXPECT_TRUE(DisplayMirroring::switchArguments({}, true).isEmpty());
 }
 
+// Waits for the model's read under way, or starts one and waits for it.
+bool displaysRead(MirroringModel &model, bool start = false)
+{
+    QSignalSpy read(&model, &MirroringModel::displaysRead);
+    if (start)
+        model.read();
+    return read.wait(5000);
+}
+
 TEST(DisplayMirroring, NothingToSwitchOrNotAllowedRunsNothing)
 {
     int runs = 0;
@@ -212,12 +224,16 @@ TEST(DisplayMirroring, NothingToSwitchOrNotAllowedRunsNothing)
     };
     QList<DisplayOutput> outputs{output("eDP-1", true, QPoint(0, 0), true)};
     MirroringModel alone([&] { return outputs; }, counting, true);
+    ASSERT_TRUE(displaysRead(alone));
+    QSignalSpy read(&alone, &MirroringModel::displaysRead);
     alone.toggle();
+    ASSERT_TRUE(read.wait(5000)) << "a switch reads the displays afresh";
     EXPECT_EQ(runs, 0);
 
     // Under Wayland the compositor arranges displays: the switch cannot be begun.
     outputs.append(output("HDMI-1", true, QPoint(1920, 0)));
     MirroringModel wayland([&] { return outputs; }, counting, false);
+    ASSERT_TRUE(displaysRead(wayland));
     EXPECT_EQ(wayland.summary(), QStringLiteral("Extended · 1 display"));
     wayland.toggle();
     EXPECT_EQ(runs, 0);
@@ -226,6 +242,32 @@ TEST(DisplayMirroring, NothingToSwitchOrNotAllowedRunsNothing)
     PaneRecorder panes;
     wayland.openDisplaySettings();
     EXPECT_EQ(panes.opened, QList<SettingsPanes::Pane>{SettingsPanes::Pane::Displays});
+}
+
+// Reading the outputs waits on the X server: it never runs on the UI thread, and a burst of
+// screen changes makes one read under way and one after it.
+TEST(DisplayMirroring, OutputsAreReadOffTheUiThread)
+{
+    QThread *const ui = QThread::currentThread();
+    std::atomic<int> reads = 0, onUi = 0;
+    const QList<DisplayOutput> outputs{output("eDP-1", true, QPoint(0, 0), true), output("HDMI-1", true, QPoint(0, 0))};
+    MirroringModel model(
+        [&] {
+            ++reads;
+            if (QThread::currentThread() == ui)
+                ++onUi;
+            QThread::msleep(50);
+            return outputs;
+        },
+        noRunner(), true);
+    EXPECT_EQ(model.summary(), QStringLiteral("No display by cable")) << "nothing read yet, nothing waited for";
+    ASSERT_TRUE(displaysRead(model));
+    EXPECT_EQ(model.summary(), QStringLiteral("Mirroring · 1 display"));
+    for (int i = 0; i < 5; ++i)
+        model.read();
+    ASSERT_TRUE(displaysRead(model));
+    EXPECT_EQ(onUi, 0);
+    EXPECT_LE(reads, 3);
 }
 
 // A real X server with RandR: a second output switched on, then mirrored and extended again
@@ -241,13 +283,14 @@ TEST(DisplayMirroring, OnARealXServer)
                              CommandRunner::run(tool, args, context, std::move(done));
                          },
                          true, display);
+    ASSERT_TRUE(displaysRead(model));
     EXPECT_EQ(model.summary(), QStringLiteral("No display by cable"));
 
     ASSERT_TRUE(server.xrandr({"--addmode", "DUMMY1", "1024x768"}));
     ASSERT_TRUE(server.xrandr({"--output", "DUMMY1", "--mode", "1024x768", "--right-of", "DUMMY0"}));
     // The dummy outputs have no hot-plug: a full query stands in for the server noticing one.
     ASSERT_TRUE(server.xrandr({"--query"}));
-    model.read();
+    ASSERT_TRUE(displaysRead(model, true));
     EXPECT_EQ(model.summary(), QStringLiteral("Extended · 1 display"));
 
     QSignalSpy switched(&model, &MirroringModel::switched);
@@ -269,6 +312,7 @@ TEST(DisplayMirroring, OnXvfbNothingIsConnectedBesideTheScreen)
         GTEST_SKIP() << "Xvfb did not start";
     const QByteArray display = xvfb.display();
     MirroringModel model([display] { return DisplayMirroring::readOutputs(display); }, noRunner(), true, display);
+    ASSERT_TRUE(displaysRead(model));
     EXPECT_EQ(model.summary(), QStringLiteral("No display by cable"));
     EXPECT_EQ(model.externalCount(), 0);
     EXPECT_TRUE(DisplayMirroring::readOutputs(":999").isEmpty());
@@ -327,7 +371,7 @@ TEST(CompositorMirroring, SaysWhyItCannotSwitch)
                                            output("XWAYLAND1", true, QPoint(1920, 0))};
         MirroringModel model([&] { return outputs; }, bus.connect(QStringLiteral("plain")), 5000);
         ASSERT_TRUE(eventually([&] { return model.problem() == MirroringModel::Problem::NoService; }, 5000));
-        EXPECT_EQ(model.summary(), QStringLiteral("Extended · 1 display"));
+        EXPECT_TRUE(eventually([&] { return model.summary() == QStringLiteral("Extended · 1 display"); }, 5000));
         EXPECT_FALSE(model.canSwitch());
         EXPECT_FALSE(model.problemText().isEmpty());
     }

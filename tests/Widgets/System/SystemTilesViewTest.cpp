@@ -105,6 +105,24 @@ TEST(SystemTiles, StatusTilesOpenTheDesktopsPanes)
     SettingsPanes::setOpener({});
 }
 
+// The mirroring tile's problem line shows whole, wrapped within the tile, however long.
+TEST(SystemTiles, MirroringProblemLineShowsWhole)
+{
+    QuickFixture f;
+    QQuickItem *root = f.load("MirroringWidget { }");
+    ASSERT_TRUE(root);
+    QQuickItem *problem = f.find("problem");
+    ASSERT_TRUE(problem);
+    const QString line = QStringLiteral("Can't switch: this desktop offers no display configuration service");
+    problem->setProperty("text", line);
+    f.settle();
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_FALSE(problem->property("truncated").toBool());
+    EXPECT_GE(problem->property("lineCount").toInt(), 2);
+    EXPECT_LE(problem->property("contentWidth").toReal(), problem->width() + 0.5);
+    EXPECT_LT(root->implicitWidth(), 400) << "wrapped, not one long line";
+}
+
 // A chart's new sample is one frame; its filled area is shaded under the line and clear above.
 TEST(SystemTiles, LineChartSampleDrawsOneFrame)
 {
