@@ -172,7 +172,10 @@ QString DeliveriesModel::emptyText() const
             return tr("Loading…");
         if (!m_parcel.hasKey())
             return tr("Add your Parcel key");
-        return m_parcel.status().isEmpty() ? tr("No active deliveries") : m_parcel.status();
+        if (!m_parcel.status().isEmpty())
+            return m_parcel.status();
+        // The key is there but its list has not come yet: nothing is known of the deliveries.
+        return m_parcel.lastUpdate() ? tr("No active deliveries") : tr("Loading…");
     case DeliverySource::seventeenTrack:
         if (!m_tracker.keyKnown())
             return tr("Loading…");

@@ -162,8 +162,9 @@ TEST_F(DeliveriesViewsTest, PanelContentFollowsSourceAndKeys)
     } cases[] = {
         {std::nullopt, true, false, QStringLiteral("chooser"), QStringLiteral("Set up tracking")},
         {DeliverySource::parcel, false, false, QStringLiteral("key"), QStringLiteral("Add your Parcel key")},
-        {DeliverySource::parcel, true, false, QStringLiteral("list"), QStringLiteral("No active deliveries")},
-        {DeliverySource::parcel, true, true, QStringLiteral("chooser"), QStringLiteral("No active deliveries")},
+        // A key but no list yet: not "no deliveries".
+        {DeliverySource::parcel, true, false, QStringLiteral("list"), QStringLiteral("Loading…")},
+        {DeliverySource::parcel, true, true, QStringLiteral("chooser"), QStringLiteral("Loading…")},
         {DeliverySource::seventeenTrack, false, false, QStringLiteral("key"), QStringLiteral("Add your 17TRACK key")},
         {DeliverySource::seventeenTrack, true, false, QStringLiteral("list"), QStringLiteral("Add a tracking number")},
         {DeliverySource::manual, false, false, QStringLiteral("list"), QStringLiteral("Add a tracking number")},
@@ -195,6 +196,7 @@ TEST_F(DeliveriesViewsTest, ParcelStatusAndUpdatedTime)
     EXPECT_EQ(model.footer(), QStringLiteral("From Parcel · updated never"));
     EXPECT_EQ(model.listEmptyText(), QStringLiteral("No deliveries in Parcel."));
 
+    EXPECT_EQ(model.emptyText(), QStringLiteral("Loading…"));
     listAnswer = {200, "not json"};
     await([&](auto done) { parcel.refresh(false, done); });
     EXPECT_EQ(model.emptyText(), QStringLiteral("Parcel is unreachable"));
