@@ -58,6 +58,8 @@ packages=(
   libwayland-dev libwayland-bin librust-wayland-protocols-dev plasma-wayland-protocols
   # tests: a headless compositor and a native Wayland client to list
   sway foot
+  # the Debian package (scripts/package.sh: dpkg-shlibdeps) and its checks
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 # One query for the whole list: a query per package cost seconds at every test and fuzz run.

@@ -6,6 +6,7 @@
 #include "AppDelegate.h"
 #include "Bar/MenuPopup.h"
 #include "Platform/AppId.h"
+#include "Platform/Installation.h"
 #include "Platform/StatusNotifierItem.h"
 #include "Preferences.h"
 #include "TrayMenu.h"
@@ -88,7 +89,7 @@ void TamselApp::updateTrayIcon()
         m_menu = std::make_unique<TrayMenu>(m_prefs);
     m_tray = std::make_unique<StatusNotifierItem>(
         QDBusConnection::sessionBus(),
-        StatusNotifierItem::Description{AppId::desktopId(), tr("Tamsel"), {}, iconPictures()});
+        StatusNotifierItem::Description{AppId::desktopId(), tr("Tamsel"), trayIconName(), iconPictures()});
     StatusNotifierItem *tray = m_tray.get();
     tray->menu().setItems(m_menu->items());
     connect(m_menu.get(), &TrayMenu::changed, tray, [this, tray] { tray->menu().setItems(m_menu->items()); });
@@ -99,6 +100,13 @@ void TamselApp::updateTrayIcon()
                 action();
         });
     };
+}
+
+// The installed program's symbolic icon, which the tray colours to match its panel; a build
+// tree's program has no icon in the theme and is drawn.
+QString TamselApp::trayIconName()
+{
+    return Installation::runsInstalled() ? AppId::desktopId() + QStringLiteral("-symbolic") : QString();
 }
 
 QList<QImage> TamselApp::iconPictures()

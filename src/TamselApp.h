@@ -27,6 +27,8 @@ public:
     StatusNotifierItem *trayIcon() const { return m_tray.get(); }
     TrayMenu *trayMenu() const { return m_menu.get(); }
 
+    // The tray icon's name in the icon theme, empty when it has none there.
+    static QString trayIconName();
     // The tray icon's pictures, one per size: a screen with a bar along its bottom.
     static QList<QImage> iconPictures();
 

@@ -1,6 +1,7 @@
 #include "Platform/LoginItem.h"
 
 #include "Platform/AppId.h"
+#include "Platform/Installation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,6 +95,7 @@ QByteArray entryText(const QString &executable)
                       "Name=Tamsel\n"
                       "Comment=A floating bar of small live widgets\n";
     text += "Exec=" + quotedExec(executable) + "\n";
+    text += "Icon=" + AppId::desktopId().toUtf8() + "\n";
     text += "Terminal=false\n"
             "X-GNOME-Autostart-enabled=true\n";
     return text;
@@ -128,6 +130,10 @@ bool setEnabled(bool enabled, const QString &executable)
 
 bool installApplicationEntry(const QString &executable)
 {
+    // The package's own entry serves the installed program; a copy in the user's folder would
+    // hide it, and outlive the package.
+    if (executable.isEmpty() && !Installation::systemApplicationEntry().isEmpty())
+        return true;
     return writeEntry(applicationEntryPath(), executable);
 }
 

@@ -21,7 +21,8 @@ bool isEnabled();
 // `executable` empty means this program.
 bool setEnabled(bool enabled, const QString &executable = QString());
 
-// Writes (atomically) the application entry; `executable` empty means this program.
+// Writes (atomically) the application entry; `executable` empty means this program, for which
+// nothing is written when it runs installed with its package's entry.
 bool installApplicationEntry(const QString &executable = QString());
 
 // The entry's text for an executable, with the path quoted as an Exec key requires.

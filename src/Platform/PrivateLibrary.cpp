@@ -1,5 +1,7 @@
 #include "Platform/PrivateLibrary.h"
 
+#include "Platform/Installation.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
@@ -14,6 +16,8 @@ QFunctionPointer loadPrivateLibrary(const QString &fileName, const QString &buil
     static std::deque<QLibrary> libraries;
     const QMutexLocker lock(&mutex);
     QStringList candidates{QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName};
+    if (Installation::runsInstalled())
+        candidates.append(Installation::privateLibraryDir() + QLatin1Char('/') + fileName);
     if (!builtPath.isEmpty())
         candidates.append(builtPath);
     for (const QString &path : std::as_const(candidates)) {

@@ -20,6 +20,7 @@
 # exit-status, for check_language.py.
 #
 # Environment: TAMSEL_BINARY (default: the test build's program), TAMSEL_BUILD_DIR (build/test),
+# WORLD_QUIT=1 (the program is ended by `tamsel --quit` rather than a signal),
 # WORLD_DESKTOP (default: the build's world_desktop),
 # WORLD_DELAY (seconds the program waits before the probe reads the tiles), WORLD_KEEP=1 (keep the
 # world's folder, for a look at it afterwards), WORLD_KINDS (the kinds on the bar: "default" for the
@@ -259,9 +260,15 @@ await_program() {
     sleep 1
   done
 }
-# Stops the program $1 and records how it ended in $2.
+ended() { ! running "$1"; }
+# Stops the program $1 and records how it ended in $2. With WORLD_QUIT=1 it is asked to, as a
+# user would, with `tamsel --quit`, and must end within 20 s.
 stop_bar() {
   local status=0 i
+  if [ "${WORLD_QUIT:-0}" = 1 ]; then
+    "$binary" --quit >>"$out/quit.log" 2>&1 || fail "tamsel --quit failed (see $out/quit.log)"
+    await 20 ended "$1" || fail "tamsel --quit did not end the program within 20 s"
+  fi
   running "$1" && kill -TERM "$1" 2>/dev/null || true
   for i in $(seq 200); do running "$1" || break; sleep 0.1; done
   running "$1" && kill -KILL "$1" 2>/dev/null || true
