@@ -17,10 +17,18 @@ namespace {
 
 // A model may think a while before its first word; silence longer than this is a hang.
 constexpr int kSilenceMs = 120000;
+// A whole reply takes no longer than this, however steadily the server writes.
+constexpr int kMaxReplyMs = 10 * 60 * 1000;
 // An unended line or an answer past these sizes is not a chat reply.
 constexpr qsizetype kMaxPending = 1024 * 1024;
-constexpr qsizetype kMaxAnswer = 256 * 1024;
+constexpr qsizetype kMaxAnswer = LanguageModel::maxAnswerLength;
 constexpr qsizetype kMaxErrorBody = 64 * 1024;
+// The events of the longest answer take a few dozen bytes per word; a stream past this carries
+// something else (empty events, say) and is ended.
+constexpr qint64 kMaxStreamBytes = 32 * 1024 * 1024;
+// What the network layer holds for us unread: the server is held back rather than buffered
+// without end while this thread is busy, and each read handles at most this much.
+constexpr qint64 kReadBuffer = 256 * 1024;
 
 QString unreachable()
 {
@@ -55,6 +63,7 @@ struct LocalConversation::Exchange
     std::function<void(const QString &)> piece;
     QString prompt;
     QByteArray pending; // bytes not yet read: the end of an event still coming
+    qint64 received = 0;
     QString answer;
     bool streamed = false;
     bool finished = false;
@@ -111,8 +120,16 @@ void LocalConversation::respond(const QString &prompt, QObject *context,
     if (const QString key = m_model->key(); !key.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + key.toUtf8());
     QNetworkReply *reply = m_model->network()->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    reply->setReadBufferSize(kReadBuffer);
     exchange->reply = reply;
     exchange->listener = new QObject(reply);
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, exchange->listener, [self, exchange] {
+        if (const auto conversation = self.lock())
+            conversation->stopReading(exchange);
+    });
+    deadline->start(kMaxReplyMs);
     QObject::connect(reply, &QNetworkReply::readyRead, exchange->listener, [self, exchange] {
         if (const auto conversation = self.lock())
             conversation->read(exchange);
@@ -131,14 +148,17 @@ void LocalConversation::read(const std::shared_ptr<Exchange> &exchange)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     exchange->streamed = status == 200 && type.startsWith("text/event-stream");
-    exchange->pending += reply->readAll();
+    const QByteArray bytes = reply->readAll();
+    exchange->received += bytes.size();
+    exchange->pending += bytes;
     if (!exchange->streamed) {
         // A whole answer or an error: read when it ends.
         if (exchange->pending.size() > kMaxErrorBody + kMaxAnswer)
             reply->abort();
         return;
     }
-    const ChatServerAnswers::StreamPart part = ChatServerAnswers::readStream(exchange->pending);
+    const ChatServerAnswers::StreamPart part
+        = ChatServerAnswers::readStream(exchange->pending, kMaxAnswer - exchange->answer.size());
     exchange->pending.remove(0, part.consumed);
     if (!part.text.isEmpty()) {
         exchange->answer += part.text;
@@ -148,14 +168,28 @@ void LocalConversation::read(const std::shared_ptr<Exchange> &exchange)
     if (part.error) {
         exchange->error = part.error->isEmpty() ? unreadable() : *part.error;
         reply->abort();
-    } else if (part.done || exchange->answer.size() > kMaxAnswer) {
+    } else if (part.done || part.full) {
         exchange->finished = true;
         reply->abort();
         end(exchange, {exchange->answer, {}});
+    } else if (exchange->received > kMaxStreamBytes) {
+        stopReading(exchange);
     } else if (exchange->pending.size() > kMaxPending) {
         exchange->error = unreadable();
         reply->abort();
     }
+}
+
+void LocalConversation::stopReading(const std::shared_ptr<Exchange> &exchange)
+{
+    if (exchange->finished)
+        return;
+    // What it said so far is the reply; a server that said nothing in all that is no chat server.
+    if (exchange->answer.isEmpty()) {
+        end(exchange, {std::nullopt, exchange->received > kMaxStreamBytes ? unreadable() : silent()});
+        return;
+    }
+    end(exchange, {exchange->answer, {}});
 }
 
 void LocalConversation::finish(const std::shared_ptr<Exchange> &exchange)
