@@ -233,3 +233,45 @@ TEST(CommandRunner, GoneContextGetsNoCallback)
     loop.exec();
     EXPECT_FALSE(called);
 }
+
+// Output up to the call's limit is a result; one byte more is a failure, and a tool that never
+// stops writing is ended at the limit, not at the time limit, while the UI thread stays free.
+TEST(CommandRunner, OutputPastTheLimitFailsAndNeverHoldsTheUiThread)
+{
+    const auto exactly = [](qsizetype limit, int size) {
+        Outcome outcome;
+        QObject context;
+        QEventLoop loop;
+        CommandRunner::run(sh, script(QStringLiteral("head -c %1 /dev/zero | tr '\\\\0' x").arg(size)), &context,
+                           [&](CommandRunner::Result result) {
+                               outcome.delivered = true;
+                               outcome.result = std::move(result);
+                               loop.quit();
+                           }, 10s, limit);
+        QTimer::singleShot(20s, &loop, &QEventLoop::quit);
+        loop.exec();
+        return outcome;
+    };
+    EXPECT_EQ(exactly(1000, 1000).result, QString(1000, QLatin1Char('x')));
+    const Outcome over = exactly(1000, 1001);
+    EXPECT_TRUE(over.delivered);
+    EXPECT_EQ(over.result, std::nullopt);
+
+    // Ticks on the UI thread while a tool floods its output.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    tick.start(10);
+    const Outcome flood = runAndWait(QStringLiteral("/bin/cat"), {QStringLiteral("/dev/zero")}, 15s);
+    longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+    EXPECT_TRUE(flood.delivered);
+    EXPECT_EQ(flood.result, std::nullopt);
+    EXPECT_LT(flood.elapsedMs, 5000);
+    EXPECT_LT(longestGap, 500);
+}
