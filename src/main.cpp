@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "Platform/AppId.h"
+#include "Platform/BusIntake.h"
 #include "Platform/LoginItem.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/SingleInstance.h"
@@ -93,6 +94,7 @@ int main(int argc, char *argv[])
     }
     // One bar per session: a later start hands its action to the running one and ends before
     // any window exists. (Twice, should the running one end between the two steps.)
+    BusIntake::neverStopReading(QDBusConnection::sessionBus());
     SingleInstance instance(QDBusConnection::sessionBus(), instanceAddress(), InstanceMethods::all());
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (instance.claim() != SingleInstance::Claim::Running)
