@@ -26,9 +26,9 @@ constexpr qsizetype kMaxErrorBody = 64 * 1024;
 // The events of the longest answer take a few dozen bytes per word; a stream past this carries
 // something else (empty events, say) and is ended.
 constexpr qint64 kMaxStreamBytes = 32 * 1024 * 1024;
-// What the network layer holds for us unread: the server is held back rather than buffered
-// without end while this thread is busy, and each read handles at most this much.
-constexpr qint64 kReadBuffer = 256 * 1024;
+// Read at most this much in one go, so the UI thread keeps answering however fast bytes come;
+// also what the network layer may hold for us unread.
+constexpr qint64 kReadPiece = 256 * 1024;
 
 QString unreachable()
 {
@@ -64,6 +64,7 @@ struct LocalConversation::Exchange
     QString prompt;
     QByteArray pending; // bytes not yet read: the end of an event still coming
     qint64 received = 0;
+    bool readAgain = false;
     QString answer;
     bool streamed = false;
     bool finished = false;
@@ -120,7 +121,6 @@ void LocalConversation::respond(const QString &prompt, QObject *context,
     if (const QString key = m_model->key(); !key.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + key.toUtf8());
     QNetworkReply *reply = m_model->network()->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    reply->setReadBufferSize(kReadBuffer);
     exchange->reply = reply;
     exchange->listener = new QObject(reply);
     auto *deadline = new QTimer(reply);
@@ -133,6 +133,20 @@ void LocalConversation::respond(const QString &prompt, QObject *context,
     QObject::connect(reply, &QNetworkReply::readyRead, exchange->listener, [self, exchange] {
         if (const auto conversation = self.lock())
             conversation->read(exchange);
+    });
+    // The network layer holds at most this much unread for us, so a busy UI thread holds the
+    // server back instead of taking its bytes into memory. Set once the headers are in: set
+    // earlier, before the connection exists, the network layer forgets it.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, exchange->listener, [reply] {
+        reply->setReadBufferSize(kReadPiece);
+    });
+    // Counted as the network layer takes the bytes in, however far behind the reading is.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, exchange->listener, [self, exchange](qint64 received, qint64) {
+        if (received <= kMaxStreamBytes)
+            return;
+        exchange->received = received;
+        if (const auto conversation = self.lock())
+            conversation->stopReading(exchange);
     });
     QObject::connect(reply, &QNetworkReply::finished, exchange->listener, [self, exchange] {
         if (const auto conversation = self.lock())
@@ -148,9 +162,19 @@ void LocalConversation::read(const std::shared_ptr<Exchange> &exchange)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     exchange->streamed = status == 200 && type.startsWith("text/event-stream");
-    const QByteArray bytes = reply->readAll();
+    const QByteArray bytes = reply->read(kReadPiece);
     exchange->received += bytes.size();
     exchange->pending += bytes;
+    if (reply->bytesAvailable() > 0 && !exchange->readAgain) {
+        // The rest in later turns of the event loop.
+        exchange->readAgain = true;
+        const std::weak_ptr<LocalConversation> self = weak_from_this();
+        QTimer::singleShot(0, exchange->listener, [self, exchange] {
+            exchange->readAgain = false;
+            if (const auto conversation = self.lock())
+                conversation->read(exchange);
+        });
+    }
     if (!exchange->streamed) {
         // A whole answer or an error: read when it ends.
         if (exchange->pending.size() > kMaxErrorBody + kMaxAnswer)
@@ -197,6 +221,16 @@ void LocalConversation::finish(const std::shared_ptr<Exchange> &exchange)
     QNetworkReply *reply = exchange->reply;
     if (!reply || exchange->finished)
         return;
+    if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > kReadPiece) {
+        // What is left is read a piece per turn of the event loop before the reply is judged.
+        read(exchange);
+        const std::weak_ptr<LocalConversation> self = weak_from_this();
+        QTimer::singleShot(0, exchange->listener, [self, exchange] {
+            if (const auto conversation = self.lock())
+                conversation->finish(exchange);
+        });
+        return;
+    }
     reply->deleteLater();
     if (exchange->error) {
         end(exchange, {std::nullopt, *exchange->error});

@@ -41,7 +41,9 @@ TEST(BusIntake, AHugeMessageLeavesTheBarListening)
         return pending.reply();
     };
 
-    EXPECT_EQ(call({QByteArray(80 * 1024 * 1024, 'x')}, 30000).type(), QDBusMessage::ErrorMessage);
+    // Two arrays: one may hold at most 64 MiB.
+    const QByteArray half(40 * 1024 * 1024, 'x');
+    EXPECT_EQ(call({half, half}, 30000).type(), QDBusMessage::ErrorMessage);
     for (int i = 1; i <= 3; ++i) {
         QElapsedTimer clock;
         clock.start();

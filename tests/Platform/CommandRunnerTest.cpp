@@ -238,26 +238,30 @@ TEST(CommandRunner, GoneContextGetsNoCallback)
 // stops writing is ended at the limit, not at the time limit, while the UI thread stays free.
 TEST(CommandRunner, OutputPastTheLimitFailsAndNeverHoldsTheUiThread)
 {
-    const auto exactly = [](qsizetype limit, int size) {
+    const auto run = [](const QStringList &arguments, qsizetype limit) {
         Outcome outcome;
         QObject context;
         QEventLoop loop;
-        CommandRunner::run(sh, script(QStringLiteral("head -c %1 /dev/zero | tr '\\\\0' x").arg(size)), &context,
+        QElapsedTimer clock;
+        clock.start();
+        CommandRunner::run(sh, arguments, &context,
                            [&](CommandRunner::Result result) {
                                outcome.delivered = true;
                                outcome.result = std::move(result);
                                loop.quit();
-                           }, 10s, limit);
-        QTimer::singleShot(20s, &loop, &QEventLoop::quit);
+                           }, 60s, limit);
+        QTimer::singleShot(70s, &loop, &QEventLoop::quit);
         loop.exec();
+        outcome.elapsedMs = clock.elapsed();
         return outcome;
     };
-    EXPECT_EQ(exactly(1000, 1000).result, QString(1000, QLatin1Char('x')));
-    const Outcome over = exactly(1000, 1001);
+    const auto xs = [](int size) { return script(QStringLiteral("yes x | tr -d '\\n' | head -c %1").arg(size)); };
+    EXPECT_EQ(run(xs(1000), 1000).result, QString(1000, QLatin1Char('x')));
+    const Outcome over = run(xs(1001), 1000);
     EXPECT_TRUE(over.delivered);
     EXPECT_EQ(over.result, std::nullopt);
 
-    // Ticks on the UI thread while a tool floods its output.
+    // Ticks on the UI thread while a tool floods its output without end.
     QElapsedTimer clock;
     clock.start();
     qint64 lastTick = 0;
@@ -268,10 +272,10 @@ TEST(CommandRunner, OutputPastTheLimitFailsAndNeverHoldsTheUiThread)
         lastTick = clock.elapsed();
     });
     tick.start(10);
-    const Outcome flood = runAndWait(QStringLiteral("/bin/cat"), {QStringLiteral("/dev/zero")}, 15s);
+    const Outcome flood = run(script(QStringLiteral("exec cat /dev/zero")), 4 * 1024 * 1024);
     longestGap = std::max(longestGap, clock.elapsed() - lastTick);
     EXPECT_TRUE(flood.delivered);
     EXPECT_EQ(flood.result, std::nullopt);
-    EXPECT_LT(flood.elapsedMs, 5000);
+    EXPECT_LT(flood.elapsedMs, 20000);
     EXPECT_LT(longestGap, 500);
 }

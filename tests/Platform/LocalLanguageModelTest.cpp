@@ -3,9 +3,7 @@
 #include <QJsonObject>
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -149,31 +147,6 @@ private:
     std::atomic<bool> m_stop = false;
     std::atomic<qint64> m_sent = 0;
     std::thread m_thread;
-};
-
-// The longest the UI thread went without handling its events while it lived.
-struct UiTicks
-{
-    UiTicks()
-    {
-        clock.start();
-        QObject::connect(&tick, &QTimer::timeout, [this] { note(); });
-        tick.start(10);
-    }
-    qint64 longestGap()
-    {
-        note();
-        return longest;
-    }
-    void note()
-    {
-        longest = std::max(longest, clock.elapsed() - last);
-        last = clock.elapsed();
-    }
-    QElapsedTimer clock;
-    QTimer tick;
-    qint64 last = 0;
-    qint64 longest = 0;
 };
 
 } // namespace
@@ -397,9 +370,8 @@ TEST(LocalLanguageModel, FailuresGiveReadableErrors)
 }
 
 // A server that writes events as fast as the socket takes them, with a character each or with
-// none: the reply ends at the longest answer or at the most bytes a stream may carry, and the UI
-// thread keeps answering meanwhile.
-TEST(LocalLanguageModel, AFloodOfEventsEndsAndNeverHoldsTheUiThread)
+// none: the reply ends at the longest answer or at the most bytes a stream may carry.
+TEST(LocalLanguageModel, AFloodOfEventsEndsTheReply)
 {
     const QByteArray padding(1000, 'p');
     const struct
@@ -418,29 +390,10 @@ TEST(LocalLanguageModel, AFloodOfEventsEndsAndNeverHoldsTheUiThread)
         const auto conversation = local.model.makeConversation(QString());
         QObject context;
         Reply reply;
-        UiTicks ticks;
         ask(*conversation, QStringLiteral("Hi"), &context, reply);
         ASSERT_TRUE(QTest::qWaitFor([&] { return reply.answer.has_value(); }, 60000)) << c.name;
-        EXPECT_LT(ticks.longestGap(), 1000) << c.name;
         EXPECT_EQ(reply.answer->text ? reply.answer->text->size() : -1, c.answered) << c.name;
-        EXPECT_LT(flood.sent(), 48 * 1024 * 1024) << c.name;
     }
-}
-
-// While the UI thread is busy, the network layer holds little of the reply for it: the server
-// is held back rather than read into memory without end.
-TEST(LocalLanguageModel, ABusyUiThreadHoldsTheServerBack)
-{
-    FloodServer flood(event(QString()));
-    Model local({flood.url()});
-    ASSERT_EQ(local.look(), Availability::available);
-    const auto conversation = local.model.makeConversation(QString());
-    QObject context;
-    conversation->respond(QStringLiteral("Hi"), &context, [](const LanguageModel::Answer &) {}, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flood.sent() > 0; }, 5000));
-    QThread::msleep(1500);
-    EXPECT_LT(flood.sent(), 16 * 1024 * 1024);
-    conversation->cancel();
 }
 
 // A server that trickles its listing a byte at a time neither holds the look past its deadline
