@@ -1,4 +1,6 @@
-// A local chat server's streamed answer, read as it arrives in pieces of any size.
+// A local chat server's streamed answer, read as it arrives in pieces cut where the fuzzer says,
+// with room for a limited answer.
+#include <algorithm>
 #include <cstdlib>
 
 #include "FuzzSupport.h"
@@ -6,28 +8,43 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size == 0)
+    if (size < 2)
         return 0;
-    // The first byte chooses the piece size; the same bytes read whole must give the same text.
-    const qsizetype step = 1 + data[0] % 16;
-    const QByteArray stream = fuzzBytes(data + 1, size - 1);
-    const auto whole = ChatServerAnswers::readStream(stream);
-    if (whole.consumed < 0 || whole.consumed > stream.size())
+    // The first byte says how many piece sizes follow (they repeat), the second how much text
+    // there is room for (255: no limit); the rest is the stream. Read whole or in pieces, the
+    // same bytes must give the same text.
+    const size_t cuts = std::min<size_t>(data[0] % 16, size - 2);
+    const qsizetype room = data[1] == 255 ? std::numeric_limits<qsizetype>::max() : qsizetype(data[1]);
+    QList<qsizetype> steps;
+    for (size_t i = 0; i < cuts; ++i)
+        steps.append(1 + data[2 + i]);
+    if (steps.isEmpty())
+        steps.append(1);
+    const QByteArray stream = fuzzBytes(data + 2 + cuts, size - 2 - cuts);
+    const auto whole = ChatServerAnswers::readStream(stream, room);
+    if (whole.consumed < 0 || whole.consumed > stream.size() || whole.text.size() > room)
         std::abort();
 
     QByteArray pending;
     QString text;
     bool stopped = false;
-    for (qsizetype at = 0; at < stream.size() && !stopped; at += step) {
+    qsizetype at = 0;
+    for (qsizetype piece = 0; at < stream.size() && !stopped; ++piece) {
+        const qsizetype step = steps[piece % steps.size()];
         pending += stream.mid(at, step);
-        const auto part = ChatServerAnswers::readStream(pending);
+        at += step;
+        const auto part = ChatServerAnswers::readStream(pending, room - text.size());
         if (part.consumed < 0 || part.consumed > pending.size())
             std::abort();
         pending.remove(0, part.consumed);
         text += part.text;
-        stopped = part.done || part.error;
+        if (text.size() > room)
+            std::abort();
+        stopped = part.done || part.error || part.full;
     }
-    if (!stopped && !whole.done && !whole.error && text != whole.text)
+    if (!stopped && !whole.done && !whole.error && !whole.full && text != whole.text)
+        std::abort();
+    if (whole.full && stopped && text != whole.text)
         std::abort();
     ChatServerAnswers::modelIds(stream);
     ChatServerAnswers::completion(stream);

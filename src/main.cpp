@@ -10,6 +10,7 @@
 
 #include "CommandLine.h"
 #include "Platform/AppId.h"
+#include "Platform/BusIntake.h"
 #include "Platform/LoginItem.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/SingleInstance.h"
@@ -110,6 +111,8 @@ int main(int argc, char *argv[])
         fprintf(stderr, "tamsel: could not write %s\n", qPrintable(LoginItem::applicationEntryPath()));
         return 1;
     }
+    // A peer's huge message must not leave the bar deaf on the bus.
+    BusIntake::neverStopReading(QDBusConnection::sessionBus());
     SingleInstance instance(QDBusConnection::sessionBus(), instanceAddress(), InstanceMethods::all());
     if (!display) {
         // Nothing to claim: this start could not show the bar anyway.

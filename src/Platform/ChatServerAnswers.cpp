@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace ChatServerAnswers {
 
 namespace {
@@ -36,7 +38,7 @@ QString errorIn(const QJsonObject &answer)
 }
 
 // One event's data: its pieces of text, or the end, or an error.
-void readEvent(const QByteArray &data, StreamPart &part)
+void readEvent(const QByteArray &data, StreamPart &part, qsizetype room)
 {
     if (data.trimmed() == "[DONE]") {
         part.done = true;
@@ -58,8 +60,16 @@ void readEvent(const QByteArray &data, StreamPart &part)
         if (!choice.isObject())
             continue;
         const QJsonValue content = choice.toObject().value(QLatin1String("delta")).toObject().value(QLatin1String("content"));
-        if (content.isString())
-            part.text += content.toString();
+        if (content.isString()) {
+            part.text += content.toString().left(room - part.text.size());
+            if (part.text.size() >= room) {
+                // Never half a character.
+                if (part.text.back().isHighSurrogate())
+                    part.text.chop(1);
+                part.full = true;
+                return;
+            }
+        }
         if (choice.toObject().value(QLatin1String("finish_reason")).isString())
             part.done = true;
     }
@@ -67,13 +77,15 @@ void readEvent(const QByteArray &data, StreamPart &part)
 
 } // namespace
 
-StreamPart readStream(QByteArrayView bytes)
+StreamPart readStream(QByteArrayView bytes, qsizetype room)
 {
+    room = std::max<qsizetype>(room, 0);
     StreamPart part;
     QByteArray data;
     bool hasData = false;
     qsizetype at = 0;
-    while (at < bytes.size() && !part.done && !part.error) {
+    part.full = room == 0;
+    while (at < bytes.size() && !part.done && !part.error && !part.full) {
         qsizetype end = at;
         while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
             ++end;
@@ -91,7 +103,7 @@ StreamPart readStream(QByteArrayView bytes)
         if (line.isEmpty()) {
             // An event ends at a blank line; everything before it is read.
             if (hasData)
-                readEvent(data, part);
+                readEvent(data, part, room);
             data.clear();
             hasData = false;
             part.consumed = at;

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace CommandRunner {
 
@@ -20,8 +21,10 @@ struct Call
     bool wantsResult = false;
     Callback done;
     QByteArray output;
+    qsizetype outputLimit = defaultOutputLimit;
     std::optional<QByteArray> input;
     bool timedOut = false;
+    bool tooLong = false;
     bool finished = false;
 };
 
@@ -42,6 +45,50 @@ void deliver(const std::shared_ptr<Call> &call, Result result)
         Qt::QueuedConnection);
 }
 
+// The thread the children are driven from, so that a tool's output, however much of it, never
+// holds up the UI thread. Its children are ended when the application ends; nothing runs after.
+QObject *&homeObject()
+{
+    static QObject *object = nullptr;
+    return object;
+}
+
+QObject *home()
+{
+    static const bool started = [] {
+        auto *thread = new QThread;
+        thread->setObjectName(QStringLiteral("CommandRunner"));
+        homeObject() = new QObject;
+        homeObject()->moveToThread(thread);
+        thread->start();
+        qAddPostRoutine([] {
+            QObject *object = std::exchange(homeObject(), nullptr);
+            QThread *thread = object->thread();
+            // Deleting the home deletes its processes, which kills the children still running.
+            QMetaObject::invokeMethod(object, [object] { delete object; }, Qt::BlockingQueuedConnection);
+            thread->quit();
+            thread->wait();
+            delete thread;
+        });
+        return true;
+    }();
+    Q_UNUSED(started);
+    return homeObject();
+}
+
+// Takes what the tool wrote, up to the call's limit; past it the tool is killed.
+void collect(QProcess *process, const std::shared_ptr<Call> &call)
+{
+    if (call->tooLong)
+        return;
+    call->output += process->read(call->outputLimit - call->output.size() + 1);
+    if (call->output.size() > call->outputLimit) {
+        call->tooLong = true;
+        call->output.clear();
+        process->kill();
+    }
+}
+
 void start(const QString &executable, const QStringList &arguments,
            const std::shared_ptr<Call> &call, std::chrono::milliseconds timeLimit)
 {
@@ -51,8 +98,8 @@ void start(const QString &executable, const QStringList &arguments,
         return;
     }
 
-    // Parented to the application so that children still running at quit are ended with it.
-    auto *process = new QProcess(QCoreApplication::instance());
+    // Parented to the runner's home so that children still running at quit are ended with it.
+    auto *process = new QProcess(homeObject());
     process->setProgram(executable);
     process->setArguments(arguments);
     // A tool that reads standard input must see its end rather than wait for us.
@@ -70,12 +117,12 @@ void start(const QString &executable, const QStringList &arguments,
 
     // Drained as it arrives, so a tool with more output than a pipe holds never stalls.
     QObject::connect(process, &QProcess::readyReadStandardOutput, process,
-                     [process, call] { call->output += process->readAllStandardOutput(); });
+                     [process, call] { collect(process, call); });
     QObject::connect(process, &QProcess::finished, process,
                      [process, call, timer](int exitCode, QProcess::ExitStatus status) {
                          timer->stop();
-                         call->output += process->readAllStandardOutput();
-                         deliver(call, call->timedOut
+                         collect(process, call);
+                         deliver(call, call->timedOut || call->tooLong
                                            ? std::nullopt
                                            : resultFrom(call->output,
                                                         status == QProcess::NormalExit,
@@ -108,22 +155,18 @@ void start(const QString &executable, const QStringList &arguments,
 void dispatch(const QString &executable, const QStringList &arguments,
               const std::shared_ptr<Call> &call, std::chrono::milliseconds timeLimit)
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
+    QObject *runner = QCoreApplication::instance() ? home() : nullptr;
+    if (!runner)
         return;
-    if (QThread::currentThread() == app->thread()) {
-        start(executable, arguments, call, timeLimit);
-        return;
-    }
-    // The child is driven by the main thread's event loop, whoever asked for it.
     QMetaObject::invokeMethod(
-        app, [executable, arguments, call, timeLimit] { start(executable, arguments, call, timeLimit); },
+        runner, [executable, arguments, call, timeLimit] { start(executable, arguments, call, timeLimit); },
         Qt::QueuedConnection);
 }
 
-std::shared_ptr<Call> makeCall(QObject *context, Callback done)
+std::shared_ptr<Call> makeCall(QObject *context, Callback done, qsizetype outputLimit)
 {
     auto call = std::make_shared<Call>();
+    call->outputLimit = outputLimit;
     call->context = context;
     call->wantsResult = context != nullptr;
     call->done = std::move(done);
@@ -133,16 +176,16 @@ std::shared_ptr<Call> makeCall(QObject *context, Callback done)
 } // namespace
 
 void run(const QString &executable, const QStringList &arguments, QObject *context,
-         Callback done, std::chrono::milliseconds timeLimit)
+         Callback done, std::chrono::milliseconds timeLimit, qsizetype outputLimit)
 {
-    dispatch(executable, arguments, makeCall(context, std::move(done)), timeLimit);
+    dispatch(executable, arguments, makeCall(context, std::move(done), outputLimit), timeLimit);
 }
 
 void runWithInput(const QString &executable, const QStringList &arguments,
                   const QByteArray &input, QObject *context, Callback done,
-                  std::chrono::milliseconds timeLimit)
+                  std::chrono::milliseconds timeLimit, qsizetype outputLimit)
 {
-    auto call = makeCall(context, std::move(done));
+    auto call = makeCall(context, std::move(done), outputLimit);
     call->input = input;
     dispatch(executable, arguments, call, timeLimit);
 }

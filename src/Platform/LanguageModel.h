@@ -43,6 +43,9 @@ public:
         virtual void cancel() = 0;
     };
 
+    // The longest reply kept or shown; a model that writes more is cut off there.
+    static constexpr qsizetype maxAnswerLength = 256 * 1024;
+
     virtual ~LanguageModel() = default;
 
     // Asked afresh on every call; cheap and never blocking.

@@ -17,10 +17,18 @@ namespace {
 
 // A model may think a while before its first word; silence longer than this is a hang.
 constexpr int kSilenceMs = 120000;
+// A whole reply takes no longer than this, however steadily the server writes.
+constexpr int kMaxReplyMs = 10 * 60 * 1000;
 // An unended line or an answer past these sizes is not a chat reply.
 constexpr qsizetype kMaxPending = 1024 * 1024;
-constexpr qsizetype kMaxAnswer = 256 * 1024;
+constexpr qsizetype kMaxAnswer = LanguageModel::maxAnswerLength;
 constexpr qsizetype kMaxErrorBody = 64 * 1024;
+// The events of the longest answer take a few dozen bytes per word; a stream past this carries
+// something else (empty events, say) and is ended.
+constexpr qint64 kMaxStreamBytes = 32 * 1024 * 1024;
+// Read at most this much in one go, so the UI thread keeps answering however fast bytes come;
+// also what the network layer may hold for us unread.
+constexpr qint64 kReadPiece = 256 * 1024;
 
 QString unreachable()
 {
@@ -55,6 +63,8 @@ struct LocalConversation::Exchange
     std::function<void(const QString &)> piece;
     QString prompt;
     QByteArray pending; // bytes not yet read: the end of an event still coming
+    qint64 received = 0;
+    bool readAgain = false;
     QString answer;
     bool streamed = false;
     bool finished = false;
@@ -113,9 +123,30 @@ void LocalConversation::respond(const QString &prompt, QObject *context,
     QNetworkReply *reply = m_model->network()->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     exchange->reply = reply;
     exchange->listener = new QObject(reply);
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, exchange->listener, [self, exchange] {
+        if (const auto conversation = self.lock())
+            conversation->stopReading(exchange);
+    });
+    deadline->start(kMaxReplyMs);
     QObject::connect(reply, &QNetworkReply::readyRead, exchange->listener, [self, exchange] {
         if (const auto conversation = self.lock())
             conversation->read(exchange);
+    });
+    // The network layer holds at most this much unread for us, so a busy UI thread holds the
+    // server back instead of taking its bytes into memory. Set once the headers are in: set
+    // earlier, before the connection exists, the network layer forgets it.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, exchange->listener, [reply] {
+        reply->setReadBufferSize(kReadPiece);
+    });
+    // Counted as the network layer takes the bytes in, however far behind the reading is.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, exchange->listener, [self, exchange](qint64 received, qint64) {
+        if (received <= kMaxStreamBytes)
+            return;
+        exchange->received = received;
+        if (const auto conversation = self.lock())
+            conversation->stopReading(exchange);
     });
     QObject::connect(reply, &QNetworkReply::finished, exchange->listener, [self, exchange] {
         if (const auto conversation = self.lock())
@@ -131,14 +162,27 @@ void LocalConversation::read(const std::shared_ptr<Exchange> &exchange)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     exchange->streamed = status == 200 && type.startsWith("text/event-stream");
-    exchange->pending += reply->readAll();
+    const QByteArray bytes = reply->read(kReadPiece);
+    exchange->received += bytes.size();
+    exchange->pending += bytes;
+    if (reply->bytesAvailable() > 0 && !exchange->readAgain) {
+        // The rest in later turns of the event loop.
+        exchange->readAgain = true;
+        const std::weak_ptr<LocalConversation> self = weak_from_this();
+        QTimer::singleShot(0, exchange->listener, [self, exchange] {
+            exchange->readAgain = false;
+            if (const auto conversation = self.lock())
+                conversation->read(exchange);
+        });
+    }
     if (!exchange->streamed) {
         // A whole answer or an error: read when it ends.
         if (exchange->pending.size() > kMaxErrorBody + kMaxAnswer)
             reply->abort();
         return;
     }
-    const ChatServerAnswers::StreamPart part = ChatServerAnswers::readStream(exchange->pending);
+    const ChatServerAnswers::StreamPart part
+        = ChatServerAnswers::readStream(exchange->pending, kMaxAnswer - exchange->answer.size());
     exchange->pending.remove(0, part.consumed);
     if (!part.text.isEmpty()) {
         exchange->answer += part.text;
@@ -148,14 +192,28 @@ void LocalConversation::read(const std::shared_ptr<Exchange> &exchange)
     if (part.error) {
         exchange->error = part.error->isEmpty() ? unreadable() : *part.error;
         reply->abort();
-    } else if (part.done || exchange->answer.size() > kMaxAnswer) {
+    } else if (part.done || part.full) {
         exchange->finished = true;
         reply->abort();
         end(exchange, {exchange->answer, {}});
+    } else if (exchange->received > kMaxStreamBytes) {
+        stopReading(exchange);
     } else if (exchange->pending.size() > kMaxPending) {
         exchange->error = unreadable();
         reply->abort();
     }
+}
+
+void LocalConversation::stopReading(const std::shared_ptr<Exchange> &exchange)
+{
+    if (exchange->finished)
+        return;
+    // What it said so far is the reply; a server that said nothing in all that is no chat server.
+    if (exchange->answer.isEmpty()) {
+        end(exchange, {std::nullopt, exchange->received > kMaxStreamBytes ? unreadable() : silent()});
+        return;
+    }
+    end(exchange, {exchange->answer, {}});
 }
 
 void LocalConversation::finish(const std::shared_ptr<Exchange> &exchange)
@@ -163,6 +221,16 @@ void LocalConversation::finish(const std::shared_ptr<Exchange> &exchange)
     QNetworkReply *reply = exchange->reply;
     if (!reply || exchange->finished)
         return;
+    if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > kReadPiece) {
+        // What is left is read a piece per turn of the event loop before the reply is judged.
+        read(exchange);
+        const std::weak_ptr<LocalConversation> self = weak_from_this();
+        QTimer::singleShot(0, exchange->listener, [self, exchange] {
+            if (const auto conversation = self.lock())
+                conversation->finish(exchange);
+        });
+        return;
+    }
     reply->deleteLater();
     if (exchange->error) {
         end(exchange, {std::nullopt, *exchange->error});

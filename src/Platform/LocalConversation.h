@@ -35,6 +35,8 @@ private:
     struct Exchange;
     void read(const std::shared_ptr<Exchange> &exchange);
     void finish(const std::shared_ptr<Exchange> &exchange);
+    // Ends a reply that ran past its size or time: what it said so far stands.
+    void stopReading(const std::shared_ptr<Exchange> &exchange);
     void end(const std::shared_ptr<Exchange> &exchange, const LanguageModel::Answer &answer);
 
     QPointer<LocalLanguageModel> m_model;

@@ -13,6 +13,7 @@
 namespace {
 
 // A server on this computer answers a listing at once; one that takes longer is busy loading.
+// The whole look ends by then, however slowly a server trickles its answer.
 constexpr int kLookTimeoutMs = 3000;
 constexpr qint64 kMaxListing = 1024 * 1024;
 
@@ -29,8 +30,22 @@ struct LocalLanguageModel::Look
     };
     QList<QUrl> bases;
     QList<Result> results;
+    QList<QPointer<QNetworkReply>> replies;
+    QTimer deadline;
     int open = 0;
+    bool ended = false;
     QList<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
+
+    // Stops the servers still being asked; their answers no longer count.
+    void end()
+    {
+        ended = true;
+        deadline.stop();
+        for (const QPointer<QNetworkReply> &reply : std::as_const(replies)) {
+            if (reply)
+                reply->abort();
+        }
+    }
 };
 
 LocalLanguageModel::LocalLanguageModel(QObject *parent)
@@ -65,19 +80,27 @@ QNetworkAccessManager *LocalLanguageModel::network()
 
 void LocalLanguageModel::refresh(QObject *context, std::function<void()> checked)
 {
-    if (m_look) {
+    QList<QUrl> bases;
+    const QString typed = m_address ? m_address().trimmed() : QString();
+    if (typed.isEmpty()) {
+        bases = m_usualBases;
+    } else if (const auto base = LocalEndpoint::parse(typed)) {
+        bases = {*base};
+    }
+    if (m_look && m_look->bases == bases) {
         m_look->waiting.append({context, std::move(checked)});
         return;
     }
     auto look = std::make_shared<Look>();
-    m_look = look;
-    look->waiting.append({context, std::move(checked)});
-    const QString typed = m_address ? m_address().trimmed() : QString();
-    if (typed.isEmpty()) {
-        look->bases = m_usualBases;
-    } else if (const auto base = LocalEndpoint::parse(typed)) {
-        look->bases = {*base};
+    if (m_look) {
+        // The address changed while a look was on its way: its answer would be about another
+        // server, so a new look answers those who waited for it.
+        look->waiting = std::move(m_look->waiting);
+        m_look->end();
     }
+    m_look = look;
+    look->bases = std::move(bases);
+    look->waiting.append({context, std::move(checked)});
     look->results.resize(look->bases.size());
     look->open = int(look->bases.size());
     if (look->open == 0) {
@@ -85,6 +108,12 @@ void LocalLanguageModel::refresh(QObject *context, std::function<void()> checked
         QTimer::singleShot(0, this, [this, look] { finish(look); });
         return;
     }
+    look->deadline.setSingleShot(true);
+    connect(&look->deadline, &QTimer::timeout, this, [this, look = std::weak_ptr<Look>(look)] {
+        if (const auto current = look.lock())
+            finish(current);
+    });
+    look->deadline.start(kLookTimeoutMs);
     for (int i = 0; i < look->bases.size(); ++i) {
         QNetworkRequest request(LocalEndpoint::modelsUrl(look->bases[i]));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -92,12 +121,15 @@ void LocalLanguageModel::refresh(QObject *context, std::function<void()> checked
         if (const QString secret = key(); !secret.isEmpty())
             request.setRawHeader("Authorization", "Bearer " + secret.toUtf8());
         QNetworkReply *reply = network()->get(request);
+        look->replies.append(reply);
         connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
             if (received > kMaxListing)
                 reply->abort();
         });
         connect(reply, &QNetworkReply::finished, this, [this, look, reply, i] {
             reply->deleteLater();
+            if (look->ended)
+                return;
             const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
             Look::Result &result = look->results[i];
             if (status.isValid()) {
@@ -112,7 +144,8 @@ void LocalLanguageModel::refresh(QObject *context, std::function<void()> checked
                     }
                 }
             }
-            if (--look->open == 0)
+            // The first server with a model answers the look; slower ones are not waited for.
+            if (--look->open == 0 || result.found == Found::ready)
                 finish(look);
         });
     }
@@ -120,6 +153,9 @@ void LocalLanguageModel::refresh(QObject *context, std::function<void()> checked
 
 void LocalLanguageModel::finish(const std::shared_ptr<Look> &look)
 {
+    if (look->ended && m_look != look)
+        return;
+    look->end();
     if (m_look == look)
         m_look.reset();
     m_availability = Availability::noModel;

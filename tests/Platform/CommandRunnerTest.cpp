@@ -233,3 +233,49 @@ TEST(CommandRunner, GoneContextGetsNoCallback)
     loop.exec();
     EXPECT_FALSE(called);
 }
+
+// Output up to the call's limit is a result; one byte more is a failure, and a tool that never
+// stops writing is ended at the limit, not at the time limit, while the UI thread stays free.
+TEST(CommandRunner, OutputPastTheLimitFailsAndNeverHoldsTheUiThread)
+{
+    const auto run = [](const QStringList &arguments, qsizetype limit) {
+        Outcome outcome;
+        QObject context;
+        QEventLoop loop;
+        QElapsedTimer clock;
+        clock.start();
+        CommandRunner::run(sh, arguments, &context,
+                           [&](CommandRunner::Result result) {
+                               outcome.delivered = true;
+                               outcome.result = std::move(result);
+                               loop.quit();
+                           }, 60s, limit);
+        QTimer::singleShot(70s, &loop, &QEventLoop::quit);
+        loop.exec();
+        outcome.elapsedMs = clock.elapsed();
+        return outcome;
+    };
+    const auto xs = [](int size) { return script(QStringLiteral("yes x | tr -d '\\n' | head -c %1").arg(size)); };
+    EXPECT_EQ(run(xs(1000), 1000).result, QString(1000, QLatin1Char('x')));
+    const Outcome over = run(xs(1001), 1000);
+    EXPECT_TRUE(over.delivered);
+    EXPECT_EQ(over.result, std::nullopt);
+
+    // Ticks on the UI thread while a tool floods its output without end.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    tick.start(10);
+    const Outcome flood = run(script(QStringLiteral("exec cat /dev/zero")), 4 * 1024 * 1024);
+    longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+    EXPECT_TRUE(flood.delivered);
+    EXPECT_EQ(flood.result, std::nullopt);
+    EXPECT_LT(flood.elapsedMs, 20000);
+    EXPECT_LT(longestGap, 500);
+}

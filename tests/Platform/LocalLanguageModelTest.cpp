@@ -1,10 +1,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include "Platform/ChatServerAnswers.h"
 #include "Platform/LocalEndpoint.h"
@@ -78,6 +86,69 @@ void ask(LanguageModel::Conversation &conversation, const QString &prompt, QObje
         [&reply](const QString &piece) { reply.pieces.append(piece); });
 }
 
+// A chat server on a thread of its own: it lists one model, and answers a question with `event`
+// over and over, as fast as the socket takes it, until the client goes away.
+class FloodServer
+{
+public:
+    explicit FloodServer(const QByteArray &event)
+    {
+        while (m_flood.size() < 64 * 1024)
+            m_flood += event;
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(m_listener, reinterpret_cast<sockaddr *>(&address), length);
+        listen(m_listener, 8);
+        getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~FloodServer()
+    {
+        m_stop = true;
+        shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        close(m_listener);
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+    qint64 sent() const { return m_sent; }
+
+private:
+    void serve()
+    {
+        for (int client; !m_stop && (client = accept(m_listener, nullptr, nullptr)) >= 0;) {
+            QByteArray request;
+            char buffer[4096];
+            for (ssize_t n; !request.contains("\r\n\r\n") && (n = recv(client, buffer, sizeof buffer, 0)) > 0;)
+                request.append(buffer, n);
+            if (request.startsWith("GET /v1/models")) {
+                const QByteArray listing = R"({"object":"list","data":[{"id":"tiny"}]})";
+                write(client, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                              "Content-Length: " + QByteArray::number(listing.size()) + "\r\n\r\n" + listing);
+            } else {
+                write(client, "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n");
+                while (!m_stop && write(client, m_flood))
+                    m_sent += m_flood.size();
+            }
+            close(client);
+        }
+    }
+    bool write(int client, const QByteArray &bytes)
+    {
+        return send(client, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    }
+
+    QByteArray m_flood;
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop = false;
+    std::atomic<qint64> m_sent = 0;
+    std::thread m_thread;
+};
+
 } // namespace
 
 TEST(LocalEndpoint, OnlyPlainHttpToThisComputer)
@@ -139,6 +210,12 @@ TEST(ChatServerAnswers, StreamReadWhateverTheChunking)
     auto part = ChatServerAnswers::readStream(event("a") + "data: {\"error\":{\"message\":\"out of memory\"}}\n\n");
     EXPECT_EQ(part.text, QStringLiteral("a"));
     EXPECT_EQ(part.error, QStringLiteral("out of memory"));
+    // Reading stops once the room for text is full, with the piece that filled it cut to fit.
+    const QByteArray three = event("abc") + event("def") + event("ghi");
+    part = ChatServerAnswers::readStream(three, 4);
+    EXPECT_EQ(part.text, QStringLiteral("abcd"));
+    EXPECT_TRUE(part.full);
+    EXPECT_EQ(part.consumed, 2 * event("abc").size());
     part = ChatServerAnswers::readStream("data: <html>\n\n");
     EXPECT_EQ(part.error, QString());
     // A whole line without its blank line is not an event yet.
@@ -290,4 +367,68 @@ TEST(LocalLanguageModel, FailuresGiveReadableErrors)
     ask(*conversation, QStringLiteral("Hi"), &context, reply);
     ASSERT_TRUE(QTest::qWaitFor([&] { return reply.answer.has_value(); }, 5000));
     EXPECT_EQ(reply.answer->text, QStringLiteral("Hello."));
+}
+
+// A server that writes events as fast as the socket takes them, with a character each or with
+// none: the reply ends at the longest answer or at the most bytes a stream may carry.
+TEST(LocalLanguageModel, AFloodOfEventsEndsTheReply)
+{
+    const QByteArray padding(1000, 'p');
+    const struct
+    {
+        const char *name;
+        QByteArray event;
+        qsizetype answered; // the reply's length; -1: an error
+    } cases[] = {
+        {"a character each", event("x"), LanguageModel::maxAnswerLength},
+        {"empty", R"(data: {"choices":[{"delta":{"content":""}}],"pad":")" + padding + "\"}\n\n", -1},
+    };
+    for (const auto &c : cases) {
+        FloodServer flood(c.event);
+        Model local({flood.url()});
+        ASSERT_EQ(local.look(), Availability::available) << c.name;
+        const auto conversation = local.model.makeConversation(QString());
+        QObject context;
+        Reply reply;
+        ask(*conversation, QStringLiteral("Hi"), &context, reply);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reply.answer.has_value(); }, 60000)) << c.name;
+        EXPECT_EQ(reply.answer->text ? reply.answer->text->size() : -1, c.answered) << c.name;
+    }
+}
+
+// A server that trickles its listing a byte at a time neither holds the look past its deadline
+// nor hides a working server; a changed address starts a new look at once.
+TEST(LocalLanguageModel, ATricklingServerNeitherHoldsNorHidesTheLook)
+{
+    LoopbackHttpServer trickle([](const QUrl &) {
+        Answer answer{200, {}};
+        answer.chunks = QList<QByteArray>(100, "{");
+        answer.chunkDelayMs = 100;
+        answer.holdOpen = true;
+        return answer;
+    });
+    StandInServer ready(models({"tiny"}));
+    QElapsedTimer clock;
+    clock.start();
+    Model both({trickle.url(), ready.server.url()});
+    EXPECT_EQ(both.look(), Availability::available);
+    EXPECT_EQ(both.model.base(), ready.server.url());
+    EXPECT_LT(clock.restart(), 1000);
+
+    Model alone({trickle.url()});
+    EXPECT_EQ(alone.look(), Availability::noModel);
+    EXPECT_LT(clock.restart(), 4000);
+
+    QString typed = trickle.url().toString();
+    Model changed({});
+    changed.model.setAddressSource([&typed] { return typed; });
+    QObject context;
+    int checked = 0;
+    changed.model.refresh(&context, [&] { ++checked; });
+    QTest::qWait(100);
+    typed = ready.server.url().toString();
+    changed.model.refresh(&context, [&] { ++checked; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return checked == 2; }, 1000));
+    EXPECT_EQ(changed.model.availability(), Availability::available);
+    EXPECT_LT(clock.elapsed(), 1500);
 }

@@ -19,7 +19,7 @@ PrivateBus::PrivateBus(Options options)
         m_error = QStringLiteral("no temporary folder");
         return;
     }
-    QString dirs;
+    QString dirs = options.extraConfig;
     for (const QString &d : options.serviceDirs)
         dirs += QStringLiteral("<servicedir>%1</servicedir>").arg(d.toHtmlEscaped());
     QFile conf(m_dir.filePath(QStringLiteral("bus.conf")));

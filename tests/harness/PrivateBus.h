@@ -24,6 +24,8 @@ public:
         // The environment of the daemon and of every service it starts.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         int startTimeoutMs = 5000;
+        // More of the daemon's configuration, such as <limit> elements.
+        QString extraConfig;
     };
 
     PrivateBus();

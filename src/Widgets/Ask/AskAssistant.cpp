@@ -16,6 +16,12 @@ AskAssistant::AskAssistant(LanguageModel *model, QObject *parent)
     , m_model(model)
 {
     m_lastReason = unavailableText();
+    m_streamingPause.setSingleShot(true);
+    m_streamingPause.setInterval(250);
+    connect(&m_streamingPause, &QTimer::timeout, this, [this] {
+        if (m_streamingUnshown)
+            showStreaming();
+    });
 }
 
 AskAssistant::~AskAssistant() = default;
@@ -140,13 +146,25 @@ void AskAssistant::ask(const QString &question)
         [this, current](const QString &piece) {
             if (!current())
                 return;
-            m_streaming += piece;
-            emit streamingTextChanged();
+            m_streaming += piece.left(LanguageModel::maxAnswerLength - m_streaming.size());
+            if (m_streamingPause.isActive())
+                m_streamingUnshown = true;
+            else
+                showStreaming();
         });
+}
+
+void AskAssistant::showStreaming()
+{
+    m_streamingUnshown = false;
+    m_streamingPause.start();
+    emit streamingTextChanged();
 }
 
 void AskAssistant::endThinking()
 {
+    m_streamingPause.stop();
+    m_streamingUnshown = false;
     if (!m_streaming.isEmpty()) {
         m_streaming.clear();
         emit streamingTextChanged();

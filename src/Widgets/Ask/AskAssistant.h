@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -83,11 +84,15 @@ private:
     void append(bool fromUser, const QString &text);
     void updateReason();
     void endThinking();
+    void showStreaming();
 
     LanguageModel *m_model = nullptr;
     QList<ChatMessage> m_messages;
     std::shared_ptr<LanguageModel::Conversation> m_session;
     int m_pending = 0;
     QString m_streaming;
+    // The reply being written is drawn again at most this often, however fast its pieces come.
+    QTimer m_streamingPause;
+    bool m_streamingUnshown = false;
     QString m_lastReason;
 };

@@ -1,4 +1,7 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -127,7 +130,8 @@ TEST(AskAssistant, StreamedReplyAndStop)
     model.pending[0].answer(QStringLiteral("Hello *there*"));
     EXPECT_TRUE(assistant.streamingText().isEmpty());
     EXPECT_EQ(lines(assistant), (QStringList{"> Hi", "< Hello *there*"}));
-    EXPECT_EQ(streaming.count(), 3);
+    // The first piece shows at once; the second, so soon after, waited for the whole reply.
+    EXPECT_EQ(streaming.count(), 2);
 
     assistant.ask(QStringLiteral("Count to 100"));
     model.pending[1].write(QStringLiteral("1, 2, 3"));
@@ -140,4 +144,29 @@ TEST(AskAssistant, StreamedReplyAndStop)
     // The same conversation goes on.
     assistant.ask(QStringLiteral("Thanks"));
     EXPECT_EQ(model.pending[2].conversation, 1);
+}
+
+// A model that writes a flood of tiny pieces: the reply is drawn again a few times a second,
+// not once per piece, the last pieces show after a pause, and no more than the longest reply.
+TEST(AskAssistant, FastPiecesAreDrawnAFewTimesASecond)
+{
+    FakeLanguageModel model;
+    AskAssistant assistant(&model);
+    QSignalSpy streaming(&assistant, &AskAssistant::streamingTextChanged);
+    assistant.ask(QStringLiteral("Say x a lot"));
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 20000; ++i) {
+        model.pending[0].write(QStringLiteral("x"));
+        if (i % 1000 == 0)
+            QCoreApplication::processEvents();
+    }
+    const qint64 took = clock.elapsed();
+    const qsizetype drawn = streaming.count();
+    EXPECT_LE(drawn, 1 + took / 250);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return streaming.count() == drawn + 1; }, 1000));
+    EXPECT_EQ(assistant.streamingText().size(), 20000);
+
+    model.pending[0].write(QString(LanguageModel::maxAnswerLength, QLatin1Char('y')));
+    EXPECT_EQ(assistant.streamingText().size(), LanguageModel::maxAnswerLength);
 }
