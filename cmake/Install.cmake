@@ -12,7 +12,8 @@ install(FILES ${TAMSEL_DATA}/icons/app.tamsel.Tamsel-symbolic.svg
 find_program(TAMSEL_GZIP gzip REQUIRED)
 set(TAMSEL_GZIPPED ${PROJECT_BINARY_DIR}/gzipped)
 set(TAMSEL_GZIP_OUTPUTS "")
-foreach(pair "tamsel.1;tamsel.1.gz" "debian/changelog;changelog.Debian.gz")
+# A native package (no Debian revision) keeps its changelog as changelog.gz.
+foreach(pair "tamsel.1;tamsel.1.gz" "debian/changelog;changelog.gz")
   list(GET pair 0 source)
   list(GET pair 1 target)
   add_custom_command(OUTPUT ${TAMSEL_GZIPPED}/${target}
@@ -25,10 +26,10 @@ add_custom_target(tamsel_gzipped ALL DEPENDS ${TAMSEL_GZIP_OUTPUTS})
 install(FILES ${TAMSEL_GZIPPED}/tamsel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # Debian's place for the licence is the copyright file; other installs get the licence as it is.
 if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-  install(FILES ${TAMSEL_DATA}/debian/copyright ${TAMSEL_GZIPPED}/changelog.Debian.gz
-          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${TAMSEL_DATA}/debian/copyright ${TAMSEL_GZIPPED}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tamsel)
 else()
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tamsel)
 endif()
 
 set(CPACK_GENERATOR DEB)
@@ -37,11 +38,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "The Tamsel developers <developers@tamsel.app>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "floating bar of small live widgets")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "floating bar of small live widgets
- Tamsel keeps a floating bar of small live widgets on the desktop: clocks and
- the calendar, weather, markets, system monitors, batteries, audio and what is
- playing, to-dos, parcels, the spending of AI services and small tools. A click
- on most widgets opens a panel with more detail or with the tool itself.")
+# CPack puts the summary first and indents these lines.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tamsel keeps a floating bar of small live widgets on the desktop: clocks and
+the calendar, weather, markets, system monitors, batteries, audio and what is
+playing, to-dos, parcels, the spending of AI services and small tools. A click
+on most widgets opens a panel with more detail or with the tool itself.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -64,7 +65,7 @@ xdg-utils, libglib2.0-bin")
 # batteries, theme sounds, file icons and photos, the file-name index, display arrangement on X11,
 # offline translation, Qt's own texts in the interface's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "evolution-data-server, gnome-keyring | kwalletmanager, libimobiledevice6, usbmuxd, \
+  "evolution-data-server, gnome-keyring, libimobiledevice6, usbmuxd, \
 libcanberra-pulse, sound-theme-freedesktop, gsettings-desktop-schemas, adwaita-icon-theme, \
 qt6-image-formats-plugins, fonts-noto-color-emoji, plocate, x11-xserver-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "apertium, apertium-eng-spa")

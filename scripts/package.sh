@@ -12,7 +12,15 @@ bash scripts/setup.sh
 build=${TAMSEL_PACKAGE_BUILD_DIR:-build/package}
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 # clang compiles the program in about half the time g++ takes.
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMSEL_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+# Debian's hardening flags, as its own packages are built with (less -g and the path map: the
+# package ships stripped).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+flags=$(dpkg-buildflags --get CPPFLAGS; dpkg-buildflags --get CXXFLAGS)
+flags=$(echo $flags | tr ' ' '\n' | grep -v -e '^-g$' -e '^-ffile-prefix-map=' | tr '\n' ' ')
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMSEL_TESTS=OFF \
+  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+  -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" >/dev/null
 cmake --build "$build" -j "${TAMSEL_JOBS:-$(nproc)}"
 rm -f "$build"/tamsel_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
