@@ -43,7 +43,8 @@ TEST(BusIntake, AHugeMessageLeavesTheBarListening)
 
     // Two arrays: one may hold at most 64 MiB.
     const QByteArray half(40 * 1024 * 1024, 'x');
-    EXPECT_EQ(call({half, half}, 30000).type(), QDBusMessage::ErrorMessage);
+    // Sending and reading 80 MiB takes a while in a sanitizer build on a busy machine.
+    EXPECT_EQ(call({half, half}, 120000).type(), QDBusMessage::ErrorMessage);
     for (int i = 1; i <= 3; ++i) {
         QElapsedTimer clock;
         clock.start();

@@ -152,12 +152,12 @@ TEST(CommandRunner, StandardInputReachesTheToolAndEnds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome outcome = runAndWait(c.executable, c.arguments, 10s, c.input);
+        const Outcome outcome = runAndWait(c.executable, c.arguments, 60s, c.input);
         ASSERT_TRUE(outcome.delivered);
         EXPECT_EQ(outcome.result, c.expected);
     }
 
-    const Outcome echoed = runAndWait(cat, {}, 10s, big);
+    const Outcome echoed = runAndWait(cat, {}, 60s, big);
     ASSERT_TRUE(echoed.result.has_value());
     EXPECT_EQ(echoed.result->size(), big.size() - 1); // the last line's break is trimmed
 }

@@ -378,7 +378,7 @@ TEST(LocalLanguageModel, AFloodOfEventsEndsTheReply)
     {
         const char *name;
         QByteArray event;
-        qsizetype answered; // the reply's length; -1: an error
+        qsizetype answered; // the reply's longest length; -1: an error
     } cases[] = {
         {"a character each", event("x"), LanguageModel::maxAnswerLength},
         {"empty", R"(data: {"choices":[{"delta":{"content":""}}],"pad":")" + padding + "\"}\n\n", -1},
@@ -392,7 +392,13 @@ TEST(LocalLanguageModel, AFloodOfEventsEndsTheReply)
         Reply reply;
         ask(*conversation, QStringLiteral("Hi"), &context, reply);
         ASSERT_TRUE(QTest::qWaitFor([&] { return reply.answer.has_value(); }, 60000)) << c.name;
-        EXPECT_EQ(reply.answer->text ? reply.answer->text->size() : -1, c.answered) << c.name;
+        // How much of the flood is read before the byte limit ends it depends on how fast the
+        // network layer takes it in: never more than the longest answer.
+        const qsizetype length = reply.answer->text ? reply.answer->text->size() : -1;
+        if (c.answered < 0)
+            EXPECT_EQ(length, -1) << c.name;
+        else
+            EXPECT_TRUE(length > 0 && length <= c.answered) << c.name << " " << length;
     }
 }
 

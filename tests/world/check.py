@@ -59,7 +59,9 @@ EXPECTED = {
     "events": ["Harbour Review", "panel:Lantern Festival", "panel:Tide Standup", "panel:Net Mending; Dock 2"],
     "agenda": ["Harbour Review"],
     "agendaList": ["Harbour Review"],
-    "nextMeeting": ["Harbour Review", "Join"],
+    # Its join button is an icon with no text; the calendar tile's "Join" and the reminder's
+    # action prove the link found.
+    "nextMeeting": ["Harbour Review"],
     "week": "weekdays, with a dot on the days that have events; no titles",
     "dayPlan": ["panel:Harbour Review", "panel:Net Mending; Dock 2"],
     # Due as a date today, and as a time early tomorrow in the world's zone.

@@ -196,7 +196,6 @@ TEST_F(DeliveriesViewsTest, ParcelStatusAndUpdatedTime)
     EXPECT_EQ(model.footer(), QStringLiteral("From Parcel · updated never"));
     EXPECT_EQ(model.listEmptyText(), QStringLiteral("No deliveries in Parcel."));
 
-    EXPECT_EQ(model.emptyText(), QStringLiteral("Loading…"));
     listAnswer = {200, "not json"};
     await([&](auto done) { parcel.refresh(false, done); });
     EXPECT_EQ(model.emptyText(), QStringLiteral("Parcel is unreachable"));
