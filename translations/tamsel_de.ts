@@ -287,6 +287,17 @@
         <source>%1 – %2</source>
         <translation>%1–%2</translation>
     </message>
+    <message>
+        <source>No events</source>
+        <translation>Keine Termine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more events</source>
+        <translation>
+            <numerusform>%n weiterer Termin</numerusform>
+            <numerusform>%n weitere Termine</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AgendaTileModel</name>
@@ -301,10 +312,6 @@
 </context>
 <context>
     <name>AgendaView</name>
-    <message>
-        <source>No events</source>
-        <translation>Keine Termine</translation>
-    </message>
     <message>
         <source>Open Calendar</source>
         <translation>Kalender öffnen</translation>
@@ -357,6 +364,13 @@
     <message>
         <source>The translation engine failed.</source>
         <translation>Die Übersetzungssoftware ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>AppActions</name>
+    <message>
+        <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <translation>Das Widget „%1“ ist nicht in der Leiste, daher kann sein Panel nicht geöffnet werden. Fügen Sie es in den Einstellungen auf der Seite „Widgets“ der Leiste hinzu.</translation>
     </message>
 </context>
 <context>
@@ -666,6 +680,10 @@
     <message>
         <source>Output</source>
         <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>No sound server</source>
+        <translation>Kein Soundserver</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1908,14 @@
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Diese Arbeitsumgebung erlaubt keinem Programm globale Tastenkürzel. Legen Sie in ihren eigenen Tastenkürzel-Einstellungen Tasten für die Befehle tamsel --toggle-bar, tamsel --show-quick-send und tamsel --show-ask fest.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
+        <translation>Der Tastenkürzel-Dialog der Arbeitsumgebung wurde abgebrochen oder abgelehnt, daher sind die Tasten nicht festgelegt. Schalten Sie „Tastenkürzel“ aus und wieder ein, um erneut gefragt zu werden.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
+        <translation>Das Kurzbefehl-Portal der Arbeitsumgebung hat die Tasten nicht festgelegt. Schalten Sie „Tastenkürzel“ aus und wieder ein, um es erneut zu versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -2236,19 +2262,47 @@
 <context>
     <name>MailCounter</name>
     <message>
-        <source>Mail is closed</source>
-        <translation>Mail ist geschlossen</translation>
-    </message>
-    <message>
         <source>Inbox zero</source>
         <translation>Posteingang leer</translation>
     </message>
+    <message>
+        <source>The mail program</source>
+        <translation>Das E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>Wird gezählt …</translation>
+    </message>
+    <message>
+        <source>%1 is closed</source>
+        <translation>%1 ist geschlossen</translation>
+    </message>
+    <message>
+        <source>%1 is open</source>
+        <translation>%1 ist geöffnet</translation>
+    </message>
+    <message>
+        <source>No mailbox found</source>
+        <translation>Kein Postfach gefunden</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>Can&apos;t count mail</source>
+        <translation>E-Mails können nicht gezählt werden</translation>
+    </message>
     <message numerus="yes">
-        <source>%n unread</source>
+        <source>%1 unread</source>
         <translation>
-            <numerusform>%n ungelesen</numerusform>
-            <numerusform>%n ungelesen</numerusform>
+            <numerusform>%1 ungelesen</numerusform>
+            <numerusform>%1 ungelesen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Its unread count can&apos;t be read</source>
+        <translation>Anzahl ungelesener Mails nicht lesbar</translation>
     </message>
 </context>
 <context>
@@ -3056,6 +3110,14 @@
         <source>Hide Desktop Icons</source>
         <translation>Arbeitsflächensymbole ausblenden</translation>
     </message>
+    <message>
+        <source>Dark Mode can be switched here on GNOME and KDE Plasma; on this desktop, use its appearance settings</source>
+        <translation>„Dunkler Modus“ lässt sich hier unter GNOME und KDE Plasma umschalten; nutzen Sie in dieser Arbeitsumgebung deren Einstellungen zum Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Desktop icons can be hidden here on Xfce only</source>
+        <translation>Arbeitsflächensymbole lassen sich hier nur unter Xfce ausblenden</translation>
+    </message>
 </context>
 <context>
     <name>RecentPhotosWidget</name>
@@ -3575,12 +3637,15 @@
         <translation>%1 entfernen</translation>
     </message>
     <message>
-        <source>Loading…</source>
-        <translation>Wird geladen …</translation>
-    </message>
-    <message>
         <source>Add a stock: name or symbol</source>
         <translation>Aktie hinzufügen: Name oder Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPanelModel</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen …</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,17 @@
         <source>%1 – %2</source>
         <translation>%1–%2</translation>
     </message>
+    <message>
+        <source>No events</source>
+        <translation>No hay eventos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more events</source>
+        <translation>
+            <numerusform>%n evento más</numerusform>
+            <numerusform>%n eventos más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AgendaTileModel</name>
@@ -301,10 +312,6 @@
 </context>
 <context>
     <name>AgendaView</name>
-    <message>
-        <source>No events</source>
-        <translation>No hay eventos</translation>
-    </message>
     <message>
         <source>Open Calendar</source>
         <translation>Abrir Calendario</translation>
@@ -357,6 +364,13 @@
     <message>
         <source>The translation engine failed.</source>
         <translation>El motor de traducción falló.</translation>
+    </message>
+</context>
+<context>
+    <name>AppActions</name>
+    <message>
+        <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <translation>El widget «%1» no está en la barra, así que su panel no se puede abrir. Añádelo a la barra en Configuración, en la página Widgets.</translation>
     </message>
 </context>
 <context>
@@ -666,6 +680,10 @@
     <message>
         <source>Output</source>
         <translation>Salida</translation>
+    </message>
+    <message>
+        <source>No sound server</source>
+        <translation>Sin servidor de sonido</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1908,14 @@
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Este escritorio no permite a ningún programa definir teclas globales. En su propia configuración de atajos de teclado, asigna teclas a las órdenes tamsel --toggle-bar, tamsel --show-quick-send y tamsel --show-ask.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
+        <translation>El diálogo de atajos del escritorio se canceló o se rechazó, así que las teclas no están asignadas. Desactiva y vuelve a activar «Atajos de teclado» para que se te vuelva a preguntar.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
+        <translation>El portal de atajos del escritorio no asignó las teclas. Desactiva y vuelve a activar «Atajos de teclado» para intentarlo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -2236,19 +2262,47 @@
 <context>
     <name>MailCounter</name>
     <message>
-        <source>Mail is closed</source>
-        <translation>Correo cerrado</translation>
-    </message>
-    <message>
         <source>Inbox zero</source>
         <translation>Bandeja de entrada vacía</translation>
     </message>
+    <message>
+        <source>The mail program</source>
+        <translation>El programa de correo</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>Contando…</translation>
+    </message>
+    <message>
+        <source>%1 is closed</source>
+        <translation>%1 está cerrado</translation>
+    </message>
+    <message>
+        <source>%1 is open</source>
+        <translation>%1 está abierto</translation>
+    </message>
+    <message>
+        <source>No mailbox found</source>
+        <translation>No se encontró ningún buzón</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 no está instalado</translation>
+    </message>
+    <message>
+        <source>Can&apos;t count mail</source>
+        <translation>No se puede contar el correo</translation>
+    </message>
     <message numerus="yes">
-        <source>%n unread</source>
+        <source>%1 unread</source>
         <translation>
-            <numerusform>%n sin leer</numerusform>
-            <numerusform>%n sin leer</numerusform>
+            <numerusform>%1 sin leer</numerusform>
+            <numerusform>%1 sin leer</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Its unread count can&apos;t be read</source>
+        <translation>No se puede leer su recuento de no leídos</translation>
     </message>
 </context>
 <context>
@@ -3056,6 +3110,14 @@
         <source>Hide Desktop Icons</source>
         <translation>Ocultar iconos del escritorio</translation>
     </message>
+    <message>
+        <source>Dark Mode can be switched here on GNOME and KDE Plasma; on this desktop, use its appearance settings</source>
+        <translation>El modo oscuro se puede cambiar aquí en GNOME y KDE Plasma; en este escritorio, usa su configuración de apariencia</translation>
+    </message>
+    <message>
+        <source>Desktop icons can be hidden here on Xfce only</source>
+        <translation>Los iconos del escritorio solo se pueden ocultar aquí en Xfce</translation>
+    </message>
 </context>
 <context>
     <name>RecentPhotosWidget</name>
@@ -3575,12 +3637,15 @@
         <translation>Quitar %1</translation>
     </message>
     <message>
-        <source>Loading…</source>
-        <translation>Cargando…</translation>
-    </message>
-    <message>
         <source>Add a stock: name or symbol</source>
         <translation>Añadir un valor: nombre o símbolo</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPanelModel</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Cargando…</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,17 @@
         <source>%1 – %2</source>
         <translation>%1–%2</translation>
     </message>
+    <message>
+        <source>No events</source>
+        <translation>Aucun évènement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more events</source>
+        <translation>
+            <numerusform>%n autre évènement</numerusform>
+            <numerusform>%n autres évènements</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AgendaTileModel</name>
@@ -301,10 +312,6 @@
 </context>
 <context>
     <name>AgendaView</name>
-    <message>
-        <source>No events</source>
-        <translation>Aucun évènement</translation>
-    </message>
     <message>
         <source>Open Calendar</source>
         <translation>Ouvrir l&apos;agenda</translation>
@@ -357,6 +364,13 @@
     <message>
         <source>The translation engine failed.</source>
         <translation>Le moteur de traduction a échoué.</translation>
+    </message>
+</context>
+<context>
+    <name>AppActions</name>
+    <message>
+        <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <translation>Le widget « %1 » n&apos;est pas sur la barre, son panneau ne peut donc pas s&apos;ouvrir. Ajoutez-le à la barre dans Paramètres, sur la page Widgets.</translation>
     </message>
 </context>
 <context>
@@ -666,6 +680,10 @@
     <message>
         <source>Output</source>
         <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>No sound server</source>
+        <translation>Aucun serveur de son</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1908,14 @@
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Ce bureau ne permet à aucun programme de définir des touches globales. Dans ses propres paramètres de raccourcis clavier, associez des touches aux commandes tamsel --toggle-bar, tamsel --show-quick-send et tamsel --show-ask.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
+        <translation>La boîte de dialogue des raccourcis du bureau a été annulée ou refusée, les touches ne sont donc pas définies. Désactivez puis réactivez « Raccourcis clavier » pour qu&apos;elle s&apos;affiche à nouveau.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
+        <translation>Le portail de raccourcis du bureau n&apos;a pas défini les touches. Désactivez puis réactivez « Raccourcis clavier » pour réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -2236,19 +2262,47 @@
 <context>
     <name>MailCounter</name>
     <message>
-        <source>Mail is closed</source>
-        <translation>Courrier fermé</translation>
-    </message>
-    <message>
         <source>Inbox zero</source>
         <translation>Boîte de réception vide</translation>
     </message>
+    <message>
+        <source>The mail program</source>
+        <translation>Le client de messagerie</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>Comptage…</translation>
+    </message>
+    <message>
+        <source>%1 is closed</source>
+        <translation>%1 est fermé</translation>
+    </message>
+    <message>
+        <source>%1 is open</source>
+        <translation>%1 est ouvert</translation>
+    </message>
+    <message>
+        <source>No mailbox found</source>
+        <translation>Aucune boîte aux lettres trouvée</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>Can&apos;t count mail</source>
+        <translation>Impossible de compter le courrier</translation>
+    </message>
     <message numerus="yes">
-        <source>%n unread</source>
+        <source>%1 unread</source>
         <translation>
-            <numerusform>%n non lu</numerusform>
-            <numerusform>%n non lus</numerusform>
+            <numerusform>%1 non lu</numerusform>
+            <numerusform>%1 non lus</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Its unread count can&apos;t be read</source>
+        <translation>Impossible de lire son nombre de non-lus</translation>
     </message>
 </context>
 <context>
@@ -3056,6 +3110,14 @@
         <source>Hide Desktop Icons</source>
         <translation>Masquer les icônes du bureau</translation>
     </message>
+    <message>
+        <source>Dark Mode can be switched here on GNOME and KDE Plasma; on this desktop, use its appearance settings</source>
+        <translation>Le mode sombre peut être changé ici sous GNOME et KDE Plasma ; sur ce bureau, utilisez ses paramètres d&apos;apparence</translation>
+    </message>
+    <message>
+        <source>Desktop icons can be hidden here on Xfce only</source>
+        <translation>Les icônes du bureau ne peuvent être masquées ici que sous Xfce</translation>
+    </message>
 </context>
 <context>
     <name>RecentPhotosWidget</name>
@@ -3575,12 +3637,15 @@
         <translation>Retirer %1</translation>
     </message>
     <message>
-        <source>Loading…</source>
-        <translation>Chargement…</translation>
-    </message>
-    <message>
         <source>Add a stock: name or symbol</source>
         <translation>Ajouter une action&#xa0;: nom ou symbole</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPanelModel</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,17 @@
         <source>%1 – %2</source>
         <translation>%1–%2</translation>
     </message>
+    <message>
+        <source>No events</source>
+        <translation>Nessun evento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more events</source>
+        <translation>
+            <numerusform>%n altro evento</numerusform>
+            <numerusform>%n altri eventi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AgendaTileModel</name>
@@ -301,10 +312,6 @@
 </context>
 <context>
     <name>AgendaView</name>
-    <message>
-        <source>No events</source>
-        <translation>Nessun evento</translation>
-    </message>
     <message>
         <source>Open Calendar</source>
         <translation>Apri Calendario</translation>
@@ -357,6 +364,13 @@
     <message>
         <source>The translation engine failed.</source>
         <translation>Il motore di traduzione non ha funzionato.</translation>
+    </message>
+</context>
+<context>
+    <name>AppActions</name>
+    <message>
+        <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <translation>Il widget «%1» non è nella barra, quindi il suo pannello non può aprirsi. Aggiungilo alla barra in Impostazioni, nella pagina Widget.</translation>
     </message>
 </context>
 <context>
@@ -666,6 +680,10 @@
     <message>
         <source>Output</source>
         <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>No sound server</source>
+        <translation>Nessun server audio</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1908,14 @@
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Questo desktop non consente ad alcun programma di impostare tasti globali. Nelle sue impostazioni delle scorciatoie da tastiera, assegna dei tasti ai comandi tamsel --toggle-bar, tamsel --show-quick-send e tamsel --show-ask.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
+        <translation>La finestra delle scorciatoie del desktop è stata annullata o rifiutata, quindi i tasti non sono impostati. Disattiva e riattiva «Scorciatoie da tastiera» per ricevere di nuovo la richiesta.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
+        <translation>Il portale delle scorciatoie del desktop non ha impostato i tasti. Disattiva e riattiva «Scorciatoie da tastiera» per riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -2236,19 +2262,47 @@
 <context>
     <name>MailCounter</name>
     <message>
-        <source>Mail is closed</source>
-        <translation>Posta chiusa</translation>
-    </message>
-    <message>
         <source>Inbox zero</source>
         <translation>Posta in arrivo vuota</translation>
     </message>
+    <message>
+        <source>The mail program</source>
+        <translation>Il programma di posta</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>Conteggio…</translation>
+    </message>
+    <message>
+        <source>%1 is closed</source>
+        <translation>%1 è chiuso</translation>
+    </message>
+    <message>
+        <source>%1 is open</source>
+        <translation>%1 è aperto</translation>
+    </message>
+    <message>
+        <source>No mailbox found</source>
+        <translation>Nessuna casella di posta trovata</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 non è installato</translation>
+    </message>
+    <message>
+        <source>Can&apos;t count mail</source>
+        <translation>Impossibile contare la posta</translation>
+    </message>
     <message numerus="yes">
-        <source>%n unread</source>
+        <source>%1 unread</source>
         <translation>
-            <numerusform>%n non letto</numerusform>
-            <numerusform>%n non letti</numerusform>
+            <numerusform>%1 non letto</numerusform>
+            <numerusform>%1 non letti</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Its unread count can&apos;t be read</source>
+        <translation>Impossibile leggere il suo conteggio dei non letti</translation>
     </message>
 </context>
 <context>
@@ -3056,6 +3110,14 @@
         <source>Hide Desktop Icons</source>
         <translation>Nascondi icone del desktop</translation>
     </message>
+    <message>
+        <source>Dark Mode can be switched here on GNOME and KDE Plasma; on this desktop, use its appearance settings</source>
+        <translation>La modalità scura si può cambiare qui su GNOME e KDE Plasma; su questo desktop, usa le sue impostazioni di aspetto</translation>
+    </message>
+    <message>
+        <source>Desktop icons can be hidden here on Xfce only</source>
+        <translation>Le icone del desktop si possono nascondere da qui solo su Xfce</translation>
+    </message>
 </context>
 <context>
     <name>RecentPhotosWidget</name>
@@ -3575,12 +3637,15 @@
         <translation>Rimuovi %1</translation>
     </message>
     <message>
-        <source>Loading…</source>
-        <translation>Caricamento…</translation>
-    </message>
-    <message>
         <source>Add a stock: name or symbol</source>
         <translation>Aggiungi un titolo: nome o simbolo</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPanelModel</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Caricamento…</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,17 @@
         <source>%1 – %2</source>
         <translation>%1–%2</translation>
     </message>
+    <message>
+        <source>No events</source>
+        <translation>Geen afspraken</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more events</source>
+        <translation>
+            <numerusform>Nog %n afspraak</numerusform>
+            <numerusform>Nog %n afspraken</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AgendaTileModel</name>
@@ -301,10 +312,6 @@
 </context>
 <context>
     <name>AgendaView</name>
-    <message>
-        <source>No events</source>
-        <translation>Geen afspraken</translation>
-    </message>
     <message>
         <source>Open Calendar</source>
         <translation>Agenda openen</translation>
@@ -357,6 +364,13 @@
     <message>
         <source>The translation engine failed.</source>
         <translation>De vertaalmachine is mislukt.</translation>
+    </message>
+</context>
+<context>
+    <name>AppActions</name>
+    <message>
+        <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <translation>‘%1’ staat niet op de balk, dus het paneel kan niet worden geopend. Voeg het toe aan de balk in Instellingen, onder Widgets.</translation>
     </message>
 </context>
 <context>
@@ -666,6 +680,10 @@
     <message>
         <source>Output</source>
         <translation>Uitvoer</translation>
+    </message>
+    <message>
+        <source>No sound server</source>
+        <translation>Geen geluidsserver</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1908,14 @@
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Deze werkomgeving laat geen enkel programma globale toetsen instellen. Koppel in haar eigen instellingen voor sneltoetsen toetsen aan de opdrachten tamsel --toggle-bar, tamsel --show-quick-send en tamsel --show-ask.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
+        <translation>Het sneltoetsvenster van de werkomgeving is geannuleerd of geweigerd, dus de toetsen zijn niet ingesteld. Zet ‘Sneltoetsen’ uit en weer aan om opnieuw gevraagd te worden.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
+        <translation>Het sneltoetsenportaal van de werkomgeving heeft de toetsen niet ingesteld. Zet ‘Sneltoetsen’ uit en weer aan om het opnieuw te proberen.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -2236,19 +2262,47 @@
 <context>
     <name>MailCounter</name>
     <message>
-        <source>Mail is closed</source>
-        <translation>Mail is gesloten</translation>
-    </message>
-    <message>
         <source>Inbox zero</source>
         <translation>Inbox leeg</translation>
     </message>
+    <message>
+        <source>The mail program</source>
+        <translation>Het e-mailprogramma</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>Tellen…</translation>
+    </message>
+    <message>
+        <source>%1 is closed</source>
+        <translation>%1 is gesloten</translation>
+    </message>
+    <message>
+        <source>%1 is open</source>
+        <translation>%1 is geopend</translation>
+    </message>
+    <message>
+        <source>No mailbox found</source>
+        <translation>Geen mailbox gevonden</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 is niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Can&apos;t count mail</source>
+        <translation>Kan mail niet tellen</translation>
+    </message>
     <message numerus="yes">
-        <source>%n unread</source>
+        <source>%1 unread</source>
         <translation>
-            <numerusform>%n ongelezen</numerusform>
-            <numerusform>%n ongelezen</numerusform>
+            <numerusform>%1 ongelezen</numerusform>
+            <numerusform>%1 ongelezen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Its unread count can&apos;t be read</source>
+        <translation>Het aantal ongelezen berichten is niet te lezen</translation>
     </message>
 </context>
 <context>
@@ -3056,6 +3110,14 @@
         <source>Hide Desktop Icons</source>
         <translation>Bureaubladpictogrammen verbergen</translation>
     </message>
+    <message>
+        <source>Dark Mode can be switched here on GNOME and KDE Plasma; on this desktop, use its appearance settings</source>
+        <translation>Donkere modus is hier te schakelen onder GNOME en KDE Plasma; gebruik in deze werkomgeving de eigen instellingen voor uiterlijk</translation>
+    </message>
+    <message>
+        <source>Desktop icons can be hidden here on Xfce only</source>
+        <translation>Bureaubladpictogrammen kunnen hier alleen onder Xfce worden verborgen</translation>
+    </message>
 </context>
 <context>
     <name>RecentPhotosWidget</name>
@@ -3575,12 +3637,15 @@
         <translation>%1 verwijderen</translation>
     </message>
     <message>
-        <source>Loading…</source>
-        <translation>Laden…</translation>
-    </message>
-    <message>
         <source>Add a stock: name or symbol</source>
         <translation>Aandeel toevoegen: naam of symbool</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPanelModel</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Laden…</translation>
     </message>
 </context>
 <context>

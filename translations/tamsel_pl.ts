@@ -287,6 +287,18 @@
         <source>%1 – %2</source>
         <translation>%1–%2</translation>
     </message>
+    <message>
+        <source>No events</source>
+        <translation>Brak wydarzeń</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more events</source>
+        <translation>
+            <numerusform>Jeszcze %n wydarzenie</numerusform>
+            <numerusform>Jeszcze %n wydarzenia</numerusform>
+            <numerusform>Jeszcze %n wydarzeń</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AgendaTileModel</name>
@@ -301,10 +313,6 @@
 </context>
 <context>
     <name>AgendaView</name>
-    <message>
-        <source>No events</source>
-        <translation>Brak wydarzeń</translation>
-    </message>
     <message>
         <source>Open Calendar</source>
         <translation>Otwórz kalendarz</translation>
@@ -357,6 +365,13 @@
     <message>
         <source>The translation engine failed.</source>
         <translation>Silnik tłumaczenia zawiódł.</translation>
+    </message>
+</context>
+<context>
+    <name>AppActions</name>
+    <message>
+        <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <translation>Widżet „%1” nie jest dodany do paska, więc jego panel nie może się otworzyć. Dodaj go do paska w ustawieniach, na stronie Widżety.</translation>
     </message>
 </context>
 <context>
@@ -667,6 +682,10 @@
     <message>
         <source>Output</source>
         <translation>Wyjście</translation>
+    </message>
+    <message>
+        <source>No sound server</source>
+        <translation>Brak serwera dźwięku</translation>
     </message>
 </context>
 <context>
@@ -1897,6 +1916,14 @@
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>To środowisko nie pozwala żadnemu programowi ustawiać globalnych klawiszy. W jego własnych ustawieniach skrótów klawiszowych przypisz klawisze do poleceń tamsel --toggle-bar, tamsel --show-quick-send i tamsel --show-ask.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
+        <translation>Okno skrótów środowiska zostało anulowane lub odrzucone, więc klawisze nie są ustawione. Wyłącz i ponownie włącz „Skróty klawiszowe”, aby pytanie pojawiło się znowu.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
+        <translation>Portal skrótów środowiska nie ustawił klawiszy. Wyłącz i ponownie włącz „Skróty klawiszowe”, aby spróbować jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -2246,20 +2273,48 @@
 <context>
     <name>MailCounter</name>
     <message>
-        <source>Mail is closed</source>
-        <translation>Poczta zamknięta</translation>
-    </message>
-    <message>
         <source>Inbox zero</source>
         <translation>Skrzynka pusta</translation>
     </message>
+    <message>
+        <source>The mail program</source>
+        <translation>Program pocztowy</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>Liczenie…</translation>
+    </message>
+    <message>
+        <source>%1 is closed</source>
+        <translation>%1 jest zamknięty</translation>
+    </message>
+    <message>
+        <source>%1 is open</source>
+        <translation>%1 jest otwarty</translation>
+    </message>
+    <message>
+        <source>No mailbox found</source>
+        <translation>Nie znaleziono skrzynki pocztowej</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>Can&apos;t count mail</source>
+        <translation>Nie można policzyć poczty</translation>
+    </message>
     <message numerus="yes">
-        <source>%n unread</source>
+        <source>%1 unread</source>
         <translation>
-            <numerusform>%n nieprzeczytana</numerusform>
-            <numerusform>%n nieprzeczytane</numerusform>
-            <numerusform>%n nieprzeczytanych</numerusform>
+            <numerusform>%1 nieprzeczytana</numerusform>
+            <numerusform>%1 nieprzeczytane</numerusform>
+            <numerusform>%1 nieprzeczytanych</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Its unread count can&apos;t be read</source>
+        <translation>Nie można odczytać liczby nieprzeczytanych</translation>
     </message>
 </context>
 <context>
@@ -3071,6 +3126,14 @@
         <source>Hide Desktop Icons</source>
         <translation>Ukryj ikony pulpitu</translation>
     </message>
+    <message>
+        <source>Dark Mode can be switched here on GNOME and KDE Plasma; on this desktop, use its appearance settings</source>
+        <translation>Tryb ciemny można tu przełączać w GNOME i KDE Plasma; w tym środowisku użyj jego ustawień wyglądu</translation>
+    </message>
+    <message>
+        <source>Desktop icons can be hidden here on Xfce only</source>
+        <translation>Ikony pulpitu można tu ukryć tylko w Xfce</translation>
+    </message>
 </context>
 <context>
     <name>RecentPhotosWidget</name>
@@ -3592,12 +3655,15 @@
         <translation>Usuń %1</translation>
     </message>
     <message>
-        <source>Loading…</source>
-        <translation>Wczytywanie…</translation>
-    </message>
-    <message>
         <source>Add a stock: name or symbol</source>
         <translation>Dodaj akcję: nazwa lub symbol</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPanelModel</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Wczytywanie…</translation>
     </message>
 </context>
 <context>

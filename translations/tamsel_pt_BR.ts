@@ -287,6 +287,17 @@
         <source>%1 – %2</source>
         <translation>%1–%2</translation>
     </message>
+    <message>
+        <source>No events</source>
+        <translation>Nenhum evento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more events</source>
+        <translation>
+            <numerusform>Mais %n evento</numerusform>
+            <numerusform>Mais %n eventos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AgendaTileModel</name>
@@ -301,10 +312,6 @@
 </context>
 <context>
     <name>AgendaView</name>
-    <message>
-        <source>No events</source>
-        <translation>Nenhum evento</translation>
-    </message>
     <message>
         <source>Open Calendar</source>
         <translation>Abrir Agenda</translation>
@@ -357,6 +364,13 @@
     <message>
         <source>The translation engine failed.</source>
         <translation>O mecanismo de tradução falhou.</translation>
+    </message>
+</context>
+<context>
+    <name>AppActions</name>
+    <message>
+        <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <translation>O widget “%1” não está na barra, então o painel dele não pode abrir. Adicione-o à barra em Configurações, na página Widgets.</translation>
     </message>
 </context>
 <context>
@@ -666,6 +680,10 @@
     <message>
         <source>Output</source>
         <translation>Saída</translation>
+    </message>
+    <message>
+        <source>No sound server</source>
+        <translation>Nenhum servidor de som</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1908,14 @@
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Esta área de trabalho não permite que nenhum programa defina teclas globais. Nas configurações de atalhos de teclado dela, associe teclas aos comandos tamsel --toggle-bar, tamsel --show-quick-send e tamsel --show-ask.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
+        <translation>A caixa de diálogo de atalhos da área de trabalho foi cancelada ou recusada, então as teclas não foram definidas. Desative e ative “Atalhos de teclado” para ver a pergunta de novo.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
+        <translation>O portal de atalhos da área de trabalho não definiu as teclas. Desative e ative “Atalhos de teclado” para tentar de novo.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -2236,19 +2262,47 @@
 <context>
     <name>MailCounter</name>
     <message>
-        <source>Mail is closed</source>
-        <translation>E-mail fechado</translation>
-    </message>
-    <message>
         <source>Inbox zero</source>
         <translation>Caixa de entrada vazia</translation>
     </message>
+    <message>
+        <source>The mail program</source>
+        <translation>O programa de e-mail</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>Contando…</translation>
+    </message>
+    <message>
+        <source>%1 is closed</source>
+        <translation>%1 está fechado</translation>
+    </message>
+    <message>
+        <source>%1 is open</source>
+        <translation>%1 está aberto</translation>
+    </message>
+    <message>
+        <source>No mailbox found</source>
+        <translation>Nenhuma caixa de correio encontrada</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 não está instalado</translation>
+    </message>
+    <message>
+        <source>Can&apos;t count mail</source>
+        <translation>Não é possível contar os e-mails</translation>
+    </message>
     <message numerus="yes">
-        <source>%n unread</source>
+        <source>%1 unread</source>
         <translation>
-            <numerusform>%n não lida</numerusform>
-            <numerusform>%n não lidas</numerusform>
+            <numerusform>%1 não lida</numerusform>
+            <numerusform>%1 não lidas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Its unread count can&apos;t be read</source>
+        <translation>Não é possível ler a contagem de não lidas</translation>
     </message>
 </context>
 <context>
@@ -3056,6 +3110,14 @@
         <source>Hide Desktop Icons</source>
         <translation>Ocultar ícones da área de trabalho</translation>
     </message>
+    <message>
+        <source>Dark Mode can be switched here on GNOME and KDE Plasma; on this desktop, use its appearance settings</source>
+        <translation>O modo escuro pode ser alternado aqui no GNOME e no KDE Plasma; neste ambiente, use as configurações de aparência dele</translation>
+    </message>
+    <message>
+        <source>Desktop icons can be hidden here on Xfce only</source>
+        <translation>Os ícones da área de trabalho só podem ser ocultados aqui no Xfce</translation>
+    </message>
 </context>
 <context>
     <name>RecentPhotosWidget</name>
@@ -3575,12 +3637,15 @@
         <translation>Remover %1</translation>
     </message>
     <message>
-        <source>Loading…</source>
-        <translation>Carregando…</translation>
-    </message>
-    <message>
         <source>Add a stock: name or symbol</source>
         <translation>Adicionar uma ação: nome ou código</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPanelModel</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Carregando…</translation>
     </message>
 </context>
 <context>

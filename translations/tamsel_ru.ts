@@ -287,6 +287,18 @@
         <source>%1 – %2</source>
         <translation>%1–%2</translation>
     </message>
+    <message>
+        <source>No events</source>
+        <translation>Нет событий</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more events</source>
+        <translation>
+            <numerusform>Ещё %n событие</numerusform>
+            <numerusform>Ещё %n события</numerusform>
+            <numerusform>Ещё %n событий</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AgendaTileModel</name>
@@ -301,10 +313,6 @@
 </context>
 <context>
     <name>AgendaView</name>
-    <message>
-        <source>No events</source>
-        <translation>Нет событий</translation>
-    </message>
     <message>
         <source>Open Calendar</source>
         <translation>Открыть календарь</translation>
@@ -357,6 +365,13 @@
     <message>
         <source>The translation engine failed.</source>
         <translation>Сбой системы перевода.</translation>
+    </message>
+</context>
+<context>
+    <name>AppActions</name>
+    <message>
+        <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <translation>Виджет «%1» не добавлен на панель, поэтому его окно не откроется. Добавьте его на панель в настройках, в разделе «Виджеты».</translation>
     </message>
 </context>
 <context>
@@ -667,6 +682,10 @@
     <message>
         <source>Output</source>
         <translation>Выход</translation>
+    </message>
+    <message>
+        <source>No sound server</source>
+        <translation>Нет звукового сервера</translation>
     </message>
 </context>
 <context>
@@ -1897,6 +1916,14 @@
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Это рабочее окружение не позволяет программам назначать глобальные клавиши. В его собственных настройках комбинаций клавиш назначьте клавиши командам tamsel --toggle-bar, tamsel --show-quick-send и tamsel --show-ask.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
+        <translation>Диалог комбинаций клавиш рабочего окружения был отменён или отклонён, поэтому клавиши не назначены. Выключите и снова включите «Комбинации клавиш», чтобы запрос появился снова.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
+        <translation>Портал комбинаций клавиш рабочего окружения не назначил клавиши. Выключите и снова включите «Комбинации клавиш», чтобы попробовать ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -2246,20 +2273,48 @@
 <context>
     <name>MailCounter</name>
     <message>
-        <source>Mail is closed</source>
-        <translation>Почта закрыта</translation>
-    </message>
-    <message>
         <source>Inbox zero</source>
         <translation>Входящие пусты</translation>
     </message>
+    <message>
+        <source>The mail program</source>
+        <translation>Почтовый клиент</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>Подсчёт…</translation>
+    </message>
+    <message>
+        <source>%1 is closed</source>
+        <translation>%1 закрыт</translation>
+    </message>
+    <message>
+        <source>%1 is open</source>
+        <translation>%1 открыт</translation>
+    </message>
+    <message>
+        <source>No mailbox found</source>
+        <translation>Почтовый ящик не найден</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 не установлен</translation>
+    </message>
+    <message>
+        <source>Can&apos;t count mail</source>
+        <translation>Не удаётся посчитать письма</translation>
+    </message>
     <message numerus="yes">
-        <source>%n unread</source>
+        <source>%1 unread</source>
         <translation>
-            <numerusform>%n непрочитанное</numerusform>
-            <numerusform>%n непрочитанных</numerusform>
-            <numerusform>%n непрочитанных</numerusform>
+            <numerusform>%1 непрочитанное</numerusform>
+            <numerusform>%1 непрочитанных</numerusform>
+            <numerusform>%1 непрочитанных</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Its unread count can&apos;t be read</source>
+        <translation>Его счётчик непрочитанных недоступен</translation>
     </message>
 </context>
 <context>
@@ -3071,6 +3126,14 @@
         <source>Hide Desktop Icons</source>
         <translation>Скрыть значки рабочего стола</translation>
     </message>
+    <message>
+        <source>Dark Mode can be switched here on GNOME and KDE Plasma; on this desktop, use its appearance settings</source>
+        <translation>Тёмный режим можно переключить здесь в GNOME и KDE Plasma; в этом рабочем окружении используйте его настройки внешнего вида</translation>
+    </message>
+    <message>
+        <source>Desktop icons can be hidden here on Xfce only</source>
+        <translation>Скрыть значки рабочего стола здесь можно только в Xfce</translation>
+    </message>
 </context>
 <context>
     <name>RecentPhotosWidget</name>
@@ -3592,12 +3655,15 @@
         <translation>Удалить %1</translation>
     </message>
     <message>
-        <source>Loading…</source>
-        <translation>Загрузка…</translation>
-    </message>
-    <message>
         <source>Add a stock: name or symbol</source>
         <translation>Добавить акцию: название или тикер</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPanelModel</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Загрузка…</translation>
     </message>
 </context>
 <context>

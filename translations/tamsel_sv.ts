@@ -287,6 +287,17 @@
         <source>%1 – %2</source>
         <translation>%1–%2</translation>
     </message>
+    <message>
+        <source>No events</source>
+        <translation>Inga händelser</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more events</source>
+        <translation>
+            <numerusform>%n händelse till</numerusform>
+            <numerusform>%n händelser till</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AgendaTileModel</name>
@@ -301,10 +312,6 @@
 </context>
 <context>
     <name>AgendaView</name>
-    <message>
-        <source>No events</source>
-        <translation>Inga händelser</translation>
-    </message>
     <message>
         <source>Open Calendar</source>
         <translation>Öppna Kalender</translation>
@@ -357,6 +364,13 @@
     <message>
         <source>The translation engine failed.</source>
         <translation>Översättningsmotorn misslyckades.</translation>
+    </message>
+</context>
+<context>
+    <name>AppActions</name>
+    <message>
+        <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <translation>Widgeten ”%1” finns inte i listen, så dess panel kan inte öppnas. Lägg till den i listen i Inställningar, under Widgetar.</translation>
     </message>
 </context>
 <context>
@@ -666,6 +680,10 @@
     <message>
         <source>Output</source>
         <translation>Utgång</translation>
+    </message>
+    <message>
+        <source>No sound server</source>
+        <translation>Ingen ljudserver</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1908,14 @@
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Den här skrivbordsmiljön låter inget program ställa in globala tangenter. Tilldela i dess egna inställningar för kortkommandon tangenter till kommandona tamsel --toggle-bar, tamsel --show-quick-send och tamsel --show-ask.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
+        <translation>Skrivbordets dialog för kortkommandon avbröts eller avvisades, så tangenterna är inte inställda. Slå av och på ”Tangentbordsgenvägar” för att få frågan igen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
+        <translation>Skrivbordets portal för kortkommandon ställde inte in tangenterna. Slå av och på ”Tangentbordsgenvägar” för att försöka igen.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -2236,19 +2262,47 @@
 <context>
     <name>MailCounter</name>
     <message>
-        <source>Mail is closed</source>
-        <translation>E-post är stängd</translation>
-    </message>
-    <message>
         <source>Inbox zero</source>
         <translation>Inkorgen är tom</translation>
     </message>
+    <message>
+        <source>The mail program</source>
+        <translation>E-postprogrammet</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>Räknar…</translation>
+    </message>
+    <message>
+        <source>%1 is closed</source>
+        <translation>%1 är stängt</translation>
+    </message>
+    <message>
+        <source>%1 is open</source>
+        <translation>%1 är öppet</translation>
+    </message>
+    <message>
+        <source>No mailbox found</source>
+        <translation>Ingen brevlåda hittades</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 är inte installerat</translation>
+    </message>
+    <message>
+        <source>Can&apos;t count mail</source>
+        <translation>Kan inte räkna e-post</translation>
+    </message>
     <message numerus="yes">
-        <source>%n unread</source>
+        <source>%1 unread</source>
         <translation>
-            <numerusform>%n oläst</numerusform>
-            <numerusform>%n olästa</numerusform>
+            <numerusform>%1 oläst</numerusform>
+            <numerusform>%1 olästa</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Its unread count can&apos;t be read</source>
+        <translation>Antalet olästa kan inte läsas</translation>
     </message>
 </context>
 <context>
@@ -3056,6 +3110,14 @@
         <source>Hide Desktop Icons</source>
         <translation>Dölj skrivbordsikoner</translation>
     </message>
+    <message>
+        <source>Dark Mode can be switched here on GNOME and KDE Plasma; on this desktop, use its appearance settings</source>
+        <translation>Mörkt läge kan växlas här i GNOME och KDE Plasma; på det här skrivbordet använder du dess utseendeinställningar</translation>
+    </message>
+    <message>
+        <source>Desktop icons can be hidden here on Xfce only</source>
+        <translation>Skrivbordsikoner kan bara döljas här i Xfce</translation>
+    </message>
 </context>
 <context>
     <name>RecentPhotosWidget</name>
@@ -3575,12 +3637,15 @@
         <translation>Ta bort %1</translation>
     </message>
     <message>
-        <source>Loading…</source>
-        <translation>Läser in…</translation>
-    </message>
-    <message>
         <source>Add a stock: name or symbol</source>
         <translation>Lägg till en aktie: namn eller symbol</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPanelModel</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Läser in…</translation>
     </message>
 </context>
 <context>

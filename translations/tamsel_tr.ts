@@ -287,6 +287,16 @@
         <source>%1 – %2</source>
         <translation>%1–%2</translation>
     </message>
+    <message>
+        <source>No events</source>
+        <translation>Etkinlik yok</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more events</source>
+        <translation>
+            <numerusform>%n etkinlik daha</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AgendaTileModel</name>
@@ -301,10 +311,6 @@
 </context>
 <context>
     <name>AgendaView</name>
-    <message>
-        <source>No events</source>
-        <translation>Etkinlik yok</translation>
-    </message>
     <message>
         <source>Open Calendar</source>
         <translation>Takvimi Aç</translation>
@@ -357,6 +363,13 @@
     <message>
         <source>The translation engine failed.</source>
         <translation>Çeviri motoru başarısız oldu.</translation>
+    </message>
+</context>
+<context>
+    <name>AppActions</name>
+    <message>
+        <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <translation>“%1” widget&apos;ı çubukta olmadığı için paneli açılamıyor. Ayarlar&apos;da, Widget&apos;lar bölümünden çubuğa ekleyin.</translation>
     </message>
 </context>
 <context>
@@ -665,6 +678,10 @@
     <message>
         <source>Output</source>
         <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>No sound server</source>
+        <translation>Ses sunucusu yok</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1900,14 @@
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Bu masaüstü hiçbir programın genel tuş atamasına izin vermiyor. Kendi klavye kısayolu ayarlarında tamsel --toggle-bar, tamsel --show-quick-send ve tamsel --show-ask komutlarına tuş atayın.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
+        <translation>Masaüstünün kısayol iletişim kutusu iptal edildi veya reddedildi, bu yüzden tuşlar ayarlanmadı. Yeniden sorulması için “Klavye kısayolları” seçeneğini kapatıp açın.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
+        <translation>Masaüstünün kısayol portalı tuşları ayarlamadı. Yeniden denemek için “Klavye kısayolları” seçeneğini kapatıp açın.</translation>
+    </message>
 </context>
 <context>
     <name>HabitsEditor</name>
@@ -2226,18 +2251,46 @@
 <context>
     <name>MailCounter</name>
     <message>
-        <source>Mail is closed</source>
-        <translation>Posta kapalı</translation>
-    </message>
-    <message>
         <source>Inbox zero</source>
         <translation>Gelen kutusu boş</translation>
     </message>
+    <message>
+        <source>The mail program</source>
+        <translation>Posta programı</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>Sayılıyor…</translation>
+    </message>
+    <message>
+        <source>%1 is closed</source>
+        <translation>%1 kapalı</translation>
+    </message>
+    <message>
+        <source>%1 is open</source>
+        <translation>%1 açık</translation>
+    </message>
+    <message>
+        <source>No mailbox found</source>
+        <translation>Posta kutusu bulunamadı</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 kurulu değil</translation>
+    </message>
+    <message>
+        <source>Can&apos;t count mail</source>
+        <translation>Postalar sayılamıyor</translation>
+    </message>
     <message numerus="yes">
-        <source>%n unread</source>
+        <source>%1 unread</source>
         <translation>
-            <numerusform>%n okunmamış</numerusform>
+            <numerusform>%1 okunmamış</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Its unread count can&apos;t be read</source>
+        <translation>Okunmamış sayısı okunamıyor</translation>
     </message>
 </context>
 <context>
@@ -3041,6 +3094,14 @@
         <source>Hide Desktop Icons</source>
         <translation>Masaüstü Simgelerini Gizle</translation>
     </message>
+    <message>
+        <source>Dark Mode can be switched here on GNOME and KDE Plasma; on this desktop, use its appearance settings</source>
+        <translation>Koyu Mod, GNOME ve KDE Plasma üzerinde buradan değiştirilebilir; bu masaüstünde kendi görünüm ayarlarını kullanın</translation>
+    </message>
+    <message>
+        <source>Desktop icons can be hidden here on Xfce only</source>
+        <translation>Masaüstü simgeleri buradan yalnızca Xfce üzerinde gizlenebilir</translation>
+    </message>
 </context>
 <context>
     <name>RecentPhotosWidget</name>
@@ -3558,12 +3619,15 @@
         <translation>%1 kaldır</translation>
     </message>
     <message>
-        <source>Loading…</source>
-        <translation>Yükleniyor…</translation>
-    </message>
-    <message>
         <source>Add a stock: name or symbol</source>
         <translation>Hisse ekle: ad veya sembol</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPanelModel</name>
+    <message>
+        <source>Loading…</source>
+        <translation>Yükleniyor…</translation>
     </message>
 </context>
 <context>
