@@ -29,6 +29,15 @@ public:
     // Reads the current settings without blocking. `done` runs once, on `context`'s thread,
     // possibly before read() returns; not at all once `context` is gone.
     virtual void read(QObject *context, Callback done) = 0;
+    // Calls `changed` on `context`'s thread whenever the desktop announces a change of the
+    // dock's settings, until the returned object (a child of `context`) is deleted. Nothing where
+    // the desktop announces none.
+    virtual QObject *watch(QObject *context, std::function<void()> changed)
+    {
+        (void)context;
+        (void)changed;
+        return nullptr;
+    }
 
     // The reader for the running desktop.
     static std::unique_ptr<DockPreferences> createDefault();

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 
 GnomeDockPreferences::GnomeDockPreferences(QString gsettings) : m_gsettings(std::move(gsettings))
 {
@@ -21,6 +22,19 @@ void GnomeDockPreferences::read(QObject *context, Callback done)
                        [done = std::move(done)](CommandRunner::Result listing) {
                            done(listing ? parse(*listing) : State{});
                        });
+}
+
+QObject *GnomeDockPreferences::watch(QObject *context, std::function<void()> changed)
+{
+    auto *monitor = new QProcess(context);
+    monitor->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(monitor, &QProcess::readyReadStandardOutput, monitor, [monitor, changed = std::move(changed)] {
+        // A burst of changes (several keys set at once) reads as one.
+        monitor->readAllStandardOutput();
+        changed();
+    });
+    monitor->start(m_gsettings, {QStringLiteral("monitor"), schema});
+    return monitor;
 }
 
 DockPreferences::State GnomeDockPreferences::parse(const QString &listing)

@@ -5,19 +5,16 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QTimer>
 
 DockFollower &DockFollower::shared()
 {
     static DockFollower *instance =
-        new DockFollower(Preferences::shared(), DockPreferences::createDefault(), defaultInterval,
-                         QCoreApplication::instance());
+        new DockFollower(Preferences::shared(), DockPreferences::createDefault(), QCoreApplication::instance());
     return *instance;
 }
 
-DockFollower::DockFollower(Preferences &prefs, std::unique_ptr<DockPreferences> dock,
-                           std::chrono::milliseconds interval, QObject *parent)
-    : QObject(parent), m_prefs(prefs), m_dock(std::move(dock)), m_interval(interval)
+DockFollower::DockFollower(Preferences &prefs, std::unique_ptr<DockPreferences> dock, QObject *parent)
+    : QObject(parent), m_prefs(prefs), m_dock(std::move(dock))
 {
 }
 
@@ -25,14 +22,27 @@ DockFollower::~DockFollower() = default;
 
 void DockFollower::start()
 {
-    check();
-    // A desktop without a readable dock always reads the same; polling it would change nothing.
-    if (m_timer || !m_dock->hasSource())
+    if (std::exchange(m_started, true))
         return;
-    m_timer = new QTimer(this);
-    m_timer->setInterval(m_interval);
-    connect(m_timer, &QTimer::timeout, this, &DockFollower::check);
-    m_timer->start();
+    connect(&m_prefs, &Preferences::followDockAutoHideChanged, this, &DockFollower::follow);
+    follow();
+}
+
+void DockFollower::follow()
+{
+    const bool on = m_prefs.followDockAutoHide();
+    if (on == isFollowing())
+        return;
+    if (!on) {
+        delete std::exchange(m_watch, nullptr);
+        return;
+    }
+    // Turned on, the dock's state is learnt afresh: a dock already hiding moves nothing.
+    m_lastAutoHide.reset();
+    check();
+    // A desktop without a readable dock always reads the same: nothing to hear.
+    if (m_dock->hasSource())
+        m_watch = m_dock->watch(this, [this] { check(); });
 }
 
 void DockFollower::check()

@@ -40,6 +40,15 @@ void succeeded(const QLoggingCategory &category, const QString &source)
     qCInfo(category).noquote() << source << QLatin1String("reads again");
 }
 
+bool answered(const QLoggingCategory &category, const QString &source, bool answered, const QString &why)
+{
+    if (answered)
+        succeeded(category, source);
+    else
+        failed(category, source, why);
+    return answered;
+}
+
 QString httpFailure(const HttpResponse &response)
 {
     switch (response.failure) {

@@ -18,6 +18,10 @@ namespace ReadFailures {
 // `source` names what was read ("forecast", "UPower"); `why` says what went wrong.
 void failed(const QLoggingCategory &category, const QString &source, const QString &why);
 void succeeded(const QLoggingCategory &category, const QString &source);
+// succeeded() when a desktop service (a D-Bus or sound server) answered, else failed() with
+// `why`. Returns `answered`.
+bool answered(const QLoggingCategory &category, const QString &source, bool answered,
+              const QString &why = QStringLiteral("no answer"));
 
 // Why an exchange brought no usable answer: "no answer", "timed out", "answer too large",
 // "HTTP 503"; empty for a 2xx answer.

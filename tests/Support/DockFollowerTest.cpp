@@ -8,7 +8,11 @@
 #include "harness/TempConfig.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,10 +27,7 @@ namespace {
 // A settings store of its own, a dock the test controls and a follower between them.
 struct Rig
 {
-    explicit Rig(std::chrono::milliseconds interval = 1h)
-        : follower(prefs, std::unique_ptr<DockPreferences>(dock), interval)
-    {
-    }
+    Rig() : follower(prefs, std::unique_ptr<DockPreferences>(dock)) {}
 
     // "hide", "show" (the dock's own hiding), "dock <edge>", "follow on|off",
     // "user <placement>", "stored <text>" (the remembered placement), "forget stored".
@@ -133,24 +134,45 @@ TEST(DockFollower, FollowsTheDockOnlyOnChangesItSees)
     }
 }
 
-TEST(DockFollower, PollsOnlyWhereThereIsADockToRead)
+// The dock is heard through the desktop's announcements, and only while following is on: no
+// reads on a schedule, none at all with following off.
+TEST(DockFollower, HearsTheDockOnlyWhileFollowing)
 {
     {
-        Rig rig(20ms);
+        Rig rig;
+        rig.prefs.setFollowDockAutoHide(false);
         rig.follower.start();
-        rig.follower.start(); // started twice still polls once
-        EXPECT_TRUE(rig.follower.isPolling());
+        rig.follower.start(); // started twice still starts once
+        EXPECT_EQ(rig.dock->reads, 0);
+        EXPECT_FALSE(rig.follower.isFollowing());
+
+        rig.prefs.setFollowDockAutoHide(true);
+        EXPECT_TRUE(rig.follower.isFollowing());
+        EXPECT_EQ(rig.dock->reads, 1);
+        EXPECT_EQ(rig.dock->watches, 1);
         rig.dock->state.autoHide = true;
-        EXPECT_TRUE(eventually([&] { return rig.prefs.placement() == DockPlacement::bottomEdge; }));
-        const int reads = rig.dock->reads;
-        EXPECT_TRUE(eventually([&] { return rig.dock->reads >= reads + 3; }));
+        rig.dock->announce();
+        EXPECT_EQ(rig.prefs.placement(), DockPlacement::bottomEdge);
+        QTest::qWait(50);
+        EXPECT_EQ(rig.dock->reads, 2) << "read other than on an announcement";
+
+        // Off: the watch goes; on again, the state is learnt afresh and a hiding dock moves nothing.
+        rig.prefs.setFollowDockAutoHide(false);
+        EXPECT_FALSE(rig.dock->watched());
+        rig.dock->state.autoHide = false;
+        rig.prefs.setPlacement(DockPlacement::top);
+        rig.dock->state.autoHide = true;
+        rig.prefs.setFollowDockAutoHide(true);
+        EXPECT_EQ(rig.prefs.placement(), DockPlacement::top);
+        EXPECT_EQ(rig.dock->watches, 2);
     }
     {
-        Rig rig(20ms);
+        Rig rig;
         rig.dock->source = false;
         rig.follower.start();
-        EXPECT_FALSE(rig.follower.isPolling());
+        EXPECT_FALSE(rig.follower.isFollowing());
         EXPECT_EQ(rig.dock->reads, 1);
+        EXPECT_EQ(rig.dock->watches, 0);
         EXPECT_EQ(rig.follower.lastAutoHide(), false);
     }
 }
@@ -250,4 +272,21 @@ TEST(GnomeDockPreferences, ReadsThroughTheToolWithoutBlocking)
 
     EXPECT_TRUE(GnomeDockPreferences(tool).hasSource());
     EXPECT_FALSE(GnomeDockPreferences(dir.filePath(QStringLiteral("missing"))).hasSource());
+
+    // A watch is one monitor of the schema, heard on each line it prints, gone with the watch.
+    writeTool("[ \"$1 $2\" = 'monitor " + GnomeDockPreferences::schema.toLatin1()
+              + "' ] || exit 2\n"
+                "echo 'autohide: true'; echo 'dock-fixed: false'\nexec sleep 60\n");
+    QObject context;
+    int heard = 0;
+    QPointer<QObject> watch = GnomeDockPreferences(tool).watch(&context, [&] { ++heard; });
+    ASSERT_TRUE(watch);
+    EXPECT_TRUE(eventually([&] { return heard >= 1; }, 10000));
+    auto *monitor = qobject_cast<QProcess *>(watch.data());
+    ASSERT_TRUE(monitor);
+    const qint64 pid = monitor->processId();
+    EXPECT_GT(pid, 0);
+    delete watch.data();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid))) << "the monitor outlived its watch";
 }
+

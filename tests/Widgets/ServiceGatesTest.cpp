@@ -77,6 +77,7 @@ public:
     std::unique_ptr<MobileDevices> phones;
     std::unique_ptr<PrivateBus> systemBus;
     BusCalls bluetooth;
+    QDBusConnection bluetoothDaemon{QString()};
     int wakes = 0; // what the services' own producers were asked
 
     ServiceGates() { Endpoints::setOverride(Endpoints::networkTrace, server.url()); }
@@ -111,6 +112,7 @@ public:
     {
         systemBus = std::make_unique<PrivateBus>();
         QDBusConnection daemon = systemBus->connect(QStringLiteral("bluetooth"));
+        bluetoothDaemon = daemon;
         daemon.registerVirtualObject(QStringLiteral("/"), &bluetooth, QDBusConnection::SubPath);
         daemon.registerService(QStringLiteral("org.bluez"));
         return systemBus->connect(QStringLiteral("client"));
@@ -256,10 +258,16 @@ public:
                  return std::make_unique<Headphones>(o);
              },
              [](Service &s) { static_cast<Headphones &>(s).tileShown(); },
-             // It follows nothing: a shown tile reads once.
-             [](ServiceGates &t, Service &s, bool expected) {
+             // It hears the daemon announce a device that connects, and reads again.
+             [](ServiceGates &t, Service &, bool expected) {
+                 QTest::qWait(int(tick.count()) * 5); // the read on start has arrived
                  const int before = t.bluetooth.calls;
-                 static_cast<Headphones &>(s).tileShown();
+                 QDBusMessage connected = QDBusMessage::createSignal(
+                     QStringLiteral("/org/bluez/hci0/dev_00_11_22_33_44_55"),
+                     QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
+                 connected << QStringLiteral("org.bluez.Device1")
+                           << QVariantMap{{QStringLiteral("Connected"), true}} << QStringList();
+                 t.bluetoothDaemon.send(connected);
                  return QTest::qWaitFor([&] { return t.bluetooth.calls > before; },
                                         expected ? 3000 : int(tick.count()) * 5);
              }},

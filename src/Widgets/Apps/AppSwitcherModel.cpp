@@ -36,9 +36,11 @@ AppSwitcherModel::AppSwitcherModel(QObject *parent)
         m_items = demoItems();
         return;
     }
-    // Between the periodic reads, changes the window manager announces show at once.
+    // Read again only when the window manager announces a change, or the installed
+    // applications change what a window belongs to.
     connect(&DesktopWindows::shared(), &DesktopWindows::clientsChanged, this, &AppSwitcherModel::refresh);
     connect(&DesktopWindows::shared(), &DesktopWindows::activeWindowChanged, this, &AppSwitcherModel::refresh);
+    connect(&WindowAppResolver::shared(), &WindowAppResolver::changed, this, &AppSwitcherModel::refresh);
     refresh();
 }
 

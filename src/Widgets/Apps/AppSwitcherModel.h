@@ -30,7 +30,7 @@ public:
 
     QVariantList items() const { return m_items; }
     bool missesWindows() const { return m_missesWindows; }
-    // Reads the windows again (the tile does so every 3 seconds while it is shown).
+    // Reads the windows again (on each change the window manager announces).
     Q_INVOKABLE void refresh();
     // Brings the application of this item to the front (its newest window).
     Q_INVOKABLE void activate(quint64 window);

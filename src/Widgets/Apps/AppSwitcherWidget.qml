@@ -9,13 +9,6 @@ Item {
 
     AppSwitcherModel { id: switcher }
 
-    Timer {
-        interval: 3000
-        repeat: true
-        running: root.visible
-        onTriggered: switcher.refresh()
-    }
-
     Tile {
         id: tile
         readonly property color primary: WidgetEnvironment.primary

@@ -8,6 +8,8 @@
 
 #include "Preferences.h"
 #include "Support/QmlSupport.h"
+#include "Support/ReadFailures.h"
+#include "Widgets/Audio/AudioLog.h"
 
 namespace {
 
@@ -85,6 +87,7 @@ void AudioOutputs::applySinks(const std::optional<PulseAudio::ServerInfo> &info,
     QHash<std::uint32_t, QString> names;
     std::optional<std::uint32_t> current;
     std::optional<int> volume;
+    ReadFailures::answered(lcAudio(), QStringLiteral("sound server"), sinks.has_value());
     for (const PulseAudio::Device &sink : sinks.value_or(QList<PulseAudio::Device>())) {
         names.insert(sink.index, sink.name);
         if (const auto device = AudioDevice::fromSink(sink))

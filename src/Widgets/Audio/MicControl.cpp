@@ -7,6 +7,8 @@
 #include "Platform/UserDefaults.h"
 #include "Preferences.h"
 #include "Support/QmlSupport.h"
+#include "Support/ReadFailures.h"
+#include "Widgets/Audio/AudioLog.h"
 
 MicControl::MicControl(Options options, QObject *parent)
     : Service({WidgetKind::micMute}, options.prefs ? options.prefs : &Preferences::shared(), parent)
@@ -57,7 +59,9 @@ void MicControl::refresh()
 {
     // The server answers in the order asked. No server at all says nothing about the
     // microphone; a server without one keeps the last state.
-    audio().serverInfo(this, [this](std::optional<PulseAudio::ServerInfo> info) { setAvailable(info.has_value()); });
+    audio().serverInfo(this, [this](std::optional<PulseAudio::ServerInfo> info) {
+        setAvailable(ReadFailures::answered(lcAudio(), QStringLiteral("sound server"), info.has_value()));
+    });
     audio().source(PulseAudio::defaultSource, this, [this](std::optional<PulseAudio::Device> source) {
         if (!source)
             return;

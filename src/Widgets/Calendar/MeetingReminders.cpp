@@ -27,8 +27,8 @@ MeetingReminders::MeetingReminders(Options options, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
 {
-    m_timer.setInterval(m_options.periodMs);
-    connect(&m_timer, &QTimer::timeout, this, &MeetingReminders::check);
+    if (!m_options.ticker)
+        m_options.ticker = &ClockTicker::shared();
 }
 
 void MeetingReminders::start()
@@ -44,14 +44,16 @@ void MeetingReminders::start()
 void MeetingReminders::follow()
 {
     const bool on = m_options.prefs && m_options.prefs->meetingReminders();
-    if (on && !m_timer.isActive()) {
+    if (on && !m_tick.isActive()) {
         // Made now, so the events have loaded by the first check.
         if (m_options.service)
             m_options.service();
-        m_timer.start();
+        m_tick = ClockSubscription(m_options.ticker, ClockTicker::Period::Minute);
+        m_tickConnection = connect(m_options.ticker, &ClockTicker::minuteTick, this, &MeetingReminders::check);
+    } else if (!on) {
+        disconnect(m_tickConnection);
+        m_tick = {};
     }
-    else if (!on)
-        m_timer.stop();
 }
 
 QString MeetingReminders::secondsText(double seconds)

@@ -4,11 +4,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 
 #include <functional>
 
 #include "Platform/CalendarStore.h"
+#include "Support/ClockTicker.h"
 
 class EventKitService;
 class Notifier;
@@ -30,15 +30,16 @@ public:
         CalendarPrefs *prefs = nullptr;
         Notifier *notifier = nullptr;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-        int periodMs = 30000;
+        ClockTicker *ticker = nullptr; // none: the shared one
     };
 
     static MeetingReminders &shared();
     explicit MeetingReminders(Options options, QObject *parent = nullptr);
 
-    // Starts the 30-second check (once; the first check comes a period later). The check runs
-    // while meeting reminders are switched on.
+    // Checks on the shared minute tick from now on, while meeting reminders are switched on
+    // (once; the first check comes with the next tick).
     void start();
+    bool isChecking() const { return m_tick.isActive(); }
     // Posts what is due now.
     void check();
 
@@ -54,6 +55,7 @@ private:
 
     Options m_options;
     QSet<QString> m_reminded;
-    QTimer m_timer;
+    ClockSubscription m_tick;
+    QMetaObject::Connection m_tickConnection;
     bool m_started = false;
 };

@@ -11,12 +11,11 @@
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
 #include "Support/ReadFailures.h"
+#include "Widgets/Deliveries/DeliveriesLog.h"
 #include "Support/TextTrim.h"
 #include "Widgets/Deliveries/DeliveriesPrefs.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDeliveries, "tamsel.deliveries")
 
 constexpr std::chrono::seconds requestDeadline{60};
 

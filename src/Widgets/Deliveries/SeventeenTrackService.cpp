@@ -10,12 +10,11 @@
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
 #include "Support/ReadFailures.h"
+#include "Widgets/Deliveries/DeliveriesLog.h"
 #include "Widgets/Deliveries/DeliveriesPrefs.h"
 #include "Widgets/Deliveries/SeventeenTrackAnswers.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDeliveries, "tamsel.deliveries")
 
 constexpr std::chrono::seconds requestDeadline{60};
 

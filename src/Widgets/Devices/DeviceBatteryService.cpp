@@ -15,6 +15,8 @@
 #include "Widgets/Devices/AccessoryBatteries.h"
 #include "Widgets/Devices/DevicesPrefs.h"
 #include "Widgets/Devices/MobileDevices.h"
+#include "Support/ReadFailures.h"
+#include "Widgets/Devices/DevicesLog.h"
 
 DeviceBatteryService::DeviceBatteryService(Options options, QObject *parent)
     : Service({WidgetKind::devices}, options.prefs ? options.prefs : &Preferences::shared(), parent)
@@ -60,11 +62,13 @@ DeviceBatteryService::Accessories DeviceBatteryService::systemAccessories(QDBusC
     return [bus](QObject *context, std::function<void(QList<DeviceBattery>)> done) {
         QPointer<QObject> guard(context);
         BlueZ::objects(bus, context, [bus, guard, done](std::optional<BlueZ::Objects> objects) {
+            ReadFailures::answered(lcDevices(), QStringLiteral("Bluetooth daemon"), objects.has_value());
             const QDateTime now = QDateTime::currentDateTime();
             QList<DeviceBattery> readings = AccessoryBatteries::fromBlueZ(objects.value_or(BlueZ::Objects()), now);
             if (!guard)
                 return;
             UPower::devices(bus, guard.data(), [readings, done](std::optional<QList<QVariantMap>> devices) {
+                ReadFailures::answered(lcDevices(), QStringLiteral("UPower"), devices.has_value());
                 QList<DeviceBattery> all = readings;
                 all += AccessoryBatteries::fromUPower(devices.value_or(QList<QVariantMap>()),
                                                       QDateTime::currentDateTime());

@@ -5,6 +5,8 @@
 #include "Preferences.h"
 #include "Support/Demo.h"
 #include "Widgets/Devices/AccessoryBatteries.h"
+#include "Support/ReadFailures.h"
+#include "Widgets/Devices/DevicesLog.h"
 
 using AccessoryBatteries::typed;
 
@@ -43,6 +45,20 @@ void Headphones::tileShown()
         refresh();
 }
 
+void Headphones::onStart()
+{
+    if (m_demo)
+        return;
+    m_announcements = new AccessoryAnnouncements(m_options.bus, this);
+    connect(m_announcements, &AccessoryAnnouncements::changed, this, &Headphones::refresh);
+    refresh();
+}
+
+void Headphones::onStop()
+{
+    delete std::exchange(m_announcements, nullptr);
+}
+
 void Headphones::refresh()
 {
     if (m_demo) {
@@ -52,6 +68,7 @@ void Headphones::refresh()
         return;
     }
     BlueZ::objects(m_options.bus, this, [this](std::optional<BlueZ::Objects> objects) {
+        ReadFailures::answered(lcDevices(), QStringLiteral("Bluetooth daemon"), objects.has_value());
         apply(objects ? choose(*objects) : std::nullopt);
     });
 }

@@ -15,8 +15,9 @@
 class Preferences;
 
 // The user's paired Bluetooth headphones, AirPods first: their name and connection, and one
-// call to connect or disconnect them. Reads when the tile shows and after each toggle; nothing
-// of it runs in between.
+// call to connect or disconnect them. Read when the tile shows, after each toggle and whenever
+// the Bluetooth daemon announces a device that comes, goes, connects or disconnects, while the
+// headphones tile is on the bar.
 class Headphones : public Service, public SharedInstance<Headphones>
 {
     Q_OBJECT
@@ -63,8 +64,16 @@ public:
 signals:
     void changed();
 
+public:
+    // Whether the daemon's announcements are being heard.
+    bool isFollowing() const { return m_announcements != nullptr; }
+
 private:
+    void onStart() override;
+    void onStop() override;
     void apply(const std::optional<Choice> &choice);
+
+    AccessoryAnnouncements *m_announcements = nullptr;
 
     Options m_options;
     bool m_demo;

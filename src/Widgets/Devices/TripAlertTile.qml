@@ -9,16 +9,7 @@ Tile {
     required property var alert
     readonly property color primary: WidgetEnvironment.primary
     readonly property color secondary: WidgetEnvironment.secondary
-    // Redrawn once a minute, so the time until the event stays true.
-    property int minute: 0
     horizontalPadding: 12
-
-    Timer {
-        interval: 60000
-        repeat: true
-        running: true
-        onTriggered: tile.minute++
-    }
 
     Rectangle {
         parent: tile
@@ -46,7 +37,7 @@ Tile {
             Text {
                 id: headingText
                 width: parent.width
-                text: (tile.minute, TripBatteryAlerts.heading(tile.alert))
+                text: (TripBatteryAlerts.minute, TripBatteryAlerts.heading(tile.alert))
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1

@@ -292,6 +292,15 @@ void TripBatteryAlerts::publish(std::optional<Alert> alert)
     if (alert == m_alert)
         return;
     m_alert = std::move(alert);
+    disconnect(m_alertTickConnection);
+    m_alertTick = {};
+    if (m_alert) {
+        m_alertTick = ClockSubscription(m_sources.ticker, ClockTicker::Period::Minute);
+        m_alertTickConnection = connect(m_sources.ticker, &ClockTicker::minuteTick, this, [this] {
+            ++m_minute;
+            emit minuteChanged();
+        });
+    }
     emit alertChanged();
 }
 

@@ -48,6 +48,8 @@ class TripBatteryAlerts : public QObject
     QML_SINGLETON
     // {key, title, start, departure, devices: [{name, level, symbol}]}, or undefined.
     Q_PROPERTY(QVariant alert READ alertValue NOTIFY alertChanged)
+    // Counts the shared minute tick while an alert is up, so its tile's "in N minutes" stays true.
+    Q_PROPERTY(int minute READ minute NOTIFY minuteChanged)
 
 public:
     struct Alert
@@ -94,6 +96,9 @@ public:
     void start();
     // Whether the periodic check runs (only while the alerts are on).
     bool isChecking() const { return m_tick.isActive(); }
+    int minute() const { return m_minute; }
+    // Whether the shown alert listens to the minute tick.
+    bool isCounting() const { return m_alertTick.isActive(); }
     Q_INVOKABLE void sendTest();
     Q_INVOKABLE void dismissAlert();
     void check();
@@ -113,6 +118,7 @@ public:
 
 signals:
     void alertChanged();
+    void minuteChanged();
 
 private:
     struct Travel
@@ -138,6 +144,9 @@ private:
     QMetaObject::Connection m_tickConnection;
     int m_minutesSinceCheck = 0;
     std::optional<Alert> m_alert;
+    ClockSubscription m_alertTick;
+    QMetaObject::Connection m_alertTickConnection;
+    int m_minute = 0;
     QSet<QString> m_dismissed;
     QSet<QString> m_alertedEvents;
     QHash<QString, Travel> m_travelTimes;

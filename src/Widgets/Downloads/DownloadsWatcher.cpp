@@ -4,44 +4,50 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QJSEngine>
 #include <QPointer>
 #include <QStandardPaths>
 
 #include "Platform/UrlOpener.h"
+#include "Preferences.h"
 #include "Support/Demo.h"
 #include "Platform/OffThread.h"
 
 DownloadsWatcher::DownloadsWatcher(Options options, QObject *parent)
-    : QObject(parent)
+    : Service({WidgetKind::downloads}, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_options(std::move(options))
     // Resolved once: the XDG user-dirs entry, as the desktop's own tools use it.
     , m_folder(m_options.folder.isEmpty()
                    ? QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
                    : m_options.folder)
 {
+    updateRunning();
 }
 
 DownloadsWatcher::~DownloadsWatcher() = default;
 
-DownloadsWatcher &DownloadsWatcher::shared()
+bool DownloadsWatcher::needed() const
 {
-    static DownloadsWatcher *watcher = new DownloadsWatcher(Options{});
-    return *watcher;
+    return Service::needed() && !m_options.demo.value_or(Demo::isOn());
 }
 
-DownloadsWatcher *DownloadsWatcher::create(QQmlEngine *, QJSEngine *)
+void DownloadsWatcher::onStart()
 {
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
+    watch();
+}
+
+void DownloadsWatcher::onStop()
+{
+    delete std::exchange(m_watcher, nullptr);
 }
 
 void DownloadsWatcher::start()
 {
-    if (m_watcher)
-        return;
-    if (m_options.demo.value_or(Demo::isOn()))
-        return;
+    if (isRunning() && !m_watcher)
+        watch();
+}
+
+void DownloadsWatcher::watch()
+{
     reload();
     if (!QFileInfo(m_folder).isDir())
         return;

@@ -9,14 +9,15 @@
 
 #include <optional>
 
+#include "Support/Service.h"
+
+class Preferences;
 class QFileSystemWatcher;
-class QJSEngine;
-class QQmlEngine;
 
 // The newest files of the user's Downloads folder, kept current by watching the folder, so a
-// finished download shows without polling. Idle until a tile first shows; from then on every
-// change of the folder's entries relists it, for the life of the process.
-class DownloadsWatcher : public QObject
+// finished download shows without polling. The folder is listed and watched while the downloads
+// tile is on the bar, and let go when it leaves.
+class DownloadsWatcher : public Service, public SharedInstance<DownloadsWatcher>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +36,7 @@ public:
     {
         QString folder;  // empty: the desktop's Downloads folder
         std::optional<bool> demo;  // none: the sample-data switch
+        Preferences *prefs = nullptr; // none: the shared one
     };
 
     // One entry of a listing, with the dates it is ordered by.
@@ -48,9 +50,6 @@ public:
     explicit DownloadsWatcher(Options options, QObject *parent = nullptr);
     ~DownloadsWatcher() override;
 
-    static DownloadsWatcher &shared();
-    static DownloadsWatcher *create(QQmlEngine *, QJSEngine *);
-
     QUrl folder() const { return QUrl::fromLocalFile(m_folder); }
     QList<QUrl> recent() const { return m_recent; }
     QList<QUrl> shown() const { return m_recent.mid(0, shownCount); }
@@ -58,8 +57,8 @@ public:
     // How many listings have been started (tests).
     int reloads() const { return m_generation; }
 
-    // Lists the folder and begins watching it; once watching, further calls do nothing. Nothing
-    // in sample-data mode. A folder that is missing is watched by a later call.
+    // What the tile does when it shows: a folder that was missing when the service started is
+    // watched once it exists. Nothing while the tile is not on the bar, nor in sample-data mode.
     Q_INVOKABLE void start();
     // Opens the folder in the file manager.
     Q_INVOKABLE void openFolder() const;
@@ -76,6 +75,10 @@ signals:
     void recentChanged();
 
 private:
+    bool needed() const override;
+    void onStart() override;
+    void onStop() override;
+    void watch();
     void reload();
 
     Options m_options;

@@ -8,13 +8,12 @@
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
 #include "Support/ReadFailures.h"
+#include "Widgets/Markets/MarketsLog.h"
 #include "Widgets/Markets/CryptoAnswers.h"
 #include "Widgets/Markets/MarketSamples.h"
 #include "Widgets/Markets/MarketsPrefs.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcMarkets, "tamsel.markets")
 
 bool formed(const QUrl &url)
 {

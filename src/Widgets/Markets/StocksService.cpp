@@ -9,12 +9,11 @@
 #include "Support/HttpClient.h"
 #include "Support/Keychain.h"
 #include "Support/ReadFailures.h"
+#include "Widgets/Markets/MarketsLog.h"
 #include "Widgets/Markets/MarketSamples.h"
 #include "Widgets/Markets/MarketsPrefs.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcMarkets, "tamsel.markets")
 
 HttpRequest finnhubRequest(const QUrl &url, const QString &key)
 {

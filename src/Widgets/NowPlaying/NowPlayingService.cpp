@@ -18,6 +18,8 @@
 #include "Widgets/NowPlaying/MprisPlayers.h"
 #include "Widgets/NowPlaying/MprisText.h"
 #include "Widgets/NowPlaying/SamplePlayers.h"
+#include "Support/ReadFailures.h"
+#include "Widgets/NowPlaying/NowPlayingLog.h"
 
 NowPlayingService::NowPlayingService(Options options, QObject *parent)
     : Service({WidgetKind::nowPlaying}, options.prefs ? options.prefs : &Preferences::shared(), parent)
@@ -148,6 +150,8 @@ void NowPlayingService::queryMusic(AnswerDone done)
         return done({});
     for (qsizetype i = 0; i < players.size(); ++i) {
         bus().properties(players[i], this, [this, players, gathering, i, done](std::optional<QVariantMap> properties) {
+            // A player that is on the bus and does not answer is worth a line; one not running is not.
+            ReadFailures::answered(lcNowPlaying(), players[i], properties.has_value());
             gathering->answers[i] = std::move(properties);
             if (--gathering->pending > 0)
                 return;

@@ -7,6 +7,8 @@
 #include "Platform/PulseAudio.h"
 #include "Platform/XfceDesktopIcons.h"
 #include "Preferences.h"
+#include "Support/ReadFailures.h"
+#include "Widgets/System/SystemLog.h"
 
 QuickToggles::Desktop QuickToggles::desktopFrom(const QString &currentDesktop)
 {
@@ -44,7 +46,8 @@ QuickToggles::QuickToggles(Options services, QObject *parent)
         m_services.run = [](const QString &, const QStringList &, QObject *, CommandRunner::Callback done) {
             done(std::nullopt);
         };
-    setPollInterval(std::chrono::milliseconds(intervalMs));
+    if (m_services.desktop == Desktop::Xfce)
+        setPollInterval(std::chrono::milliseconds(intervalMs));
     updateRunning();
 
     // Dark mode is not gated: it follows the desktop whether or not the tile is shown.
@@ -80,19 +83,39 @@ void QuickToggles::setDesktopIconsHidden(bool hidden)
     emit desktopIconsHiddenChanged();
 }
 
+void QuickToggles::onStart()
+{
+    // A new default output or its mute flipped elsewhere (a key on the keyboard) shows at once.
+    if (m_services.audio)
+        m_services.audio->watch(this, PulseAudio::sinkChanges | PulseAudio::serverChanges, [this] { readMute(); });
+    readMute();
+}
+
+void QuickToggles::onStop()
+{
+    if (m_services.audio)
+        m_services.audio->unwatch(this);
+}
+
+void QuickToggles::readMute()
+{
+    // The default output's own mute flag; no answer leaves the switch as it was.
+    if (!m_services.audio)
+        return;
+    m_services.audio->sink(PulseAudio::defaultSink, this, [this](std::optional<PulseAudio::Device> sink) {
+        ReadFailures::answered(lcSystem(), QStringLiteral("sound server"), sink.has_value());
+        if (sink && sink->muted != m_muted) {
+            m_muted = sink->muted;
+            emit mutedChanged();
+        }
+    });
+}
+
 void QuickToggles::refresh()
 {
     if (!isRunning())
         return;
-    // The default output's own mute flag; no answer leaves the switch as it was.
-    if (m_services.audio) {
-        m_services.audio->sink(PulseAudio::defaultSink, this, [this](std::optional<PulseAudio::Device> sink) {
-            if (sink && sink->muted != m_muted) {
-                m_muted = sink->muted;
-                emit mutedChanged();
-            }
-        });
-    }
+    readMute();
     // Elsewhere the icons count as shown.
     if (canHideDesktopIcons()) {
         m_services.run(XfceDesktopIcons::tool, XfceDesktopIcons::readArguments(), this,

@@ -22,8 +22,9 @@ class QQmlEngine;
 // The four switches of the quick-toggles tile: dark mode, keeping the display awake, muting
 // the sound output and hiding the desktop icons, each through the running desktop's own means
 // where it has one.
-// Dark mode follows the desktop's appearance setting at all times; the rest is read again when
-// the tile appears and every 10 s while it is on the bar.
+// Dark mode follows the desktop's appearance setting at all times; mute follows the sound
+// server's announcements while the tile is on the bar; Xfce's desktop icons, which announce
+// nothing, are read again when the tile appears and every 10 s while it is on the bar.
 class QuickToggles : public Service, public SharedInstance<QuickToggles>
 {
     Q_OBJECT
@@ -91,6 +92,9 @@ private:
     friend class SharedInstance<QuickToggles>;
     static QuickToggles *makeShared();
     void poll() override { refresh(); }
+    void onStart() override;
+    void onStop() override;
+    void readMute();
 
     Options m_services;
     bool m_darkMode = false;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/ClockTicker.h"
+
 #include <memory>
 
 #include "Preferences.h"
@@ -47,6 +49,7 @@ protected:
         r.prefs = &CalendarPrefs::shared();
         r.notifier = &notifier;
         r.now = [] { return kNow; };
+        r.ticker = &ticker;
         reminders = std::make_unique<MeetingReminders>(r);
     }
     void show(const QList<CalendarEvent> &events)
@@ -60,6 +63,7 @@ protected:
     std::unique_ptr<Preferences> prefs = std::make_unique<Preferences>(UserDefaults::standard());
     FakeCalendarStore store;
     FakeNotifier notifier;
+    ClockTicker ticker{[] { return kNow; }};
     std::unique_ptr<EventKitService> service;
     std::unique_ptr<MeetingReminders> reminders;
 };
@@ -89,6 +93,27 @@ TEST_F(MeetingRemindersTest, SwitchedOffNothingIsPostedOrRemembered)
     CalendarPrefs::shared().setMeetingReminders(true);
     reminders->check();
     EXPECT_EQ(notifier.posts.size(), 1);
+}
+
+// The check rides the shared minute tick, and only while reminders are on: no timer of its own.
+TEST_F(MeetingRemindersTest, ChecksOnTheMinuteTickWhileSwitchedOn)
+{
+    show({startingIn(100)});
+    CalendarPrefs::shared().setMeetingReminders(false);
+    reminders->start();
+    EXPECT_FALSE(reminders->isChecking());
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 0);
+
+    CalendarPrefs::shared().setMeetingReminders(true);
+    EXPECT_TRUE(reminders->isChecking());
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 1);
+    EXPECT_TRUE(notifier.posts.isEmpty());
+    ticker.wallClockMoved(); // every listened channel ticks now
+    EXPECT_EQ(notifier.posts.size(), 1);
+
+    CalendarPrefs::shared().setMeetingReminders(false);
+    EXPECT_FALSE(reminders->isChecking());
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 0);
 }
 
 TEST_F(MeetingRemindersTest, TextsLinkAndCategory)

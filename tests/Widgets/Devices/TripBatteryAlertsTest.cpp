@@ -296,11 +296,17 @@ TEST_F(TripAlertsTest, SwitchingOnAsksAndChecksSwitchingOffKeepsTheAlert)
         emit ticker.minuteTick(now);
         EXPECT_EQ(reloads, checked + minute / 5) << minute;
     }
+    // The shown alert counts the same tick for its tile's "in N minutes", no timer of its own.
+    EXPECT_EQ(alerts->minute(), 10);
     DevicesPrefs::shared().setBatteryAlertsEnabled(false);
     EXPECT_FALSE(alerts->isChecking());
-    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 0);
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 1);
     alerts->check();
     EXPECT_TRUE(alerts->alert());
+    EXPECT_TRUE(alerts->isCounting());
+    alerts->dismissAlert();
+    EXPECT_FALSE(alerts->isCounting());
+    EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 0);
 }
 
 } // namespace

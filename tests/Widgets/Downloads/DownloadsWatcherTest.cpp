@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Widgets/Downloads/DownloadsWatcher.h"
+#include "harness/FreshPreferences.h"
 
 namespace {
 
@@ -33,6 +34,12 @@ void setModified(const QString &path, const QDateTime &modified)
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
 }
+
+// Settings of their own with the downloads tile on the bar.
+struct OnTheBar : FreshPreferences
+{
+    OnTheBar() { prefs->setEnabledWidgets({WidgetKind::downloads}); }
+};
 
 QStringList names(const QList<QUrl> &urls)
 {
@@ -75,7 +82,8 @@ TEST(DownloadsWatcher, WatchesTheFolderForFinishedDownloads)
     }
     touch(dir.filePath(QStringLiteral(".hidden")));
 
-    DownloadsWatcher watcher({dir.path(), false});
+    OnTheBar bar;
+    DownloadsWatcher watcher({dir.path(), false, bar.prefs.get()});
     QSignalSpy published(&watcher, &DownloadsWatcher::recentChanged);
     watcher.start();
     ASSERT_TRUE(published.wait(2000));
@@ -104,7 +112,8 @@ TEST(DownloadsWatcher, MissingFolderIsWatchedOnceItExists)
 {
     QTemporaryDir parent;
     const QString folder = parent.filePath(QStringLiteral("Downloads"));
-    DownloadsWatcher watcher({folder, false});
+    OnTheBar bar;
+    DownloadsWatcher watcher({folder, false, bar.prefs.get()});
     QSignalSpy published(&watcher, &DownloadsWatcher::recentChanged);
     watcher.start();
     ASSERT_TRUE(published.wait(2000));
@@ -122,12 +131,40 @@ TEST(DownloadsWatcher, SampleModeReadsNothing)
 {
     QTemporaryDir dir;
     touch(dir.filePath(QStringLiteral("a.pdf")));
-    DownloadsWatcher watcher({dir.path(), true});
+    OnTheBar bar;
+    DownloadsWatcher watcher({dir.path(), true, bar.prefs.get()});
     watcher.start();
     QTest::qWait(100);
     EXPECT_FALSE(watcher.isWatching());
     EXPECT_EQ(watcher.reloads(), 0);
     EXPECT_TRUE(watcher.recent().isEmpty());
+}
+
+// The folder is listed and watched only while the tile is on the bar; taken off, the watch goes.
+TEST(DownloadsWatcher, WatchesOnlyWhileTheTileIsOnTheBar)
+{
+    QTemporaryDir dir;
+    touch(dir.filePath(QStringLiteral("a.pdf")));
+    FreshPreferences fresh;
+    fresh->setEnabledWidgets({WidgetKind::clock});
+    DownloadsWatcher watcher({dir.path(), false, fresh.prefs.get()});
+    watcher.start(); // a tile in the gallery
+    QTest::qWait(100);
+    EXPECT_FALSE(watcher.isWatching());
+    EXPECT_EQ(watcher.reloads(), 0);
+
+    QSignalSpy published(&watcher, &DownloadsWatcher::recentChanged);
+    fresh->setEnabledWidgets({WidgetKind::clock, WidgetKind::downloads});
+    EXPECT_TRUE(watcher.isWatching());
+    ASSERT_TRUE(published.wait(2000));
+    EXPECT_EQ(names(watcher.recent()), QStringList{QStringLiteral("a.pdf")});
+
+    fresh->setEnabledWidgets({WidgetKind::clock});
+    EXPECT_FALSE(watcher.isWatching());
+    const int reloads = watcher.reloads();
+    touch(dir.filePath(QStringLiteral("b.pdf")));
+    QTest::qWait(300);
+    EXPECT_EQ(watcher.reloads(), reloads);
 }
 
 } // namespace

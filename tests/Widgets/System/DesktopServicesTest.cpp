@@ -303,9 +303,11 @@ TEST_F(QuickTogglesTest, MuteTheDefaultOutput)
     EXPECT_TRUE(toggles->muted());
     EXPECT_TRUE(audio.sinkList.first().muted);
 
-    // Muted elsewhere (a key on the keyboard): the next refresh shows it.
+    // Muted elsewhere (a key on the keyboard): the server's announcement shows it, with nothing
+    // asked on a schedule.
+    EXPECT_FALSE(toggles->isTicking());
     audio.sinkList.first().muted = false;
-    toggles->refresh();
+    audio.announce(PulseAudio::sinkChanges);
     ASSERT_TRUE(changed.wait(3000));
     EXPECT_FALSE(toggles->muted());
 
@@ -317,11 +319,43 @@ TEST_F(QuickTogglesTest, MuteTheDefaultOutput)
     EXPECT_FALSE(toggles->muted());
     EXPECT_EQ(audio.calls.filter(QStringLiteral("setSinkMute")).size(), 1);
 
-    // Not on the bar: the refresh asks nothing.
+    // Not on the bar: nothing heard, and the refresh asks nothing.
     prefs->setEnabledWidgets({WidgetKind::clock});
+    EXPECT_EQ(audio.watching(), 0);
     audio.calls.clear();
     toggles->refresh();
     EXPECT_TRUE(audio.calls.isEmpty());
+}
+
+QStringList g_systemLines;
+
+// The sound server going away leaves one line in the family's category, and its return one more.
+TEST_F(QuickTogglesTest, ALostSoundServerIsReportedOnceAndItsReturnOnce)
+{
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context,
+                                                                const QString &message) {
+        if (QLatin1String(context.category) == QLatin1String("tamsel.system"))
+            g_systemLines.append(message);
+    });
+    audio.sinkList = {FakePulseAudio::device(0, QStringLiteral("speakers"), QStringLiteral("Speakers"))};
+    audio.info.defaultSink = QStringLiteral("speakers");
+    auto toggles = make(QuickToggles::Desktop::Other, false);
+    QTest::qWait(20); // read once, whatever an earlier test left behind
+    g_systemLines.clear();
+    audio.online = false;
+    for (int i = 0; i < 3; ++i) {
+        toggles->refresh();
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(g_systemLines, QStringList{QStringLiteral("sound server failed: no answer")});
+    audio.online = true;
+    for (int i = 0; i < 2; ++i) {
+        audio.announce(PulseAudio::serverChanges);
+        QTest::qWait(20);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_systemLines, (QStringList{QStringLiteral("sound server failed: no answer"),
+                                          QStringLiteral("sound server reads again")}));
 }
 
 TEST_F(QuickTogglesTest, KeepAwakeSwitchHoldsItsOwnCookie)

@@ -1,0 +1,3 @@
+#include "Widgets/Devices/DevicesLog.h"
+
+Q_LOGGING_CATEGORY(lcDevices, "tamsel.devices")

@@ -1,0 +1,3 @@
+#include "Widgets/Markets/MarketsLog.h"
+
+Q_LOGGING_CATEGORY(lcMarkets, "tamsel.markets")

@@ -1,0 +1,3 @@
+#include "Widgets/NowPlaying/NowPlayingLog.h"
+
+Q_LOGGING_CATEGORY(lcNowPlaying, "tamsel.nowplaying")

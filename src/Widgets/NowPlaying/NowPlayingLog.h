@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The one logging category of the now-playing family (media players): every source of the family reports its failures here.
+Q_DECLARE_LOGGING_CATEGORY(lcNowPlaying)

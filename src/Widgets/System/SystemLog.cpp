@@ -1,0 +1,3 @@
+#include "Widgets/System/SystemLog.h"
+
+Q_LOGGING_CATEGORY(lcSystem, "tamsel.system")
