@@ -5,9 +5,9 @@
     <name>AgendaModel</name>
     <message numerus="yes">
         <source>%n more events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n more event</numerusform>
+            <numerusform>%n more events</numerusform>
         </translation>
     </message>
 </context>
@@ -112,9 +112,9 @@
     <name>MailCounter</name>
     <message numerus="yes">
         <source>%1 unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 unread</numerusform>
+            <numerusform>%1 unread</numerusform>
         </translation>
     </message>
 </context>
