@@ -9,7 +9,9 @@ cd "$(dirname "$0")/.."
 root=$PWD
 fail() { echo "package: $*" >&2; exit 1; }
 [ "$(id -u)" = 0 ] || fail "installs the package: run as root"
-deb=$(bash scripts/package.sh | tail -n 1)
+mkdir -p build
+bash scripts/package.sh >build/package.log 2>&1 || { tail -n 40 build/package.log >&2; fail "the package did not build"; }
+deb=$(tail -n 1 build/package.log)
 [ -f "$deb" ] || fail "no package built"
 echo "package: $deb, $(du -k "$deb" | cut -f1) kB"
 dpkg-deb --field "$deb" Depends Recommends Installed-Size
