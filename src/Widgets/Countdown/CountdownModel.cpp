@@ -18,7 +18,7 @@ std::optional<SampleCountdown> sampleCountdown()
     if (!Demo::isOn())
         return std::nullopt;
     static const QDateTime date = QDateTime(QDate::currentDate().addDays(23), QTime(9, 0));
-    return SampleCountdown{CountdownModel::tr("Summer holiday"), date};
+    return SampleCountdown{CountdownModel::tr("Summer vacation"), date};
 }
 
 } // namespace
