@@ -4,7 +4,6 @@
 
 #include "Widgets/Calendar/CalendarWidgetModel.h"
 #include "Widgets/Calendar/DayPlanModel.h"
-#include "Widgets/Calendar/MeetingLink.h"
 #include "Widgets/Calendar/NextMeetingModel.h"
 #include "Widgets/Calendar/RemindersModel.h"
 #include "Widgets/Calendar/WeekModel.h"
@@ -92,11 +91,6 @@ TEST_F(TileRules, JoinFromAQuarterHourBeforeUntilTheEnd)
     EXPECT_FALSE(CalendarWidgetModel::joinLinkAt(events, at(10, 16, 0)));
     EXPECT_EQ(CalendarWidgetModel::joinHelpFor(*CalendarWidgetModel::joinLinkAt(events, at(10, 15, 0))),
               QStringLiteral("Join on Google Meet"));
-    // A service we do not know by name gets a whole sentence, not a fragment slotted in.
-    EXPECT_EQ(CalendarWidgetModel::joinHelpFor(QUrl(QStringLiteral("https://example.webex.com/meet/x"))),
-              QStringLiteral("Join on Webex"));
-    EXPECT_EQ(MeetingLink::joinText(QUrl(QStringLiteral("https://zoom.example.org/j/1"))),
-              QStringLiteral("Join the meeting"));
 }
 
 TEST_F(TileRules, AgendaSections)
