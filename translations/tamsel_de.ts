@@ -4286,7 +4286,7 @@
     </message>
     <message>
         <source>Click to record</source>
-        <translation>Zum Aufnehmen klicken</translation>
+        <translation>Aufnehmen</translation>
     </message>
 </context>
 <context>

@@ -4286,7 +4286,7 @@
     </message>
     <message>
         <source>Click to record</source>
-        <translation>Haz clic para grabar</translation>
+        <translation>Grabar</translation>
     </message>
 </context>
 <context>

@@ -4286,7 +4286,7 @@
     </message>
     <message>
         <source>Click to record</source>
-        <translation>Cliquez pour enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>

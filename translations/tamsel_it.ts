@@ -4286,7 +4286,7 @@
     </message>
     <message>
         <source>Click to record</source>
-        <translation>Fai clic per registrare</translation>
+        <translation>Registra</translation>
     </message>
 </context>
 <context>

@@ -4286,7 +4286,7 @@
     </message>
     <message>
         <source>Click to record</source>
-        <translation>Klik om op te nemen</translation>
+        <translation>Opnemen</translation>
     </message>
 </context>
 <context>

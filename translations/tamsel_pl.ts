@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>%1h %2m</source>
-        <translation>%1 godz. %2 min</translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>Summer vacation</source>
@@ -2163,11 +2163,11 @@
     </message>
     <message>
         <source>1h</source>
-        <translation>1 godz.</translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation>2 godz.</translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>Keep the display from sleeping for a while</source>
@@ -2268,12 +2268,12 @@
     <message>
         <source>in %1h %2m</source>
         <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
-        <translation>za %1 godz. %2 min</translation>
+        <translation>za %1 h %2 min</translation>
     </message>
     <message>
         <source>%1h</source>
         <extracomment>%1 is a number of hours, the length of a usage-limit window, as in “Codex · 5h”.</extracomment>
-        <translation>%1 godz.</translation>
+        <translation>%1 h</translation>
     </message>
 </context>
 <context>
@@ -2615,7 +2615,7 @@
     <message>
         <source>in %1h %2m</source>
         <extracomment>%1 is a number of hours, %2 of minutes: the time until the meeting.</extracomment>
-        <translation>za %1 godz. %2 min</translation>
+        <translation>za %1 h %2 min</translation>
     </message>
     <message>
         <source>in %1m</source>
@@ -2736,7 +2736,7 @@
     <message>
         <source>%1 h %2 min</source>
         <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
-        <translation>%1 godz. %2 min</translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -4130,12 +4130,12 @@
     </message>
     <message>
         <source>%1 h</source>
-        <translation>%1 godz.</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
         <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
-        <translation>%1 godz. %2 min</translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 in %2 · leave %3</source>
@@ -4306,7 +4306,7 @@
     </message>
     <message>
         <source>Click to record</source>
-        <translation>Kliknij, aby nagrać</translation>
+        <translation>Nagraj</translation>
     </message>
 </context>
 <context>

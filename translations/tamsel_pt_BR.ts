@@ -4286,7 +4286,7 @@
     </message>
     <message>
         <source>Click to record</source>
-        <translation>Clique para gravar</translation>
+        <translation>Gravar</translation>
     </message>
 </context>
 <context>

@@ -4306,7 +4306,7 @@
     </message>
     <message>
         <source>Click to record</source>
-        <translation>Нажмите, чтобы записать</translation>
+        <translation>Начать запись</translation>
     </message>
 </context>
 <context>

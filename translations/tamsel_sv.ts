@@ -4286,7 +4286,7 @@
     </message>
     <message>
         <source>Click to record</source>
-        <translation>Klicka för att spela in</translation>
+        <translation>Spela in</translation>
     </message>
 </context>
 <context>

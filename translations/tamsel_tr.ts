@@ -4266,7 +4266,7 @@
     </message>
     <message>
         <source>Click to record</source>
-        <translation>Kaydetmek için tıklayın</translation>
+        <translation>Kaydet</translation>
     </message>
 </context>
 <context>
