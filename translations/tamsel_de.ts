@@ -2154,14 +2154,17 @@
     </message>
     <message>
         <source>30m</source>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>30 Min.</translation>
     </message>
     <message>
         <source>1h</source>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>1 Std.</translation>
     </message>
     <message>
         <source>2h</source>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>2 Std.</translation>
     </message>
 </context>
@@ -3357,7 +3360,7 @@
     </message>
     <message>
         <source>Favorite Apps</source>
-        <translation>Lieblingsanwendungen</translation>
+        <translation>Lieblings-Apps</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -3397,7 +3400,7 @@
     </message>
     <message>
         <source>The apps in the Favorite Apps widget.</source>
-        <translation>Die Anwendungen im Widget „Lieblingsanwendungen“.</translation>
+        <translation>Die Apps im Widget „Lieblings-Apps“.</translation>
     </message>
     <message>
         <source>Different sets of widgets for work, home or travel.</source>
@@ -4653,7 +4656,7 @@
     </message>
     <message>
         <source>Favorite Apps</source>
-        <translation>Lieblingsanwendungen</translation>
+        <translation>Lieblings-Apps</translation>
     </message>
     <message>
         <source>System Stats</source>

@@ -2150,14 +2150,17 @@
     <name>KeepAwakeWidget</name>
     <message>
         <source>30m</source>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>30 min</translation>
     </message>
     <message>
         <source>1h</source>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>1 h</translation>
     </message>
     <message>
         <source>2h</source>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>2 h</translation>
     </message>
     <message>

@@ -1858,7 +1858,7 @@
     </message>
     <message>
         <source>System Default follows the language set for your desktop in its settings (Region &amp; Language).</source>
-        <translation>Domyślny systemu to język ustawiony dla środowiska w jego ustawieniach (Region i język).</translation>
+        <translation>Język systemu to język ustawiony dla środowiska w jego ustawieniach (Region i język).</translation>
     </message>
     <message>
         <source>Position</source>
@@ -2159,14 +2159,17 @@
     <name>KeepAwakeWidget</name>
     <message>
         <source>30m</source>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>30 min</translation>
     </message>
     <message>
         <source>1h</source>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>1 h</translation>
     </message>
     <message>
         <source>2h</source>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>2 h</translation>
     </message>
     <message>

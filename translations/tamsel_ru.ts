@@ -2163,14 +2163,17 @@
     </message>
     <message>
         <source>30m</source>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>30 мин</translation>
     </message>
     <message>
         <source>1h</source>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>1 ч</translation>
     </message>
     <message>
         <source>2h</source>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>2 ч</translation>
     </message>
 </context>
@@ -3372,7 +3375,7 @@
     </message>
     <message>
         <source>Favorite Apps</source>
-        <translation>Избранные приложения</translation>
+        <translation>Приложения</translation>
     </message>
     <message>
         <source>Profiles</source>

@@ -2141,14 +2141,17 @@
     <name>KeepAwakeWidget</name>
     <message>
         <source>30m</source>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>30 dk</translation>
     </message>
     <message>
         <source>1h</source>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>1 sa</translation>
     </message>
     <message>
         <source>2h</source>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
         <translation>2 sa</translation>
     </message>
     <message>
@@ -3342,7 +3345,7 @@
     </message>
     <message>
         <source>Favorite Apps</source>
-        <translation>Sık Kullanılan Uygulamalar</translation>
+        <translation>Uygulamalar</translation>
     </message>
     <message>
         <source>Profiles</source>
