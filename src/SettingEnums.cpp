@@ -15,8 +15,8 @@ QString translated(const char *text)
 QString title(DockPlacement placement)
 {
     switch (placement) {
-    case DockPlacement::aboveDock: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Above the Dock"));
-    case DockPlacement::bottomEdge: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Bottom edge (Dock hidden)"));
+    case DockPlacement::aboveDock: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Above the dock"));
+    case DockPlacement::bottomEdge: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Bottom edge (dock hidden)"));
     case DockPlacement::top: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Top of screen"));
     case DockPlacement::left: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Left edge"));
     case DockPlacement::right: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Right edge"));
@@ -86,6 +86,7 @@ QString title(CryptoRanking ranking)
 {
     switch (ranking) {
     case CryptoRanking::mostTraded:
+        //: %1 is the name of a crypto exchange.
         return translated(QT_TRANSLATE_NOOP("SettingEnums", "Most traded on %1")).arg(QLatin1String(cryptoExchangeName));
     case CryptoRanking::marketCap: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Market cap"));
     }

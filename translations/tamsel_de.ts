@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>of %1 limit</source>
+        <extracomment>%1 is an amount of money, such as “$10.00”.</extracomment>
         <translation>von %1 Limit</translation>
     </message>
     <message>
@@ -70,10 +71,6 @@
         <translation>API-Ausgaben – mit Ihren eigenen Schlüsseln</translation>
     </message>
     <message>
-        <source>Keys are saved in your Keychain and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
-        <translation>Schlüssel werden in Ihrem Schlüsselbund gespeichert und nur an den jeweiligen Anbieter gesendet, um Ihre Nutzung zu lesen. Anthropic und OpenAI benötigen einen Admin-Schlüssel, der Nutzungs- und Kostenberichte lesen kann.</translation>
-    </message>
-    <message>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
     </message>
@@ -91,11 +88,15 @@
     </message>
     <message>
         <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
-        <translation>Fragen nutzt einen Chat-Server auf diesem Computer. Lassen Sie die Adresse leer, um dort zu suchen, wo die gängigen lokalen Modellserver standardmäßig lauschen. Die Unterhaltung verlässt diesen Computer nie.</translation>
+        <translation>„Fragen“ nutzt einen Chat-Server auf diesem Rechner. Lassen Sie die Adresse leer, um dort zu suchen, wo die gängigen lokalen Modellserver standardmäßig lauschen. Die Unterhaltung verlässt diesen Rechner nie.</translation>
     </message>
     <message>
         <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
-        <translation>Nur ein Server auf diesem Computer kann verwendet werden: http://127.0.0.1 oder http://localhost mit seinem Port.</translation>
+        <translation>Nur ein Server auf diesem Rechner kann verwendet werden: http://127.0.0.1 oder http://localhost mit seinem Port.</translation>
+    </message>
+    <message>
+        <source>Keys are saved in your keyring and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
+        <translation>Schlüssel werden in Ihrem Schlüsselbund gespeichert und nur an den jeweiligen Anbieter gesendet, um Ihre Nutzung zu lesen. Anthropic und OpenAI benötigen einen Admin-Schlüssel, der Nutzungs- und Kostenberichte lesen kann.</translation>
     </message>
 </context>
 <context>
@@ -139,7 +140,7 @@
 <context>
     <name>APIKeyField</name>
     <message>
-        <source>Get key</source>
+        <source>Get Key</source>
         <translation>Schlüssel holen</translation>
     </message>
 </context>
@@ -151,11 +152,8 @@
     </message>
     <message>
         <source>Version %1</source>
+        <extracomment>%1 is the version number.</extracomment>
         <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Your Dock, with superpowers.</source>
-        <translation>Ihr Dock, mit Superkräften.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -177,6 +175,10 @@
         <source>Data sources</source>
         <translation>Datenquellen</translation>
     </message>
+    <message>
+        <source>Your desktop, with superpowers.</source>
+        <translation>Ihr Desktop, mit Superkräften.</translation>
+    </message>
 </context>
 <context>
     <name>AboutSettingsModel</name>
@@ -190,7 +192,8 @@
     </message>
     <message>
         <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
-        <translation>Wetter: MET Norway (CC BY 4.0) · Aktien: Finnhub · Krypto: %1 Exchange und CoinGecko · Wechselkurse: Frankfurter (Europäische Zentralbank) · Übersetzung: Apertium, auf diesem Computer.</translation>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
+        <translation>Wetter: MET Norway (CC BY 4.0) · Aktien: Finnhub · Krypto: %1 Exchange und CoinGecko · Wechselkurse: Frankfurter (Europäische Zentralbank) · Übersetzung: Apertium, auf diesem Rechner.</translation>
     </message>
 </context>
 <context>
@@ -208,10 +211,6 @@
         <translation>Ändern</translation>
     </message>
     <message>
-        <source>Postcode (this carrier needs it)</source>
-        <translation>Postleitzahl (für diesen Zusteller nötig)</translation>
-    </message>
-    <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Zusteller, z. B. BRT, GLS, Poste, Amazon</translation>
     </message>
@@ -227,11 +226,16 @@
         <source>Parcel allows 20 additions a day. The delivery appears in Parcel on all your devices.</source>
         <translation>Parcel erlaubt 20 Einträge pro Tag. Die Sendung erscheint in Parcel auf all Ihren Geräten.</translation>
     </message>
+    <message>
+        <source>ZIP or postal code (this carrier needs it)</source>
+        <translation>Postleitzahl (für diesen Zusteller nötig)</translation>
+    </message>
 </context>
 <context>
     <name>AddToParcelFormModel</name>
     <message>
         <source>Carrier: %1</source>
+        <extracomment>%1 is a parcel carrier&apos;s name, such as DHL.</extracomment>
         <translation>Zusteller: %1</translation>
     </message>
 </context>
@@ -350,26 +354,29 @@
 <context>
     <name>ApertiumTranslator</name>
     <message>
-        <source>No language pair into %1 is installed.</source>
-        <translation>Kein Sprachpaar nach %1 installiert.</translation>
-    </message>
-    <message>
-        <source>No language pair from %1 into %2 is installed.</source>
-        <translation>Kein Sprachpaar von %1 nach %2 installiert.</translation>
-    </message>
-    <message>
-        <source>The language of the text wasn&apos;t recognised.</source>
-        <translation>Die Sprache des Textes wurde nicht erkannt.</translation>
-    </message>
-    <message>
         <source>The translation engine failed.</source>
         <translation>Die Übersetzungssoftware ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No language pair is installed for this target language: %1.</source>
+        <extracomment>%1 is a language&apos;s name, as in “English”.</extracomment>
+        <translation>Für diese Zielsprache ist kein Sprachpaar installiert: %1.</translation>
+    </message>
+    <message>
+        <source>No language pair %1 → %2 is installed.</source>
+        <extracomment>%1 and %2 are language names, as in “English → German”.</extracomment>
+        <translation>Kein Sprachpaar %1 → %2 installiert.</translation>
+    </message>
+    <message>
+        <source>The language of the text wasn&apos;t recognized.</source>
+        <translation>Die Sprache des Textes wurde nicht erkannt.</translation>
     </message>
 </context>
 <context>
     <name>AppActions</name>
     <message>
         <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <extracomment>%1 is a widget&apos;s name, such as Quick Send or Ask</extracomment>
         <translation>Das Widget „%1“ ist nicht in der Leiste, daher kann sein Panel nicht geöffnet werden. Fügen Sie es in den Einstellungen auf der Seite „Widgets“ der Leiste hinzu.</translation>
     </message>
 </context>
@@ -410,6 +417,7 @@
     <name>AppUsageTracker</name>
     <message>
         <source>Active %1</source>
+        <extracomment>%1 is a duration, such as “2 h 5 min”.</extracomment>
         <translation>Aktiv: %1</translation>
     </message>
     <message numerus="yes">
@@ -421,6 +429,7 @@
     </message>
     <message>
         <source>Last used %1</source>
+        <extracomment>%1 is a relative time, such as “2 days ago”.</extracomment>
         <translation>Zuletzt verwendet: %1</translation>
     </message>
 </context>
@@ -466,10 +475,6 @@
         <translation>Wenn die Widgets nicht passen</translation>
     </message>
     <message>
-        <source>The bar keeps its size; scroll through the extra widgets with the trackpad or mouse wheel. (Free — drag and resize always fits widgets in its box.)</source>
-        <translation>Die Leiste behält ihre Größe; blättern Sie mit Touchpad oder Mausrad durch die übrigen Widgets. („Frei“ – Ziehen und Größe ändern – passt die Widgets immer in den Rahmen ein.)</translation>
-    </message>
-    <message>
         <source>The bar gets smaller so every widget fits on the screen.</source>
         <translation>Die Leiste wird kleiner, damit alle Widgets auf den Bildschirm passen.</translation>
     </message>
@@ -484,6 +489,10 @@
     <message>
         <source>At the largest size the bar fills the width of its screen</source>
         <translation>In der größten Stufe füllt die Leiste die Breite ihres Bildschirms</translation>
+    </message>
+    <message>
+        <source>The bar keeps its size; scroll through the extra widgets with the touchpad or mouse wheel. With the position “Free — drag and resize”, the widgets always shrink to fit its box.</source>
+        <translation>Die Leiste behält ihre Größe; blättern Sie mit Touchpad oder Mausrad durch die übrigen Widgets. In der Position „Frei – ziehen und Größe ändern“ werden die Widgets immer so verkleinert, dass sie in den Rahmen passen.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +548,7 @@
     </message>
     <message>
         <source>Copied %1</source>
+        <extracomment>%1 is the character or code that was copied, such as “0x7E”.</extracomment>
         <translation>%1 kopiert</translation>
     </message>
 </context>
@@ -620,6 +630,7 @@
     </message>
     <message>
         <source>Sorry, I couldn&apos;t answer that: %1</source>
+        <extracomment>%1 is an error message, a whole sentence.</extracomment>
         <translation>Das konnte ich leider nicht beantworten: %1</translation>
     </message>
 </context>
@@ -630,16 +641,16 @@
         <translation>Fragen</translation>
     </message>
     <message>
-        <source>New chat</source>
-        <translation>Neuer Chat</translation>
-    </message>
-    <message>
         <source>Ask anything…</source>
         <translation>Fragen Sie etwas …</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>New Chat</source>
+        <translation>Neuer Chat</translation>
     </message>
 </context>
 <context>
@@ -672,6 +683,7 @@
     </message>
     <message>
         <source>Play sound on %1</source>
+        <extracomment>%1 is the name of a sound output device, such as “Headphones”.</extracomment>
         <translation>Ton über %1 ausgeben</translation>
     </message>
 </context>
@@ -847,15 +859,13 @@
     </message>
     <message>
         <source>%1 · in %2 min</source>
+        <extracomment>%1 is the event&apos;s start time, %2 a number of minutes until it starts.</extracomment>
         <translation>%1 · in %2 Min.</translation>
     </message>
     <message>
         <source>Now · until %1</source>
+        <extracomment>%1 is the time the event ends.</extracomment>
         <translation>Jetzt · bis %1</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Über %1 teilnehmen</translation>
     </message>
 </context>
 <context>
@@ -899,6 +909,7 @@
     <name>ColorDetailView</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color format&apos;s name, such as HEX or RGB.</extracomment>
         <translation>%1 kopieren</translation>
     </message>
     <message>
@@ -929,10 +940,12 @@
     <name>ColorSwatch</name>
     <message>
         <source>%1 · click for details</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>%1 · klicken für Details</translation>
     </message>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>%1 kopieren</translation>
     </message>
     <message>
@@ -963,18 +976,22 @@
     <name>ContactWidget</name>
     <message>
         <source>Call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Call: %1”.</extracomment>
         <translation>%1 anrufen</translation>
     </message>
     <message>
         <source>Video call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Video call: %1”.</extracomment>
         <translation>Videoanruf an %1</translation>
     </message>
     <message>
         <source>Message %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Message: %1”.</extracomment>
         <translation>Nachricht an %1</translation>
     </message>
     <message>
         <source>Email %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Email: %1”.</extracomment>
         <translation>E-Mail an %1</translation>
     </message>
     <message>
@@ -1064,10 +1081,6 @@
 </context>
 <context>
     <name>CountdownModel</name>
-    <message>
-        <source>Summer holiday</source>
-        <translation>Sommerurlaub</translation>
-    </message>
     <message numerus="yes">
         <source>%n days</source>
         <translation>
@@ -1097,6 +1110,10 @@
     <message>
         <source>%1h %2m</source>
         <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>Summer vacation</source>
+        <translation>Sommerurlaub</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1157,7 @@
     <name>CryptoWidgetModel</name>
     <message>
         <source>Crypto Top 5 · %1</source>
+        <extracomment>%1 is the ranking&apos;s name, such as “Market cap”.</extracomment>
         <translation>Krypto Top 5 · %1</translation>
     </message>
     <message>
@@ -1148,6 +1166,7 @@
     </message>
     <message>
         <source>Market data: %1 Exchange · USD</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Marktdaten: %1 Exchange · USD</translation>
     </message>
 </context>
@@ -1159,7 +1178,7 @@
     </message>
     <message>
         <source>Join</source>
-        <translation>Teilnehmen</translation>
+        <translation>Beitreten</translation>
     </message>
 </context>
 <context>
@@ -1213,16 +1232,17 @@
 <context>
     <name>Deliveries</name>
     <message>
-        <source> · expected %1</source>
-        <translation> · erwartet %1</translation>
-    </message>
-    <message>
         <source>Waiting for the first update</source>
         <translation>Warten auf die erste Aktualisierung</translation>
     </message>
     <message>
         <source>Tracking numbers</source>
         <translation>Sendungsnummern</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, as the carrier wrote it.</extracomment>
+        <translation>erwartet %1</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1281,7 @@
     </message>
     <message>
         <source>From Parcel · updated %1</source>
+        <extracomment>%1 is the time of the last update, or “never”.</extracomment>
         <translation>Aus Parcel · aktualisiert %1</translation>
     </message>
     <message>
@@ -1407,7 +1428,7 @@
     </message>
     <message>
         <source>Unix seconds, empty for now</source>
-        <translation>Unix-Sekunden, leer für jetzt</translation>
+        <translation>Unix-Sekunden, leer = jetzt</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1463,10 +1484,6 @@
         <translation>&lt;b&gt;iPhone, iPad und Apple Watch:&lt;/b&gt; Verbinden Sie das iPhone einmal per Kabel mit diesem Rechner und tippen Sie auf „Vertrauen“. Telefone, die usbmuxd auch im Netzwerk findet, werden zusätzlich über WLAN gelesen.</translation>
     </message>
     <message>
-        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, greyed out, with when it was read.</source>
-        <translation>Tamsel liest es und die damit gekoppelte Apple Watch alle 2 Minuten, solange es über Kabel oder WLAN antwortet. iPhones, die nicht laden, antworten über WLAN oft nicht mehr; Tamsel zeigt dann den zuletzt gelesenen Stand ausgegraut mit dem Zeitpunkt an.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
         <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard und Trackpad&lt;/b&gt; erscheinen von selbst, solange sie über Bluetooth verbunden sind.</translation>
     </message>
@@ -1474,19 +1491,26 @@
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
+    <message>
+        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
+        <translation>Tamsel liest es und die damit gekoppelte Apple Watch alle 2 Minuten, solange es über Kabel oder WLAN antwortet. iPhones, die nicht laden, antworten über WLAN oft nicht mehr; Tamsel zeigt dann den zuletzt gelesenen Stand ausgegraut mit dem Zeitpunkt an.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesRules</name>
     <message>
         <source>%1 · %2% when last read, %3</source>
+        <extracomment>%1 is a device&apos;s name, %2 its charge in percent, %3 a relative time, such as “5 minutes ago”.</extracomment>
         <translation>%1 · %2 % beim letzten Lesen, %3</translation>
     </message>
     <message>
         <source>Updated %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Aktualisiert %1</translation>
     </message>
     <message>
         <source>Not connected · last read %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Nicht verbunden · zuletzt gelesen %1</translation>
     </message>
 </context>
@@ -1505,10 +1529,12 @@
     <name>DotProgressModel</name>
     <message>
         <source>Week %1 of 52</source>
+        <extracomment>%1 is the week&apos;s number in the year.</extracomment>
         <translation>Woche %1 von 52</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
+        <extracomment>%1 is the day&apos;s number in the month, %2 how many days the month has.</extracomment>
         <translation>Tag %1 von %2</translation>
     </message>
     <message>
@@ -1517,18 +1543,22 @@
     </message>
     <message>
         <source>Hour %1 of 24</source>
+        <extracomment>%1 is the hour&apos;s number in the day.</extracomment>
         <translation>Stunde %1 von 24</translation>
     </message>
     <message>
         <source>Your year · %1</source>
+        <extracomment>%1 is the user&apos;s age in years, a bare number.</extracomment>
         <translation>Ihr Jahr · %1</translation>
     </message>
     <message>
         <source>Week %1 of your year · Happy birthday!</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday.</extracomment>
         <translation>Woche %1 Ihres Jahres · Alles Gute zum Geburtstag!</translation>
     </message>
     <message numerus="yes">
         <source>Week %1 of your year · %n days to your birthday</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday; %n the days until the next one.</extracomment>
         <translation>
             <numerusform>Woche %1 Ihres Jahres · noch %n Tag bis zum Geburtstag</numerusform>
             <numerusform>Woche %1 Ihres Jahres · noch %n Tage bis zum Geburtstag</numerusform>
@@ -1566,14 +1596,17 @@
     </message>
     <message>
         <source>%1 today</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>%1 heute</translation>
     </message>
     <message>
         <source>%1 of %2 this week</source>
+        <extracomment>%1 is the number of drinks this week, %2 the weekly limit.</extracomment>
         <translation>%1 von %2 diese Woche</translation>
     </message>
     <message>
         <source>%1 this week</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>%1 diese Woche</translation>
     </message>
     <message>
@@ -1582,10 +1615,12 @@
     </message>
     <message>
         <source>Weekly limit: %1</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>Wochenlimit: %1</translation>
     </message>
     <message>
         <source>Log a drink (%1)</source>
+        <extracomment>%1 is a kind of drink, such as “Beer”.</extracomment>
         <translation>Getränk eintragen (%1)</translation>
     </message>
 </context>
@@ -1641,14 +1676,15 @@
         <translation>Die ersten 9 erscheinen im Widget. Klicken Sie dort auf eines, um es zu kopieren.</translation>
     </message>
     <message>
-        <source>Emoji &amp; Symbols…</source>
-        <translation>Emoji &amp; Symbole …</translation>
+        <source>Character Map…</source>
+        <translation>Zeichentabelle …</translation>
     </message>
 </context>
 <context>
     <name>EmojiWidget</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is an emoji character.</extracomment>
         <translation>%1 kopieren</translation>
     </message>
     <message>
@@ -1841,10 +1877,6 @@
         <translation>Position</translation>
     </message>
     <message>
-        <source>Take the Dock&apos;s place when it hides</source>
-        <translation>Den Platz des Docks einnehmen, wenn es sich ausblendet</translation>
-    </message>
-    <message>
         <source>When you set the dock to hide automatically in your desktop&apos;s settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.</source>
         <translation>Wenn Sie das Dock in den Einstellungen Ihrer Arbeitsumgebung automatisch ausblenden lassen, rückt die Leiste an den unteren Rand; schalten Sie das aus, kehrt sie an ihren Platz zurück.</translation>
     </message>
@@ -1858,7 +1890,7 @@
     </message>
     <message>
         <source>Display</source>
-        <translation>Anzeige</translation>
+        <translation>Bildschirm</translation>
     </message>
     <message>
         <source>Main display</source>
@@ -1909,6 +1941,10 @@
         <translation>Diese Arbeitsumgebung erlaubt keinem Programm globale Tastenkürzel. Legen Sie in ihren eigenen Tastenkürzel-Einstellungen Tasten für die Befehle tamsel --toggle-bar, tamsel --show-quick-send und tamsel --show-ask fest.</translation>
     </message>
     <message>
+        <source>Take the dock&apos;s place when it hides</source>
+        <translation>Den Platz des Docks einnehmen, wenn es sich ausblendet</translation>
+    </message>
+    <message>
         <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
         <translation>Der Tastenkürzel-Dialog der Arbeitsumgebung wurde abgebrochen oder abgelehnt, daher sind die Tasten nicht festgelegt. Schalten Sie „Tastenkürzel“ aus und wieder ein, um erneut gefragt zu werden.</translation>
     </message>
@@ -1944,7 +1980,7 @@
     </message>
     <message>
         <source>Walk</source>
-        <translation>Spazieren</translation>
+        <translation>Spazierengehen</translation>
     </message>
     <message>
         <source>Stretch</source>
@@ -2011,6 +2047,7 @@
     <name>HolidayPanel</name>
     <message>
         <source>Public holidays · %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
         <translation>Feiertage · %1</translation>
     </message>
     <message>
@@ -2023,10 +2060,6 @@
     <message>
         <source>Loading…</source>
         <translation>Wird geladen …</translation>
-    </message>
-    <message>
-        <source>No holidays listed for %1</source>
-        <translation>Keine Feiertage für %1 bekannt</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -2042,10 +2075,16 @@
     </message>
     <message numerus="yes">
         <source>In %n days · %1</source>
+        <extracomment>%1 is the holiday&apos;s date, such as “Mon 6 May”; %n the days until it.</extracomment>
         <translation>
             <numerusform>In %n Tag · %1</numerusform>
             <numerusform>In %n Tagen · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No holidays listed: %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
+        <translation>Keine Feiertage bekannt: %1</translation>
     </message>
 </context>
 <context>
@@ -2115,7 +2154,7 @@
     <name>JoinButton</name>
     <message>
         <source>Join</source>
-        <translation>Teilnehmen</translation>
+        <translation>Beitreten</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2169,7 @@
     </message>
     <message>
         <source>Awake until %1</source>
+        <extracomment>%1 is a time of day.</extracomment>
         <translation>Wach bis %1</translation>
     </message>
 </context>
@@ -2141,15 +2181,18 @@
     </message>
     <message>
         <source>30m</source>
-        <translation>30m</translation>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>30 Min.</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation>1h</translation>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>1 Std.</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation>2h</translation>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>2 Std.</translation>
     </message>
 </context>
 <context>
@@ -2179,10 +2222,12 @@
     </message>
     <message>
         <source>Get your key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Ihren Schlüssel erhalten Sie unter %1</translation>
     </message>
     <message>
         <source>Get a free key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Einen kostenlosen Schlüssel erhalten Sie unter %1</translation>
     </message>
     <message>
@@ -2191,6 +2236,7 @@
     </message>
     <message>
         <source>Sign up at %1, then copy the key from Settings → Security → Access Key. The key stays in your keyring and is sent only to 17TRACK.</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Registrieren Sie sich unter %1 und kopieren Sie dann den Schlüssel aus Settings → Security → Access Key. Der Schlüssel bleibt in Ihrem Schlüsselbund und wird nur an 17TRACK gesendet.</translation>
     </message>
 </context>
@@ -2202,9 +2248,10 @@
     </message>
     <message numerus="yes">
         <source>%n replies · resets %1 · %2 today</source>
+        <extracomment>%1 is the time the session&apos;s limit resets, %2 a number of tokens, such as “1.2M tok”.</extracomment>
         <translation>
-            <numerusform>%n Antwort · zurückgesetzt %1 · %2 heute</numerusform>
-            <numerusform>%n Antworten · zurückgesetzt %1 · %2 heute</numerusform>
+            <numerusform>%n Antwort · Zurücksetzung %1 · heute %2</numerusform>
+            <numerusform>%n Antworten · Zurücksetzung %1 · heute %2</numerusform>
         </translation>
     </message>
     <message>
@@ -2213,11 +2260,13 @@
     </message>
     <message>
         <source>No session in progress · %1 tokens today</source>
+        <extracomment>%1 is a number of tokens, such as “1.2M”.</extracomment>
         <translation>Keine laufende Sitzung · %1 Tokens heute</translation>
     </message>
     <message>
         <source>resets %1</source>
-        <translation>zurückgesetzt %1</translation>
+        <extracomment>%1 is when the limit resets: a time to come, such as “in 2h 5m” or “Mon 14:00”.</extracomment>
+        <translation>Zurücksetzung %1</translation>
     </message>
     <message>
         <source>reset</source>
@@ -2225,10 +2274,12 @@
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>in %1 Min.</translation>
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>in %1 Std. %2 Min.</translation>
     </message>
     <message>
@@ -2239,12 +2290,17 @@
         <source>weekly</source>
         <translation>Woche</translation>
     </message>
+    <message>
+        <source>%1h</source>
+        <extracomment>%1 is a number of hours, the length of a usage-limit window, as in “Codex · 5h”.</extracomment>
+        <translation>%1 Std.</translation>
+    </message>
 </context>
 <context>
     <name>LocalConversation</name>
     <message>
         <source>The model server on this computer can&apos;t be reached.</source>
-        <translation>Der Modellserver auf diesem Computer ist nicht erreichbar.</translation>
+        <translation>Der Modellserver auf diesem Rechner ist nicht erreichbar.</translation>
     </message>
     <message>
         <source>The model server&apos;s answer can&apos;t be read.</source>
@@ -2256,6 +2312,7 @@
     </message>
     <message>
         <source>The model server answered with status %1.</source>
+        <extracomment>%1 is an HTTP status number, such as 500.</extracomment>
         <translation>Der Modellserver antwortete mit Status %1.</translation>
     </message>
 </context>
@@ -2275,10 +2332,12 @@
     </message>
     <message>
         <source>%1 is closed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 ist geschlossen</translation>
     </message>
     <message>
         <source>%1 is open</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 ist geöffnet</translation>
     </message>
     <message>
@@ -2287,6 +2346,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 ist nicht installiert</translation>
     </message>
     <message>
@@ -2295,6 +2355,7 @@
     </message>
     <message numerus="yes">
         <source>%1 unread</source>
+        <extracomment>%1 is the number of unread messages</extracomment>
         <translation>
             <numerusform>%1 ungelesen</numerusform>
             <numerusform>%1 ungelesen</numerusform>
@@ -2341,16 +2402,8 @@
         <translation>Finnhub-API-Schlüssel</translation>
     </message>
     <message>
-        <source>Stocks use your own free key, saved in the Keychain.</source>
-        <translation>Aktien nutzen Ihren eigenen kostenlosen Schlüssel, gespeichert im Schlüsselbund.</translation>
-    </message>
-    <message>
         <source>Crypto</source>
         <translation>Krypto</translation>
-    </message>
-    <message>
-        <source>Crypto top 5</source>
-        <translation>Krypto Top 5</translation>
     </message>
     <message>
         <source>CoinGecko demo key (optional)</source>
@@ -2364,19 +2417,33 @@
         <source>Prices are for information only and are not investment advice.</source>
         <translation>Kurse dienen nur der Information und sind keine Anlageberatung.</translation>
     </message>
+    <message>
+        <source>Stocks use your own free key, saved in your keyring.</source>
+        <translation>Aktien nutzen Ihren eigenen kostenlosen Schlüssel, gespeichert in Ihrem Schlüsselbund.</translation>
+    </message>
+    <message>
+        <source>Crypto Top 5</source>
+        <translation>Krypto Top 5</translation>
+    </message>
 </context>
 <context>
     <name>MarketsSettingsModel</name>
     <message>
         <source>Get one at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Erhältlich unter %1</translation>
     </message>
 </context>
 <context>
     <name>MeetingLink</name>
     <message>
-        <source>the meeting link</source>
-        <translation>den Besprechungslink</translation>
+        <source>Join the meeting</source>
+        <translation>An der Besprechung teilnehmen</translation>
+    </message>
+    <message>
+        <source>Join on %1</source>
+        <extracomment>%1 is the name of a video-meeting service, such as Zoom or Teams.</extracomment>
+        <translation>Über %1 teilnehmen</translation>
     </message>
 </context>
 <context>
@@ -2387,11 +2454,18 @@
     </message>
     <message>
         <source>Starts at %1 · Join on %2</source>
+        <extracomment>%1 is the event&apos;s start time, %2 the name of a video-meeting service such as Zoom.</extracomment>
         <translation>Beginnt um %1 · Über %2 teilnehmen</translation>
     </message>
     <message>
         <source>Starts at %1</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
         <translation>Beginnt um %1</translation>
+    </message>
+    <message>
+        <source>Starts at %1 · Join the meeting</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
+        <translation>Beginnt um %1 · An der Besprechung teilnehmen</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2496,7 @@
     </message>
     <message>
         <source>On · %1%</source>
+        <extracomment>%1 is the microphone&apos;s volume in percent.</extracomment>
         <translation>An · %1 %</translation>
     </message>
 </context>
@@ -2444,10 +2519,12 @@
     </message>
     <message>
         <source>Mirroring · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Gespiegelt · %1</translation>
     </message>
     <message>
         <source>Extended · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Erweitert · %1</translation>
     </message>
     <message>
@@ -2532,6 +2609,7 @@
     <name>MoonPhaseModel</name>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%1 % beleuchtet</translation>
     </message>
 </context>
@@ -2554,6 +2632,7 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
@@ -2562,6 +2641,7 @@
     </message>
     <message>
         <source>Your address comes from the trace page at %1/cdn-cgi/trace.</source>
+        <extracomment>%1 is a web server&apos;s host name; the whole is its web address.</extracomment>
         <translation>Ihre Adresse stammt von der Trace-Seite unter %1/cdn-cgi/trace.</translation>
     </message>
     <message>
@@ -2580,19 +2660,17 @@
     <name>NextMeetingModel</name>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes: the time until the meeting.</extracomment>
         <translation>in %1 Std. %2 Min.</translation>
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes: the time until the meeting.</extracomment>
         <translation>in %1 Min.</translation>
     </message>
     <message>
         <source>Event</source>
         <translation>Termin</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Über %1 teilnehmen</translation>
     </message>
     <message>
         <source>now</source>
@@ -2654,19 +2732,17 @@
         <translation>Erinnerungen kommen zwischen 9:00 und 21:00 Uhr, solange das Widget „Wasser trinken“ in Ihrer Leiste ist, und enden, sobald Sie Ihr Ziel erreichen.</translation>
     </message>
     <message>
-        <source>Device batteries</source>
-        <translation>Geräteakkus</translation>
-    </message>
-    <message>
         <source>Remind me to charge my devices before trips</source>
         <translation>Vor Fahrten ans Laden meiner Geräte erinnern</translation>
     </message>
     <message>
         <source>Warn when below %1%</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>Warnen unter %1 %</translation>
     </message>
     <message>
         <source>Remind me %1 before I need to leave</source>
+        <extracomment>%1 is a duration, such as “30 min” or “1 hour”.</extracomment>
         <translation>%1 vor dem Aufbruch erinnern</translation>
     </message>
     <message>
@@ -2681,11 +2757,16 @@
         <source>iPhone, iPad and Apple Watch batteries are read over Wi-Fi from an iPhone this computer trusts, and headphones and other accessories over Bluetooth. Turn on the Device Batteries widget and click it for setup steps.</source>
         <translation>Akkus von iPhone, iPad und Apple Watch werden über WLAN von einem iPhone gelesen, dem dieser Rechner vertraut, Kopfhörer und anderes Zubehör über Bluetooth. Schalten Sie das Widget „Geräteakkus“ ein und klicken Sie darauf, um die Einrichtung zu sehen.</translation>
     </message>
+    <message>
+        <source>Device Batteries</source>
+        <translation>Geräteakkus</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsSettingsModel</name>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 Min.</translation>
     </message>
     <message>
@@ -2701,6 +2782,7 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 Std. %2 Min.</translation>
     </message>
 </context>
@@ -2763,6 +2845,9 @@
     </message>
     <message>
         <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, such as “Mon 6 May”.
+----------
+%1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>erwartet %1</translation>
     </message>
 </context>
@@ -2786,6 +2871,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 wurde zugestellt.</translation>
     </message>
     <message>
@@ -2794,6 +2880,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 wartet auf Abholung.</translation>
     </message>
     <message>
@@ -2802,6 +2889,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 kommt heute an.</translation>
     </message>
     <message>
@@ -2831,10 +2919,6 @@
         <translation>Sitzt direkt über dem Dock der Arbeitsumgebung.</translation>
     </message>
     <message>
-        <source>Takes the Dock&apos;s place at the bottom edge — set the Dock to hide automatically.</source>
-        <translation>Nimmt den Platz des Docks am unteren Rand ein – lassen Sie das Dock automatisch ausblenden.</translation>
-    </message>
-    <message>
         <source>Just below the top panel at the top of the screen.</source>
         <translation>Direkt unter der oberen Leiste am oberen Bildschirmrand.</translation>
     </message>
@@ -2854,6 +2938,10 @@
         <source>Floats freely, and you resize it by dragging its edges.</source>
         <translation>Schwebt frei; die Größe ändern Sie durch Ziehen an den Rändern.</translation>
     </message>
+    <message>
+        <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
+        <translation>Nimmt den Platz des Docks am unteren Rand ein – lassen Sie das Dock automatisch ausblenden.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2863,6 +2951,7 @@
     </message>
     <message>
         <source>Profile %1</source>
+        <extracomment>%1 is a number: the new profile&apos;s place in the list.</extracomment>
         <translation>Profil %1</translation>
     </message>
 </context>
@@ -2924,6 +3013,7 @@
     <name>ProjectRules</name>
     <message>
         <source>%1 of %2 · %3</source>
+        <extracomment>%1 is how many steps are done, %2 how many there are, %3 the percentage done.</extracomment>
         <translation>%1 von %2 · %3</translation>
     </message>
 </context>
@@ -3030,20 +3120,22 @@
 <context>
     <name>QuickSendModel</name>
     <message>
-        <source>Handed to your mail app: send it to %1 from there.</source>
-        <translation>An Ihr E-Mail-Programm übergeben: Senden Sie sie von dort an %1.</translation>
-    </message>
-    <message>
-        <source>Handed to your phone app: send it to %1 from there.</source>
-        <translation>An Ihre Telefon-App übergeben: Senden Sie sie von dort an %1.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t send. Check that a mail app is set up to open email links.</source>
         <translation>Senden fehlgeschlagen. Prüfen Sie, ob ein E-Mail-Programm zum Öffnen von E-Mail-Links eingerichtet ist.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send. Check that an app for text messages (sms: links) is installed, and that the recipient is a phone number.</source>
         <translation>Senden fehlgeschlagen. Prüfen Sie, ob eine App für Textnachrichten (sms:-Links) installiert ist und der Empfänger eine Telefonnummer ist.</translation>
+    </message>
+    <message>
+        <source>Handed to your mail app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>An Ihr E-Mail-Programm übergeben: Senden Sie sie von dort ab. Empfänger: %1</translation>
+    </message>
+    <message>
+        <source>Handed to your phone app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>An Ihre Telefon-App übergeben: Senden Sie sie von dort ab. Empfänger: %1</translation>
     </message>
 </context>
 <context>
@@ -3122,20 +3214,8 @@
 <context>
     <name>RecentPhotosWidget</name>
     <message>
-        <source>No access to Photos</source>
-        <translation>Kein Zugriff auf Fotos</translation>
-    </message>
-    <message>
         <source>Recent Photos</source>
         <translation>Neueste Fotos</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Einstellungen öffnen</translation>
-    </message>
-    <message>
-        <source>Show my photos</source>
-        <translation>Meine Fotos zeigen</translation>
     </message>
     <message>
         <source>No photos yet</source>
@@ -3143,11 +3223,24 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the photo&apos;s number, %2 how many photos there are.</extracomment>
         <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Your latest photos — click to open the Pictures folder</source>
         <translation>Ihre neuesten Fotos – klicken, um den Bilderordner zu öffnen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read Pictures</source>
+        <translation>„Bilder“ nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Show My Photos</source>
+        <translation>Meine Fotos zeigen</translation>
     </message>
 </context>
 <context>
@@ -3155,10 +3248,6 @@
     <message>
         <source>Reminders</source>
         <translation>Erinnerungen</translation>
-    </message>
-    <message>
-        <source>New reminder, press Return</source>
-        <translation>Neue Erinnerung, Eingabetaste drücken</translation>
     </message>
     <message>
         <source>Nothing left to do.</source>
@@ -3169,8 +3258,12 @@
         <translation>Als erledigt markieren</translation>
     </message>
     <message>
-        <source>Open Reminders</source>
-        <translation>Erinnerungen öffnen</translation>
+        <source>New reminder, press Enter</source>
+        <translation>Neue Erinnerung, Eingabetaste drücken</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Kalender öffnen</translation>
     </message>
 </context>
 <context>
@@ -3232,14 +3325,6 @@
 </context>
 <context>
     <name>SettingEnums</name>
-    <message>
-        <source>Above the Dock</source>
-        <translation>Über dem Dock</translation>
-    </message>
-    <message>
-        <source>Bottom edge (Dock hidden)</source>
-        <translation>Unterer Rand (Dock ausgeblendet)</translation>
-    </message>
     <message>
         <source>Top of screen</source>
         <translation>Oberer Bildschirmrand</translation>
@@ -3306,11 +3391,20 @@
     </message>
     <message>
         <source>Most traded on %1</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Meistgehandelt auf %1</translation>
     </message>
     <message>
         <source>Market cap</source>
         <translation>Marktkapitalisierung</translation>
+    </message>
+    <message>
+        <source>Above the dock</source>
+        <translation>Über dem Dock</translation>
+    </message>
+    <message>
+        <source>Bottom edge (dock hidden)</source>
+        <translation>Unterer Rand (Dock ausgeblendet)</translation>
     </message>
 </context>
 <context>
@@ -3333,7 +3427,7 @@
     </message>
     <message>
         <source>Favorite Apps</source>
-        <translation>Anwendungen</translation>
+        <translation>Lieblings-Apps</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -3373,7 +3467,7 @@
     </message>
     <message>
         <source>The apps in the Favorite Apps widget.</source>
-        <translation>Die Anwendungen im Widget „Lieblingsanwendungen“.</translation>
+        <translation>Die Apps im Widget „Lieblings-Apps“.</translation>
     </message>
     <message>
         <source>Different sets of widgets for work, home or travel.</source>
@@ -3411,6 +3505,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 wurde zugestellt.</translation>
     </message>
     <message>
@@ -3419,6 +3514,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 wartet auf Abholung.</translation>
     </message>
     <message>
@@ -3427,6 +3523,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 kommt heute an.</translation>
     </message>
     <message>
@@ -3450,14 +3547,17 @@
     <name>SiteMonitor</name>
     <message>
         <source>%1 is down</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 ist nicht erreichbar</translation>
     </message>
     <message>
         <source>Tamsel couldn&apos;t reach %1. It checks again every 5 minutes.</source>
+        <extracomment>%1 is a web address.</extracomment>
         <translation>Tamsel konnte %1 nicht erreichen. Es wird alle 5 Minuten erneut geprüft.</translation>
     </message>
     <message>
         <source>%1 is back up</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 ist wieder erreichbar</translation>
     </message>
     <message>
@@ -3466,10 +3566,12 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
         <source>Error %1</source>
+        <extracomment>%1 is an HTTP status number, such as 503.</extracomment>
         <translation>Fehler %1</translation>
     </message>
     <message>
@@ -3492,6 +3594,7 @@
     </message>
     <message>
         <source>Checked %1</source>
+        <extracomment>%1 is the time of the last check.</extracomment>
         <translation>Geprüft %1</translation>
     </message>
 </context>
@@ -3590,7 +3693,7 @@
     </message>
     <message>
         <source>Memory</source>
-        <translation>Speicher</translation>
+        <translation>Arbeitsspeicher</translation>
     </message>
     <message>
         <source>CPU</source>
@@ -3607,18 +3710,19 @@
 <context>
     <name>StockSymbolsPicker</name>
     <message>
-        <source>Add stock</source>
+        <source>Add Stock</source>
         <translation>Aktie hinzufügen</translation>
     </message>
     <message>
-        <source>Each Stocks widget holds 4, up to 4 widgets. Each one can be placed anywhere on the bar:</source>
-        <translation>Jedes Aktien-Widget fasst 4, bis zu 4 Widgets. Jedes lässt sich beliebig in der Leiste platzieren:</translation>
+        <source>Each Stocks widget shows 4 stocks. You can add up to 4 Stocks widgets, each anywhere on the bar:</source>
+        <translation>Jedes Aktien-Widget zeigt 4 Aktien. Sie können bis zu 4 Aktien-Widgets hinzufügen, jedes an beliebiger Stelle der Leiste:</translation>
     </message>
 </context>
 <context>
     <name>StockTilesPreview</name>
     <message>
         <source>Widget %1</source>
+        <extracomment>%1 is the widget&apos;s number, 1 to 4.</extracomment>
         <translation>Widget %1</translation>
     </message>
     <message>
@@ -3634,6 +3738,7 @@
     </message>
     <message>
         <source>Remove %1</source>
+        <extracomment>%1 is a stock symbol, such as AAPL.</extracomment>
         <translation>%1 entfernen</translation>
     </message>
     <message>
@@ -3655,10 +3760,6 @@
         <translation>Wird geladen …</translation>
     </message>
     <message>
-        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per tile</source>
-        <translation>Daten: Finnhub · US-Aktien und ETFs im kostenlosen Tarif · 4 Aktien pro Kachel</translation>
-    </message>
-    <message>
         <source>Add your Finnhub key</source>
         <translation>Finnhub-Schlüssel hinzufügen</translation>
     </message>
@@ -3669,6 +3770,10 @@
     <message>
         <source>No data — check the key and symbols</source>
         <translation>Keine Daten – Schlüssel und Symbole prüfen</translation>
+    </message>
+    <message>
+        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per widget</source>
+        <translation>Daten: Finnhub · US-Aktien und ETFs im kostenlosen Tarif · 4 Aktien pro Widget</translation>
     </message>
 </context>
 <context>
@@ -3708,10 +3813,12 @@
     <name>StorageModel</name>
     <message>
         <source>%1 free</source>
+        <extracomment>%1 is an amount of disk space, such as “120 GB”.</extracomment>
         <translation>%1 frei</translation>
     </message>
     <message>
         <source>of %1</source>
+        <extracomment>%1 is the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>von %1</translation>
     </message>
 </context>
@@ -3723,11 +3830,11 @@
     </message>
     <message>
         <source>Storage</source>
-        <translation>Speicher</translation>
+        <translation>Speicherplatz</translation>
     </message>
     <message>
-        <source>Space used on your startup disk — click for Disk Usage</source>
-        <translation>Belegter Platz auf Ihrem Systemlaufwerk – klicken für die Speicherplatzanalyse</translation>
+        <source>Space used on your system disk — click for disk usage</source>
+        <translation>Belegter Platz auf Ihrem Systemlaufwerk – klicken für die Speicherplatzbelegung</translation>
     </message>
 </context>
 <context>
@@ -3753,10 +3860,12 @@
     </message>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%1 % beleuchtet</translation>
     </message>
     <message>
         <source>Tonight: %1, from sunset to sunrise</source>
+        <extracomment>%1 is the moon phase&apos;s name, such as “Waxing Crescent”.</extracomment>
         <translation>Heute Nacht: %1, von Sonnenuntergang bis -aufgang</translation>
     </message>
 </context>
@@ -3768,7 +3877,8 @@
     </message>
     <message>
         <source>%1 cores · %2 performance + %3 efficiency</source>
-        <translation>%1 Kerne · %2 Leistung + %3 Effizienz</translation>
+        <extracomment>%1 is the number of CPU cores; %2 and %3 the numbers of performance and efficiency cores.</extracomment>
+        <translation>%1 Kerne · %2 Performance- + %3 Effizienzkerne</translation>
     </message>
     <message numerus="yes">
         <source>%n cores</source>
@@ -3794,27 +3904,21 @@
     <name>SystemDetailView</name>
     <message>
         <source>Load %1 · Up %2</source>
+        <extracomment>%1 is the load average, a number; %2 the time since start-up, such as “3 days”.</extracomment>
         <translation>Last %1 · Laufzeit %2</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation>Arbeitsspeicher</translation>
+        <translation>RAM</translation>
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the memory in use, %2 the total, such as “8 GB”.</extracomment>
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <source>Wired</source>
-        <translation>Fest belegt</translation>
-    </message>
-    <message>
-        <source>Compressed</source>
-        <translation>Komprimiert</translation>
-    </message>
-    <message>
         <source>Swap</source>
-        <translation>Auslagerung</translation>
+        <translation>Swap</translation>
     </message>
     <message>
         <source>Pressure</source>
@@ -3822,10 +3926,11 @@
     </message>
     <message>
         <source>Disk</source>
-        <translation>Festplatte</translation>
+        <translation>Datenträger</translation>
     </message>
     <message>
         <source>%1 free of %2</source>
+        <extracomment>%1 is the free disk space, %2 the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>%1 von %2 frei</translation>
     </message>
     <message>
@@ -3875,6 +3980,14 @@
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Kernel</translation>
+    </message>
+    <message>
+        <source>zswap/zram</source>
+        <translation>zswap/zram</translation>
+    </message>
 </context>
 <context>
     <name>SystemFormats</name>
@@ -3918,11 +4031,11 @@
         <translation>Aufgaben</translation>
     </message>
     <message>
-        <source>Add a todo and press Return</source>
+        <source>Add a todo and press Enter</source>
         <translation>Aufgabe eingeben und Eingabetaste drücken</translation>
     </message>
     <message>
-        <source>Clear completed</source>
+        <source>Clear Completed</source>
         <translation>Erledigte entfernen</translation>
     </message>
 </context>
@@ -3956,6 +4069,7 @@
     <name>TranslatePanelModel</name>
     <message>
         <source>Couldn&apos;t translate: %1</source>
+        <extracomment>%1 is the error message of the translation engine, a whole sentence.</extracomment>
         <translation>Übersetzung fehlgeschlagen: %1</translation>
     </message>
 </context>
@@ -4017,7 +4131,7 @@
     </message>
     <message>
         <source>Dismiss</source>
-        <translation>Verwerfen</translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Charge these before you leave</source>
@@ -4036,7 +4150,8 @@
     </message>
     <message>
         <source>Charge your %1</source>
-        <translation>Laden Sie: %1</translation>
+        <extracomment>%1 is a list of device names, such as “iPhone and AirPods”.</extracomment>
+        <translation>Aufladen: %1</translation>
     </message>
     <message>
         <source>Dinner</source>
@@ -4044,23 +4159,18 @@
     </message>
     <message>
         <source>Test alert from Tamsel. Battery: %1.</source>
+        <extracomment>%1 is a list of devices with their charge, such as “iPhone 42%”.</extracomment>
         <translation>Testhinweis von Tamsel. Akku: %1.</translation>
     </message>
     <message>
-        <source>devices</source>
-        <translation>Geräte</translation>
-    </message>
-    <message>
-        <source>your event</source>
-        <translation>Ihrem Termin</translation>
-    </message>
-    <message>
         <source>Leave around %1 for “%2” at %3. Battery: %4.</source>
-        <translation>Gegen %1 aufbrechen zu „%2“ um %3. Akku: %4.</translation>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 a list of devices with their charge.</extracomment>
+        <translation>Brechen Sie gegen %1 zu „%2“ (%3) auf. Akku: %4.</translation>
     </message>
     <message>
         <source>Leave around %1 for “%2” at %3 (about %4 min away). Battery: %5.</source>
-        <translation>Gegen %1 aufbrechen zu „%2“ um %3 (etwa %4 Min. entfernt). Akku: %5.</translation>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 the travel time in minutes, %5 a list of devices with their charge.</extracomment>
+        <translation>Brechen Sie gegen %1 zu „%2“ (%3) auf, etwa %4 Min. entfernt. Akku: %5.</translation>
     </message>
     <message>
         <source>now</source>
@@ -4068,6 +4178,7 @@
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 Min.</translation>
     </message>
     <message>
@@ -4076,11 +4187,27 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 Std. %2 Min.</translation>
     </message>
     <message>
         <source>%1 in %2 · leave %3</source>
+        <extracomment>%1 is the event&apos;s title, %2 the time until it starts, such as “2 h”, %3 the time to leave.</extracomment>
         <translation>%1 in %2 · Aufbruch %3</translation>
+    </message>
+    <message>
+        <source>Charge your devices</source>
+        <translation>Laden Sie Ihre Geräte auf</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2. Battery: %3.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 a list of devices with their charge.</extracomment>
+        <translation>Brechen Sie gegen %1 zu Ihrem Termin um %2 auf. Akku: %3.</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2 (about %3 min away). Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 the travel time in minutes, %4 a list of devices with their charge.</extracomment>
+        <translation>Brechen Sie gegen %1 zu Ihrem Termin um %2 auf (etwa %3 Min. entfernt). Akku: %4.</translation>
     </message>
 </context>
 <context>
@@ -4111,10 +4238,12 @@
     </message>
     <message>
         <source>UV · %1</source>
+        <extracomment>%1 is the UV level&apos;s name, such as “Moderate”.</extracomment>
         <translation>UV · %1</translation>
     </message>
     <message>
         <source>Peak %1 · %2</source>
+        <extracomment>%1 is the day&apos;s highest UV index, a number; %2 the time it is reached.</extracomment>
         <translation>Spitze %1 · %2</translation>
     </message>
 </context>
@@ -4216,11 +4345,8 @@
 <context>
     <name>VoiceMemoRecorder</name>
     <message>
-        <source>Tap to record</source>
-        <translation>Aufnehmen</translation>
-    </message>
-    <message>
         <source>Saved · %1</source>
+        <extracomment>%1 is the recording&apos;s length, such as “0:42”.</extracomment>
         <translation>Gespeichert · %1</translation>
     </message>
     <message>
@@ -4230,6 +4356,10 @@
     <message>
         <source>No microphone access</source>
         <translation>Kein Mikrofonzugriff</translation>
+    </message>
+    <message>
+        <source>Click to record</source>
+        <translation>Aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -4276,12 +4406,9 @@
         <source>Time for some water</source>
         <translation>Zeit für etwas Wasser</translation>
     </message>
-    <message>
-        <source>Glass %1 of %2 today. Tap + on the Drink Water widget when you&apos;ve had it.</source>
-        <translation>Glas %1 von %2 heute. Tippen Sie im Widget „Wasser trinken“ auf +, wenn Sie es getrunken haben.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of %n glasses</source>
+        <extracomment>%1 is how many glasses were drunk today; %n is the daily goal.</extracomment>
         <translation>
             <numerusform>%1 von %n Glas</numerusform>
             <numerusform>%1 von %n Gläsern</numerusform>
@@ -4293,11 +4420,17 @@
     </message>
     <message>
         <source>Next reminder %1</source>
+        <extracomment>%1 is the time of the next reminder.</extracomment>
         <translation>Nächste Erinnerung %1</translation>
     </message>
     <message>
         <source>Reminders off</source>
         <translation>Erinnerungen aus</translation>
+    </message>
+    <message>
+        <source>Glass %1 of %2 today. Click + on the Drink Water widget when you&apos;ve had it.</source>
+        <extracomment>%1 is the glass&apos;s number today, %2 the daily goal in glasses.</extracomment>
+        <translation>Glas %1 von %2 heute. Klicken Sie im Widget „Wasser trinken“ auf +, wenn Sie es getrunken haben.</translation>
     </message>
 </context>
 <context>
@@ -4323,7 +4456,7 @@
     <name>WeatherCityPicker</name>
     <message>
         <source>Weather city</source>
-        <translation>Wetterstadt</translation>
+        <translation>Stadt für das Wetter</translation>
     </message>
     <message>
         <source>Choose a city</source>
@@ -4349,6 +4482,7 @@
     </message>
     <message>
         <source>%1 km/h</source>
+        <extracomment>%1 is a wind speed, a number.</extracomment>
         <translation>%1 km/h</translation>
     </message>
     <message>
@@ -4357,6 +4491,7 @@
     </message>
     <message>
         <source>%1 wind</source>
+        <extracomment>%1 is a compass point, as in “NE wind”.</extracomment>
         <translation>Wind %1</translation>
     </message>
     <message>
@@ -4513,6 +4648,7 @@
     </message>
     <message>
         <source>No widgets match “%1”.</source>
+        <extracomment>%1 is the text typed in the search field.</extracomment>
         <translation>Keine Widgets passen zu „%1“.</translation>
     </message>
 </context>
@@ -4546,16 +4682,16 @@
         <source>All</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>Order and Options…</source>
+        <translation>Reihenfolge und Optionen …</translation>
+    </message>
     <message numerus="yes">
-        <source>%n on your bar · Click a widget to add or remove it</source>
+        <source>%n on your bar · click a widget to add or remove it</source>
         <translation>
             <numerusform>%n in Ihrer Leiste · Widget anklicken zum Hinzufügen oder Entfernen</numerusform>
             <numerusform>%n in Ihrer Leiste · Widget anklicken zum Hinzufügen oder Entfernen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Order and Options…</source>
-        <translation>Reihenfolge und Optionen …</translation>
     </message>
 </context>
 <context>
@@ -4590,7 +4726,7 @@
     </message>
     <message>
         <source>Favorite Apps</source>
-        <translation>Lieblingsanwendungen</translation>
+        <translation>Lieblings-Apps</translation>
     </message>
     <message>
         <source>System Stats</source>
@@ -4686,7 +4822,7 @@
     </message>
     <message>
         <source>Storage</source>
-        <translation>Speicher</translation>
+        <translation>Speicherplatz</translation>
     </message>
     <message>
         <source>ASCII Table</source>
@@ -4746,7 +4882,7 @@
     </message>
     <message>
         <source>Memory Chart</source>
-        <translation>Speicherdiagramm</translation>
+        <translation>Arbeitsspeicherdiagramm</translation>
     </message>
     <message>
         <source>Network Chart</source>
@@ -4940,11 +5076,8 @@
         <translation>Folgt Ihren offenen Projekten</translation>
     </message>
     <message>
-        <source>✓ Both shortcuts found</source>
-        <translation>✓ Beide Kürzel gefunden</translation>
-    </message>
-    <message>
         <source>Missing: %1</source>
+        <extracomment>%1 is a list of hook file names.</extracomment>
         <translation>Fehlt: %1</translation>
     </message>
     <message>
@@ -4983,6 +5116,10 @@
         <source>Maildir</source>
         <translation>Maildir</translation>
     </message>
+    <message>
+        <source>✓ Both hooks found</source>
+        <translation>✓ Beide Hooks gefunden</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -5011,10 +5148,6 @@
         <translation>Alle Listen</translation>
     </message>
     <message>
-        <source>Focus timer</source>
-        <translation>Fokus-Timer</translation>
-    </message>
-    <message>
         <source>Default length</source>
         <translation>Standarddauer</translation>
     </message>
@@ -5037,10 +5170,6 @@
     <message>
         <source>Hook that turns Do Not Disturb off</source>
         <translation>Hook, der „Nicht stören“ ausschaltet</translation>
-    </message>
-    <message>
-        <source>On GNOME the two default names switch Do Not Disturb by themselves. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
-        <translation>Unter GNOME schalten die beiden Standardnamen „Nicht stören“ von selbst. Anderswo, oder um etwas Eigenes auszuführen, legen Sie eine ausführbare Datei mit genau diesem Namen in den Hook-Ordner (~/.config/tamsel/hooks); sie läuft ohne Argumente, wenn der Timer startet oder stoppt.</translation>
     </message>
     <message>
         <source>Open Hooks Folder</source>
@@ -5082,6 +5211,14 @@
         <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
         <translation>Evolution und Thunderbird gelten als geöffnet, solange sie laufen; die eigene Zählung von Thunderbird lässt sich von außen nicht lesen. Ein Maildir wird in $MAILDIR, ~/Maildir und ~/.mail gesucht.</translation>
     </message>
+    <message>
+        <source>Focus Timer</source>
+        <translation>Fokus-Timer</translation>
+    </message>
+    <message>
+        <source>On GNOME, the two hooks work without any file while they keep their default names: Tamsel switches Do Not Disturb itself. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
+        <translation>Unter GNOME brauchen die beiden Hooks keine Datei, solange sie ihre Standardnamen behalten: Tamsel schaltet „Nicht stören“ selbst. Anderswo, oder um etwas Eigenes auszuführen, legen Sie eine ausführbare Datei mit genau diesem Namen in den Hook-Ordner (~/.config/tamsel/hooks); sie läuft ohne Argumente, wenn der Timer startet oder stoppt.</translation>
+    </message>
 </context>
 <context>
     <name>WidthHandle</name>
@@ -5111,7 +5248,7 @@
         <translation>Zeitzonen in den Einstellungen hinzufügen</translation>
     </message>
     <message>
-        <source>World clocks · choose the cities in Settings → General</source>
+        <source>World Clocks · choose the cities in Settings → General</source>
         <translation>Weltuhren · Städte unter Einstellungen → Allgemein wählen</translation>
     </message>
 </context>
@@ -5125,27 +5262,29 @@
         </translation>
     </message>
     <message>
-        <source>Couldn&apos;t find the time zone of %1.</source>
-        <translation>Zeitzone von %1 nicht gefunden.</translation>
+        <source>%1 shares a time zone with a city you already have.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1 liegt in derselben Zeitzone wie eine Ihrer Städte.</translation>
     </message>
     <message>
-        <source>%1 shares a time zone with a city you already have.</source>
-        <translation>%1 liegt in derselben Zeitzone wie eine Ihrer Städte.</translation>
+        <source>%1: time zone not found.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1: Zeitzone nicht gefunden.</translation>
     </message>
 </context>
 <context>
     <name>WorldClocksPicker</name>
     <message>
-        <source>World clocks</source>
+        <source>Search for a city</source>
+        <translation>Stadt suchen</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
         <translation>Weltuhren</translation>
     </message>
     <message>
-        <source>Add city</source>
+        <source>Add City</source>
         <translation>Stadt hinzufügen</translation>
-    </message>
-    <message>
-        <source>Search for a city</source>
-        <translation>Stadt suchen</translation>
     </message>
 </context>
 <context>

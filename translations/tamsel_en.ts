@@ -62,6 +62,7 @@
     <name>DotProgressModel</name>
     <message numerus="yes">
         <source>Week %1 of your year · %n days to your birthday</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday; %n the days until the next one.</extracomment>
         <translation>
             <numerusform>Week %1 of your year · %n day to your birthday</numerusform>
             <numerusform>Week %1 of your year · %n days to your birthday</numerusform>
@@ -92,6 +93,7 @@
     <name>HolidayService</name>
     <message numerus="yes">
         <source>In %n days · %1</source>
+        <extracomment>%1 is the holiday&apos;s date, such as “Mon 6 May”; %n the days until it.</extracomment>
         <translation>
             <numerusform>In %n day · %1</numerusform>
             <numerusform>In %n days · %1</numerusform>
@@ -102,6 +104,7 @@
     <name>LocalAILogs</name>
     <message numerus="yes">
         <source>%n replies · resets %1 · %2 today</source>
+        <extracomment>%1 is the time the session&apos;s limit resets, %2 a number of tokens, such as “1.2M tok”.</extracomment>
         <translation>
             <numerusform>%n reply · resets %1 · %2 today</numerusform>
             <numerusform>%n replies · resets %1 · %2 today</numerusform>
@@ -112,6 +115,7 @@
     <name>MailCounter</name>
     <message numerus="yes">
         <source>%1 unread</source>
+        <extracomment>%1 is the number of unread messages</extracomment>
         <translation>
             <numerusform>%1 unread</numerusform>
             <numerusform>%1 unread</numerusform>
@@ -167,7 +171,7 @@
     <message numerus="yes">
         <source>All %n up</source>
         <translation>
-            <numerusform>All %n up</numerusform>
+            <numerusform>%n site up</numerusform>
             <numerusform>All %n up</numerusform>
         </translation>
     </message>
@@ -206,6 +210,7 @@
     <name>WaterTracker</name>
     <message numerus="yes">
         <source>%1 of %n glasses</source>
+        <extracomment>%1 is how many glasses were drunk today; %n is the daily goal.</extracomment>
         <translation>
             <numerusform>%1 of %n glass</numerusform>
             <numerusform>%1 of %n glasses</numerusform>
@@ -215,10 +220,10 @@
 <context>
     <name>WidgetGalleryView</name>
     <message numerus="yes">
-        <source>%n on your bar · Click a widget to add or remove it</source>
+        <source>%n on your bar · click a widget to add or remove it</source>
         <translation>
-            <numerusform>%n on your bar · Click a widget to add or remove it</numerusform>
-            <numerusform>%n on your bar · Click a widget to add or remove it</numerusform>
+            <numerusform>%n on your bar · click a widget to add or remove it</numerusform>
+            <numerusform>%n on your bar · click a widget to add or remove it</numerusform>
         </translation>
     </message>
 </context>

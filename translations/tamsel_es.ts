@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>of %1 limit</source>
+        <extracomment>%1 is an amount of money, such as “$10.00”.</extracomment>
         <translation>de un límite de %1</translation>
     </message>
     <message>
@@ -70,10 +71,6 @@
         <translation>Gasto de API — con tus propias claves</translation>
     </message>
     <message>
-        <source>Keys are saved in your Keychain and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
-        <translation>Las claves se guardan en tu llavero y solo se envían a su proveedor, para leer tu uso. Anthropic y OpenAI requieren una clave Admin, que puede leer los informes de uso y costes.</translation>
-    </message>
-    <message>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
@@ -91,11 +88,15 @@
     </message>
     <message>
         <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
-        <translation>Preguntar usa un servidor de chat en este ordenador. Deja la dirección vacía para buscar donde escuchan por defecto los servidores de modelos locales habituales. La conversación nunca sale de este ordenador.</translation>
+        <translation>«Preguntar» usa un servidor de chat en este equipo. Deja la dirección vacía para buscar donde escuchan por defecto los servidores de modelos locales habituales. La conversación nunca sale de este equipo.</translation>
     </message>
     <message>
         <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
-        <translation>Solo se puede usar un servidor de este ordenador: http://127.0.0.1 o http://localhost con su puerto.</translation>
+        <translation>Solo se puede usar un servidor de este equipo: http://127.0.0.1 o http://localhost con su puerto.</translation>
+    </message>
+    <message>
+        <source>Keys are saved in your keyring and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
+        <translation>Las claves se guardan en tu llavero y solo se envían a su proveedor, para leer tu uso. Anthropic y OpenAI requieren una clave Admin, que puede leer los informes de uso y costes.</translation>
     </message>
 </context>
 <context>
@@ -139,7 +140,7 @@
 <context>
     <name>APIKeyField</name>
     <message>
-        <source>Get key</source>
+        <source>Get Key</source>
         <translation>Obtener clave</translation>
     </message>
 </context>
@@ -151,11 +152,8 @@
     </message>
     <message>
         <source>Version %1</source>
+        <extracomment>%1 is the version number.</extracomment>
         <translation>Versión %1</translation>
-    </message>
-    <message>
-        <source>Your Dock, with superpowers.</source>
-        <translation>Tu Dock, con superpoderes.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -177,6 +175,10 @@
         <source>Data sources</source>
         <translation>Fuentes de datos</translation>
     </message>
+    <message>
+        <source>Your desktop, with superpowers.</source>
+        <translation>Tu escritorio, con superpoderes.</translation>
+    </message>
 </context>
 <context>
     <name>AboutSettingsModel</name>
@@ -190,7 +192,8 @@
     </message>
     <message>
         <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
-        <translation>Tiempo: MET Norway (CC BY 4.0) · Bolsa: Finnhub · Cripto: %1 Exchange y CoinGecko · Tipos de cambio: Frankfurter (Banco Central Europeo) · Traducción: Apertium, en este ordenador.</translation>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
+        <translation>Tiempo: MET Norway (CC BY 4.0) · Bolsa: Finnhub · Cripto: %1 Exchange y CoinGecko · Tipos de cambio: Frankfurter (Banco Central Europeo) · Traducción: Apertium, en este equipo.</translation>
     </message>
 </context>
 <context>
@@ -208,10 +211,6 @@
         <translation>Cambiar</translation>
     </message>
     <message>
-        <source>Postcode (this carrier needs it)</source>
-        <translation>Código postal (lo pide este transportista)</translation>
-    </message>
-    <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Transportista, p. ej. BRT, GLS, Poste, Amazon</translation>
     </message>
@@ -227,11 +226,16 @@
         <source>Parcel allows 20 additions a day. The delivery appears in Parcel on all your devices.</source>
         <translation>Parcel permite 20 altas al día. El envío aparece en Parcel en todos tus dispositivos.</translation>
     </message>
+    <message>
+        <source>ZIP or postal code (this carrier needs it)</source>
+        <translation>Código postal (lo pide este transportista)</translation>
+    </message>
 </context>
 <context>
     <name>AddToParcelFormModel</name>
     <message>
         <source>Carrier: %1</source>
+        <extracomment>%1 is a parcel carrier&apos;s name, such as DHL.</extracomment>
         <translation>Transportista: %1</translation>
     </message>
 </context>
@@ -314,7 +318,7 @@
     <name>AgendaView</name>
     <message>
         <source>Open Calendar</source>
-        <translation>Abrir Calendario</translation>
+        <translation>Abrir calendario</translation>
     </message>
 </context>
 <context>
@@ -350,26 +354,29 @@
 <context>
     <name>ApertiumTranslator</name>
     <message>
-        <source>No language pair into %1 is installed.</source>
-        <translation>No hay ningún par de idiomas instalado hacia %1.</translation>
-    </message>
-    <message>
-        <source>No language pair from %1 into %2 is installed.</source>
-        <translation>No hay ningún par de idiomas instalado de %1 a %2.</translation>
-    </message>
-    <message>
-        <source>The language of the text wasn&apos;t recognised.</source>
-        <translation>No se reconoció el idioma del texto.</translation>
-    </message>
-    <message>
         <source>The translation engine failed.</source>
         <translation>El motor de traducción falló.</translation>
+    </message>
+    <message>
+        <source>No language pair is installed for this target language: %1.</source>
+        <extracomment>%1 is a language&apos;s name, as in “English”.</extracomment>
+        <translation>No hay ningún par de idiomas instalado para este idioma de destino: %1.</translation>
+    </message>
+    <message>
+        <source>No language pair %1 → %2 is installed.</source>
+        <extracomment>%1 and %2 are language names, as in “English → German”.</extracomment>
+        <translation>No hay ningún par de idiomas %1 → %2 instalado.</translation>
+    </message>
+    <message>
+        <source>The language of the text wasn&apos;t recognized.</source>
+        <translation>No se reconoció el idioma del texto.</translation>
     </message>
 </context>
 <context>
     <name>AppActions</name>
     <message>
         <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <extracomment>%1 is a widget&apos;s name, such as Quick Send or Ask</extracomment>
         <translation>El widget «%1» no está en la barra, así que su panel no se puede abrir. Añádelo a la barra en Configuración, en la página Widgets.</translation>
     </message>
 </context>
@@ -410,6 +417,7 @@
     <name>AppUsageTracker</name>
     <message>
         <source>Active %1</source>
+        <extracomment>%1 is a duration, such as “2 h 5 min”.</extracomment>
         <translation>Activa %1</translation>
     </message>
     <message numerus="yes">
@@ -421,6 +429,7 @@
     </message>
     <message>
         <source>Last used %1</source>
+        <extracomment>%1 is a relative time, such as “2 days ago”.</extracomment>
         <translation>Último uso %1</translation>
     </message>
 </context>
@@ -466,10 +475,6 @@
         <translation>Cuando los widgets no caben</translation>
     </message>
     <message>
-        <source>The bar keeps its size; scroll through the extra widgets with the trackpad or mouse wheel. (Free — drag and resize always fits widgets in its box.)</source>
-        <translation>La barra mantiene su tamaño; desplázate por los widgets sobrantes con el panel táctil o la rueda del ratón. (Libre — arrastrar y redimensionar siempre ajusta los widgets a su marco.)</translation>
-    </message>
-    <message>
         <source>The bar gets smaller so every widget fits on the screen.</source>
         <translation>La barra se reduce para que todos los widgets quepan en la pantalla.</translation>
     </message>
@@ -484,6 +489,10 @@
     <message>
         <source>At the largest size the bar fills the width of its screen</source>
         <translation>Con el tamaño máximo la barra ocupa todo el ancho de la pantalla</translation>
+    </message>
+    <message>
+        <source>The bar keeps its size; scroll through the extra widgets with the touchpad or mouse wheel. With the position “Free — drag and resize”, the widgets always shrink to fit its box.</source>
+        <translation>La barra mantiene su tamaño; desplázate por los widgets sobrantes con el panel táctil o la rueda del ratón. En la posición «Libre — arrastrar y redimensionar», los widgets siempre se reducen para caber en su marco.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +548,7 @@
     </message>
     <message>
         <source>Copied %1</source>
+        <extracomment>%1 is the character or code that was copied, such as “0x7E”.</extracomment>
         <translation>Copiado %1</translation>
     </message>
 </context>
@@ -620,6 +630,7 @@
     </message>
     <message>
         <source>Sorry, I couldn&apos;t answer that: %1</source>
+        <extracomment>%1 is an error message, a whole sentence.</extracomment>
         <translation>Lo siento, no he podido responder: %1</translation>
     </message>
 </context>
@@ -630,16 +641,16 @@
         <translation>Preguntar</translation>
     </message>
     <message>
-        <source>New chat</source>
-        <translation>Nuevo chat</translation>
-    </message>
-    <message>
         <source>Ask anything…</source>
         <translation>Pregunta lo que quieras…</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>New Chat</source>
+        <translation>Nuevo chat</translation>
     </message>
 </context>
 <context>
@@ -672,6 +683,7 @@
     </message>
     <message>
         <source>Play sound on %1</source>
+        <extracomment>%1 is the name of a sound output device, such as “Headphones”.</extracomment>
         <translation>Reproducir sonido en %1</translation>
     </message>
 </context>
@@ -847,15 +859,13 @@
     </message>
     <message>
         <source>%1 · in %2 min</source>
+        <extracomment>%1 is the event&apos;s start time, %2 a number of minutes until it starts.</extracomment>
         <translation>%1 · en %2 min</translation>
     </message>
     <message>
         <source>Now · until %1</source>
+        <extracomment>%1 is the time the event ends.</extracomment>
         <translation>Ahora · hasta las %1</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Unirse en %1</translation>
     </message>
 </context>
 <context>
@@ -899,6 +909,7 @@
     <name>ColorDetailView</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color format&apos;s name, such as HEX or RGB.</extracomment>
         <translation>Copiar %1</translation>
     </message>
     <message>
@@ -929,10 +940,12 @@
     <name>ColorSwatch</name>
     <message>
         <source>%1 · click for details</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>%1 · haz clic para ver detalles</translation>
     </message>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>Copiar %1</translation>
     </message>
     <message>
@@ -963,18 +976,22 @@
     <name>ContactWidget</name>
     <message>
         <source>Call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Call: %1”.</extracomment>
         <translation>Llamar a %1</translation>
     </message>
     <message>
         <source>Video call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Video call: %1”.</extracomment>
         <translation>Videollamada a %1</translation>
     </message>
     <message>
         <source>Message %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Message: %1”.</extracomment>
         <translation>Mensaje a %1</translation>
     </message>
     <message>
         <source>Email %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Email: %1”.</extracomment>
         <translation>Correo a %1</translation>
     </message>
     <message>
@@ -1064,10 +1081,6 @@
 </context>
 <context>
     <name>CountdownModel</name>
-    <message>
-        <source>Summer holiday</source>
-        <translation>Vacaciones de verano</translation>
-    </message>
     <message numerus="yes">
         <source>%n days</source>
         <translation>
@@ -1097,6 +1110,10 @@
     <message>
         <source>%1h %2m</source>
         <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Summer vacation</source>
+        <translation>Vacaciones de verano</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1157,7 @@
     <name>CryptoWidgetModel</name>
     <message>
         <source>Crypto Top 5 · %1</source>
+        <extracomment>%1 is the ranking&apos;s name, such as “Market cap”.</extracomment>
         <translation>Cripto Top 5 · %1</translation>
     </message>
     <message>
@@ -1148,6 +1166,7 @@
     </message>
     <message>
         <source>Market data: %1 Exchange · USD</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Datos de mercado: %1 Exchange · USD</translation>
     </message>
 </context>
@@ -1213,16 +1232,17 @@
 <context>
     <name>Deliveries</name>
     <message>
-        <source> · expected %1</source>
-        <translation> · previsto %1</translation>
-    </message>
-    <message>
         <source>Waiting for the first update</source>
         <translation>Esperando la primera actualización</translation>
     </message>
     <message>
         <source>Tracking numbers</source>
         <translation>Números de seguimiento</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, as the carrier wrote it.</extracomment>
+        <translation>previsto %1</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1281,7 @@
     </message>
     <message>
         <source>From Parcel · updated %1</source>
+        <extracomment>%1 is the time of the last update, or “never”.</extracomment>
         <translation>De Parcel · actualizado %1</translation>
     </message>
     <message>
@@ -1407,7 +1428,7 @@
     </message>
     <message>
         <source>Unix seconds, empty for now</source>
-        <translation>Segundos Unix, vacío para ahora</translation>
+        <translation>Segundos Unix, vacío = ahora</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1463,10 +1484,6 @@
         <translation>&lt;b&gt;iPhone, iPad y Apple Watch:&lt;/b&gt; conecta una vez el iPhone a este equipo con un cable y toca «Confiar». Los teléfonos que usbmuxd también encuentra en la red se leen además por Wi-Fi.</translation>
     </message>
     <message>
-        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, greyed out, with when it was read.</source>
-        <translation>Tamsel lo lee, junto con el Apple Watch enlazado, cada 2 minutos mientras responde por cable o Wi-Fi. Los iPhone que no se están cargando suelen dejar de responder por Wi-Fi; Tamsel muestra entonces el último nivel leído, en gris, con la hora de la lectura.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
         <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard y Trackpad&lt;/b&gt; aparecen solos mientras están conectados por Bluetooth.</translation>
     </message>
@@ -1474,19 +1491,26 @@
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
+    <message>
+        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
+        <translation>Tamsel lo lee, junto con el Apple Watch enlazado, cada 2 minutos mientras responde por cable o Wi-Fi. Los iPhone que no se están cargando suelen dejar de responder por Wi-Fi; Tamsel muestra entonces el último nivel leído, en gris, con la hora de la lectura.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesRules</name>
     <message>
         <source>%1 · %2% when last read, %3</source>
+        <extracomment>%1 is a device&apos;s name, %2 its charge in percent, %3 a relative time, such as “5 minutes ago”.</extracomment>
         <translation>%1 · %2 % en la última lectura, %3</translation>
     </message>
     <message>
         <source>Updated %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Actualizado %1</translation>
     </message>
     <message>
         <source>Not connected · last read %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Sin conectar · última lectura %1</translation>
     </message>
 </context>
@@ -1505,10 +1529,12 @@
     <name>DotProgressModel</name>
     <message>
         <source>Week %1 of 52</source>
+        <extracomment>%1 is the week&apos;s number in the year.</extracomment>
         <translation>Semana %1 de 52</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
+        <extracomment>%1 is the day&apos;s number in the month, %2 how many days the month has.</extracomment>
         <translation>Día %1 de %2</translation>
     </message>
     <message>
@@ -1517,18 +1543,22 @@
     </message>
     <message>
         <source>Hour %1 of 24</source>
+        <extracomment>%1 is the hour&apos;s number in the day.</extracomment>
         <translation>Hora %1 de 24</translation>
     </message>
     <message>
         <source>Your year · %1</source>
+        <extracomment>%1 is the user&apos;s age in years, a bare number.</extracomment>
         <translation>Tu año · %1</translation>
     </message>
     <message>
         <source>Week %1 of your year · Happy birthday!</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday.</extracomment>
         <translation>Semana %1 de tu año · ¡Feliz cumpleaños!</translation>
     </message>
     <message numerus="yes">
         <source>Week %1 of your year · %n days to your birthday</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday; %n the days until the next one.</extracomment>
         <translation>
             <numerusform>Semana %1 de tu año · falta %n día para tu cumpleaños</numerusform>
             <numerusform>Semana %1 de tu año · faltan %n días para tu cumpleaños</numerusform>
@@ -1566,14 +1596,17 @@
     </message>
     <message>
         <source>%1 today</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>%1 hoy</translation>
     </message>
     <message>
         <source>%1 of %2 this week</source>
+        <extracomment>%1 is the number of drinks this week, %2 the weekly limit.</extracomment>
         <translation>%1 de %2 esta semana</translation>
     </message>
     <message>
         <source>%1 this week</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>%1 esta semana</translation>
     </message>
     <message>
@@ -1582,10 +1615,12 @@
     </message>
     <message>
         <source>Weekly limit: %1</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>Límite semanal: %1</translation>
     </message>
     <message>
         <source>Log a drink (%1)</source>
+        <extracomment>%1 is a kind of drink, such as “Beer”.</extracomment>
         <translation>Anotar una bebida (%1)</translation>
     </message>
 </context>
@@ -1641,14 +1676,15 @@
         <translation>Los 9 primeros aparecen en el widget. Haz clic en uno para copiarlo.</translation>
     </message>
     <message>
-        <source>Emoji &amp; Symbols…</source>
-        <translation>Emojis y símbolos…</translation>
+        <source>Character Map…</source>
+        <translation>Mapa de caracteres…</translation>
     </message>
 </context>
 <context>
     <name>EmojiWidget</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is an emoji character.</extracomment>
         <translation>Copiar %1</translation>
     </message>
     <message>
@@ -1841,10 +1877,6 @@
         <translation>Posición</translation>
     </message>
     <message>
-        <source>Take the Dock&apos;s place when it hides</source>
-        <translation>Ocupar el lugar del Dock cuando se oculte</translation>
-    </message>
-    <message>
         <source>When you set the dock to hide automatically in your desktop&apos;s settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.</source>
         <translation>Si configuras el dock para ocultarse automáticamente en el escritorio, la barra pasa al borde inferior; si lo desactivas, vuelve a su sitio.</translation>
     </message>
@@ -1907,6 +1939,10 @@
     <message>
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Este escritorio no permite a ningún programa definir teclas globales. En su propia configuración de atajos de teclado, asigna teclas a las órdenes tamsel --toggle-bar, tamsel --show-quick-send y tamsel --show-ask.</translation>
+    </message>
+    <message>
+        <source>Take the dock&apos;s place when it hides</source>
+        <translation>Ocupar el lugar del dock cuando se oculte</translation>
     </message>
     <message>
         <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
@@ -2011,6 +2047,7 @@
     <name>HolidayPanel</name>
     <message>
         <source>Public holidays · %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
         <translation>Festivos · %1</translation>
     </message>
     <message>
@@ -2023,10 +2060,6 @@
     <message>
         <source>Loading…</source>
         <translation>Cargando…</translation>
-    </message>
-    <message>
-        <source>No holidays listed for %1</source>
-        <translation>No hay festivos para %1</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -2042,10 +2075,16 @@
     </message>
     <message numerus="yes">
         <source>In %n days · %1</source>
+        <extracomment>%1 is the holiday&apos;s date, such as “Mon 6 May”; %n the days until it.</extracomment>
         <translation>
             <numerusform>En %n día · %1</numerusform>
             <numerusform>En %n días · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No holidays listed: %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
+        <translation>No hay festivos: %1</translation>
     </message>
 </context>
 <context>
@@ -2122,7 +2161,7 @@
     <name>KeepAwake</name>
     <message>
         <source>Keep Awake: off</source>
-        <translation>Mantener activo: no</translation>
+        <translation>Mantener activo: desactivado</translation>
     </message>
     <message>
         <source>Awake until you stop it</source>
@@ -2130,6 +2169,7 @@
     </message>
     <message>
         <source>Awake until %1</source>
+        <extracomment>%1 is a time of day.</extracomment>
         <translation>Activo hasta las %1</translation>
     </message>
 </context>
@@ -2137,15 +2177,18 @@
     <name>KeepAwakeWidget</name>
     <message>
         <source>30m</source>
-        <translation>30m</translation>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation>1h</translation>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation>2h</translation>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>Keep the display from sleeping for a while</source>
@@ -2179,10 +2222,12 @@
     </message>
     <message>
         <source>Get your key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Consigue tu clave en %1</translation>
     </message>
     <message>
         <source>Get a free key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Consigue una clave gratis en %1</translation>
     </message>
     <message>
@@ -2191,6 +2236,7 @@
     </message>
     <message>
         <source>Sign up at %1, then copy the key from Settings → Security → Access Key. The key stays in your keyring and is sent only to 17TRACK.</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Regístrate en %1 y copia la clave desde Settings → Security → Access Key. La clave se queda en tu llavero y solo se envía a 17TRACK.</translation>
     </message>
 </context>
@@ -2202,6 +2248,7 @@
     </message>
     <message numerus="yes">
         <source>%n replies · resets %1 · %2 today</source>
+        <extracomment>%1 is the time the session&apos;s limit resets, %2 a number of tokens, such as “1.2M tok”.</extracomment>
         <translation>
             <numerusform>%n respuesta · reinicio %1 · %2 hoy</numerusform>
             <numerusform>%n respuestas · reinicio %1 · %2 hoy</numerusform>
@@ -2213,6 +2260,7 @@
     </message>
     <message>
         <source>No session in progress · %1 tokens today</source>
+        <extracomment>%1 is a number of tokens, such as “1.2M”.</extracomment>
         <translation>Ninguna sesión en curso · %1 tokens hoy</translation>
     </message>
     <message>
@@ -2225,6 +2273,7 @@
     </message>
     <message>
         <source>resets %1</source>
+        <extracomment>%1 is when the limit resets: a time to come, such as “in 2h 5m” or “Mon 14:00”.</extracomment>
         <translation>reinicio %1</translation>
     </message>
     <message>
@@ -2233,18 +2282,25 @@
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>en %1 min</translation>
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>en %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <extracomment>%1 is a number of hours, the length of a usage-limit window, as in “Codex · 5h”.</extracomment>
+        <translation>%1 h</translation>
     </message>
 </context>
 <context>
     <name>LocalConversation</name>
     <message>
         <source>The model server on this computer can&apos;t be reached.</source>
-        <translation>No se puede contactar con el servidor de modelo de este ordenador.</translation>
+        <translation>No se puede contactar con el servidor de modelo de este equipo.</translation>
     </message>
     <message>
         <source>The model server&apos;s answer can&apos;t be read.</source>
@@ -2256,6 +2312,7 @@
     </message>
     <message>
         <source>The model server answered with status %1.</source>
+        <extracomment>%1 is an HTTP status number, such as 500.</extracomment>
         <translation>El servidor de modelo respondió con el estado %1.</translation>
     </message>
 </context>
@@ -2275,10 +2332,12 @@
     </message>
     <message>
         <source>%1 is closed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 está cerrado</translation>
     </message>
     <message>
         <source>%1 is open</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 está abierto</translation>
     </message>
     <message>
@@ -2287,6 +2346,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 no está instalado</translation>
     </message>
     <message>
@@ -2295,6 +2355,7 @@
     </message>
     <message numerus="yes">
         <source>%1 unread</source>
+        <extracomment>%1 is the number of unread messages</extracomment>
         <translation>
             <numerusform>%1 sin leer</numerusform>
             <numerusform>%1 sin leer</numerusform>
@@ -2341,16 +2402,8 @@
         <translation>Clave de API de Finnhub</translation>
     </message>
     <message>
-        <source>Stocks use your own free key, saved in the Keychain.</source>
-        <translation>La bolsa usa tu propia clave gratuita, guardada en el llavero.</translation>
-    </message>
-    <message>
         <source>Crypto</source>
         <translation>Cripto</translation>
-    </message>
-    <message>
-        <source>Crypto top 5</source>
-        <translation>Cripto top 5</translation>
     </message>
     <message>
         <source>CoinGecko demo key (optional)</source>
@@ -2364,19 +2417,33 @@
         <source>Prices are for information only and are not investment advice.</source>
         <translation>Los precios son solo informativos y no constituyen asesoramiento de inversión.</translation>
     </message>
+    <message>
+        <source>Stocks use your own free key, saved in your keyring.</source>
+        <translation>La bolsa usa tu propia clave gratuita, guardada en tu llavero.</translation>
+    </message>
+    <message>
+        <source>Crypto Top 5</source>
+        <translation>Cripto top 5</translation>
+    </message>
 </context>
 <context>
     <name>MarketsSettingsModel</name>
     <message>
         <source>Get one at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Consíguela en %1</translation>
     </message>
 </context>
 <context>
     <name>MeetingLink</name>
     <message>
-        <source>the meeting link</source>
-        <translation>el enlace de la reunión</translation>
+        <source>Join the meeting</source>
+        <translation>Unirse a la reunión</translation>
+    </message>
+    <message>
+        <source>Join on %1</source>
+        <extracomment>%1 is the name of a video-meeting service, such as Zoom or Teams.</extracomment>
+        <translation>Unirse mediante %1</translation>
     </message>
 </context>
 <context>
@@ -2387,11 +2454,18 @@
     </message>
     <message>
         <source>Starts at %1 · Join on %2</source>
-        <translation>Empieza a las %1 · Unirse en %2</translation>
+        <extracomment>%1 is the event&apos;s start time, %2 the name of a video-meeting service such as Zoom.</extracomment>
+        <translation>Empieza a las %1 · Unirse mediante %2</translation>
     </message>
     <message>
         <source>Starts at %1</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
         <translation>Empieza a las %1</translation>
+    </message>
+    <message>
+        <source>Starts at %1 · Join the meeting</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
+        <translation>Empieza a las %1 · Unirse a la reunión</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2496,7 @@
     </message>
     <message>
         <source>On · %1%</source>
+        <extracomment>%1 is the microphone&apos;s volume in percent.</extracomment>
         <translation>Activo · %1 %</translation>
     </message>
 </context>
@@ -2444,10 +2519,12 @@
     </message>
     <message>
         <source>Mirroring · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Duplicando · %1</translation>
     </message>
     <message>
         <source>Extended · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Extendido · %1</translation>
     </message>
     <message>
@@ -2532,6 +2609,7 @@
     <name>MoonPhaseModel</name>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%1 % iluminada</translation>
     </message>
 </context>
@@ -2554,6 +2632,7 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
@@ -2562,6 +2641,7 @@
     </message>
     <message>
         <source>Your address comes from the trace page at %1/cdn-cgi/trace.</source>
+        <extracomment>%1 is a web server&apos;s host name; the whole is its web address.</extracomment>
         <translation>Tu dirección viene de la página de trace de %1/cdn-cgi/trace.</translation>
     </message>
     <message>
@@ -2584,19 +2664,17 @@
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes: the time until the meeting.</extracomment>
         <translation>en %1 h %2 min</translation>
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes: the time until the meeting.</extracomment>
         <translation>en %1 min</translation>
     </message>
     <message>
         <source>Event</source>
         <translation>Evento</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Unirse en %1</translation>
     </message>
 </context>
 <context>
@@ -2654,19 +2732,17 @@
         <translation>Los recordatorios llegan entre las 9:00 y las 21:00 mientras el widget Beber agua está en la barra, y paran cuando alcanzas tu objetivo.</translation>
     </message>
     <message>
-        <source>Device batteries</source>
-        <translation>Baterías de dispositivos</translation>
-    </message>
-    <message>
         <source>Remind me to charge my devices before trips</source>
         <translation>Recordarme cargar los dispositivos antes de un viaje</translation>
     </message>
     <message>
         <source>Warn when below %1%</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>Avisar por debajo del %1 %</translation>
     </message>
     <message>
         <source>Remind me %1 before I need to leave</source>
+        <extracomment>%1 is a duration, such as “30 min” or “1 hour”.</extracomment>
         <translation>Avisarme %1 antes de tener que salir</translation>
     </message>
     <message>
@@ -2681,11 +2757,16 @@
         <source>iPhone, iPad and Apple Watch batteries are read over Wi-Fi from an iPhone this computer trusts, and headphones and other accessories over Bluetooth. Turn on the Device Batteries widget and click it for setup steps.</source>
         <translation>Las baterías de iPhone, iPad y Apple Watch se leen por Wi-Fi desde un iPhone de confianza de este equipo, y las de auriculares y otros accesorios por Bluetooth. Activa el widget Baterías de dispositivos y haz clic en él para ver los pasos.</translation>
     </message>
+    <message>
+        <source>Device Batteries</source>
+        <translation>Baterías de dispositivos</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsSettingsModel</name>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
@@ -2701,6 +2782,7 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
 </context>
@@ -2763,6 +2845,9 @@
     </message>
     <message>
         <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, such as “Mon 6 May”.
+----------
+%1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>previsto %1</translation>
     </message>
 </context>
@@ -2786,6 +2871,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 se ha entregado.</translation>
     </message>
     <message>
@@ -2794,6 +2880,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 está esperando a que lo recojas.</translation>
     </message>
     <message>
@@ -2802,6 +2889,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 llega hoy.</translation>
     </message>
     <message>
@@ -2831,10 +2919,6 @@
         <translation>Justo encima del dock del escritorio.</translation>
     </message>
     <message>
-        <source>Takes the Dock&apos;s place at the bottom edge — set the Dock to hide automatically.</source>
-        <translation>Ocupa el lugar del Dock en el borde inferior — configura el Dock para que se oculte automáticamente.</translation>
-    </message>
-    <message>
         <source>Just below the top panel at the top of the screen.</source>
         <translation>Justo debajo del panel superior, arriba de la pantalla.</translation>
     </message>
@@ -2854,6 +2938,10 @@
         <source>Floats freely, and you resize it by dragging its edges.</source>
         <translation>Flota libre y cambias su tamaño arrastrando sus bordes.</translation>
     </message>
+    <message>
+        <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
+        <translation>Ocupa el lugar del dock en el borde inferior — configura el dock para que se oculte automáticamente.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2863,6 +2951,7 @@
     </message>
     <message>
         <source>Profile %1</source>
+        <extracomment>%1 is a number: the new profile&apos;s place in the list.</extracomment>
         <translation>Perfil %1</translation>
     </message>
 </context>
@@ -2924,6 +3013,7 @@
     <name>ProjectRules</name>
     <message>
         <source>%1 of %2 · %3</source>
+        <extracomment>%1 is how many steps are done, %2 how many there are, %3 the percentage done.</extracomment>
         <translation>%1 de %2 · %3</translation>
     </message>
 </context>
@@ -3030,20 +3120,22 @@
 <context>
     <name>QuickSendModel</name>
     <message>
-        <source>Handed to your mail app: send it to %1 from there.</source>
-        <translation>Pasado a tu app de correo: envíalo a %1 desde allí.</translation>
-    </message>
-    <message>
-        <source>Handed to your phone app: send it to %1 from there.</source>
-        <translation>Pasado a tu app de teléfono: envíalo a %1 desde allí.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t send. Check that a mail app is set up to open email links.</source>
         <translation>No se pudo enviar. Comprueba que hay una app de correo configurada para abrir enlaces de correo.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send. Check that an app for text messages (sms: links) is installed, and that the recipient is a phone number.</source>
         <translation>No se pudo enviar. Comprueba que hay instalada una app de SMS (enlaces sms:) y que el destinatario es un número de teléfono.</translation>
+    </message>
+    <message>
+        <source>Handed to your mail app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Pasado a tu programa de correo: envíalo desde allí. Destinatario: %1</translation>
+    </message>
+    <message>
+        <source>Handed to your phone app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Pasado a tu app de teléfono: envíalo desde allí. Destinatario: %1</translation>
     </message>
 </context>
 <context>
@@ -3122,20 +3214,8 @@
 <context>
     <name>RecentPhotosWidget</name>
     <message>
-        <source>No access to Photos</source>
-        <translation>Sin acceso a Fotos</translation>
-    </message>
-    <message>
         <source>Recent Photos</source>
         <translation>Fotos recientes</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Abrir configuración</translation>
-    </message>
-    <message>
-        <source>Show my photos</source>
-        <translation>Mostrar mis fotos</translation>
     </message>
     <message>
         <source>No photos yet</source>
@@ -3143,11 +3223,24 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the photo&apos;s number, %2 how many photos there are.</extracomment>
         <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Your latest photos — click to open the Pictures folder</source>
         <translation>Tus últimas fotos — haz clic para abrir la carpeta Imágenes</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read Pictures</source>
+        <translation>No se puede leer Imágenes</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Show My Photos</source>
+        <translation>Mostrar mis fotos</translation>
     </message>
 </context>
 <context>
@@ -3155,10 +3248,6 @@
     <message>
         <source>Reminders</source>
         <translation>Recordatorios</translation>
-    </message>
-    <message>
-        <source>New reminder, press Return</source>
-        <translation>Nuevo recordatorio, pulsa Intro</translation>
     </message>
     <message>
         <source>Nothing left to do.</source>
@@ -3169,8 +3258,12 @@
         <translation>Marcar como completado</translation>
     </message>
     <message>
-        <source>Open Reminders</source>
-        <translation>Abrir recordatorios</translation>
+        <source>New reminder, press Enter</source>
+        <translation>Nuevo recordatorio, pulsa Intro</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Abrir calendario</translation>
     </message>
 </context>
 <context>
@@ -3232,14 +3325,6 @@
 </context>
 <context>
     <name>SettingEnums</name>
-    <message>
-        <source>Above the Dock</source>
-        <translation>Encima del Dock</translation>
-    </message>
-    <message>
-        <source>Bottom edge (Dock hidden)</source>
-        <translation>Borde inferior (Dock oculto)</translation>
-    </message>
     <message>
         <source>Top of screen</source>
         <translation>Arriba de la pantalla</translation>
@@ -3306,11 +3391,20 @@
     </message>
     <message>
         <source>Most traded on %1</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Más negociadas en %1</translation>
     </message>
     <message>
         <source>Market cap</source>
         <translation>Capitalización</translation>
+    </message>
+    <message>
+        <source>Above the dock</source>
+        <translation>Encima del dock</translation>
+    </message>
+    <message>
+        <source>Bottom edge (dock hidden)</source>
+        <translation>Borde inferior (dock oculto)</translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3505,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 se ha entregado.</translation>
     </message>
     <message>
@@ -3419,6 +3514,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 está esperando a que lo recojas.</translation>
     </message>
     <message>
@@ -3427,6 +3523,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 llega hoy.</translation>
     </message>
     <message>
@@ -3450,14 +3547,17 @@
     <name>SiteMonitor</name>
     <message>
         <source>%1 is down</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 está caído</translation>
     </message>
     <message>
         <source>Tamsel couldn&apos;t reach %1. It checks again every 5 minutes.</source>
+        <extracomment>%1 is a web address.</extracomment>
         <translation>Tamsel no pudo contactar con %1. Vuelve a comprobarlo cada 5 minutos.</translation>
     </message>
     <message>
         <source>%1 is back up</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 vuelve a funcionar</translation>
     </message>
     <message>
@@ -3466,10 +3566,12 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
         <source>Error %1</source>
+        <extracomment>%1 is an HTTP status number, such as 503.</extracomment>
         <translation>Error %1</translation>
     </message>
     <message>
@@ -3492,6 +3594,7 @@
     </message>
     <message>
         <source>Checked %1</source>
+        <extracomment>%1 is the time of the last check.</extracomment>
         <translation>Comprobado %1</translation>
     </message>
 </context>
@@ -3607,18 +3710,19 @@
 <context>
     <name>StockSymbolsPicker</name>
     <message>
-        <source>Add stock</source>
+        <source>Add Stock</source>
         <translation>Añadir valor</translation>
     </message>
     <message>
-        <source>Each Stocks widget holds 4, up to 4 widgets. Each one can be placed anywhere on the bar:</source>
-        <translation>Cada widget de Bolsa tiene 4 valores, hasta 4 widgets. Cada uno puede ir en cualquier lugar de la barra:</translation>
+        <source>Each Stocks widget shows 4 stocks. You can add up to 4 Stocks widgets, each anywhere on the bar:</source>
+        <translation>Cada widget de Bolsa muestra 4 valores. Puedes añadir hasta 4 widgets de Bolsa, cada uno en cualquier lugar de la barra:</translation>
     </message>
 </context>
 <context>
     <name>StockTilesPreview</name>
     <message>
         <source>Widget %1</source>
+        <extracomment>%1 is the widget&apos;s number, 1 to 4.</extracomment>
         <translation>Widget %1</translation>
     </message>
     <message>
@@ -3634,6 +3738,7 @@
     </message>
     <message>
         <source>Remove %1</source>
+        <extracomment>%1 is a stock symbol, such as AAPL.</extracomment>
         <translation>Quitar %1</translation>
     </message>
     <message>
@@ -3655,10 +3760,6 @@
         <translation>Cargando…</translation>
     </message>
     <message>
-        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per tile</source>
-        <translation>Datos: Finnhub · acciones y ETF de EE. UU. en el plan gratuito · 4 valores por mosaico</translation>
-    </message>
-    <message>
         <source>Add your Finnhub key</source>
         <translation>Añade tu clave de Finnhub</translation>
     </message>
@@ -3669,6 +3770,10 @@
     <message>
         <source>No data — check the key and symbols</source>
         <translation>Sin datos — revisa la clave y los símbolos</translation>
+    </message>
+    <message>
+        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per widget</source>
+        <translation>Datos: Finnhub · acciones y ETF de EE. UU. en el plan gratuito · 4 valores por widget</translation>
     </message>
 </context>
 <context>
@@ -3708,10 +3813,12 @@
     <name>StorageModel</name>
     <message>
         <source>%1 free</source>
+        <extracomment>%1 is an amount of disk space, such as “120 GB”.</extracomment>
         <translation>%1 libres</translation>
     </message>
     <message>
         <source>of %1</source>
+        <extracomment>%1 is the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>de %1</translation>
     </message>
 </context>
@@ -3726,8 +3833,8 @@
         <translation>Almacenamiento</translation>
     </message>
     <message>
-        <source>Space used on your startup disk — click for Disk Usage</source>
-        <translation>Espacio usado en el disco de arranque — haz clic para el análisis de disco</translation>
+        <source>Space used on your system disk — click for disk usage</source>
+        <translation>Espacio usado en el disco del sistema — haz clic para ver el uso del disco</translation>
     </message>
 </context>
 <context>
@@ -3753,10 +3860,12 @@
     </message>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%1 % iluminada</translation>
     </message>
     <message>
         <source>Tonight: %1, from sunset to sunrise</source>
+        <extracomment>%1 is the moon phase&apos;s name, such as “Waxing Crescent”.</extracomment>
         <translation>Esta noche: %1, del atardecer al amanecer</translation>
     </message>
 </context>
@@ -3768,6 +3877,7 @@
     </message>
     <message>
         <source>%1 cores · %2 performance + %3 efficiency</source>
+        <extracomment>%1 is the number of CPU cores; %2 and %3 the numbers of performance and efficiency cores.</extracomment>
         <translation>%1 núcleos · %2 de rendimiento + %3 de eficiencia</translation>
     </message>
     <message numerus="yes">
@@ -3794,6 +3904,7 @@
     <name>SystemDetailView</name>
     <message>
         <source>Load %1 · Up %2</source>
+        <extracomment>%1 is the load average, a number; %2 the time since start-up, such as “3 days”.</extracomment>
         <translation>Carga %1 · Activo %2</translation>
     </message>
     <message>
@@ -3802,15 +3913,8 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the memory in use, %2 the total, such as “8 GB”.</extracomment>
         <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>Wired</source>
-        <translation>Fija</translation>
-    </message>
-    <message>
-        <source>Compressed</source>
-        <translation>Comprimida</translation>
     </message>
     <message>
         <source>Swap</source>
@@ -3826,6 +3930,7 @@
     </message>
     <message>
         <source>%1 free of %2</source>
+        <extracomment>%1 is the free disk space, %2 the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>%1 libres de %2</translation>
     </message>
     <message>
@@ -3875,6 +3980,14 @@
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Núcleo</translation>
+    </message>
+    <message>
+        <source>zswap/zram</source>
+        <translation>zswap/zram</translation>
+    </message>
 </context>
 <context>
     <name>SystemFormats</name>
@@ -3918,11 +4031,11 @@
         <translation>Tareas</translation>
     </message>
     <message>
-        <source>Add a todo and press Return</source>
+        <source>Add a todo and press Enter</source>
         <translation>Añade una tarea y pulsa Intro</translation>
     </message>
     <message>
-        <source>Clear completed</source>
+        <source>Clear Completed</source>
         <translation>Borrar completadas</translation>
     </message>
 </context>
@@ -3956,6 +4069,7 @@
     <name>TranslatePanelModel</name>
     <message>
         <source>Couldn&apos;t translate: %1</source>
+        <extracomment>%1 is the error message of the translation engine, a whole sentence.</extracomment>
         <translation>No se pudo traducir: %1</translation>
     </message>
 </context>
@@ -4036,7 +4150,8 @@
     </message>
     <message>
         <source>Charge your %1</source>
-        <translation>Carga: %1</translation>
+        <extracomment>%1 is a list of device names, such as “iPhone and AirPods”.</extracomment>
+        <translation>Carga tus dispositivos: %1</translation>
     </message>
     <message>
         <source>Dinner</source>
@@ -4044,22 +4159,17 @@
     </message>
     <message>
         <source>Test alert from Tamsel. Battery: %1.</source>
+        <extracomment>%1 is a list of devices with their charge, such as “iPhone 42%”.</extracomment>
         <translation>Aviso de prueba de Tamsel. Batería: %1.</translation>
     </message>
     <message>
-        <source>devices</source>
-        <translation>dispositivos</translation>
-    </message>
-    <message>
-        <source>your event</source>
-        <translation>tu evento</translation>
-    </message>
-    <message>
         <source>Leave around %1 for “%2” at %3. Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 a list of devices with their charge.</extracomment>
         <translation>Sal hacia las %1 para «%2» a las %3. Batería: %4.</translation>
     </message>
     <message>
         <source>Leave around %1 for “%2” at %3 (about %4 min away). Battery: %5.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 the travel time in minutes, %5 a list of devices with their charge.</extracomment>
         <translation>Sal hacia las %1 para «%2» a las %3 (a unos %4 min). Batería: %5.</translation>
     </message>
     <message>
@@ -4068,6 +4178,7 @@
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
@@ -4076,11 +4187,27 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 in %2 · leave %3</source>
+        <extracomment>%1 is the event&apos;s title, %2 the time until it starts, such as “2 h”, %3 the time to leave.</extracomment>
         <translation>%1 en %2 · salida %3</translation>
+    </message>
+    <message>
+        <source>Charge your devices</source>
+        <translation>Carga tus dispositivos</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2. Battery: %3.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 a list of devices with their charge.</extracomment>
+        <translation>Sal hacia las %1 para tu evento de las %2. Batería: %3.</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2 (about %3 min away). Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 the travel time in minutes, %4 a list of devices with their charge.</extracomment>
+        <translation>Sal hacia las %1 para tu evento de las %2 (a unos %3 min). Batería: %4.</translation>
     </message>
 </context>
 <context>
@@ -4111,10 +4238,12 @@
     </message>
     <message>
         <source>UV · %1</source>
+        <extracomment>%1 is the UV level&apos;s name, such as “Moderate”.</extracomment>
         <translation>UV · %1</translation>
     </message>
     <message>
         <source>Peak %1 · %2</source>
+        <extracomment>%1 is the day&apos;s highest UV index, a number; %2 the time it is reached.</extracomment>
         <translation>Máximo %1 · %2</translation>
     </message>
 </context>
@@ -4216,11 +4345,8 @@
 <context>
     <name>VoiceMemoRecorder</name>
     <message>
-        <source>Tap to record</source>
-        <translation>Grabar</translation>
-    </message>
-    <message>
         <source>Saved · %1</source>
+        <extracomment>%1 is the recording&apos;s length, such as “0:42”.</extracomment>
         <translation>Guardado · %1</translation>
     </message>
     <message>
@@ -4230,6 +4356,10 @@
     <message>
         <source>No microphone access</source>
         <translation>Sin acceso al micrófono</translation>
+    </message>
+    <message>
+        <source>Click to record</source>
+        <translation>Grabar</translation>
     </message>
 </context>
 <context>
@@ -4276,12 +4406,9 @@
         <source>Time for some water</source>
         <translation>Es hora de beber agua</translation>
     </message>
-    <message>
-        <source>Glass %1 of %2 today. Tap + on the Drink Water widget when you&apos;ve had it.</source>
-        <translation>Vaso %1 de %2 hoy. Toca + en el widget Beber agua cuando te lo hayas bebido.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of %n glasses</source>
+        <extracomment>%1 is how many glasses were drunk today; %n is the daily goal.</extracomment>
         <translation>
             <numerusform>%1 de %n vaso</numerusform>
             <numerusform>%1 de %n vasos</numerusform>
@@ -4293,11 +4420,17 @@
     </message>
     <message>
         <source>Next reminder %1</source>
+        <extracomment>%1 is the time of the next reminder.</extracomment>
         <translation>Próximo aviso %1</translation>
     </message>
     <message>
         <source>Reminders off</source>
         <translation>Recordatorios desactivados</translation>
+    </message>
+    <message>
+        <source>Glass %1 of %2 today. Click + on the Drink Water widget when you&apos;ve had it.</source>
+        <extracomment>%1 is the glass&apos;s number today, %2 the daily goal in glasses.</extracomment>
+        <translation>Vaso %1 de %2 hoy. Haz clic en + en el widget Beber agua cuando te lo hayas bebido.</translation>
     </message>
 </context>
 <context>
@@ -4349,6 +4482,7 @@
     </message>
     <message>
         <source>%1 km/h</source>
+        <extracomment>%1 is a wind speed, a number.</extracomment>
         <translation>%1 km/h</translation>
     </message>
     <message>
@@ -4357,6 +4491,7 @@
     </message>
     <message>
         <source>%1 wind</source>
+        <extracomment>%1 is a compass point, as in “NE wind”.</extracomment>
         <translation>Viento %1</translation>
     </message>
     <message>
@@ -4513,6 +4648,7 @@
     </message>
     <message>
         <source>No widgets match “%1”.</source>
+        <extracomment>%1 is the text typed in the search field.</extracomment>
         <translation>Ningún widget coincide con «%1».</translation>
     </message>
 </context>
@@ -4546,16 +4682,16 @@
         <source>All</source>
         <translation>Todos</translation>
     </message>
-    <message numerus="yes">
-        <source>%n on your bar · Click a widget to add or remove it</source>
-        <translation>
-            <numerusform>%n en tu barra · Haz clic en un widget para añadirlo o quitarlo</numerusform>
-            <numerusform>%n en tu barra · Haz clic en un widget para añadirlo o quitarlo</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Order and Options…</source>
         <translation>Orden y opciones…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on your bar · click a widget to add or remove it</source>
+        <translation>
+            <numerusform>%n en tu barra · haz clic en un widget para añadirlo o quitarlo</numerusform>
+            <numerusform>%n en tu barra · haz clic en un widget para añadirlo o quitarlo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4940,11 +5076,8 @@
         <translation>Sigue tus proyectos sin terminar</translation>
     </message>
     <message>
-        <source>✓ Both shortcuts found</source>
-        <translation>✓ Encontrados los dos atajos</translation>
-    </message>
-    <message>
         <source>Missing: %1</source>
+        <extracomment>%1 is a list of hook file names.</extracomment>
         <translation>Falta: %1</translation>
     </message>
     <message>
@@ -4983,6 +5116,10 @@
         <source>Maildir</source>
         <translation>Maildir</translation>
     </message>
+    <message>
+        <source>✓ Both hooks found</source>
+        <translation>✓ Se encontraron los dos scripts</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -5011,10 +5148,6 @@
         <translation>Todas las listas</translation>
     </message>
     <message>
-        <source>Focus timer</source>
-        <translation>Temporizador de enfoque</translation>
-    </message>
-    <message>
         <source>Default length</source>
         <translation>Duración predeterminada</translation>
     </message>
@@ -5037,10 +5170,6 @@
     <message>
         <source>Hook that turns Do Not Disturb off</source>
         <translation>Script que desactiva No molestar</translation>
-    </message>
-    <message>
-        <source>On GNOME the two default names switch Do Not Disturb by themselves. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
-        <translation>En GNOME los dos nombres predeterminados cambian No molestar por sí solos. En otros escritorios, o para ejecutar algo propio, pon un archivo ejecutable con exactamente ese nombre en la carpeta de scripts (~/.config/tamsel/hooks); se ejecuta sin argumentos cuando el temporizador empieza o se detiene.</translation>
     </message>
     <message>
         <source>Open Hooks Folder</source>
@@ -5082,6 +5211,14 @@
         <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
         <translation>Evolution y Thunderbird cuentan como abiertos mientras se ejecutan; el recuento propio de Thunderbird no se puede leer desde fuera. Se busca un Maildir en $MAILDIR, ~/Maildir y ~/.mail.</translation>
     </message>
+    <message>
+        <source>Focus Timer</source>
+        <translation>Temporizador de enfoque</translation>
+    </message>
+    <message>
+        <source>On GNOME, the two hooks work without any file while they keep their default names: Tamsel switches Do Not Disturb itself. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
+        <translation>En GNOME, los dos scripts funcionan sin ningún archivo mientras conserven sus nombres predeterminados: Tamsel cambia No molestar por sí mismo. En otros escritorios, o para ejecutar algo propio, pon un archivo ejecutable con exactamente ese nombre en la carpeta de scripts (~/.config/tamsel/hooks); se ejecuta sin argumentos cuando el temporizador empieza o se detiene.</translation>
+    </message>
 </context>
 <context>
     <name>WidthHandle</name>
@@ -5111,7 +5248,7 @@
         <translation>Añade zonas horarias en Configuración</translation>
     </message>
     <message>
-        <source>World clocks · choose the cities in Settings → General</source>
+        <source>World Clocks · choose the cities in Settings → General</source>
         <translation>Relojes mundiales · elige las ciudades en Configuración → General</translation>
     </message>
 </context>
@@ -5125,27 +5262,29 @@
         </translation>
     </message>
     <message>
-        <source>Couldn&apos;t find the time zone of %1.</source>
-        <translation>No se encontró la zona horaria de %1.</translation>
+        <source>%1 shares a time zone with a city you already have.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1 comparte zona horaria con una ciudad que ya tienes.</translation>
     </message>
     <message>
-        <source>%1 shares a time zone with a city you already have.</source>
-        <translation>%1 comparte zona horaria con una ciudad que ya tienes.</translation>
+        <source>%1: time zone not found.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1: no se encontró la zona horaria.</translation>
     </message>
 </context>
 <context>
     <name>WorldClocksPicker</name>
     <message>
-        <source>World clocks</source>
+        <source>Search for a city</source>
+        <translation>Buscar una ciudad</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
         <translation>Relojes mundiales</translation>
     </message>
     <message>
-        <source>Add city</source>
+        <source>Add City</source>
         <translation>Añadir ciudad</translation>
-    </message>
-    <message>
-        <source>Search for a city</source>
-        <translation>Buscar una ciudad</translation>
     </message>
 </context>
 <context>

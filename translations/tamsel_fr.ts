@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>of %1 limit</source>
+        <extracomment>%1 is an amount of money, such as “$10.00”.</extracomment>
         <translation>sur une limite de %1</translation>
     </message>
     <message>
@@ -70,10 +71,6 @@
         <translation>Dépenses d&apos;API — avec vos propres clés</translation>
     </message>
     <message>
-        <source>Keys are saved in your Keychain and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
-        <translation>Les clés sont enregistrées dans votre trousseau et envoyées uniquement à leur fournisseur, pour lire votre utilisation. Anthropic et OpenAI exigent une clé Admin, qui peut lire les rapports d&apos;utilisation et de coûts.</translation>
-    </message>
-    <message>
         <source>Not available</source>
         <translation>Non disponible</translation>
     </message>
@@ -91,11 +88,15 @@
     </message>
     <message>
         <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
-        <translation>Demander utilise un serveur de discussion sur cet ordinateur. Laissez l’adresse vide pour chercher là où les serveurs de modèles locaux courants écoutent par défaut. La conversation ne quitte jamais cet ordinateur.</translation>
+        <translation>«&#xa0;Demander&#xa0;» utilise un serveur de discussion sur cet ordinateur. Laissez l’adresse vide pour chercher là où les serveurs de modèles locaux courants écoutent par défaut. La conversation ne quitte jamais cet ordinateur.</translation>
     </message>
     <message>
         <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
         <translation>Seul un serveur sur cet ordinateur peut être utilisé : http://127.0.0.1 ou http://localhost avec son port.</translation>
+    </message>
+    <message>
+        <source>Keys are saved in your keyring and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
+        <translation>Les clés sont enregistrées dans votre trousseau et envoyées uniquement à leur fournisseur, pour lire votre utilisation. Anthropic et OpenAI exigent une clé Admin, qui peut lire les rapports d&apos;utilisation et de coûts.</translation>
     </message>
 </context>
 <context>
@@ -139,7 +140,7 @@
 <context>
     <name>APIKeyField</name>
     <message>
-        <source>Get key</source>
+        <source>Get Key</source>
         <translation>Obtenir une clé</translation>
     </message>
 </context>
@@ -151,11 +152,8 @@
     </message>
     <message>
         <source>Version %1</source>
+        <extracomment>%1 is the version number.</extracomment>
         <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Your Dock, with superpowers.</source>
-        <translation>Votre Dock, avec des super-pouvoirs.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -177,6 +175,10 @@
         <source>Data sources</source>
         <translation>Sources des données</translation>
     </message>
+    <message>
+        <source>Your desktop, with superpowers.</source>
+        <translation>Votre bureau, avec des super-pouvoirs.</translation>
+    </message>
 </context>
 <context>
     <name>AboutSettingsModel</name>
@@ -190,6 +192,7 @@
     </message>
     <message>
         <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Météo&#xa0;: MET Norway (CC BY 4.0) · Actions&#xa0;: Finnhub · Crypto&#xa0;: %1 Exchange et CoinGecko · Taux de change&#xa0;: Frankfurter (Banque centrale européenne) · Traduction&#xa0;: Apertium, sur cet ordinateur.</translation>
     </message>
 </context>
@@ -208,10 +211,6 @@
         <translation>Modifier</translation>
     </message>
     <message>
-        <source>Postcode (this carrier needs it)</source>
-        <translation>Code postal (requis par ce transporteur)</translation>
-    </message>
-    <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Transporteur, ex. BRT, GLS, Poste, Amazon</translation>
     </message>
@@ -227,11 +226,16 @@
         <source>Parcel allows 20 additions a day. The delivery appears in Parcel on all your devices.</source>
         <translation>Parcel autorise 20 ajouts par jour. La livraison apparaît dans Parcel sur tous vos appareils.</translation>
     </message>
+    <message>
+        <source>ZIP or postal code (this carrier needs it)</source>
+        <translation>Code postal (requis par ce transporteur)</translation>
+    </message>
 </context>
 <context>
     <name>AddToParcelFormModel</name>
     <message>
         <source>Carrier: %1</source>
+        <extracomment>%1 is a parcel carrier&apos;s name, such as DHL.</extracomment>
         <translation>Transporteur&#xa0;: %1</translation>
     </message>
 </context>
@@ -350,27 +354,30 @@
 <context>
     <name>ApertiumTranslator</name>
     <message>
-        <source>No language pair into %1 is installed.</source>
-        <translation>Aucune paire de langues vers %1 n&apos;est installée.</translation>
-    </message>
-    <message>
-        <source>No language pair from %1 into %2 is installed.</source>
-        <translation>Aucune paire de langues de %1 vers %2 n&apos;est installée.</translation>
-    </message>
-    <message>
-        <source>The language of the text wasn&apos;t recognised.</source>
-        <translation>La langue du texte n&apos;a pas été reconnue.</translation>
-    </message>
-    <message>
         <source>The translation engine failed.</source>
         <translation>Le moteur de traduction a échoué.</translation>
+    </message>
+    <message>
+        <source>No language pair is installed for this target language: %1.</source>
+        <extracomment>%1 is a language&apos;s name, as in “English”.</extracomment>
+        <translation>Aucune paire de langues n&apos;est installée pour cette langue cible&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>No language pair %1 → %2 is installed.</source>
+        <extracomment>%1 and %2 are language names, as in “English → German”.</extracomment>
+        <translation>Aucune paire de langues %1 → %2 n&apos;est installée.</translation>
+    </message>
+    <message>
+        <source>The language of the text wasn&apos;t recognized.</source>
+        <translation>La langue du texte n&apos;a pas été reconnue.</translation>
     </message>
 </context>
 <context>
     <name>AppActions</name>
     <message>
         <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
-        <translation>Le widget « %1 » n&apos;est pas sur la barre, son panneau ne peut donc pas s&apos;ouvrir. Ajoutez-le à la barre dans Paramètres, sur la page Widgets.</translation>
+        <extracomment>%1 is a widget&apos;s name, such as Quick Send or Ask</extracomment>
+        <translation>Le widget «&#xa0;%1&#xa0;» n&apos;est pas sur la barre, son panneau ne peut donc pas s&apos;ouvrir. Ajoutez-le à la barre dans Paramètres, sur la page Widgets.</translation>
     </message>
 </context>
 <context>
@@ -410,17 +417,19 @@
     <name>AppUsageTracker</name>
     <message>
         <source>Active %1</source>
-        <translation>Actif %1</translation>
+        <extracomment>%1 is a duration, such as “2 h 5 min”.</extracomment>
+        <translation>Active %1</translation>
     </message>
     <message numerus="yes">
         <source>Opened %n times</source>
         <translation>
-            <numerusform>Ouvert %n fois</numerusform>
-            <numerusform>Ouvert %n fois</numerusform>
+            <numerusform>Ouverte %n fois</numerusform>
+            <numerusform>Ouverte %n fois</numerusform>
         </translation>
     </message>
     <message>
         <source>Last used %1</source>
+        <extracomment>%1 is a relative time, such as “2 days ago”.</extracomment>
         <translation>Dernière utilisation %1</translation>
     </message>
 </context>
@@ -466,10 +475,6 @@
         <translation>Quand les widgets ne tiennent pas</translation>
     </message>
     <message>
-        <source>The bar keeps its size; scroll through the extra widgets with the trackpad or mouse wheel. (Free — drag and resize always fits widgets in its box.)</source>
-        <translation>La barre garde sa taille&#xa0;; faites défiler les widgets en trop avec le pavé tactile ou la molette. (Libre — déplacer et redimensionner fait toujours tenir les widgets dans son cadre.)</translation>
-    </message>
-    <message>
         <source>The bar gets smaller so every widget fits on the screen.</source>
         <translation>La barre rétrécit pour que tous les widgets tiennent à l&apos;écran.</translation>
     </message>
@@ -484,6 +489,10 @@
     <message>
         <source>At the largest size the bar fills the width of its screen</source>
         <translation>À la taille maximale, la barre occupe toute la largeur de son écran</translation>
+    </message>
+    <message>
+        <source>The bar keeps its size; scroll through the extra widgets with the touchpad or mouse wheel. With the position “Free — drag and resize”, the widgets always shrink to fit its box.</source>
+        <translation>La barre garde sa taille&#xa0;; faites défiler les widgets en trop avec le pavé tactile ou la molette. Avec la position «&#xa0;Libre — déplacer et redimensionner&#xa0;», les widgets rétrécissent toujours pour tenir dans son cadre.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +548,7 @@
     </message>
     <message>
         <source>Copied %1</source>
+        <extracomment>%1 is the character or code that was copied, such as “0x7E”.</extracomment>
         <translation>%1 copié</translation>
     </message>
 </context>
@@ -620,6 +630,7 @@
     </message>
     <message>
         <source>Sorry, I couldn&apos;t answer that: %1</source>
+        <extracomment>%1 is an error message, a whole sentence.</extracomment>
         <translation>Désolé, je n&apos;ai pas pu répondre&#xa0;: %1</translation>
     </message>
 </context>
@@ -630,16 +641,16 @@
         <translation>Demander</translation>
     </message>
     <message>
-        <source>New chat</source>
-        <translation>Nouvelle discussion</translation>
-    </message>
-    <message>
         <source>Ask anything…</source>
         <translation>Demandez ce que vous voulez…</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>New Chat</source>
+        <translation>Nouvelle discussion</translation>
     </message>
 </context>
 <context>
@@ -672,6 +683,7 @@
     </message>
     <message>
         <source>Play sound on %1</source>
+        <extracomment>%1 is the name of a sound output device, such as “Headphones”.</extracomment>
         <translation>Lire le son sur %1</translation>
     </message>
 </context>
@@ -839,7 +851,7 @@
     </message>
     <message>
         <source>No more events</source>
-        <translation>Plus d&apos;évènements</translation>
+        <translation>Aucun autre évènement</translation>
     </message>
     <message>
         <source>for today</source>
@@ -847,15 +859,13 @@
     </message>
     <message>
         <source>%1 · in %2 min</source>
+        <extracomment>%1 is the event&apos;s start time, %2 a number of minutes until it starts.</extracomment>
         <translation>%1 · dans %2 min</translation>
     </message>
     <message>
         <source>Now · until %1</source>
+        <extracomment>%1 is the time the event ends.</extracomment>
         <translation>Maintenant · jusqu&apos;à %1</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Rejoindre sur %1</translation>
     </message>
 </context>
 <context>
@@ -899,6 +909,7 @@
     <name>ColorDetailView</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color format&apos;s name, such as HEX or RGB.</extracomment>
         <translation>Copier %1</translation>
     </message>
     <message>
@@ -929,10 +940,12 @@
     <name>ColorSwatch</name>
     <message>
         <source>%1 · click for details</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>%1 · cliquez pour les détails</translation>
     </message>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>Copier %1</translation>
     </message>
     <message>
@@ -963,18 +976,22 @@
     <name>ContactWidget</name>
     <message>
         <source>Call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Call: %1”.</extracomment>
         <translation>Appeler %1</translation>
     </message>
     <message>
         <source>Video call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Video call: %1”.</extracomment>
         <translation>Appel vidéo à %1</translation>
     </message>
     <message>
         <source>Message %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Message: %1”.</extracomment>
         <translation>Message à %1</translation>
     </message>
     <message>
         <source>Email %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Email: %1”.</extracomment>
         <translation>E-mail à %1</translation>
     </message>
     <message>
@@ -1064,10 +1081,6 @@
 </context>
 <context>
     <name>CountdownModel</name>
-    <message>
-        <source>Summer holiday</source>
-        <translation>Vacances d&apos;été</translation>
-    </message>
     <message numerus="yes">
         <source>%n days</source>
         <translation>
@@ -1097,6 +1110,10 @@
     <message>
         <source>%1h %2m</source>
         <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Summer vacation</source>
+        <translation>Vacances d&apos;été</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1157,7 @@
     <name>CryptoWidgetModel</name>
     <message>
         <source>Crypto Top 5 · %1</source>
+        <extracomment>%1 is the ranking&apos;s name, such as “Market cap”.</extracomment>
         <translation>Crypto Top 5 · %1</translation>
     </message>
     <message>
@@ -1148,6 +1166,7 @@
     </message>
     <message>
         <source>Market data: %1 Exchange · USD</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Données de marché&#xa0;: %1 Exchange · USD</translation>
     </message>
 </context>
@@ -1213,16 +1232,17 @@
 <context>
     <name>Deliveries</name>
     <message>
-        <source> · expected %1</source>
-        <translation> · prévu %1</translation>
-    </message>
-    <message>
         <source>Waiting for the first update</source>
         <translation>En attente de la première mise à jour</translation>
     </message>
     <message>
         <source>Tracking numbers</source>
         <translation>Numéros de suivi</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, as the carrier wrote it.</extracomment>
+        <translation>prévu %1</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1281,7 @@
     </message>
     <message>
         <source>From Parcel · updated %1</source>
+        <extracomment>%1 is the time of the last update, or “never”.</extracomment>
         <translation>Depuis Parcel · mis à jour %1</translation>
     </message>
     <message>
@@ -1407,7 +1428,7 @@
     </message>
     <message>
         <source>Unix seconds, empty for now</source>
-        <translation>Secondes Unix, vide pour maintenant</translation>
+        <translation>Secondes Unix, vide = maintenant</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1456,15 +1477,11 @@
     </message>
     <message>
         <source>How to set up</source>
-        <translation>Configuration</translation>
+        <translation>Comment configurer</translation>
     </message>
     <message>
         <source>&lt;b&gt;iPhone, iPad and Apple Watch:&lt;/b&gt; connect the iPhone to this computer with a cable once and tap “Trust”. Phones that usbmuxd also finds on the network are read over Wi-Fi as well.</source>
         <translation>&lt;b&gt;iPhone, iPad et Apple Watch&#xa0;:&lt;/b&gt; branchez une fois l&apos;iPhone à cet ordinateur avec un câble et touchez «&#xa0;Se fier&#xa0;». Les téléphones que usbmuxd trouve aussi sur le réseau sont également lus en Wi-Fi.</translation>
-    </message>
-    <message>
-        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, greyed out, with when it was read.</source>
-        <translation>Tamsel le lit, ainsi que l&apos;Apple Watch jumelée, toutes les 2 minutes tant qu&apos;il répond par câble ou en Wi-Fi. Un iPhone qui ne charge pas cesse souvent de répondre en Wi-Fi&#xa0;; Tamsel affiche alors le dernier niveau lu, grisé, avec l&apos;heure de lecture.</translation>
     </message>
     <message>
         <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
@@ -1474,19 +1491,26 @@
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
+    <message>
+        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
+        <translation>Tamsel le lit, ainsi que l&apos;Apple Watch jumelée, toutes les 2 minutes tant qu&apos;il répond par câble ou en Wi-Fi. Un iPhone qui ne charge pas cesse souvent de répondre en Wi-Fi&#xa0;; Tamsel affiche alors le dernier niveau lu, grisé, avec l&apos;heure de lecture.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesRules</name>
     <message>
         <source>%1 · %2% when last read, %3</source>
+        <extracomment>%1 is a device&apos;s name, %2 its charge in percent, %3 a relative time, such as “5 minutes ago”.</extracomment>
         <translation>%1 · %2&#xa0;% à la dernière lecture, %3</translation>
     </message>
     <message>
         <source>Updated %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Mis à jour %1</translation>
     </message>
     <message>
         <source>Not connected · last read %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Non connecté · dernière lecture %1</translation>
     </message>
 </context>
@@ -1505,10 +1529,12 @@
     <name>DotProgressModel</name>
     <message>
         <source>Week %1 of 52</source>
+        <extracomment>%1 is the week&apos;s number in the year.</extracomment>
         <translation>Semaine %1 sur 52</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
+        <extracomment>%1 is the day&apos;s number in the month, %2 how many days the month has.</extracomment>
         <translation>Jour %1 sur %2</translation>
     </message>
     <message>
@@ -1517,18 +1543,22 @@
     </message>
     <message>
         <source>Hour %1 of 24</source>
+        <extracomment>%1 is the hour&apos;s number in the day.</extracomment>
         <translation>Heure %1 sur 24</translation>
     </message>
     <message>
         <source>Your year · %1</source>
+        <extracomment>%1 is the user&apos;s age in years, a bare number.</extracomment>
         <translation>Votre année · %1</translation>
     </message>
     <message>
         <source>Week %1 of your year · Happy birthday!</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday.</extracomment>
         <translation>Semaine %1 de votre année · Joyeux anniversaire&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>Week %1 of your year · %n days to your birthday</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday; %n the days until the next one.</extracomment>
         <translation>
             <numerusform>Semaine %1 de votre année · anniversaire dans %n jour</numerusform>
             <numerusform>Semaine %1 de votre année · anniversaire dans %n jours</numerusform>
@@ -1566,14 +1596,17 @@
     </message>
     <message>
         <source>%1 today</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>%1 aujourd&apos;hui</translation>
     </message>
     <message>
         <source>%1 of %2 this week</source>
+        <extracomment>%1 is the number of drinks this week, %2 the weekly limit.</extracomment>
         <translation>%1 sur %2 cette semaine</translation>
     </message>
     <message>
         <source>%1 this week</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>%1 cette semaine</translation>
     </message>
     <message>
@@ -1582,10 +1615,12 @@
     </message>
     <message>
         <source>Weekly limit: %1</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>Limite hebdomadaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>Log a drink (%1)</source>
+        <extracomment>%1 is a kind of drink, such as “Beer”.</extracomment>
         <translation>Noter une boisson (%1)</translation>
     </message>
 </context>
@@ -1641,14 +1676,15 @@
         <translation>Les 9 premiers apparaissent dans le widget. Cliquez sur l&apos;un d&apos;eux pour le copier.</translation>
     </message>
     <message>
-        <source>Emoji &amp; Symbols…</source>
-        <translation>Émojis et symboles…</translation>
+        <source>Character Map…</source>
+        <translation>Table des caractères…</translation>
     </message>
 </context>
 <context>
     <name>EmojiWidget</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is an emoji character.</extracomment>
         <translation>Copier %1</translation>
     </message>
     <message>
@@ -1841,10 +1877,6 @@
         <translation>Position</translation>
     </message>
     <message>
-        <source>Take the Dock&apos;s place when it hides</source>
-        <translation>Prendre la place du Dock quand il se masque</translation>
-    </message>
-    <message>
         <source>When you set the dock to hide automatically in your desktop&apos;s settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.</source>
         <translation>Si vous masquez automatiquement le dock dans les paramètres du bureau, la barre passe en bas de l&apos;écran&#xa0;; si vous désactivez cette option, elle revient à sa place.</translation>
     </message>
@@ -1909,12 +1941,16 @@
         <translation>Ce bureau ne permet à aucun programme de définir des touches globales. Dans ses propres paramètres de raccourcis clavier, associez des touches aux commandes tamsel --toggle-bar, tamsel --show-quick-send et tamsel --show-ask.</translation>
     </message>
     <message>
+        <source>Take the dock&apos;s place when it hides</source>
+        <translation>Prendre la place du dock quand il se masque</translation>
+    </message>
+    <message>
         <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
-        <translation>La boîte de dialogue des raccourcis du bureau a été annulée ou refusée, les touches ne sont donc pas définies. Désactivez puis réactivez « Raccourcis clavier » pour qu&apos;elle s&apos;affiche à nouveau.</translation>
+        <translation>La boîte de dialogue des raccourcis du bureau a été annulée ou refusée, les touches ne sont donc pas définies. Désactivez puis réactivez «&#xa0;Raccourcis clavier&#xa0;» pour qu&apos;elle s&apos;affiche à nouveau.</translation>
     </message>
     <message>
         <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
-        <translation>Le portail de raccourcis du bureau n&apos;a pas défini les touches. Désactivez puis réactivez « Raccourcis clavier » pour réessayer.</translation>
+        <translation>Le portail de raccourcis du bureau n&apos;a pas défini les touches. Désactivez puis réactivez «&#xa0;Raccourcis clavier&#xa0;» pour réessayer.</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2047,7 @@
     <name>HolidayPanel</name>
     <message>
         <source>Public holidays · %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
         <translation>Jours fériés · %1</translation>
     </message>
     <message>
@@ -2023,10 +2060,6 @@
     <message>
         <source>Loading…</source>
         <translation>Chargement…</translation>
-    </message>
-    <message>
-        <source>No holidays listed for %1</source>
-        <translation>Aucun jour férié pour %1</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -2042,10 +2075,16 @@
     </message>
     <message numerus="yes">
         <source>In %n days · %1</source>
+        <extracomment>%1 is the holiday&apos;s date, such as “Mon 6 May”; %n the days until it.</extracomment>
         <translation>
             <numerusform>Dans %n jour · %1</numerusform>
             <numerusform>Dans %n jours · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No holidays listed: %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
+        <translation>Aucun jour férié connu (%1)</translation>
     </message>
 </context>
 <context>
@@ -2122,7 +2161,7 @@
     <name>KeepAwake</name>
     <message>
         <source>Keep Awake: off</source>
-        <translation>Rester éveillé&#xa0;: non</translation>
+        <translation>Rester éveillé&#xa0;: désactivé</translation>
     </message>
     <message>
         <source>Awake until you stop it</source>
@@ -2130,6 +2169,7 @@
     </message>
     <message>
         <source>Awake until %1</source>
+        <extracomment>%1 is a time of day.</extracomment>
         <translation>Éveillé jusqu&apos;à %1</translation>
     </message>
 </context>
@@ -2137,15 +2177,18 @@
     <name>KeepAwakeWidget</name>
     <message>
         <source>30m</source>
-        <translation>30m</translation>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation>1h</translation>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation>2h</translation>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>Keep the display from sleeping for a while</source>
@@ -2179,10 +2222,12 @@
     </message>
     <message>
         <source>Get your key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Obtenez votre clé sur %1</translation>
     </message>
     <message>
         <source>Get a free key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Obtenez une clé gratuite sur %1</translation>
     </message>
     <message>
@@ -2191,6 +2236,7 @@
     </message>
     <message>
         <source>Sign up at %1, then copy the key from Settings → Security → Access Key. The key stays in your keyring and is sent only to 17TRACK.</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Inscrivez-vous sur %1, puis copiez la clé depuis Settings → Security → Access Key. La clé reste dans votre trousseau et n&apos;est envoyée qu&apos;à 17TRACK.</translation>
     </message>
 </context>
@@ -2202,6 +2248,7 @@
     </message>
     <message numerus="yes">
         <source>%n replies · resets %1 · %2 today</source>
+        <extracomment>%1 is the time the session&apos;s limit resets, %2 a number of tokens, such as “1.2M tok”.</extracomment>
         <translation>
             <numerusform>%n réponse · réinit. %1 · %2 aujourd&apos;hui</numerusform>
             <numerusform>%n réponses · réinit. %1 · %2 aujourd&apos;hui</numerusform>
@@ -2213,6 +2260,7 @@
     </message>
     <message>
         <source>No session in progress · %1 tokens today</source>
+        <extracomment>%1 is a number of tokens, such as “1.2M”.</extracomment>
         <translation>Aucune session en cours · %1 jetons aujourd&apos;hui</translation>
     </message>
     <message>
@@ -2225,6 +2273,7 @@
     </message>
     <message>
         <source>resets %1</source>
+        <extracomment>%1 is when the limit resets: a time to come, such as “in 2h 5m” or “Mon 14:00”.</extracomment>
         <translation>réinit. %1</translation>
     </message>
     <message>
@@ -2233,11 +2282,18 @@
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>dans %1 min</translation>
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>dans %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <extracomment>%1 is a number of hours, the length of a usage-limit window, as in “Codex · 5h”.</extracomment>
+        <translation>%1 h</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2312,7 @@
     </message>
     <message>
         <source>The model server answered with status %1.</source>
+        <extracomment>%1 is an HTTP status number, such as 500.</extracomment>
         <translation>Le serveur de modèle a répondu avec le statut %1.</translation>
     </message>
 </context>
@@ -2275,10 +2332,12 @@
     </message>
     <message>
         <source>%1 is closed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 est fermé</translation>
     </message>
     <message>
         <source>%1 is open</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 est ouvert</translation>
     </message>
     <message>
@@ -2287,6 +2346,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 n&apos;est pas installé</translation>
     </message>
     <message>
@@ -2295,6 +2355,7 @@
     </message>
     <message numerus="yes">
         <source>%1 unread</source>
+        <extracomment>%1 is the number of unread messages</extracomment>
         <translation>
             <numerusform>%1 non lu</numerusform>
             <numerusform>%1 non lus</numerusform>
@@ -2341,16 +2402,8 @@
         <translation>Clé d&apos;API Finnhub</translation>
     </message>
     <message>
-        <source>Stocks use your own free key, saved in the Keychain.</source>
-        <translation>Les actions utilisent votre propre clé gratuite, enregistrée dans le trousseau.</translation>
-    </message>
-    <message>
         <source>Crypto</source>
         <translation>Crypto</translation>
-    </message>
-    <message>
-        <source>Crypto top 5</source>
-        <translation>Crypto top 5</translation>
     </message>
     <message>
         <source>CoinGecko demo key (optional)</source>
@@ -2364,19 +2417,33 @@
         <source>Prices are for information only and are not investment advice.</source>
         <translation>Les cours sont donnés à titre indicatif et ne constituent pas un conseil en investissement.</translation>
     </message>
+    <message>
+        <source>Stocks use your own free key, saved in your keyring.</source>
+        <translation>Les actions utilisent votre propre clé gratuite, enregistrée dans votre trousseau.</translation>
+    </message>
+    <message>
+        <source>Crypto Top 5</source>
+        <translation>Crypto top 5</translation>
+    </message>
 </context>
 <context>
     <name>MarketsSettingsModel</name>
     <message>
         <source>Get one at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Obtenez-en une sur %1</translation>
     </message>
 </context>
 <context>
     <name>MeetingLink</name>
     <message>
-        <source>the meeting link</source>
-        <translation>le lien de la réunion</translation>
+        <source>Join the meeting</source>
+        <translation>Rejoindre la réunion</translation>
+    </message>
+    <message>
+        <source>Join on %1</source>
+        <extracomment>%1 is the name of a video-meeting service, such as Zoom or Teams.</extracomment>
+        <translation>Rejoindre via %1</translation>
     </message>
 </context>
 <context>
@@ -2387,11 +2454,18 @@
     </message>
     <message>
         <source>Starts at %1 · Join on %2</source>
-        <translation>Commence à %1 · Rejoindre sur %2</translation>
+        <extracomment>%1 is the event&apos;s start time, %2 the name of a video-meeting service such as Zoom.</extracomment>
+        <translation>Commence à %1 · Rejoindre via %2</translation>
     </message>
     <message>
         <source>Starts at %1</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
         <translation>Commence à %1</translation>
+    </message>
+    <message>
+        <source>Starts at %1 · Join the meeting</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
+        <translation>Commence à %1 · Rejoindre la réunion</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2496,7 @@
     </message>
     <message>
         <source>On · %1%</source>
+        <extracomment>%1 is the microphone&apos;s volume in percent.</extracomment>
         <translation>Actif · %1&#xa0;%</translation>
     </message>
 </context>
@@ -2444,10 +2519,12 @@
     </message>
     <message>
         <source>Mirroring · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Recopie · %1</translation>
     </message>
     <message>
         <source>Extended · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Étendu · %1</translation>
     </message>
     <message>
@@ -2532,6 +2609,7 @@
     <name>MoonPhaseModel</name>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%1&#xa0;% éclairée</translation>
     </message>
 </context>
@@ -2554,6 +2632,7 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
@@ -2562,6 +2641,7 @@
     </message>
     <message>
         <source>Your address comes from the trace page at %1/cdn-cgi/trace.</source>
+        <extracomment>%1 is a web server&apos;s host name; the whole is its web address.</extracomment>
         <translation>Votre adresse provient de la page de trace %1/cdn-cgi/trace.</translation>
     </message>
     <message>
@@ -2584,19 +2664,17 @@
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes: the time until the meeting.</extracomment>
         <translation>dans %1 h %2 min</translation>
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes: the time until the meeting.</extracomment>
         <translation>dans %1 min</translation>
     </message>
     <message>
         <source>Event</source>
         <translation>Évènement</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Rejoindre sur %1</translation>
     </message>
 </context>
 <context>
@@ -2607,7 +2685,7 @@
     </message>
     <message>
         <source>No more meetings today</source>
-        <translation>Plus de réunions aujourd&apos;hui</translation>
+        <translation>Aucune autre réunion aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
@@ -2654,19 +2732,17 @@
         <translation>Les rappels arrivent entre 9 h et 21 h tant que le widget Boire de l&apos;eau est dans votre barre, et s&apos;arrêtent une fois l&apos;objectif atteint.</translation>
     </message>
     <message>
-        <source>Device batteries</source>
-        <translation>Batteries des appareils</translation>
-    </message>
-    <message>
         <source>Remind me to charge my devices before trips</source>
         <translation>Me rappeler de charger mes appareils avant un trajet</translation>
     </message>
     <message>
         <source>Warn when below %1%</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>Avertir sous %1&#xa0;%</translation>
     </message>
     <message>
         <source>Remind me %1 before I need to leave</source>
+        <extracomment>%1 is a duration, such as “30 min” or “1 hour”.</extracomment>
         <translation>Me prévenir %1 avant le départ</translation>
     </message>
     <message>
@@ -2681,11 +2757,16 @@
         <source>iPhone, iPad and Apple Watch batteries are read over Wi-Fi from an iPhone this computer trusts, and headphones and other accessories over Bluetooth. Turn on the Device Batteries widget and click it for setup steps.</source>
         <translation>Les batteries des iPhone, iPad et Apple Watch sont lues en Wi-Fi depuis un iPhone approuvé par cet ordinateur, celles des casques et autres accessoires en Bluetooth. Activez le widget Batteries des appareils et cliquez dessus pour les étapes de configuration.</translation>
     </message>
+    <message>
+        <source>Device Batteries</source>
+        <translation>Batteries des appareils</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsSettingsModel</name>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
@@ -2701,6 +2782,7 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
 </context>
@@ -2763,6 +2845,9 @@
     </message>
     <message>
         <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, such as “Mon 6 May”.
+----------
+%1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>prévu %1</translation>
     </message>
 </context>
@@ -2786,6 +2871,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 a été livré.</translation>
     </message>
     <message>
@@ -2794,6 +2880,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 attend d&apos;être retiré.</translation>
     </message>
     <message>
@@ -2802,6 +2889,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 arrive aujourd&apos;hui.</translation>
     </message>
     <message>
@@ -2831,10 +2919,6 @@
         <translation>Juste au-dessus du dock du bureau.</translation>
     </message>
     <message>
-        <source>Takes the Dock&apos;s place at the bottom edge — set the Dock to hide automatically.</source>
-        <translation>Prend la place du Dock en bas de l&apos;écran — réglez le Dock pour qu&apos;il se masque automatiquement.</translation>
-    </message>
-    <message>
         <source>Just below the top panel at the top of the screen.</source>
         <translation>Juste sous le panneau supérieur, en haut de l&apos;écran.</translation>
     </message>
@@ -2854,6 +2938,10 @@
         <source>Floats freely, and you resize it by dragging its edges.</source>
         <translation>Flotte librement&#xa0;; redimensionnez-la en tirant ses bords.</translation>
     </message>
+    <message>
+        <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
+        <translation>Prend la place du dock en bas de l&apos;écran — réglez le dock pour qu&apos;il se masque automatiquement.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2863,6 +2951,7 @@
     </message>
     <message>
         <source>Profile %1</source>
+        <extracomment>%1 is a number: the new profile&apos;s place in the list.</extracomment>
         <translation>Profil %1</translation>
     </message>
 </context>
@@ -2924,6 +3013,7 @@
     <name>ProjectRules</name>
     <message>
         <source>%1 of %2 · %3</source>
+        <extracomment>%1 is how many steps are done, %2 how many there are, %3 the percentage done.</extracomment>
         <translation>%1 sur %2 · %3</translation>
     </message>
 </context>
@@ -3030,20 +3120,22 @@
 <context>
     <name>QuickSendModel</name>
     <message>
-        <source>Handed to your mail app: send it to %1 from there.</source>
-        <translation>Transmis à votre messagerie&#xa0;: envoyez-le à %1 depuis celle-ci.</translation>
-    </message>
-    <message>
-        <source>Handed to your phone app: send it to %1 from there.</source>
-        <translation>Transmis à votre application de téléphone&#xa0;: envoyez-le à %1 depuis celle-ci.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t send. Check that a mail app is set up to open email links.</source>
         <translation>Envoi impossible. Vérifiez qu&apos;une application de messagerie est configurée pour ouvrir les liens e-mail.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send. Check that an app for text messages (sms: links) is installed, and that the recipient is a phone number.</source>
         <translation>Envoi impossible. Vérifiez qu&apos;une application de SMS (liens sms:) est installée et que le destinataire est un numéro de téléphone.</translation>
+    </message>
+    <message>
+        <source>Handed to your mail app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Transmis à votre messagerie&#xa0;: envoyez-le depuis celle-ci. Destinataire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Handed to your phone app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Transmis à votre application de téléphone&#xa0;: envoyez-le depuis celle-ci. Destinataire&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3112,7 +3204,7 @@
     </message>
     <message>
         <source>Dark Mode can be switched here on GNOME and KDE Plasma; on this desktop, use its appearance settings</source>
-        <translation>Le mode sombre peut être changé ici sous GNOME et KDE Plasma ; sur ce bureau, utilisez ses paramètres d&apos;apparence</translation>
+        <translation>Le mode sombre peut être changé ici sous GNOME et KDE Plasma&#xa0;; sur ce bureau, utilisez ses paramètres d&apos;apparence</translation>
     </message>
     <message>
         <source>Desktop icons can be hidden here on Xfce only</source>
@@ -3122,20 +3214,8 @@
 <context>
     <name>RecentPhotosWidget</name>
     <message>
-        <source>No access to Photos</source>
-        <translation>Pas d&apos;accès aux photos</translation>
-    </message>
-    <message>
         <source>Recent Photos</source>
         <translation>Photos récentes</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Ouvrir les paramètres</translation>
-    </message>
-    <message>
-        <source>Show my photos</source>
-        <translation>Afficher mes photos</translation>
     </message>
     <message>
         <source>No photos yet</source>
@@ -3143,11 +3223,24 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the photo&apos;s number, %2 how many photos there are.</extracomment>
         <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Your latest photos — click to open the Pictures folder</source>
         <translation>Vos dernières photos — cliquez pour ouvrir le dossier Images</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read Pictures</source>
+        <translation>Images illisible</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Show My Photos</source>
+        <translation>Afficher mes photos</translation>
     </message>
 </context>
 <context>
@@ -3155,10 +3248,6 @@
     <message>
         <source>Reminders</source>
         <translation>Rappels</translation>
-    </message>
-    <message>
-        <source>New reminder, press Return</source>
-        <translation>Nouveau rappel, appuyez sur Entrée</translation>
     </message>
     <message>
         <source>Nothing left to do.</source>
@@ -3169,8 +3258,12 @@
         <translation>Marquer comme terminé</translation>
     </message>
     <message>
-        <source>Open Reminders</source>
-        <translation>Ouvrir les rappels</translation>
+        <source>New reminder, press Enter</source>
+        <translation>Nouveau rappel, appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Ouvrir l&apos;agenda</translation>
     </message>
 </context>
 <context>
@@ -3232,14 +3325,6 @@
 </context>
 <context>
     <name>SettingEnums</name>
-    <message>
-        <source>Above the Dock</source>
-        <translation>Au-dessus du Dock</translation>
-    </message>
-    <message>
-        <source>Bottom edge (Dock hidden)</source>
-        <translation>Bord inférieur (Dock masqué)</translation>
-    </message>
     <message>
         <source>Top of screen</source>
         <translation>Haut de l&apos;écran</translation>
@@ -3306,11 +3391,20 @@
     </message>
     <message>
         <source>Most traded on %1</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Les plus échangées sur %1</translation>
     </message>
     <message>
         <source>Market cap</source>
         <translation>Capitalisation</translation>
+    </message>
+    <message>
+        <source>Above the dock</source>
+        <translation>Au-dessus du dock</translation>
+    </message>
+    <message>
+        <source>Bottom edge (dock hidden)</source>
+        <translation>Bord inférieur (dock masqué)</translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3505,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 a été livré.</translation>
     </message>
     <message>
@@ -3419,6 +3514,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 attend d&apos;être retiré.</translation>
     </message>
     <message>
@@ -3427,6 +3523,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 arrive aujourd&apos;hui.</translation>
     </message>
     <message>
@@ -3450,14 +3547,17 @@
     <name>SiteMonitor</name>
     <message>
         <source>%1 is down</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 est hors service</translation>
     </message>
     <message>
         <source>Tamsel couldn&apos;t reach %1. It checks again every 5 minutes.</source>
+        <extracomment>%1 is a web address.</extracomment>
         <translation>Tamsel n&apos;a pas pu joindre %1. Nouvelle vérification toutes les 5 minutes.</translation>
     </message>
     <message>
         <source>%1 is back up</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 fonctionne à nouveau</translation>
     </message>
     <message>
@@ -3466,10 +3566,12 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
         <source>Error %1</source>
+        <extracomment>%1 is an HTTP status number, such as 503.</extracomment>
         <translation>Erreur %1</translation>
     </message>
     <message>
@@ -3492,6 +3594,7 @@
     </message>
     <message>
         <source>Checked %1</source>
+        <extracomment>%1 is the time of the last check.</extracomment>
         <translation>Vérifié %1</translation>
     </message>
 </context>
@@ -3607,18 +3710,19 @@
 <context>
     <name>StockSymbolsPicker</name>
     <message>
-        <source>Add stock</source>
+        <source>Add Stock</source>
         <translation>Ajouter une action</translation>
     </message>
     <message>
-        <source>Each Stocks widget holds 4, up to 4 widgets. Each one can be placed anywhere on the bar:</source>
-        <translation>Chaque widget Actions en contient 4, jusqu&apos;à 4 widgets. Chacun peut être placé n&apos;importe où dans la barre&#xa0;:</translation>
+        <source>Each Stocks widget shows 4 stocks. You can add up to 4 Stocks widgets, each anywhere on the bar:</source>
+        <translation>Chaque widget Actions affiche 4 actions. Vous pouvez ajouter jusqu&apos;à 4 widgets Actions, chacun n&apos;importe où dans la barre&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>StockTilesPreview</name>
     <message>
         <source>Widget %1</source>
+        <extracomment>%1 is the widget&apos;s number, 1 to 4.</extracomment>
         <translation>Widget %1</translation>
     </message>
     <message>
@@ -3634,6 +3738,7 @@
     </message>
     <message>
         <source>Remove %1</source>
+        <extracomment>%1 is a stock symbol, such as AAPL.</extracomment>
         <translation>Retirer %1</translation>
     </message>
     <message>
@@ -3655,10 +3760,6 @@
         <translation>Chargement…</translation>
     </message>
     <message>
-        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per tile</source>
-        <translation>Données&#xa0;: Finnhub · actions et ETF américains avec le forfait gratuit · 4 actions par vignette</translation>
-    </message>
-    <message>
         <source>Add your Finnhub key</source>
         <translation>Ajoutez votre clé Finnhub</translation>
     </message>
@@ -3669,6 +3770,10 @@
     <message>
         <source>No data — check the key and symbols</source>
         <translation>Pas de données — vérifiez la clé et les symboles</translation>
+    </message>
+    <message>
+        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per widget</source>
+        <translation>Données&#xa0;: Finnhub · actions et ETF américains avec le forfait gratuit · 4 actions par widget</translation>
     </message>
 </context>
 <context>
@@ -3708,10 +3813,12 @@
     <name>StorageModel</name>
     <message>
         <source>%1 free</source>
+        <extracomment>%1 is an amount of disk space, such as “120 GB”.</extracomment>
         <translation>%1 libres</translation>
     </message>
     <message>
         <source>of %1</source>
+        <extracomment>%1 is the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>sur %1</translation>
     </message>
 </context>
@@ -3726,8 +3833,8 @@
         <translation>Stockage</translation>
     </message>
     <message>
-        <source>Space used on your startup disk — click for Disk Usage</source>
-        <translation>Espace utilisé sur le disque de démarrage — cliquez pour l&apos;analyse du disque</translation>
+        <source>Space used on your system disk — click for disk usage</source>
+        <translation>Espace utilisé sur le disque système — cliquez pour voir l&apos;utilisation du disque</translation>
     </message>
 </context>
 <context>
@@ -3753,10 +3860,12 @@
     </message>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%1&#xa0;% éclairée</translation>
     </message>
     <message>
         <source>Tonight: %1, from sunset to sunrise</source>
+        <extracomment>%1 is the moon phase&apos;s name, such as “Waxing Crescent”.</extracomment>
         <translation>Cette nuit&#xa0;: %1, du coucher au lever du soleil</translation>
     </message>
 </context>
@@ -3768,7 +3877,8 @@
     </message>
     <message>
         <source>%1 cores · %2 performance + %3 efficiency</source>
-        <translation>%1 cœurs · %2 performance + %3 efficacité</translation>
+        <extracomment>%1 is the number of CPU cores; %2 and %3 the numbers of performance and efficiency cores.</extracomment>
+        <translation>%1 cœurs · %2 cœurs performance + %3 cœurs efficacité</translation>
     </message>
     <message numerus="yes">
         <source>%n cores</source>
@@ -3794,6 +3904,7 @@
     <name>SystemDetailView</name>
     <message>
         <source>Load %1 · Up %2</source>
+        <extracomment>%1 is the load average, a number; %2 the time since start-up, such as “3 days”.</extracomment>
         <translation>Charge %1 · Actif depuis %2</translation>
     </message>
     <message>
@@ -3802,15 +3913,8 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the memory in use, %2 the total, such as “8 GB”.</extracomment>
         <translation>%1 sur %2</translation>
-    </message>
-    <message>
-        <source>Wired</source>
-        <translation>Résidente</translation>
-    </message>
-    <message>
-        <source>Compressed</source>
-        <translation>Compressée</translation>
     </message>
     <message>
         <source>Swap</source>
@@ -3826,6 +3930,7 @@
     </message>
     <message>
         <source>%1 free of %2</source>
+        <extracomment>%1 is the free disk space, %2 the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>%1 libres sur %2</translation>
     </message>
     <message>
@@ -3875,6 +3980,14 @@
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Noyau</translation>
+    </message>
+    <message>
+        <source>zswap/zram</source>
+        <translation>zswap/zram</translation>
+    </message>
 </context>
 <context>
     <name>SystemFormats</name>
@@ -3918,11 +4031,11 @@
         <translation>Tâches</translation>
     </message>
     <message>
-        <source>Add a todo and press Return</source>
+        <source>Add a todo and press Enter</source>
         <translation>Ajoutez une tâche et appuyez sur Entrée</translation>
     </message>
     <message>
-        <source>Clear completed</source>
+        <source>Clear Completed</source>
         <translation>Effacer les tâches faites</translation>
     </message>
 </context>
@@ -3956,6 +4069,7 @@
     <name>TranslatePanelModel</name>
     <message>
         <source>Couldn&apos;t translate: %1</source>
+        <extracomment>%1 is the error message of the translation engine, a whole sentence.</extracomment>
         <translation>Traduction impossible&#xa0;: %1</translation>
     </message>
 </context>
@@ -4036,6 +4150,7 @@
     </message>
     <message>
         <source>Charge your %1</source>
+        <extracomment>%1 is a list of device names, such as “iPhone and AirPods”.</extracomment>
         <translation>Chargez&#xa0;: %1</translation>
     </message>
     <message>
@@ -4044,22 +4159,17 @@
     </message>
     <message>
         <source>Test alert from Tamsel. Battery: %1.</source>
+        <extracomment>%1 is a list of devices with their charge, such as “iPhone 42%”.</extracomment>
         <translation>Alerte de test de Tamsel. Batterie&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>devices</source>
-        <translation>appareils</translation>
-    </message>
-    <message>
-        <source>your event</source>
-        <translation>votre évènement</translation>
-    </message>
-    <message>
         <source>Leave around %1 for “%2” at %3. Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 a list of devices with their charge.</extracomment>
         <translation>Partez vers %1 pour «&#xa0;%2&#xa0;» à %3. Batterie&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Leave around %1 for “%2” at %3 (about %4 min away). Battery: %5.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 the travel time in minutes, %5 a list of devices with their charge.</extracomment>
         <translation>Partez vers %1 pour «&#xa0;%2&#xa0;» à %3 (à environ %4 min). Batterie&#xa0;: %5.</translation>
     </message>
     <message>
@@ -4068,6 +4178,7 @@
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
@@ -4076,11 +4187,27 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 in %2 · leave %3</source>
+        <extracomment>%1 is the event&apos;s title, %2 the time until it starts, such as “2 h”, %3 the time to leave.</extracomment>
         <translation>%1 dans %2 · départ %3</translation>
+    </message>
+    <message>
+        <source>Charge your devices</source>
+        <translation>Rechargez vos appareils</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2. Battery: %3.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 a list of devices with their charge.</extracomment>
+        <translation>Partez vers %1 pour votre évènement de %2. Batterie&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2 (about %3 min away). Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 the travel time in minutes, %4 a list of devices with their charge.</extracomment>
+        <translation>Partez vers %1 pour votre évènement de %2 (à environ %3&#xa0;min). Batterie&#xa0;: %4.</translation>
     </message>
 </context>
 <context>
@@ -4111,10 +4238,12 @@
     </message>
     <message>
         <source>UV · %1</source>
+        <extracomment>%1 is the UV level&apos;s name, such as “Moderate”.</extracomment>
         <translation>UV · %1</translation>
     </message>
     <message>
         <source>Peak %1 · %2</source>
+        <extracomment>%1 is the day&apos;s highest UV index, a number; %2 the time it is reached.</extracomment>
         <translation>Pic %1 · %2</translation>
     </message>
 </context>
@@ -4216,11 +4345,8 @@
 <context>
     <name>VoiceMemoRecorder</name>
     <message>
-        <source>Tap to record</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
         <source>Saved · %1</source>
+        <extracomment>%1 is the recording&apos;s length, such as “0:42”.</extracomment>
         <translation>Enregistré · %1</translation>
     </message>
     <message>
@@ -4230,6 +4356,10 @@
     <message>
         <source>No microphone access</source>
         <translation>Pas d&apos;accès au micro</translation>
+    </message>
+    <message>
+        <source>Click to record</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -4276,12 +4406,9 @@
         <source>Time for some water</source>
         <translation>C&apos;est l&apos;heure de boire un peu d&apos;eau</translation>
     </message>
-    <message>
-        <source>Glass %1 of %2 today. Tap + on the Drink Water widget when you&apos;ve had it.</source>
-        <translation>Verre %1 sur %2 aujourd&apos;hui. Touchez + sur le widget Boire de l&apos;eau une fois bu.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of %n glasses</source>
+        <extracomment>%1 is how many glasses were drunk today; %n is the daily goal.</extracomment>
         <translation>
             <numerusform>%1 sur %n verre</numerusform>
             <numerusform>%1 sur %n verres</numerusform>
@@ -4293,11 +4420,17 @@
     </message>
     <message>
         <source>Next reminder %1</source>
+        <extracomment>%1 is the time of the next reminder.</extracomment>
         <translation>Prochain rappel %1</translation>
     </message>
     <message>
         <source>Reminders off</source>
         <translation>Rappels désactivés</translation>
+    </message>
+    <message>
+        <source>Glass %1 of %2 today. Click + on the Drink Water widget when you&apos;ve had it.</source>
+        <extracomment>%1 is the glass&apos;s number today, %2 the daily goal in glasses.</extracomment>
+        <translation>Verre %1 sur %2 aujourd&apos;hui. Cliquez sur + dans le widget Boire de l&apos;eau après l&apos;avoir bu.</translation>
     </message>
 </context>
 <context>
@@ -4349,6 +4482,7 @@
     </message>
     <message>
         <source>%1 km/h</source>
+        <extracomment>%1 is a wind speed, a number.</extracomment>
         <translation>%1 km/h</translation>
     </message>
     <message>
@@ -4357,6 +4491,7 @@
     </message>
     <message>
         <source>%1 wind</source>
+        <extracomment>%1 is a compass point, as in “NE wind”.</extracomment>
         <translation>Vent %1</translation>
     </message>
     <message>
@@ -4513,6 +4648,7 @@
     </message>
     <message>
         <source>No widgets match “%1”.</source>
+        <extracomment>%1 is the text typed in the search field.</extracomment>
         <translation>Aucun widget ne correspond à «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
@@ -4546,16 +4682,16 @@
         <source>All</source>
         <translation>Tous</translation>
     </message>
-    <message numerus="yes">
-        <source>%n on your bar · Click a widget to add or remove it</source>
-        <translation>
-            <numerusform>%n dans votre barre · Cliquez sur un widget pour l&apos;ajouter ou le retirer</numerusform>
-            <numerusform>%n dans votre barre · Cliquez sur un widget pour l&apos;ajouter ou le retirer</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Order and Options…</source>
         <translation>Ordre et options…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on your bar · click a widget to add or remove it</source>
+        <translation>
+            <numerusform>%n dans votre barre · cliquez sur un widget pour l&apos;ajouter ou le retirer</numerusform>
+            <numerusform>%n dans votre barre · cliquez sur un widget pour l&apos;ajouter ou le retirer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4940,11 +5076,8 @@
         <translation>Suit vos projets en cours</translation>
     </message>
     <message>
-        <source>✓ Both shortcuts found</source>
-        <translation>✓ Les deux raccourcis sont trouvés</translation>
-    </message>
-    <message>
         <source>Missing: %1</source>
+        <extracomment>%1 is a list of hook file names.</extracomment>
         <translation>Manquant&#xa0;: %1</translation>
     </message>
     <message>
@@ -4983,6 +5116,10 @@
         <source>Maildir</source>
         <translation>Maildir</translation>
     </message>
+    <message>
+        <source>✓ Both hooks found</source>
+        <translation>✓ Les deux scripts ont été trouvés</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -5011,10 +5148,6 @@
         <translation>Toutes les listes</translation>
     </message>
     <message>
-        <source>Focus timer</source>
-        <translation>Minuteur de concentration</translation>
-    </message>
-    <message>
         <source>Default length</source>
         <translation>Durée par défaut</translation>
     </message>
@@ -5037,10 +5170,6 @@
     <message>
         <source>Hook that turns Do Not Disturb off</source>
         <translation>Script qui désactive Ne pas déranger</translation>
-    </message>
-    <message>
-        <source>On GNOME the two default names switch Do Not Disturb by themselves. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
-        <translation>Sous GNOME, les deux noms par défaut basculent Ne pas déranger d&apos;eux-mêmes. Ailleurs, ou pour lancer votre propre programme, placez un fichier exécutable portant exactement ce nom dans le dossier des scripts (~/.config/tamsel/hooks)&#xa0;; il est lancé sans argument quand le minuteur démarre ou s&apos;arrête.</translation>
     </message>
     <message>
         <source>Open Hooks Folder</source>
@@ -5082,6 +5211,14 @@
         <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
         <translation>Evolution et Thunderbird sont considérés comme ouverts tant qu&apos;ils tournent ; le décompte propre de Thunderbird ne peut pas être lu de l&apos;extérieur. Un Maildir est cherché dans $MAILDIR, ~/Maildir et ~/.mail.</translation>
     </message>
+    <message>
+        <source>Focus Timer</source>
+        <translation>Minuteur de concentration</translation>
+    </message>
+    <message>
+        <source>On GNOME, the two hooks work without any file while they keep their default names: Tamsel switches Do Not Disturb itself. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
+        <translation>Sous GNOME, les deux scripts fonctionnent sans aucun fichier tant qu&apos;ils gardent leur nom par défaut&#xa0;: Tamsel bascule lui-même Ne pas déranger. Ailleurs, ou pour lancer votre propre programme, placez un fichier exécutable portant exactement ce nom dans le dossier des scripts (~/.config/tamsel/hooks)&#xa0;; il est lancé sans argument quand le minuteur démarre ou s&apos;arrête.</translation>
+    </message>
 </context>
 <context>
     <name>WidthHandle</name>
@@ -5111,7 +5248,7 @@
         <translation>Ajoutez des fuseaux horaires dans les paramètres</translation>
     </message>
     <message>
-        <source>World clocks · choose the cities in Settings → General</source>
+        <source>World Clocks · choose the cities in Settings → General</source>
         <translation>Horloges mondiales · choisissez les villes dans Paramètres → Général</translation>
     </message>
 </context>
@@ -5125,27 +5262,29 @@
         </translation>
     </message>
     <message>
-        <source>Couldn&apos;t find the time zone of %1.</source>
-        <translation>Fuseau horaire de %1 introuvable.</translation>
+        <source>%1 shares a time zone with a city you already have.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1 a le même fuseau horaire qu&apos;une de vos villes.</translation>
     </message>
     <message>
-        <source>%1 shares a time zone with a city you already have.</source>
-        <translation>%1 a le même fuseau horaire qu&apos;une de vos villes.</translation>
+        <source>%1: time zone not found.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1&#xa0;: fuseau horaire introuvable.</translation>
     </message>
 </context>
 <context>
     <name>WorldClocksPicker</name>
     <message>
-        <source>World clocks</source>
+        <source>Search for a city</source>
+        <translation>Rechercher une ville</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
         <translation>Horloges mondiales</translation>
     </message>
     <message>
-        <source>Add city</source>
+        <source>Add City</source>
         <translation>Ajouter une ville</translation>
-    </message>
-    <message>
-        <source>Search for a city</source>
-        <translation>Rechercher une ville</translation>
     </message>
 </context>
 <context>

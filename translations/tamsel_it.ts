@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>of %1 limit</source>
+        <extracomment>%1 is an amount of money, such as “$10.00”.</extracomment>
         <translation>di %1 di limite</translation>
     </message>
     <message>
@@ -70,10 +71,6 @@
         <translation>Spesa API — con le tue chiavi</translation>
     </message>
     <message>
-        <source>Keys are saved in your Keychain and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
-        <translation>Le chiavi sono salvate nel portachiavi e inviate solo al rispettivo fornitore per leggere l&apos;uso. Anthropic e OpenAI richiedono una chiave Admin, che può leggere i report di uso e costi.</translation>
-    </message>
-    <message>
         <source>Not available</source>
         <translation>Non disponibile</translation>
     </message>
@@ -96,6 +93,10 @@
     <message>
         <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
         <translation>Si può usare solo un server su questo computer: http://127.0.0.1 o http://localhost con la sua porta.</translation>
+    </message>
+    <message>
+        <source>Keys are saved in your keyring and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
+        <translation>Le chiavi sono salvate nel portachiavi e inviate solo al rispettivo fornitore per leggere l&apos;uso. Anthropic e OpenAI richiedono una chiave Admin, che può leggere i report di uso e costi.</translation>
     </message>
 </context>
 <context>
@@ -139,7 +140,7 @@
 <context>
     <name>APIKeyField</name>
     <message>
-        <source>Get key</source>
+        <source>Get Key</source>
         <translation>Ottieni chiave</translation>
     </message>
 </context>
@@ -151,11 +152,8 @@
     </message>
     <message>
         <source>Version %1</source>
+        <extracomment>%1 is the version number.</extracomment>
         <translation>Versione %1</translation>
-    </message>
-    <message>
-        <source>Your Dock, with superpowers.</source>
-        <translation>Il tuo Dock, con i superpoteri.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -177,6 +175,10 @@
         <source>Data sources</source>
         <translation>Fonti dei dati</translation>
     </message>
+    <message>
+        <source>Your desktop, with superpowers.</source>
+        <translation>Il tuo desktop, con i superpoteri.</translation>
+    </message>
 </context>
 <context>
     <name>AboutSettingsModel</name>
@@ -190,6 +192,7 @@
     </message>
     <message>
         <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Meteo: MET Norway (CC BY 4.0) · Azioni: Finnhub · Cripto: %1 Exchange e CoinGecko · Tassi di cambio: Frankfurter (Banca centrale europea) · Traduzione: Apertium, su questo computer.</translation>
     </message>
 </context>
@@ -208,10 +211,6 @@
         <translation>Cambia</translation>
     </message>
     <message>
-        <source>Postcode (this carrier needs it)</source>
-        <translation>CAP (richiesto da questo corriere)</translation>
-    </message>
-    <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Corriere, es. BRT, GLS, Poste, Amazon</translation>
     </message>
@@ -227,11 +226,16 @@
         <source>Parcel allows 20 additions a day. The delivery appears in Parcel on all your devices.</source>
         <translation>Parcel consente 20 aggiunte al giorno. La spedizione compare in Parcel su tutti i tuoi dispositivi.</translation>
     </message>
+    <message>
+        <source>ZIP or postal code (this carrier needs it)</source>
+        <translation>CAP (richiesto da questo corriere)</translation>
+    </message>
 </context>
 <context>
     <name>AddToParcelFormModel</name>
     <message>
         <source>Carrier: %1</source>
+        <extracomment>%1 is a parcel carrier&apos;s name, such as DHL.</extracomment>
         <translation>Corriere: %1</translation>
     </message>
 </context>
@@ -350,26 +354,29 @@
 <context>
     <name>ApertiumTranslator</name>
     <message>
-        <source>No language pair into %1 is installed.</source>
-        <translation>Nessuna coppia di lingue verso %1 installata.</translation>
-    </message>
-    <message>
-        <source>No language pair from %1 into %2 is installed.</source>
-        <translation>Nessuna coppia di lingue da %1 a %2 installata.</translation>
-    </message>
-    <message>
-        <source>The language of the text wasn&apos;t recognised.</source>
-        <translation>La lingua del testo non è stata riconosciuta.</translation>
-    </message>
-    <message>
         <source>The translation engine failed.</source>
         <translation>Il motore di traduzione non ha funzionato.</translation>
+    </message>
+    <message>
+        <source>No language pair is installed for this target language: %1.</source>
+        <extracomment>%1 is a language&apos;s name, as in “English”.</extracomment>
+        <translation>Nessuna coppia di lingue installata per questa lingua di destinazione: %1.</translation>
+    </message>
+    <message>
+        <source>No language pair %1 → %2 is installed.</source>
+        <extracomment>%1 and %2 are language names, as in “English → German”.</extracomment>
+        <translation>Nessuna coppia di lingue %1 → %2 installata.</translation>
+    </message>
+    <message>
+        <source>The language of the text wasn&apos;t recognized.</source>
+        <translation>La lingua del testo non è stata riconosciuta.</translation>
     </message>
 </context>
 <context>
     <name>AppActions</name>
     <message>
         <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <extracomment>%1 is a widget&apos;s name, such as Quick Send or Ask</extracomment>
         <translation>Il widget «%1» non è nella barra, quindi il suo pannello non può aprirsi. Aggiungilo alla barra in Impostazioni, nella pagina Widget.</translation>
     </message>
 </context>
@@ -410,6 +417,7 @@
     <name>AppUsageTracker</name>
     <message>
         <source>Active %1</source>
+        <extracomment>%1 is a duration, such as “2 h 5 min”.</extracomment>
         <translation>Attiva %1</translation>
     </message>
     <message numerus="yes">
@@ -421,6 +429,7 @@
     </message>
     <message>
         <source>Last used %1</source>
+        <extracomment>%1 is a relative time, such as “2 days ago”.</extracomment>
         <translation>Ultimo uso %1</translation>
     </message>
 </context>
@@ -466,10 +475,6 @@
         <translation>Quando i widget non ci stanno</translation>
     </message>
     <message>
-        <source>The bar keeps its size; scroll through the extra widgets with the trackpad or mouse wheel. (Free — drag and resize always fits widgets in its box.)</source>
-        <translation>La barra mantiene la dimensione; scorri i widget in più con il trackpad o la rotella del mouse. (Libera — trascina e ridimensiona adatta sempre i widget al riquadro.)</translation>
-    </message>
-    <message>
         <source>The bar gets smaller so every widget fits on the screen.</source>
         <translation>La barra si rimpicciolisce perché tutti i widget stiano sullo schermo.</translation>
     </message>
@@ -484,6 +489,10 @@
     <message>
         <source>At the largest size the bar fills the width of its screen</source>
         <translation>Alla dimensione massima la barra occupa tutta la larghezza dello schermo</translation>
+    </message>
+    <message>
+        <source>The bar keeps its size; scroll through the extra widgets with the touchpad or mouse wheel. With the position “Free — drag and resize”, the widgets always shrink to fit its box.</source>
+        <translation>La barra mantiene la dimensione; scorri i widget in più con il touchpad o la rotella del mouse. Con la posizione «Libera — trascina e ridimensiona», i widget si rimpiccioliscono sempre per stare nel riquadro.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +548,7 @@
     </message>
     <message>
         <source>Copied %1</source>
+        <extracomment>%1 is the character or code that was copied, such as “0x7E”.</extracomment>
         <translation>Copiato %1</translation>
     </message>
 </context>
@@ -620,6 +630,7 @@
     </message>
     <message>
         <source>Sorry, I couldn&apos;t answer that: %1</source>
+        <extracomment>%1 is an error message, a whole sentence.</extracomment>
         <translation>Non sono riuscito a rispondere: %1</translation>
     </message>
 </context>
@@ -630,16 +641,16 @@
         <translation>Chiedi</translation>
     </message>
     <message>
-        <source>New chat</source>
-        <translation>Nuova chat</translation>
-    </message>
-    <message>
         <source>Ask anything…</source>
         <translation>Chiedi qualsiasi cosa…</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>New Chat</source>
+        <translation>Nuova chat</translation>
     </message>
 </context>
 <context>
@@ -672,6 +683,7 @@
     </message>
     <message>
         <source>Play sound on %1</source>
+        <extracomment>%1 is the name of a sound output device, such as “Headphones”.</extracomment>
         <translation>Riproduci l&apos;audio su %1</translation>
     </message>
 </context>
@@ -847,15 +859,13 @@
     </message>
     <message>
         <source>%1 · in %2 min</source>
+        <extracomment>%1 is the event&apos;s start time, %2 a number of minutes until it starts.</extracomment>
         <translation>%1 · tra %2 min</translation>
     </message>
     <message>
         <source>Now · until %1</source>
+        <extracomment>%1 is the time the event ends.</extracomment>
         <translation>Ora · fino alle %1</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Partecipa su %1</translation>
     </message>
 </context>
 <context>
@@ -899,6 +909,7 @@
     <name>ColorDetailView</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color format&apos;s name, such as HEX or RGB.</extracomment>
         <translation>Copia %1</translation>
     </message>
     <message>
@@ -929,10 +940,12 @@
     <name>ColorSwatch</name>
     <message>
         <source>%1 · click for details</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>%1 · fai clic per i dettagli</translation>
     </message>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>Copia %1</translation>
     </message>
     <message>
@@ -963,18 +976,22 @@
     <name>ContactWidget</name>
     <message>
         <source>Call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Call: %1”.</extracomment>
         <translation>Chiama %1</translation>
     </message>
     <message>
         <source>Video call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Video call: %1”.</extracomment>
         <translation>Videochiama %1</translation>
     </message>
     <message>
         <source>Message %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Message: %1”.</extracomment>
         <translation>Messaggio a %1</translation>
     </message>
     <message>
         <source>Email %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Email: %1”.</extracomment>
         <translation>Email a %1</translation>
     </message>
     <message>
@@ -1064,10 +1081,6 @@
 </context>
 <context>
     <name>CountdownModel</name>
-    <message>
-        <source>Summer holiday</source>
-        <translation>Vacanze estive</translation>
-    </message>
     <message numerus="yes">
         <source>%n days</source>
         <translation>
@@ -1097,6 +1110,10 @@
     <message>
         <source>%1h %2m</source>
         <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Summer vacation</source>
+        <translation>Vacanze estive</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1157,7 @@
     <name>CryptoWidgetModel</name>
     <message>
         <source>Crypto Top 5 · %1</source>
+        <extracomment>%1 is the ranking&apos;s name, such as “Market cap”.</extracomment>
         <translation>Cripto Top 5 · %1</translation>
     </message>
     <message>
@@ -1148,6 +1166,7 @@
     </message>
     <message>
         <source>Market data: %1 Exchange · USD</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Dati di mercato: %1 Exchange · USD</translation>
     </message>
 </context>
@@ -1213,16 +1232,17 @@
 <context>
     <name>Deliveries</name>
     <message>
-        <source> · expected %1</source>
-        <translation> · prevista %1</translation>
-    </message>
-    <message>
         <source>Waiting for the first update</source>
         <translation>In attesa del primo aggiornamento</translation>
     </message>
     <message>
         <source>Tracking numbers</source>
         <translation>Numeri di tracciamento</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, as the carrier wrote it.</extracomment>
+        <translation>prevista %1</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1281,7 @@
     </message>
     <message>
         <source>From Parcel · updated %1</source>
+        <extracomment>%1 is the time of the last update, or “never”.</extracomment>
         <translation>Da Parcel · aggiornato %1</translation>
     </message>
     <message>
@@ -1463,10 +1484,6 @@
         <translation>&lt;b&gt;iPhone, iPad e Apple Watch:&lt;/b&gt; collega una volta l&apos;iPhone a questo computer con un cavo e tocca «Autorizza». I telefoni che usbmuxd trova anche in rete vengono letti pure tramite Wi-Fi.</translation>
     </message>
     <message>
-        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, greyed out, with when it was read.</source>
-        <translation>Tamsel lo legge, insieme all&apos;Apple Watch abbinato, ogni 2 minuti finché risponde via cavo o Wi-Fi. Gli iPhone non in carica spesso smettono di rispondere via Wi-Fi; Tamsel mostra allora l&apos;ultimo livello letto, in grigio, con l&apos;ora della lettura.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
         <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard e Trackpad&lt;/b&gt; compaiono da soli quando sono connessi via Bluetooth.</translation>
     </message>
@@ -1474,19 +1491,26 @@
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
+    <message>
+        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
+        <translation>Tamsel lo legge, insieme all&apos;Apple Watch abbinato, ogni 2 minuti finché risponde via cavo o Wi-Fi. Gli iPhone non in carica spesso smettono di rispondere via Wi-Fi; Tamsel mostra allora l&apos;ultimo livello letto, in grigio, con l&apos;ora della lettura.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesRules</name>
     <message>
         <source>%1 · %2% when last read, %3</source>
+        <extracomment>%1 is a device&apos;s name, %2 its charge in percent, %3 a relative time, such as “5 minutes ago”.</extracomment>
         <translation>%1 · %2% all&apos;ultima lettura, %3</translation>
     </message>
     <message>
         <source>Updated %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Aggiornato %1</translation>
     </message>
     <message>
         <source>Not connected · last read %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Non connesso · ultima lettura %1</translation>
     </message>
 </context>
@@ -1505,10 +1529,12 @@
     <name>DotProgressModel</name>
     <message>
         <source>Week %1 of 52</source>
+        <extracomment>%1 is the week&apos;s number in the year.</extracomment>
         <translation>Settimana %1 di 52</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
+        <extracomment>%1 is the day&apos;s number in the month, %2 how many days the month has.</extracomment>
         <translation>Giorno %1 di %2</translation>
     </message>
     <message>
@@ -1517,18 +1543,22 @@
     </message>
     <message>
         <source>Hour %1 of 24</source>
+        <extracomment>%1 is the hour&apos;s number in the day.</extracomment>
         <translation>Ora %1 di 24</translation>
     </message>
     <message>
         <source>Your year · %1</source>
+        <extracomment>%1 is the user&apos;s age in years, a bare number.</extracomment>
         <translation>Il tuo anno · %1</translation>
     </message>
     <message>
         <source>Week %1 of your year · Happy birthday!</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday.</extracomment>
         <translation>Settimana %1 del tuo anno · Buon compleanno!</translation>
     </message>
     <message numerus="yes">
         <source>Week %1 of your year · %n days to your birthday</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday; %n the days until the next one.</extracomment>
         <translation>
             <numerusform>Settimana %1 del tuo anno · %n giorno al compleanno</numerusform>
             <numerusform>Settimana %1 del tuo anno · %n giorni al compleanno</numerusform>
@@ -1566,14 +1596,17 @@
     </message>
     <message>
         <source>%1 today</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>%1 oggi</translation>
     </message>
     <message>
         <source>%1 of %2 this week</source>
+        <extracomment>%1 is the number of drinks this week, %2 the weekly limit.</extracomment>
         <translation>%1 di %2 questa settimana</translation>
     </message>
     <message>
         <source>%1 this week</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>%1 questa settimana</translation>
     </message>
     <message>
@@ -1582,10 +1615,12 @@
     </message>
     <message>
         <source>Weekly limit: %1</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>Limite settimanale: %1</translation>
     </message>
     <message>
         <source>Log a drink (%1)</source>
+        <extracomment>%1 is a kind of drink, such as “Beer”.</extracomment>
         <translation>Registra una bevanda (%1)</translation>
     </message>
 </context>
@@ -1641,14 +1676,15 @@
         <translation>Le prime 9 compaiono nel widget. Fai clic su una per copiarla.</translation>
     </message>
     <message>
-        <source>Emoji &amp; Symbols…</source>
-        <translation>Emoji e simboli…</translation>
+        <source>Character Map…</source>
+        <translation>Mappa caratteri…</translation>
     </message>
 </context>
 <context>
     <name>EmojiWidget</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is an emoji character.</extracomment>
         <translation>Copia %1</translation>
     </message>
     <message>
@@ -1841,10 +1877,6 @@
         <translation>Posizione</translation>
     </message>
     <message>
-        <source>Take the Dock&apos;s place when it hides</source>
-        <translation>Prendi il posto del Dock quando si nasconde</translation>
-    </message>
-    <message>
         <source>When you set the dock to hide automatically in your desktop&apos;s settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.</source>
         <translation>Se nelle impostazioni del desktop il dock si nasconde automaticamente, la barra si sposta sul bordo inferiore; se lo disattivi, torna dov&apos;era.</translation>
     </message>
@@ -1907,6 +1939,10 @@
     <message>
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Questo desktop non consente ad alcun programma di impostare tasti globali. Nelle sue impostazioni delle scorciatoie da tastiera, assegna dei tasti ai comandi tamsel --toggle-bar, tamsel --show-quick-send e tamsel --show-ask.</translation>
+    </message>
+    <message>
+        <source>Take the dock&apos;s place when it hides</source>
+        <translation>Prendi il posto del dock quando si nasconde</translation>
     </message>
     <message>
         <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
@@ -2011,6 +2047,7 @@
     <name>HolidayPanel</name>
     <message>
         <source>Public holidays · %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
         <translation>Festività · %1</translation>
     </message>
     <message>
@@ -2023,10 +2060,6 @@
     <message>
         <source>Loading…</source>
         <translation>Caricamento…</translation>
-    </message>
-    <message>
-        <source>No holidays listed for %1</source>
-        <translation>Nessuna festività per %1</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -2042,10 +2075,16 @@
     </message>
     <message numerus="yes">
         <source>In %n days · %1</source>
+        <extracomment>%1 is the holiday&apos;s date, such as “Mon 6 May”; %n the days until it.</extracomment>
         <translation>
             <numerusform>Tra %n giorno · %1</numerusform>
             <numerusform>Tra %n giorni · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No holidays listed: %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
+        <translation>Nessuna festività: %1</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2169,7 @@
     </message>
     <message>
         <source>Awake until %1</source>
+        <extracomment>%1 is a time of day.</extracomment>
         <translation>Attivo fino alle %1</translation>
     </message>
 </context>
@@ -2141,15 +2181,18 @@
     </message>
     <message>
         <source>30m</source>
-        <translation>30m</translation>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation>1h</translation>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation>2h</translation>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>2 h</translation>
     </message>
 </context>
 <context>
@@ -2179,10 +2222,12 @@
     </message>
     <message>
         <source>Get your key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Ottieni la chiave su %1</translation>
     </message>
     <message>
         <source>Get a free key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Ottieni una chiave gratuita su %1</translation>
     </message>
     <message>
@@ -2191,6 +2236,7 @@
     </message>
     <message>
         <source>Sign up at %1, then copy the key from Settings → Security → Access Key. The key stays in your keyring and is sent only to 17TRACK.</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Registrati su %1, poi copia la chiave da Settings → Security → Access Key. La chiave resta nel portachiavi e viene inviata solo a 17TRACK.</translation>
     </message>
 </context>
@@ -2202,6 +2248,7 @@
     </message>
     <message numerus="yes">
         <source>%n replies · resets %1 · %2 today</source>
+        <extracomment>%1 is the time the session&apos;s limit resets, %2 a number of tokens, such as “1.2M tok”.</extracomment>
         <translation>
             <numerusform>%n risposta · azzera %1 · %2 oggi</numerusform>
             <numerusform>%n risposte · azzera %1 · %2 oggi</numerusform>
@@ -2213,6 +2260,7 @@
     </message>
     <message>
         <source>No session in progress · %1 tokens today</source>
+        <extracomment>%1 is a number of tokens, such as “1.2M”.</extracomment>
         <translation>Nessuna sessione in corso · %1 token oggi</translation>
     </message>
     <message>
@@ -2225,6 +2273,7 @@
     </message>
     <message>
         <source>resets %1</source>
+        <extracomment>%1 is when the limit resets: a time to come, such as “in 2h 5m” or “Mon 14:00”.</extracomment>
         <translation>azzera %1</translation>
     </message>
     <message>
@@ -2233,11 +2282,18 @@
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>tra %1 min</translation>
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>tra %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <extracomment>%1 is a number of hours, the length of a usage-limit window, as in “Codex · 5h”.</extracomment>
+        <translation>%1 h</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2312,7 @@
     </message>
     <message>
         <source>The model server answered with status %1.</source>
+        <extracomment>%1 is an HTTP status number, such as 500.</extracomment>
         <translation>Il server del modello ha risposto con lo stato %1.</translation>
     </message>
 </context>
@@ -2275,10 +2332,12 @@
     </message>
     <message>
         <source>%1 is closed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 è chiuso</translation>
     </message>
     <message>
         <source>%1 is open</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 è aperto</translation>
     </message>
     <message>
@@ -2287,6 +2346,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 non è installato</translation>
     </message>
     <message>
@@ -2295,6 +2355,7 @@
     </message>
     <message numerus="yes">
         <source>%1 unread</source>
+        <extracomment>%1 is the number of unread messages</extracomment>
         <translation>
             <numerusform>%1 non letto</numerusform>
             <numerusform>%1 non letti</numerusform>
@@ -2341,16 +2402,8 @@
         <translation>Chiave API Finnhub</translation>
     </message>
     <message>
-        <source>Stocks use your own free key, saved in the Keychain.</source>
-        <translation>Le azioni usano la tua chiave gratuita, salvata nel portachiavi.</translation>
-    </message>
-    <message>
         <source>Crypto</source>
         <translation>Cripto</translation>
-    </message>
-    <message>
-        <source>Crypto top 5</source>
-        <translation>Cripto top 5</translation>
     </message>
     <message>
         <source>CoinGecko demo key (optional)</source>
@@ -2364,19 +2417,33 @@
         <source>Prices are for information only and are not investment advice.</source>
         <translation>I prezzi sono solo informativi e non costituiscono consulenza finanziaria.</translation>
     </message>
+    <message>
+        <source>Stocks use your own free key, saved in your keyring.</source>
+        <translation>Le azioni usano la tua chiave gratuita, salvata nel tuo portachiavi.</translation>
+    </message>
+    <message>
+        <source>Crypto Top 5</source>
+        <translation>Cripto top 5</translation>
+    </message>
 </context>
 <context>
     <name>MarketsSettingsModel</name>
     <message>
         <source>Get one at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Ottienila su %1</translation>
     </message>
 </context>
 <context>
     <name>MeetingLink</name>
     <message>
-        <source>the meeting link</source>
-        <translation>il link della riunione</translation>
+        <source>Join the meeting</source>
+        <translation>Partecipa alla riunione</translation>
+    </message>
+    <message>
+        <source>Join on %1</source>
+        <extracomment>%1 is the name of a video-meeting service, such as Zoom or Teams.</extracomment>
+        <translation>Partecipa tramite %1</translation>
     </message>
 </context>
 <context>
@@ -2387,11 +2454,18 @@
     </message>
     <message>
         <source>Starts at %1 · Join on %2</source>
-        <translation>Inizia alle %1 · Partecipa su %2</translation>
+        <extracomment>%1 is the event&apos;s start time, %2 the name of a video-meeting service such as Zoom.</extracomment>
+        <translation>Inizia alle %1 · Partecipa tramite %2</translation>
     </message>
     <message>
         <source>Starts at %1</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
         <translation>Inizia alle %1</translation>
+    </message>
+    <message>
+        <source>Starts at %1 · Join the meeting</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
+        <translation>Inizia alle %1 · Partecipa alla riunione</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2496,7 @@
     </message>
     <message>
         <source>On · %1%</source>
+        <extracomment>%1 is the microphone&apos;s volume in percent.</extracomment>
         <translation>Attivo · %1%</translation>
     </message>
 </context>
@@ -2444,10 +2519,12 @@
     </message>
     <message>
         <source>Mirroring · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Duplicazione · %1</translation>
     </message>
     <message>
         <source>Extended · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Esteso · %1</translation>
     </message>
     <message>
@@ -2532,6 +2609,7 @@
     <name>MoonPhaseModel</name>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%1% illuminata</translation>
     </message>
 </context>
@@ -2554,6 +2632,7 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
@@ -2562,6 +2641,7 @@
     </message>
     <message>
         <source>Your address comes from the trace page at %1/cdn-cgi/trace.</source>
+        <extracomment>%1 is a web server&apos;s host name; the whole is its web address.</extracomment>
         <translation>L&apos;indirizzo viene dalla pagina di trace su %1/cdn-cgi/trace.</translation>
     </message>
     <message>
@@ -2584,19 +2664,17 @@
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes: the time until the meeting.</extracomment>
         <translation>tra %1 h %2 min</translation>
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes: the time until the meeting.</extracomment>
         <translation>tra %1 min</translation>
     </message>
     <message>
         <source>Event</source>
         <translation>Evento</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Partecipa su %1</translation>
     </message>
 </context>
 <context>
@@ -2654,19 +2732,17 @@
         <translation>I promemoria arrivano tra le 9:00 e le 21:00 mentre il widget Bevi acqua è sulla barra, e si fermano quando raggiungi l&apos;obiettivo.</translation>
     </message>
     <message>
-        <source>Device batteries</source>
-        <translation>Batterie dispositivi</translation>
-    </message>
-    <message>
         <source>Remind me to charge my devices before trips</source>
         <translation>Ricordami di caricare i dispositivi prima dei viaggi</translation>
     </message>
     <message>
         <source>Warn when below %1%</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>Avvisa sotto il %1%</translation>
     </message>
     <message>
         <source>Remind me %1 before I need to leave</source>
+        <extracomment>%1 is a duration, such as “30 min” or “1 hour”.</extracomment>
         <translation>Avvisami %1 prima di dover partire</translation>
     </message>
     <message>
@@ -2681,11 +2757,16 @@
         <source>iPhone, iPad and Apple Watch batteries are read over Wi-Fi from an iPhone this computer trusts, and headphones and other accessories over Bluetooth. Turn on the Device Batteries widget and click it for setup steps.</source>
         <translation>Le batterie di iPhone, iPad e Apple Watch vengono lette via Wi-Fi da un iPhone autorizzato da questo computer, cuffie e altri accessori via Bluetooth. Attiva il widget Batterie dispositivi e fai clic per i passaggi di configurazione.</translation>
     </message>
+    <message>
+        <source>Device Batteries</source>
+        <translation>Batterie dispositivi</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsSettingsModel</name>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
@@ -2701,6 +2782,7 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
 </context>
@@ -2763,6 +2845,9 @@
     </message>
     <message>
         <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, such as “Mon 6 May”.
+----------
+%1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>prevista %1</translation>
     </message>
 </context>
@@ -2786,6 +2871,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 è stato consegnato.</translation>
     </message>
     <message>
@@ -2794,6 +2880,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 attende il ritiro.</translation>
     </message>
     <message>
@@ -2802,6 +2889,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 arriva oggi.</translation>
     </message>
     <message>
@@ -2831,10 +2919,6 @@
         <translation>Appena sopra il dock del desktop.</translation>
     </message>
     <message>
-        <source>Takes the Dock&apos;s place at the bottom edge — set the Dock to hide automatically.</source>
-        <translation>Prende il posto del Dock sul bordo inferiore — imposta il Dock perché si nasconda automaticamente.</translation>
-    </message>
-    <message>
         <source>Just below the top panel at the top of the screen.</source>
         <translation>Appena sotto il pannello superiore, in cima allo schermo.</translation>
     </message>
@@ -2854,6 +2938,10 @@
         <source>Floats freely, and you resize it by dragging its edges.</source>
         <translation>Fluttua libera e si ridimensiona trascinandone i bordi.</translation>
     </message>
+    <message>
+        <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
+        <translation>Prende il posto del dock sul bordo inferiore — imposta il dock perché si nasconda automaticamente.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2863,6 +2951,7 @@
     </message>
     <message>
         <source>Profile %1</source>
+        <extracomment>%1 is a number: the new profile&apos;s place in the list.</extracomment>
         <translation>Profilo %1</translation>
     </message>
 </context>
@@ -2924,6 +3013,7 @@
     <name>ProjectRules</name>
     <message>
         <source>%1 of %2 · %3</source>
+        <extracomment>%1 is how many steps are done, %2 how many there are, %3 the percentage done.</extracomment>
         <translation>%1 di %2 · %3</translation>
     </message>
 </context>
@@ -3030,20 +3120,22 @@
 <context>
     <name>QuickSendModel</name>
     <message>
-        <source>Handed to your mail app: send it to %1 from there.</source>
-        <translation>Passato all&apos;app di posta: invialo a %1 da lì.</translation>
-    </message>
-    <message>
-        <source>Handed to your phone app: send it to %1 from there.</source>
-        <translation>Passato all&apos;app del telefono: invialo a %1 da lì.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t send. Check that a mail app is set up to open email links.</source>
         <translation>Invio non riuscito. Controlla che un&apos;app di posta sia configurata per aprire i link email.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send. Check that an app for text messages (sms: links) is installed, and that the recipient is a phone number.</source>
         <translation>Invio non riuscito. Controlla che sia installata un&apos;app per i messaggi (link sms:) e che il destinatario sia un numero di telefono.</translation>
+    </message>
+    <message>
+        <source>Handed to your mail app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Passato al programma di posta: invialo da lì. Destinatario: %1</translation>
+    </message>
+    <message>
+        <source>Handed to your phone app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Passato all&apos;app del telefono: invialo da lì. Destinatario: %1</translation>
     </message>
 </context>
 <context>
@@ -3122,20 +3214,8 @@
 <context>
     <name>RecentPhotosWidget</name>
     <message>
-        <source>No access to Photos</source>
-        <translation>Nessun accesso alle foto</translation>
-    </message>
-    <message>
         <source>Recent Photos</source>
         <translation>Foto recenti</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Apri Impostazioni</translation>
-    </message>
-    <message>
-        <source>Show my photos</source>
-        <translation>Mostra le mie foto</translation>
     </message>
     <message>
         <source>No photos yet</source>
@@ -3143,11 +3223,24 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the photo&apos;s number, %2 how many photos there are.</extracomment>
         <translation>%1 di %2</translation>
     </message>
     <message>
         <source>Your latest photos — click to open the Pictures folder</source>
         <translation>Le tue ultime foto — fai clic per aprire la cartella Immagini</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read Pictures</source>
+        <translation>Impossibile leggere Immagini</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Show My Photos</source>
+        <translation>Mostra le mie foto</translation>
     </message>
 </context>
 <context>
@@ -3155,10 +3248,6 @@
     <message>
         <source>Reminders</source>
         <translation>Promemoria</translation>
-    </message>
-    <message>
-        <source>New reminder, press Return</source>
-        <translation>Nuovo promemoria, premi Invio</translation>
     </message>
     <message>
         <source>Nothing left to do.</source>
@@ -3169,8 +3258,12 @@
         <translation>Segna come completato</translation>
     </message>
     <message>
-        <source>Open Reminders</source>
-        <translation>Apri promemoria</translation>
+        <source>New reminder, press Enter</source>
+        <translation>Nuovo promemoria, premi Invio</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Apri Calendario</translation>
     </message>
 </context>
 <context>
@@ -3232,14 +3325,6 @@
 </context>
 <context>
     <name>SettingEnums</name>
-    <message>
-        <source>Above the Dock</source>
-        <translation>Sopra il Dock</translation>
-    </message>
-    <message>
-        <source>Bottom edge (Dock hidden)</source>
-        <translation>Bordo inferiore (Dock nascosto)</translation>
-    </message>
     <message>
         <source>Top of screen</source>
         <translation>In alto</translation>
@@ -3306,11 +3391,20 @@
     </message>
     <message>
         <source>Most traded on %1</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Più scambiate su %1</translation>
     </message>
     <message>
         <source>Market cap</source>
         <translation>Capitalizzazione</translation>
+    </message>
+    <message>
+        <source>Above the dock</source>
+        <translation>Sopra il dock</translation>
+    </message>
+    <message>
+        <source>Bottom edge (dock hidden)</source>
+        <translation>Bordo inferiore (dock nascosto)</translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3505,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 è stato consegnato.</translation>
     </message>
     <message>
@@ -3419,6 +3514,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 attende il ritiro.</translation>
     </message>
     <message>
@@ -3427,6 +3523,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 arriva oggi.</translation>
     </message>
     <message>
@@ -3450,14 +3547,17 @@
     <name>SiteMonitor</name>
     <message>
         <source>%1 is down</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 non risponde</translation>
     </message>
     <message>
         <source>Tamsel couldn&apos;t reach %1. It checks again every 5 minutes.</source>
+        <extracomment>%1 is a web address.</extracomment>
         <translation>Tamsel non è riuscito a raggiungere %1. Riprova ogni 5 minuti.</translation>
     </message>
     <message>
         <source>%1 is back up</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 è di nuovo attivo</translation>
     </message>
     <message>
@@ -3466,10 +3566,12 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
         <source>Error %1</source>
+        <extracomment>%1 is an HTTP status number, such as 503.</extracomment>
         <translation>Errore %1</translation>
     </message>
     <message>
@@ -3492,6 +3594,7 @@
     </message>
     <message>
         <source>Checked %1</source>
+        <extracomment>%1 is the time of the last check.</extracomment>
         <translation>Controllato %1</translation>
     </message>
 </context>
@@ -3607,18 +3710,19 @@
 <context>
     <name>StockSymbolsPicker</name>
     <message>
-        <source>Add stock</source>
+        <source>Add Stock</source>
         <translation>Aggiungi titolo</translation>
     </message>
     <message>
-        <source>Each Stocks widget holds 4, up to 4 widgets. Each one can be placed anywhere on the bar:</source>
-        <translation>Ogni widget Azioni contiene 4 titoli, fino a 4 widget. Ognuno può stare ovunque sulla barra:</translation>
+        <source>Each Stocks widget shows 4 stocks. You can add up to 4 Stocks widgets, each anywhere on the bar:</source>
+        <translation>Ogni widget Azioni mostra 4 titoli. Puoi aggiungere fino a 4 widget Azioni, ognuno in qualsiasi punto della barra:</translation>
     </message>
 </context>
 <context>
     <name>StockTilesPreview</name>
     <message>
         <source>Widget %1</source>
+        <extracomment>%1 is the widget&apos;s number, 1 to 4.</extracomment>
         <translation>Widget %1</translation>
     </message>
     <message>
@@ -3634,6 +3738,7 @@
     </message>
     <message>
         <source>Remove %1</source>
+        <extracomment>%1 is a stock symbol, such as AAPL.</extracomment>
         <translation>Rimuovi %1</translation>
     </message>
     <message>
@@ -3655,10 +3760,6 @@
         <translation>Caricamento…</translation>
     </message>
     <message>
-        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per tile</source>
-        <translation>Dati: Finnhub · azioni ed ETF USA con il piano gratuito · 4 titoli per riquadro</translation>
-    </message>
-    <message>
         <source>Add your Finnhub key</source>
         <translation>Aggiungi la chiave Finnhub</translation>
     </message>
@@ -3669,6 +3770,10 @@
     <message>
         <source>No data — check the key and symbols</source>
         <translation>Nessun dato — controlla chiave e simboli</translation>
+    </message>
+    <message>
+        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per widget</source>
+        <translation>Dati: Finnhub · azioni ed ETF USA con il piano gratuito · 4 titoli per widget</translation>
     </message>
 </context>
 <context>
@@ -3708,10 +3813,12 @@
     <name>StorageModel</name>
     <message>
         <source>%1 free</source>
+        <extracomment>%1 is an amount of disk space, such as “120 GB”.</extracomment>
         <translation>%1 liberi</translation>
     </message>
     <message>
         <source>of %1</source>
+        <extracomment>%1 is the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>di %1</translation>
     </message>
 </context>
@@ -3726,8 +3833,8 @@
         <translation>Spazio</translation>
     </message>
     <message>
-        <source>Space used on your startup disk — click for Disk Usage</source>
-        <translation>Spazio usato sul disco di avvio — fai clic per Utilizzo disco</translation>
+        <source>Space used on your system disk — click for disk usage</source>
+        <translation>Spazio usato sul disco di sistema — fai clic per vedere l&apos;uso del disco</translation>
     </message>
 </context>
 <context>
@@ -3753,10 +3860,12 @@
     </message>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%1% illuminata</translation>
     </message>
     <message>
         <source>Tonight: %1, from sunset to sunrise</source>
+        <extracomment>%1 is the moon phase&apos;s name, such as “Waxing Crescent”.</extracomment>
         <translation>Stanotte: %1, dal tramonto all&apos;alba</translation>
     </message>
 </context>
@@ -3768,6 +3877,7 @@
     </message>
     <message>
         <source>%1 cores · %2 performance + %3 efficiency</source>
+        <extracomment>%1 is the number of CPU cores; %2 and %3 the numbers of performance and efficiency cores.</extracomment>
         <translation>%1 core · %2 prestazioni + %3 efficienza</translation>
     </message>
     <message numerus="yes">
@@ -3794,6 +3904,7 @@
     <name>SystemDetailView</name>
     <message>
         <source>Load %1 · Up %2</source>
+        <extracomment>%1 is the load average, a number; %2 the time since start-up, such as “3 days”.</extracomment>
         <translation>Carico %1 · Attivo da %2</translation>
     </message>
     <message>
@@ -3802,15 +3913,8 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the memory in use, %2 the total, such as “8 GB”.</extracomment>
         <translation>%1 di %2</translation>
-    </message>
-    <message>
-        <source>Wired</source>
-        <translation>Fissa</translation>
-    </message>
-    <message>
-        <source>Compressed</source>
-        <translation>Compressa</translation>
     </message>
     <message>
         <source>Swap</source>
@@ -3826,6 +3930,7 @@
     </message>
     <message>
         <source>%1 free of %2</source>
+        <extracomment>%1 is the free disk space, %2 the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>%1 liberi di %2</translation>
     </message>
     <message>
@@ -3875,6 +3980,14 @@
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Kernel</translation>
+    </message>
+    <message>
+        <source>zswap/zram</source>
+        <translation>zswap/zram</translation>
+    </message>
 </context>
 <context>
     <name>SystemFormats</name>
@@ -3918,11 +4031,11 @@
         <translation>Cose da fare</translation>
     </message>
     <message>
-        <source>Add a todo and press Return</source>
+        <source>Add a todo and press Enter</source>
         <translation>Aggiungi una cosa da fare e premi Invio</translation>
     </message>
     <message>
-        <source>Clear completed</source>
+        <source>Clear Completed</source>
         <translation>Rimuovi completate</translation>
     </message>
 </context>
@@ -3956,6 +4069,7 @@
     <name>TranslatePanelModel</name>
     <message>
         <source>Couldn&apos;t translate: %1</source>
+        <extracomment>%1 is the error message of the translation engine, a whole sentence.</extracomment>
         <translation>Traduzione non riuscita: %1</translation>
     </message>
 </context>
@@ -4036,6 +4150,7 @@
     </message>
     <message>
         <source>Charge your %1</source>
+        <extracomment>%1 is a list of device names, such as “iPhone and AirPods”.</extracomment>
         <translation>Carica: %1</translation>
     </message>
     <message>
@@ -4044,22 +4159,17 @@
     </message>
     <message>
         <source>Test alert from Tamsel. Battery: %1.</source>
+        <extracomment>%1 is a list of devices with their charge, such as “iPhone 42%”.</extracomment>
         <translation>Avviso di prova da Tamsel. Batteria: %1.</translation>
     </message>
     <message>
-        <source>devices</source>
-        <translation>dispositivi</translation>
-    </message>
-    <message>
-        <source>your event</source>
-        <translation>il tuo evento</translation>
-    </message>
-    <message>
         <source>Leave around %1 for “%2” at %3. Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 a list of devices with their charge.</extracomment>
         <translation>Parti verso le %1 per «%2» alle %3. Batteria: %4.</translation>
     </message>
     <message>
         <source>Leave around %1 for “%2” at %3 (about %4 min away). Battery: %5.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 the travel time in minutes, %5 a list of devices with their charge.</extracomment>
         <translation>Parti verso le %1 per «%2» alle %3 (a circa %4 min). Batteria: %5.</translation>
     </message>
     <message>
@@ -4068,6 +4178,7 @@
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
@@ -4076,11 +4187,27 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 in %2 · leave %3</source>
+        <extracomment>%1 is the event&apos;s title, %2 the time until it starts, such as “2 h”, %3 the time to leave.</extracomment>
         <translation>%1 tra %2 · partenza %3</translation>
+    </message>
+    <message>
+        <source>Charge your devices</source>
+        <translation>Ricarica i tuoi dispositivi</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2. Battery: %3.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 a list of devices with their charge.</extracomment>
+        <translation>Parti verso le %1 per il tuo evento delle %2. Batteria: %3.</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2 (about %3 min away). Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 the travel time in minutes, %4 a list of devices with their charge.</extracomment>
+        <translation>Parti verso le %1 per il tuo evento delle %2 (a circa %3 min). Batteria: %4.</translation>
     </message>
 </context>
 <context>
@@ -4111,10 +4238,12 @@
     </message>
     <message>
         <source>UV · %1</source>
+        <extracomment>%1 is the UV level&apos;s name, such as “Moderate”.</extracomment>
         <translation>UV · %1</translation>
     </message>
     <message>
         <source>Peak %1 · %2</source>
+        <extracomment>%1 is the day&apos;s highest UV index, a number; %2 the time it is reached.</extracomment>
         <translation>Picco %1 · %2</translation>
     </message>
 </context>
@@ -4216,11 +4345,8 @@
 <context>
     <name>VoiceMemoRecorder</name>
     <message>
-        <source>Tap to record</source>
-        <translation>Registra</translation>
-    </message>
-    <message>
         <source>Saved · %1</source>
+        <extracomment>%1 is the recording&apos;s length, such as “0:42”.</extracomment>
         <translation>Salvato · %1</translation>
     </message>
     <message>
@@ -4230,6 +4356,10 @@
     <message>
         <source>No microphone access</source>
         <translation>Nessun accesso al microfono</translation>
+    </message>
+    <message>
+        <source>Click to record</source>
+        <translation>Registra</translation>
     </message>
 </context>
 <context>
@@ -4276,12 +4406,9 @@
         <source>Time for some water</source>
         <translation>È ora di bere un po&apos; d&apos;acqua</translation>
     </message>
-    <message>
-        <source>Glass %1 of %2 today. Tap + on the Drink Water widget when you&apos;ve had it.</source>
-        <translation>Bicchiere %1 di %2 oggi. Tocca + sul widget Bevi acqua quando l&apos;hai bevuto.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of %n glasses</source>
+        <extracomment>%1 is how many glasses were drunk today; %n is the daily goal.</extracomment>
         <translation>
             <numerusform>%1 di %n bicchiere</numerusform>
             <numerusform>%1 di %n bicchieri</numerusform>
@@ -4293,11 +4420,17 @@
     </message>
     <message>
         <source>Next reminder %1</source>
+        <extracomment>%1 is the time of the next reminder.</extracomment>
         <translation>Prossimo promemoria %1</translation>
     </message>
     <message>
         <source>Reminders off</source>
         <translation>Promemoria disattivati</translation>
+    </message>
+    <message>
+        <source>Glass %1 of %2 today. Click + on the Drink Water widget when you&apos;ve had it.</source>
+        <extracomment>%1 is the glass&apos;s number today, %2 the daily goal in glasses.</extracomment>
+        <translation>Bicchiere %1 di %2 oggi. Fai clic su + nel widget Bevi acqua quando l&apos;hai bevuto.</translation>
     </message>
 </context>
 <context>
@@ -4349,6 +4482,7 @@
     </message>
     <message>
         <source>%1 km/h</source>
+        <extracomment>%1 is a wind speed, a number.</extracomment>
         <translation>%1 km/h</translation>
     </message>
     <message>
@@ -4357,6 +4491,7 @@
     </message>
     <message>
         <source>%1 wind</source>
+        <extracomment>%1 is a compass point, as in “NE wind”.</extracomment>
         <translation>Vento %1</translation>
     </message>
     <message>
@@ -4513,6 +4648,7 @@
     </message>
     <message>
         <source>No widgets match “%1”.</source>
+        <extracomment>%1 is the text typed in the search field.</extracomment>
         <translation>Nessun widget corrisponde a «%1».</translation>
     </message>
 </context>
@@ -4546,16 +4682,16 @@
         <source>All</source>
         <translation>Tutti</translation>
     </message>
-    <message numerus="yes">
-        <source>%n on your bar · Click a widget to add or remove it</source>
-        <translation>
-            <numerusform>%n sulla barra · Fai clic su un widget per aggiungerlo o rimuoverlo</numerusform>
-            <numerusform>%n sulla barra · Fai clic su un widget per aggiungerlo o rimuoverlo</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Order and Options…</source>
         <translation>Ordine e opzioni…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on your bar · click a widget to add or remove it</source>
+        <translation>
+            <numerusform>%n sulla barra · fai clic su un widget per aggiungerlo o rimuoverlo</numerusform>
+            <numerusform>%n sulla barra · fai clic su un widget per aggiungerlo o rimuoverlo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4940,11 +5076,8 @@
         <translation>Segue i tuoi progetti non finiti</translation>
     </message>
     <message>
-        <source>✓ Both shortcuts found</source>
-        <translation>✓ Trovate entrambe le scorciatoie</translation>
-    </message>
-    <message>
         <source>Missing: %1</source>
+        <extracomment>%1 is a list of hook file names.</extracomment>
         <translation>Manca: %1</translation>
     </message>
     <message>
@@ -4983,6 +5116,10 @@
         <source>Maildir</source>
         <translation>Maildir</translation>
     </message>
+    <message>
+        <source>✓ Both hooks found</source>
+        <translation>✓ Trovati entrambi gli hook</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -5011,10 +5148,6 @@
         <translation>Tutti gli elenchi</translation>
     </message>
     <message>
-        <source>Focus timer</source>
-        <translation>Timer concentrazione</translation>
-    </message>
-    <message>
         <source>Default length</source>
         <translation>Durata predefinita</translation>
     </message>
@@ -5037,10 +5170,6 @@
     <message>
         <source>Hook that turns Do Not Disturb off</source>
         <translation>Hook che disattiva Non disturbare</translation>
-    </message>
-    <message>
-        <source>On GNOME the two default names switch Do Not Disturb by themselves. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
-        <translation>Su GNOME i due nomi predefiniti attivano e disattivano Non disturbare da soli. Altrove, o per eseguire qualcosa di tuo, metti un file eseguibile con esattamente quel nome nella cartella degli hook (~/.config/tamsel/hooks); viene eseguito senza argomenti quando il timer parte o si ferma.</translation>
     </message>
     <message>
         <source>Open Hooks Folder</source>
@@ -5082,6 +5211,14 @@
         <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
         <translation>Evolution e Thunderbird risultano aperti finché sono in esecuzione; il conteggio interno di Thunderbird non è leggibile dall&apos;esterno. Un Maildir viene cercato in $MAILDIR, ~/Maildir e ~/.mail.</translation>
     </message>
+    <message>
+        <source>Focus Timer</source>
+        <translation>Timer concentrazione</translation>
+    </message>
+    <message>
+        <source>On GNOME, the two hooks work without any file while they keep their default names: Tamsel switches Do Not Disturb itself. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
+        <translation>Su GNOME i due hook funzionano senza alcun file finché mantengono i nomi predefiniti: Tamsel attiva e disattiva Non disturbare da sé. Altrove, o per eseguire qualcosa di tuo, metti un file eseguibile con esattamente quel nome nella cartella degli hook (~/.config/tamsel/hooks); viene eseguito senza argomenti quando il timer parte o si ferma.</translation>
+    </message>
 </context>
 <context>
     <name>WidthHandle</name>
@@ -5111,7 +5248,7 @@
         <translation>Aggiungi fusi orari nelle Impostazioni</translation>
     </message>
     <message>
-        <source>World clocks · choose the cities in Settings → General</source>
+        <source>World Clocks · choose the cities in Settings → General</source>
         <translation>Orologi del mondo · scegli le città in Impostazioni → Generali</translation>
     </message>
 </context>
@@ -5125,27 +5262,29 @@
         </translation>
     </message>
     <message>
-        <source>Couldn&apos;t find the time zone of %1.</source>
-        <translation>Impossibile trovare il fuso orario di %1.</translation>
+        <source>%1 shares a time zone with a city you already have.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1 ha lo stesso fuso orario di una città che hai già.</translation>
     </message>
     <message>
-        <source>%1 shares a time zone with a city you already have.</source>
-        <translation>%1 ha lo stesso fuso orario di una città che hai già.</translation>
+        <source>%1: time zone not found.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1: fuso orario non trovato.</translation>
     </message>
 </context>
 <context>
     <name>WorldClocksPicker</name>
     <message>
-        <source>World clocks</source>
+        <source>Search for a city</source>
+        <translation>Cerca una città</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
         <translation>Orologi del mondo</translation>
     </message>
     <message>
-        <source>Add city</source>
+        <source>Add City</source>
         <translation>Aggiungi città</translation>
-    </message>
-    <message>
-        <source>Search for a city</source>
-        <translation>Cerca una città</translation>
     </message>
 </context>
 <context>

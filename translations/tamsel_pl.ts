@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>of %1 limit</source>
+        <extracomment>%1 is an amount of money, such as “$10.00”.</extracomment>
         <translation>z limitu %1</translation>
     </message>
     <message>
@@ -70,10 +71,6 @@
         <translation>Wydatki na API — z własnymi kluczami</translation>
     </message>
     <message>
-        <source>Keys are saved in your Keychain and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
-        <translation>Klucze są zapisywane w bazie kluczy i wysyłane tylko do swojego dostawcy, aby odczytać użycie. Anthropic i OpenAI wymagają klucza Admin, który może czytać raporty użycia i kosztów.</translation>
-    </message>
-    <message>
         <source>Not available</source>
         <translation>Niedostępne</translation>
     </message>
@@ -91,11 +88,15 @@
     </message>
     <message>
         <source>Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.</source>
-        <translation>Zapytaj korzysta z serwera czatu na tym komputerze. Zostaw adres pusty, aby szukać tam, gdzie popularne lokalne serwery modeli domyślnie nasłuchują. Rozmowa nigdy nie opuszcza tego komputera.</translation>
+        <translation>Funkcja „Zapytaj” korzysta z serwera czatu na tym komputerze. Zostaw adres pusty, aby szukać tam, gdzie popularne lokalne serwery modeli domyślnie nasłuchują. Rozmowa nigdy nie opuszcza tego komputera.</translation>
     </message>
     <message>
         <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
         <translation>Można użyć tylko serwera na tym komputerze: http://127.0.0.1 lub http://localhost z jego portem.</translation>
+    </message>
+    <message>
+        <source>Keys are saved in your keyring and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
+        <translation>Klucze są zapisywane w bazie kluczy i wysyłane tylko do swojego dostawcy, aby odczytać użycie. Anthropic i OpenAI wymagają klucza Admin, który może czytać raporty użycia i kosztów.</translation>
     </message>
 </context>
 <context>
@@ -139,7 +140,7 @@
 <context>
     <name>APIKeyField</name>
     <message>
-        <source>Get key</source>
+        <source>Get Key</source>
         <translation>Uzyskaj klucz</translation>
     </message>
 </context>
@@ -151,11 +152,8 @@
     </message>
     <message>
         <source>Version %1</source>
+        <extracomment>%1 is the version number.</extracomment>
         <translation>Wersja %1</translation>
-    </message>
-    <message>
-        <source>Your Dock, with superpowers.</source>
-        <translation>Twój Dock z supermocami.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -177,6 +175,10 @@
         <source>Data sources</source>
         <translation>Źródła danych</translation>
     </message>
+    <message>
+        <source>Your desktop, with superpowers.</source>
+        <translation>Twój pulpit z supermocami.</translation>
+    </message>
 </context>
 <context>
     <name>AboutSettingsModel</name>
@@ -190,6 +192,7 @@
     </message>
     <message>
         <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Pogoda: MET Norway (CC BY 4.0) · Akcje: Finnhub · Kryptowaluty: %1 Exchange i CoinGecko · Kursy walut: Frankfurter (Europejski Bank Centralny) · Tłumaczenie: Apertium, na tym komputerze.</translation>
     </message>
 </context>
@@ -208,10 +211,6 @@
         <translation>Zmień</translation>
     </message>
     <message>
-        <source>Postcode (this carrier needs it)</source>
-        <translation>Kod pocztowy (wymagany przez tego przewoźnika)</translation>
-    </message>
-    <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Przewoźnik, np. BRT, GLS, Poste, Amazon</translation>
     </message>
@@ -227,11 +226,16 @@
         <source>Parcel allows 20 additions a day. The delivery appears in Parcel on all your devices.</source>
         <translation>Parcel pozwala dodać 20 przesyłek dziennie. Przesyłka pojawi się w Parcel na wszystkich Twoich urządzeniach.</translation>
     </message>
+    <message>
+        <source>ZIP or postal code (this carrier needs it)</source>
+        <translation>Kod pocztowy (wymagany przez tego przewoźnika)</translation>
+    </message>
 </context>
 <context>
     <name>AddToParcelFormModel</name>
     <message>
         <source>Carrier: %1</source>
+        <extracomment>%1 is a parcel carrier&apos;s name, such as DHL.</extracomment>
         <translation>Przewoźnik: %1</translation>
     </message>
 </context>
@@ -351,26 +355,29 @@
 <context>
     <name>ApertiumTranslator</name>
     <message>
-        <source>No language pair into %1 is installed.</source>
-        <translation>Nie zainstalowano pary językowej na %1.</translation>
+        <source>The translation engine failed.</source>
+        <translation>Silnik tłumaczenia zawiódł.</translation>
     </message>
     <message>
-        <source>No language pair from %1 into %2 is installed.</source>
+        <source>No language pair is installed for this target language: %1.</source>
+        <extracomment>%1 is a language&apos;s name, as in “English”.</extracomment>
+        <translation>Nie zainstalowano pary językowej dla tego języka docelowego: %1.</translation>
+    </message>
+    <message>
+        <source>No language pair %1 → %2 is installed.</source>
+        <extracomment>%1 and %2 are language names, as in “English → German”.</extracomment>
         <translation>Nie zainstalowano pary językowej %1 → %2.</translation>
     </message>
     <message>
-        <source>The language of the text wasn&apos;t recognised.</source>
+        <source>The language of the text wasn&apos;t recognized.</source>
         <translation>Nie rozpoznano języka tekstu.</translation>
-    </message>
-    <message>
-        <source>The translation engine failed.</source>
-        <translation>Silnik tłumaczenia zawiódł.</translation>
     </message>
 </context>
 <context>
     <name>AppActions</name>
     <message>
         <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <extracomment>%1 is a widget&apos;s name, such as Quick Send or Ask</extracomment>
         <translation>Widżet „%1” nie jest dodany do paska, więc jego panel nie może się otworzyć. Dodaj go do paska w ustawieniach, na stronie Widżety.</translation>
     </message>
 </context>
@@ -389,7 +396,7 @@
     <name>AppLanguage</name>
     <message>
         <source>System Default</source>
-        <translation>Domyślny systemu</translation>
+        <translation>Język systemu</translation>
     </message>
 </context>
 <context>
@@ -411,7 +418,8 @@
     <name>AppUsageTracker</name>
     <message>
         <source>Active %1</source>
-        <translation>Aktywne %1</translation>
+        <extracomment>%1 is a duration, such as “2 h 5 min”.</extracomment>
+        <translation>Aktywna %1</translation>
     </message>
     <message numerus="yes">
         <source>Opened %n times</source>
@@ -423,6 +431,7 @@
     </message>
     <message>
         <source>Last used %1</source>
+        <extracomment>%1 is a relative time, such as “2 days ago”.</extracomment>
         <translation>Ostatnio używane %1</translation>
     </message>
 </context>
@@ -468,10 +477,6 @@
         <translation>Gdy widżety się nie mieszczą</translation>
     </message>
     <message>
-        <source>The bar keeps its size; scroll through the extra widgets with the trackpad or mouse wheel. (Free — drag and resize always fits widgets in its box.)</source>
-        <translation>Pasek zachowuje rozmiar; przewijaj dodatkowe widżety gładzikiem lub kółkiem myszy. (Swobodny — przeciąganie i zmiana rozmiaru zawsze mieści widżety w ramce.)</translation>
-    </message>
-    <message>
         <source>The bar gets smaller so every widget fits on the screen.</source>
         <translation>Pasek zmniejsza się, aby wszystkie widżety zmieściły się na ekranie.</translation>
     </message>
@@ -486,6 +491,10 @@
     <message>
         <source>At the largest size the bar fills the width of its screen</source>
         <translation>W największym rozmiarze pasek zajmuje całą szerokość ekranu</translation>
+    </message>
+    <message>
+        <source>The bar keeps its size; scroll through the extra widgets with the touchpad or mouse wheel. With the position “Free — drag and resize”, the widgets always shrink to fit its box.</source>
+        <translation>Pasek zachowuje rozmiar; przewijaj dodatkowe widżety gładzikiem lub kółkiem myszy. W położeniu „Swobodnie — przeciągaj i zmieniaj rozmiar” widżety zawsze zmniejszają się, aby zmieścić się w ramce.</translation>
     </message>
 </context>
 <context>
@@ -541,6 +550,7 @@
     </message>
     <message>
         <source>Copied %1</source>
+        <extracomment>%1 is the character or code that was copied, such as “0x7E”.</extracomment>
         <translation>Skopiowano %1</translation>
     </message>
 </context>
@@ -622,6 +632,7 @@
     </message>
     <message>
         <source>Sorry, I couldn&apos;t answer that: %1</source>
+        <extracomment>%1 is an error message, a whole sentence.</extracomment>
         <translation>Niestety nie udało się odpowiedzieć: %1</translation>
     </message>
 </context>
@@ -632,16 +643,16 @@
         <translation>Zapytaj</translation>
     </message>
     <message>
-        <source>New chat</source>
-        <translation>Nowy czat</translation>
-    </message>
-    <message>
         <source>Ask anything…</source>
         <translation>Zapytaj o cokolwiek…</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>New Chat</source>
+        <translation>Nowy czat</translation>
     </message>
 </context>
 <context>
@@ -674,6 +685,7 @@
     </message>
     <message>
         <source>Play sound on %1</source>
+        <extracomment>%1 is the name of a sound output device, such as “Headphones”.</extracomment>
         <translation>Odtwarzaj dźwięk na %1</translation>
     </message>
 </context>
@@ -783,7 +795,7 @@
     </message>
     <message>
         <source>The first 5 appear in the widget.</source>
-        <translation>Pierwsze 5 pojawia się w widżecie.</translation>
+        <translation>Pierwszych 5 pojawia się w widżecie.</translation>
     </message>
 </context>
 <context>
@@ -850,15 +862,13 @@
     </message>
     <message>
         <source>%1 · in %2 min</source>
+        <extracomment>%1 is the event&apos;s start time, %2 a number of minutes until it starts.</extracomment>
         <translation>%1 · za %2 min</translation>
     </message>
     <message>
         <source>Now · until %1</source>
+        <extracomment>%1 is the time the event ends.</extracomment>
         <translation>Teraz · do %1</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Dołącz przez %1</translation>
     </message>
 </context>
 <context>
@@ -902,6 +912,7 @@
     <name>ColorDetailView</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color format&apos;s name, such as HEX or RGB.</extracomment>
         <translation>Kopiuj %1</translation>
     </message>
     <message>
@@ -932,10 +943,12 @@
     <name>ColorSwatch</name>
     <message>
         <source>%1 · click for details</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>%1 · kliknij, aby zobaczyć szczegóły</translation>
     </message>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>Kopiuj %1</translation>
     </message>
     <message>
@@ -966,18 +979,22 @@
     <name>ContactWidget</name>
     <message>
         <source>Call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Call: %1”.</extracomment>
         <translation>Zadzwoń: %1</translation>
     </message>
     <message>
         <source>Video call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Video call: %1”.</extracomment>
         <translation>Rozmowa wideo: %1</translation>
     </message>
     <message>
         <source>Message %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Message: %1”.</extracomment>
         <translation>Wiadomość: %1</translation>
     </message>
     <message>
         <source>Email %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Email: %1”.</extracomment>
         <translation>E-mail: %1</translation>
     </message>
     <message>
@@ -1067,10 +1084,6 @@
 </context>
 <context>
     <name>CountdownModel</name>
-    <message>
-        <source>Summer holiday</source>
-        <translation>Wakacje</translation>
-    </message>
     <message numerus="yes">
         <source>%n days</source>
         <translation>
@@ -1101,7 +1114,11 @@
     </message>
     <message>
         <source>%1h %2m</source>
-        <translation>%1 godz. %2 min</translation>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Summer vacation</source>
+        <translation>Wakacje</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1162,7 @@
     <name>CryptoWidgetModel</name>
     <message>
         <source>Crypto Top 5 · %1</source>
+        <extracomment>%1 is the ranking&apos;s name, such as “Market cap”.</extracomment>
         <translation>Krypto Top 5 · %1</translation>
     </message>
     <message>
@@ -1153,6 +1171,7 @@
     </message>
     <message>
         <source>Market data: %1 Exchange · USD</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Dane rynkowe: %1 Exchange · USD</translation>
     </message>
 </context>
@@ -1219,16 +1238,17 @@
 <context>
     <name>Deliveries</name>
     <message>
-        <source> · expected %1</source>
-        <translation> · spodziewana %1</translation>
-    </message>
-    <message>
         <source>Waiting for the first update</source>
         <translation>Oczekiwanie na pierwszą aktualizację</translation>
     </message>
     <message>
         <source>Tracking numbers</source>
         <translation>Numery przesyłek</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, as the carrier wrote it.</extracomment>
+        <translation>spodziewana %1</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1287,7 @@
     </message>
     <message>
         <source>From Parcel · updated %1</source>
+        <extracomment>%1 is the time of the last update, or “never”.</extracomment>
         <translation>Z Parcel · zaktualizowano %1</translation>
     </message>
     <message>
@@ -1469,10 +1490,6 @@
         <translation>&lt;b&gt;iPhone, iPad i Apple Watch:&lt;/b&gt; raz podłącz iPhone&apos;a do tego komputera kablem i stuknij „Ufaj”. Telefony, które usbmuxd znajduje też w sieci, są odczytywane również przez Wi-Fi.</translation>
     </message>
     <message>
-        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, greyed out, with when it was read.</source>
-        <translation>Tamsel odczytuje go, wraz ze sparowanym Apple Watch, co 2 minuty, dopóki odpowiada przez kabel lub Wi-Fi. iPhone&apos;y odłączone od ładowarki często przestają odpowiadać przez Wi-Fi; Tamsel pokazuje wtedy ostatni odczytany poziom, wyszarzony, z czasem odczytu.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
         <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard i Trackpad&lt;/b&gt; pojawiają się same, gdy są połączone przez Bluetooth.</translation>
     </message>
@@ -1480,19 +1497,26 @@
         <source>Refresh</source>
         <translation>Odśwież</translation>
     </message>
+    <message>
+        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
+        <translation>Tamsel odczytuje go, wraz ze sparowanym Apple Watch, co 2 minuty, dopóki odpowiada przez kabel lub Wi-Fi. iPhone&apos;y odłączone od ładowarki często przestają odpowiadać przez Wi-Fi; Tamsel pokazuje wtedy ostatni odczytany poziom, wyszarzony, z czasem odczytu.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesRules</name>
     <message>
         <source>%1 · %2% when last read, %3</source>
+        <extracomment>%1 is a device&apos;s name, %2 its charge in percent, %3 a relative time, such as “5 minutes ago”.</extracomment>
         <translation>%1 · %2% przy ostatnim odczycie, %3</translation>
     </message>
     <message>
         <source>Updated %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Zaktualizowano %1</translation>
     </message>
     <message>
         <source>Not connected · last read %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Niepołączone · ostatni odczyt %1</translation>
     </message>
 </context>
@@ -1511,10 +1535,12 @@
     <name>DotProgressModel</name>
     <message>
         <source>Week %1 of 52</source>
+        <extracomment>%1 is the week&apos;s number in the year.</extracomment>
         <translation>Tydzień %1 z 52</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
+        <extracomment>%1 is the day&apos;s number in the month, %2 how many days the month has.</extracomment>
         <translation>Dzień %1 z %2</translation>
     </message>
     <message>
@@ -1523,18 +1549,22 @@
     </message>
     <message>
         <source>Hour %1 of 24</source>
+        <extracomment>%1 is the hour&apos;s number in the day.</extracomment>
         <translation>Godzina %1 z 24</translation>
     </message>
     <message>
         <source>Your year · %1</source>
+        <extracomment>%1 is the user&apos;s age in years, a bare number.</extracomment>
         <translation>Twój rok · %1</translation>
     </message>
     <message>
         <source>Week %1 of your year · Happy birthday!</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday.</extracomment>
         <translation>Tydzień %1 Twojego roku · Wszystkiego najlepszego!</translation>
     </message>
     <message numerus="yes">
         <source>Week %1 of your year · %n days to your birthday</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday; %n the days until the next one.</extracomment>
         <translation>
             <numerusform>Tydzień %1 Twojego roku · do urodzin %n dzień</numerusform>
             <numerusform>Tydzień %1 Twojego roku · do urodzin %n dni</numerusform>
@@ -1573,14 +1603,17 @@
     </message>
     <message>
         <source>%1 today</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>Dzisiaj: %1</translation>
     </message>
     <message>
         <source>%1 of %2 this week</source>
+        <extracomment>%1 is the number of drinks this week, %2 the weekly limit.</extracomment>
         <translation>W tym tygodniu: %1 z %2</translation>
     </message>
     <message>
         <source>%1 this week</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>W tym tygodniu: %1</translation>
     </message>
     <message>
@@ -1589,10 +1622,12 @@
     </message>
     <message>
         <source>Weekly limit: %1</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>Limit tygodniowy: %1</translation>
     </message>
     <message>
         <source>Log a drink (%1)</source>
+        <extracomment>%1 is a kind of drink, such as “Beer”.</extracomment>
         <translation>Zapisz napój (%1)</translation>
     </message>
 </context>
@@ -1648,14 +1683,15 @@
         <translation>Pierwsze 9 pojawia się w widżecie. Kliknij jedno, aby je skopiować.</translation>
     </message>
     <message>
-        <source>Emoji &amp; Symbols…</source>
-        <translation>Emoji i symbole…</translation>
+        <source>Character Map…</source>
+        <translation>Tablica znaków…</translation>
     </message>
 </context>
 <context>
     <name>EmojiWidget</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is an emoji character.</extracomment>
         <translation>Kopiuj %1</translation>
     </message>
     <message>
@@ -1842,15 +1878,11 @@
     </message>
     <message>
         <source>System Default follows the language set for your desktop in its settings (Region &amp; Language).</source>
-        <translation>Domyślny systemu to język ustawiony dla środowiska w jego ustawieniach (Region i język).</translation>
+        <translation>Język systemu to język ustawiony dla środowiska w jego ustawieniach (Region i język).</translation>
     </message>
     <message>
         <source>Position</source>
         <translation>Położenie</translation>
-    </message>
-    <message>
-        <source>Take the Dock&apos;s place when it hides</source>
-        <translation>Zajmij miejsce Docka, gdy się ukryje</translation>
     </message>
     <message>
         <source>When you set the dock to hide automatically in your desktop&apos;s settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.</source>
@@ -1915,6 +1947,10 @@
     <message>
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>To środowisko nie pozwala żadnemu programowi ustawiać globalnych klawiszy. W jego własnych ustawieniach skrótów klawiszowych przypisz klawisze do poleceń tamsel --toggle-bar, tamsel --show-quick-send i tamsel --show-ask.</translation>
+    </message>
+    <message>
+        <source>Take the dock&apos;s place when it hides</source>
+        <translation>Zajmuj miejsce doku, gdy się ukryje</translation>
     </message>
     <message>
         <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
@@ -2020,6 +2056,7 @@
     <name>HolidayPanel</name>
     <message>
         <source>Public holidays · %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
         <translation>Święta · %1</translation>
     </message>
     <message>
@@ -2032,10 +2069,6 @@
     <message>
         <source>Loading…</source>
         <translation>Wczytywanie…</translation>
-    </message>
-    <message>
-        <source>No holidays listed for %1</source>
-        <translation>Brak świąt dla %1</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -2051,11 +2084,17 @@
     </message>
     <message numerus="yes">
         <source>In %n days · %1</source>
+        <extracomment>%1 is the holiday&apos;s date, such as “Mon 6 May”; %n the days until it.</extracomment>
         <translation>
             <numerusform>Za %n dzień · %1</numerusform>
             <numerusform>Za %n dni · %1</numerusform>
             <numerusform>Za %n dni · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No holidays listed: %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
+        <translation>Brak świąt: %1</translation>
     </message>
 </context>
 <context>
@@ -2140,6 +2179,7 @@
     </message>
     <message>
         <source>Awake until %1</source>
+        <extracomment>%1 is a time of day.</extracomment>
         <translation>Aktywny do %1</translation>
     </message>
 </context>
@@ -2147,15 +2187,18 @@
     <name>KeepAwakeWidget</name>
     <message>
         <source>30m</source>
-        <translation>30m</translation>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation>1h</translation>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation>2h</translation>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>Keep the display from sleeping for a while</source>
@@ -2189,10 +2232,12 @@
     </message>
     <message>
         <source>Get your key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Uzyskaj klucz na %1</translation>
     </message>
     <message>
         <source>Get a free key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Uzyskaj darmowy klucz na %1</translation>
     </message>
     <message>
@@ -2201,6 +2246,7 @@
     </message>
     <message>
         <source>Sign up at %1, then copy the key from Settings → Security → Access Key. The key stays in your keyring and is sent only to 17TRACK.</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Zarejestruj się na %1, a potem skopiuj klucz z Settings → Security → Access Key. Klucz zostaje w bazie kluczy i jest wysyłany tylko do 17TRACK.</translation>
     </message>
 </context>
@@ -2212,6 +2258,7 @@
     </message>
     <message numerus="yes">
         <source>%n replies · resets %1 · %2 today</source>
+        <extracomment>%1 is the time the session&apos;s limit resets, %2 a number of tokens, such as “1.2M tok”.</extracomment>
         <translation>
             <numerusform>%n odpowiedź · reset %1 · dziś %2</numerusform>
             <numerusform>%n odpowiedzi · reset %1 · dziś %2</numerusform>
@@ -2224,6 +2271,7 @@
     </message>
     <message>
         <source>No session in progress · %1 tokens today</source>
+        <extracomment>%1 is a number of tokens, such as “1.2M”.</extracomment>
         <translation>Brak trwającej sesji · dziś tokenów: %1</translation>
     </message>
     <message>
@@ -2236,6 +2284,7 @@
     </message>
     <message>
         <source>resets %1</source>
+        <extracomment>%1 is when the limit resets: a time to come, such as “in 2h 5m” or “Mon 14:00”.</extracomment>
         <translation>reset %1</translation>
     </message>
     <message>
@@ -2244,11 +2293,18 @@
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>za %1 min</translation>
     </message>
     <message>
         <source>in %1h %2m</source>
-        <translation>za %1 godz. %2 min</translation>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
+        <translation>za %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <extracomment>%1 is a number of hours, the length of a usage-limit window, as in “Codex · 5h”.</extracomment>
+        <translation>%1 h</translation>
     </message>
 </context>
 <context>
@@ -2267,6 +2323,7 @@
     </message>
     <message>
         <source>The model server answered with status %1.</source>
+        <extracomment>%1 is an HTTP status number, such as 500.</extracomment>
         <translation>Serwer modelu odpowiedział kodem %1.</translation>
     </message>
 </context>
@@ -2286,10 +2343,12 @@
     </message>
     <message>
         <source>%1 is closed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 jest zamknięty</translation>
     </message>
     <message>
         <source>%1 is open</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 jest otwarty</translation>
     </message>
     <message>
@@ -2298,6 +2357,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 nie jest zainstalowany</translation>
     </message>
     <message>
@@ -2306,6 +2366,7 @@
     </message>
     <message numerus="yes">
         <source>%1 unread</source>
+        <extracomment>%1 is the number of unread messages</extracomment>
         <translation>
             <numerusform>%1 nieprzeczytana</numerusform>
             <numerusform>%1 nieprzeczytane</numerusform>
@@ -2353,16 +2414,8 @@
         <translation>Klucz API Finnhub</translation>
     </message>
     <message>
-        <source>Stocks use your own free key, saved in the Keychain.</source>
-        <translation>Akcje używają Twojego darmowego klucza zapisanego w bazie kluczy.</translation>
-    </message>
-    <message>
         <source>Crypto</source>
         <translation>Kryptowaluty</translation>
-    </message>
-    <message>
-        <source>Crypto top 5</source>
-        <translation>Krypto top 5</translation>
     </message>
     <message>
         <source>CoinGecko demo key (optional)</source>
@@ -2376,19 +2429,33 @@
         <source>Prices are for information only and are not investment advice.</source>
         <translation>Ceny mają charakter wyłącznie informacyjny i nie są poradą inwestycyjną.</translation>
     </message>
+    <message>
+        <source>Stocks use your own free key, saved in your keyring.</source>
+        <translation>Akcje używają Twojego darmowego klucza zapisanego w Twojej bazie kluczy.</translation>
+    </message>
+    <message>
+        <source>Crypto Top 5</source>
+        <translation>Krypto top 5</translation>
+    </message>
 </context>
 <context>
     <name>MarketsSettingsModel</name>
     <message>
         <source>Get one at %1</source>
-        <translation>Uzyskaj na %1</translation>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
+        <translation>Klucz uzyskasz na %1</translation>
     </message>
 </context>
 <context>
     <name>MeetingLink</name>
     <message>
-        <source>the meeting link</source>
-        <translation>link do spotkania</translation>
+        <source>Join the meeting</source>
+        <translation>Dołącz do spotkania</translation>
+    </message>
+    <message>
+        <source>Join on %1</source>
+        <extracomment>%1 is the name of a video-meeting service, such as Zoom or Teams.</extracomment>
+        <translation>Dołącz przez %1</translation>
     </message>
 </context>
 <context>
@@ -2399,11 +2466,18 @@
     </message>
     <message>
         <source>Starts at %1 · Join on %2</source>
+        <extracomment>%1 is the event&apos;s start time, %2 the name of a video-meeting service such as Zoom.</extracomment>
         <translation>Początek o %1 · Dołącz przez %2</translation>
     </message>
     <message>
         <source>Starts at %1</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
         <translation>Początek o %1</translation>
+    </message>
+    <message>
+        <source>Starts at %1 · Join the meeting</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
+        <translation>Zaczyna się o %1 · Dołącz do spotkania</translation>
     </message>
 </context>
 <context>
@@ -2434,6 +2508,7 @@
     </message>
     <message>
         <source>On · %1%</source>
+        <extracomment>%1 is the microphone&apos;s volume in percent.</extracomment>
         <translation>Wł. · %1%</translation>
     </message>
 </context>
@@ -2457,10 +2532,12 @@
     </message>
     <message>
         <source>Mirroring · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Klonowanie · %1</translation>
     </message>
     <message>
         <source>Extended · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Rozszerzenie · %1</translation>
     </message>
     <message>
@@ -2545,6 +2622,7 @@
     <name>MoonPhaseModel</name>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>Oświetlone %1%</translation>
     </message>
 </context>
@@ -2567,6 +2645,7 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
@@ -2575,6 +2654,7 @@
     </message>
     <message>
         <source>Your address comes from the trace page at %1/cdn-cgi/trace.</source>
+        <extracomment>%1 is a web server&apos;s host name; the whole is its web address.</extracomment>
         <translation>Adres pochodzi ze strony trace pod %1/cdn-cgi/trace.</translation>
     </message>
     <message>
@@ -2597,19 +2677,17 @@
     </message>
     <message>
         <source>in %1h %2m</source>
-        <translation>za %1 godz. %2 min</translation>
+        <extracomment>%1 is a number of hours, %2 of minutes: the time until the meeting.</extracomment>
+        <translation>za %1 h %2 min</translation>
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes: the time until the meeting.</extracomment>
         <translation>za %1 min</translation>
     </message>
     <message>
         <source>Event</source>
         <translation>Wydarzenie</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Dołącz przez %1</translation>
     </message>
 </context>
 <context>
@@ -2669,19 +2747,17 @@
         <translation>Przypomnienia przychodzą między 9:00 a 21:00, gdy widżet Pij wodę jest na pasku, i kończą się po osiągnięciu celu.</translation>
     </message>
     <message>
-        <source>Device batteries</source>
-        <translation>Baterie urządzeń</translation>
-    </message>
-    <message>
         <source>Remind me to charge my devices before trips</source>
         <translation>Przypominaj o naładowaniu urządzeń przed wyjazdem</translation>
     </message>
     <message>
         <source>Warn when below %1%</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>Ostrzegaj poniżej %1%</translation>
     </message>
     <message>
         <source>Remind me %1 before I need to leave</source>
+        <extracomment>%1 is a duration, such as “30 min” or “1 hour”.</extracomment>
         <translation>Przypomnij %1 przed wyjściem</translation>
     </message>
     <message>
@@ -2694,13 +2770,18 @@
     </message>
     <message>
         <source>iPhone, iPad and Apple Watch batteries are read over Wi-Fi from an iPhone this computer trusts, and headphones and other accessories over Bluetooth. Turn on the Device Batteries widget and click it for setup steps.</source>
-        <translation>Baterie iPhone&apos;a, iPada i Apple Watch są odczytywane przez Wi-Fi z iPhone&apos;a zaufanego przez ten komputer, a słuchawki i inne akcesoria przez Bluetooth. Włącz widżet Baterie urządzeń i kliknij go, aby zobaczyć kroki.</translation>
+        <translation>Baterie iPhone&apos;a, iPada i Apple Watch są odczytywane przez Wi-Fi z iPhone&apos;a zaufanego przez ten komputer, a słuchawek i innych akcesoriów — przez Bluetooth. Włącz widżet Baterie urządzeń i kliknij go, aby zobaczyć kroki.</translation>
+    </message>
+    <message>
+        <source>Device Batteries</source>
+        <translation>Baterie urządzeń</translation>
     </message>
 </context>
 <context>
     <name>NotificationsSettingsModel</name>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
@@ -2717,7 +2798,8 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation>%1 godz. %2 min</translation>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -2779,6 +2861,9 @@
     </message>
     <message>
         <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, such as “Mon 6 May”.
+----------
+%1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>spodziewana %1</translation>
     </message>
 </context>
@@ -2802,6 +2887,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1: doręczono.</translation>
     </message>
     <message>
@@ -2810,6 +2896,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1: czeka na odbiór.</translation>
     </message>
     <message>
@@ -2818,6 +2905,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1: dotrze dzisiaj.</translation>
     </message>
     <message>
@@ -2847,10 +2935,6 @@
         <translation>Tuż nad dokiem środowiska.</translation>
     </message>
     <message>
-        <source>Takes the Dock&apos;s place at the bottom edge — set the Dock to hide automatically.</source>
-        <translation>Zajmuje miejsce Docka przy dolnej krawędzi — ustaw automatyczne ukrywanie Docka.</translation>
-    </message>
-    <message>
         <source>Just below the top panel at the top of the screen.</source>
         <translation>Tuż pod górnym panelem u góry ekranu.</translation>
     </message>
@@ -2870,6 +2954,10 @@
         <source>Floats freely, and you resize it by dragging its edges.</source>
         <translation>Swobodnie unosi się; rozmiar zmienisz, przeciągając krawędzie.</translation>
     </message>
+    <message>
+        <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
+        <translation>Zajmuje miejsce doku przy dolnej krawędzi — ustaw automatyczne ukrywanie doku.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2879,6 +2967,7 @@
     </message>
     <message>
         <source>Profile %1</source>
+        <extracomment>%1 is a number: the new profile&apos;s place in the list.</extracomment>
         <translation>Profil %1</translation>
     </message>
 </context>
@@ -2940,6 +3029,7 @@
     <name>ProjectRules</name>
     <message>
         <source>%1 of %2 · %3</source>
+        <extracomment>%1 is how many steps are done, %2 how many there are, %3 the percentage done.</extracomment>
         <translation>%1 z %2 · %3</translation>
     </message>
 </context>
@@ -3046,20 +3136,22 @@
 <context>
     <name>QuickSendModel</name>
     <message>
-        <source>Handed to your mail app: send it to %1 from there.</source>
-        <translation>Przekazano do programu pocztowego: wyślij stamtąd do %1.</translation>
-    </message>
-    <message>
-        <source>Handed to your phone app: send it to %1 from there.</source>
-        <translation>Przekazano do aplikacji telefonu: wyślij stamtąd do %1.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t send. Check that a mail app is set up to open email links.</source>
         <translation>Nie udało się wysłać. Sprawdź, czy program pocztowy jest ustawiony do otwierania linków e-mail.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send. Check that an app for text messages (sms: links) is installed, and that the recipient is a phone number.</source>
         <translation>Nie udało się wysłać. Sprawdź, czy zainstalowano aplikację do SMS-ów (linki sms:) i czy odbiorca to numer telefonu.</translation>
+    </message>
+    <message>
+        <source>Handed to your mail app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Przekazano do programu pocztowego: wyślij stamtąd wiadomość. Odbiorca: %1</translation>
+    </message>
+    <message>
+        <source>Handed to your phone app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Przekazano do aplikacji telefonu: wyślij stamtąd wiadomość. Odbiorca: %1</translation>
     </message>
 </context>
 <context>
@@ -3138,20 +3230,8 @@
 <context>
     <name>RecentPhotosWidget</name>
     <message>
-        <source>No access to Photos</source>
-        <translation>Brak dostępu do zdjęć</translation>
-    </message>
-    <message>
         <source>Recent Photos</source>
         <translation>Ostatnie zdjęcia</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Otwórz ustawienia</translation>
-    </message>
-    <message>
-        <source>Show my photos</source>
-        <translation>Pokaż moje zdjęcia</translation>
     </message>
     <message>
         <source>No photos yet</source>
@@ -3159,11 +3239,24 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the photo&apos;s number, %2 how many photos there are.</extracomment>
         <translation>%1 z %2</translation>
     </message>
     <message>
         <source>Your latest photos — click to open the Pictures folder</source>
         <translation>Najnowsze zdjęcia — kliknij, aby otworzyć katalog Obrazy</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read Pictures</source>
+        <translation>Brak dostępu do Obrazów</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Pokaż w katalogu</translation>
+    </message>
+    <message>
+        <source>Show My Photos</source>
+        <translation>Pokaż moje zdjęcia</translation>
     </message>
 </context>
 <context>
@@ -3171,10 +3264,6 @@
     <message>
         <source>Reminders</source>
         <translation>Przypomnienia</translation>
-    </message>
-    <message>
-        <source>New reminder, press Return</source>
-        <translation>Nowe przypomnienie, naciśnij Enter</translation>
     </message>
     <message>
         <source>Nothing left to do.</source>
@@ -3185,8 +3274,12 @@
         <translation>Oznacz jako wykonane</translation>
     </message>
     <message>
-        <source>Open Reminders</source>
-        <translation>Otwórz przypomnienia</translation>
+        <source>New reminder, press Enter</source>
+        <translation>Nowe przypomnienie, naciśnij Enter</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Otwórz kalendarz</translation>
     </message>
 </context>
 <context>
@@ -3248,14 +3341,6 @@
 </context>
 <context>
     <name>SettingEnums</name>
-    <message>
-        <source>Above the Dock</source>
-        <translation>Nad Dockiem</translation>
-    </message>
-    <message>
-        <source>Bottom edge (Dock hidden)</source>
-        <translation>Dolna krawędź (Dock ukryty)</translation>
-    </message>
     <message>
         <source>Top of screen</source>
         <translation>Góra ekranu</translation>
@@ -3322,11 +3407,20 @@
     </message>
     <message>
         <source>Most traded on %1</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Najczęściej handlowane na %1</translation>
     </message>
     <message>
         <source>Market cap</source>
         <translation>Kapitalizacja</translation>
+    </message>
+    <message>
+        <source>Above the dock</source>
+        <translation>Nad dokiem</translation>
+    </message>
+    <message>
+        <source>Bottom edge (dock hidden)</source>
+        <translation>Dolna krawędź (dok ukryty)</translation>
     </message>
 </context>
 <context>
@@ -3349,7 +3443,7 @@
     </message>
     <message>
         <source>Favorite Apps</source>
-        <translation>Aplikacje</translation>
+        <translation>Ulubione aplikacje</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -3427,6 +3521,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1: doręczono.</translation>
     </message>
     <message>
@@ -3435,6 +3530,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1: czeka na odbiór.</translation>
     </message>
     <message>
@@ -3443,6 +3539,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1: dotrze dzisiaj.</translation>
     </message>
     <message>
@@ -3466,14 +3563,17 @@
     <name>SiteMonitor</name>
     <message>
         <source>%1 is down</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 nie działa</translation>
     </message>
     <message>
         <source>Tamsel couldn&apos;t reach %1. It checks again every 5 minutes.</source>
+        <extracomment>%1 is a web address.</extracomment>
         <translation>Tamsel nie mógł połączyć się z %1. Sprawdza ponownie co 5 minut.</translation>
     </message>
     <message>
         <source>%1 is back up</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 znowu działa</translation>
     </message>
     <message>
@@ -3482,10 +3582,12 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
         <source>Error %1</source>
+        <extracomment>%1 is an HTTP status number, such as 503.</extracomment>
         <translation>Błąd %1</translation>
     </message>
     <message>
@@ -3510,6 +3612,7 @@
     </message>
     <message>
         <source>Checked %1</source>
+        <extracomment>%1 is the time of the last check.</extracomment>
         <translation>Sprawdzono %1</translation>
     </message>
 </context>
@@ -3625,18 +3728,19 @@
 <context>
     <name>StockSymbolsPicker</name>
     <message>
-        <source>Add stock</source>
+        <source>Add Stock</source>
         <translation>Dodaj akcję</translation>
     </message>
     <message>
-        <source>Each Stocks widget holds 4, up to 4 widgets. Each one can be placed anywhere on the bar:</source>
-        <translation>Każdy widżet Akcje mieści 4, maksymalnie 4 widżety. Każdy można umieścić w dowolnym miejscu paska:</translation>
+        <source>Each Stocks widget shows 4 stocks. You can add up to 4 Stocks widgets, each anywhere on the bar:</source>
+        <translation>Każdy widżet Akcje pokazuje 4 akcje. Możesz dodać do 4 widżetów Akcje, każdy w dowolnym miejscu paska:</translation>
     </message>
 </context>
 <context>
     <name>StockTilesPreview</name>
     <message>
         <source>Widget %1</source>
+        <extracomment>%1 is the widget&apos;s number, 1 to 4.</extracomment>
         <translation>Widżet %1</translation>
     </message>
     <message>
@@ -3652,6 +3756,7 @@
     </message>
     <message>
         <source>Remove %1</source>
+        <extracomment>%1 is a stock symbol, such as AAPL.</extracomment>
         <translation>Usuń %1</translation>
     </message>
     <message>
@@ -3673,10 +3778,6 @@
         <translation>Wczytywanie…</translation>
     </message>
     <message>
-        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per tile</source>
-        <translation>Dane: Finnhub · akcje i ETF-y z USA w darmowym planie · 4 akcje na kafelek</translation>
-    </message>
-    <message>
         <source>Add your Finnhub key</source>
         <translation>Dodaj klucz Finnhub</translation>
     </message>
@@ -3687,6 +3788,10 @@
     <message>
         <source>No data — check the key and symbols</source>
         <translation>Brak danych — sprawdź klucz i symbole</translation>
+    </message>
+    <message>
+        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per widget</source>
+        <translation>Dane: Finnhub · akcje i ETF-y z USA w darmowym planie · 4 akcje na widżet</translation>
     </message>
 </context>
 <context>
@@ -3726,10 +3831,12 @@
     <name>StorageModel</name>
     <message>
         <source>%1 free</source>
+        <extracomment>%1 is an amount of disk space, such as “120 GB”.</extracomment>
         <translation>Wolne: %1</translation>
     </message>
     <message>
         <source>of %1</source>
+        <extracomment>%1 is the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>z %1</translation>
     </message>
 </context>
@@ -3744,7 +3851,7 @@
         <translation>Pamięć masowa</translation>
     </message>
     <message>
-        <source>Space used on your startup disk — click for Disk Usage</source>
+        <source>Space used on your system disk — click for disk usage</source>
         <translation>Zajęte miejsce na dysku systemowym — kliknij, aby zobaczyć użycie dysku</translation>
     </message>
 </context>
@@ -3771,10 +3878,12 @@
     </message>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>Oświetlone %1%</translation>
     </message>
     <message>
         <source>Tonight: %1, from sunset to sunrise</source>
+        <extracomment>%1 is the moon phase&apos;s name, such as “Waxing Crescent”.</extracomment>
         <translation>Tej nocy: %1, od zachodu do wschodu słońca</translation>
     </message>
 </context>
@@ -3786,6 +3895,7 @@
     </message>
     <message>
         <source>%1 cores · %2 performance + %3 efficiency</source>
+        <extracomment>%1 is the number of CPU cores; %2 and %3 the numbers of performance and efficiency cores.</extracomment>
         <translation>Rdzenie: %1 · %2 wydajnych + %3 energooszczędnych</translation>
     </message>
     <message numerus="yes">
@@ -3813,6 +3923,7 @@
     <name>SystemDetailView</name>
     <message>
         <source>Load %1 · Up %2</source>
+        <extracomment>%1 is the load average, a number; %2 the time since start-up, such as “3 days”.</extracomment>
         <translation>Obciążenie %1 · Działa %2</translation>
     </message>
     <message>
@@ -3821,15 +3932,8 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the memory in use, %2 the total, such as “8 GB”.</extracomment>
         <translation>%1 z %2</translation>
-    </message>
-    <message>
-        <source>Wired</source>
-        <translation>Stała</translation>
-    </message>
-    <message>
-        <source>Compressed</source>
-        <translation>Skompresowana</translation>
     </message>
     <message>
         <source>Swap</source>
@@ -3837,7 +3941,7 @@
     </message>
     <message>
         <source>Pressure</source>
-        <translation>Nacisk</translation>
+        <translation>Presja</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -3845,6 +3949,7 @@
     </message>
     <message>
         <source>%1 free of %2</source>
+        <extracomment>%1 is the free disk space, %2 the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>Wolne %1 z %2</translation>
     </message>
     <message>
@@ -3895,6 +4000,14 @@
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Jądro</translation>
+    </message>
+    <message>
+        <source>zswap/zram</source>
+        <translation>zswap/zram</translation>
+    </message>
 </context>
 <context>
     <name>SystemFormats</name>
@@ -3939,11 +4052,11 @@
         <translation>Zadania</translation>
     </message>
     <message>
-        <source>Add a todo and press Return</source>
+        <source>Add a todo and press Enter</source>
         <translation>Dodaj zadanie i naciśnij Enter</translation>
     </message>
     <message>
-        <source>Clear completed</source>
+        <source>Clear Completed</source>
         <translation>Usuń wykonane</translation>
     </message>
 </context>
@@ -3977,6 +4090,7 @@
     <name>TranslatePanelModel</name>
     <message>
         <source>Couldn&apos;t translate: %1</source>
+        <extracomment>%1 is the error message of the translation engine, a whole sentence.</extracomment>
         <translation>Nie udało się przetłumaczyć: %1</translation>
     </message>
 </context>
@@ -4057,6 +4171,7 @@
     </message>
     <message>
         <source>Charge your %1</source>
+        <extracomment>%1 is a list of device names, such as “iPhone and AirPods”.</extracomment>
         <translation>Naładuj: %1</translation>
     </message>
     <message>
@@ -4065,22 +4180,17 @@
     </message>
     <message>
         <source>Test alert from Tamsel. Battery: %1.</source>
+        <extracomment>%1 is a list of devices with their charge, such as “iPhone 42%”.</extracomment>
         <translation>Testowy alert Tamsel. Bateria: %1.</translation>
     </message>
     <message>
-        <source>devices</source>
-        <translation>urządzenia</translation>
-    </message>
-    <message>
-        <source>your event</source>
-        <translation>Twoje wydarzenie</translation>
-    </message>
-    <message>
         <source>Leave around %1 for “%2” at %3. Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 a list of devices with their charge.</extracomment>
         <translation>Wyjdź około %1 na „%2” o %3. Bateria: %4.</translation>
     </message>
     <message>
         <source>Leave around %1 for “%2” at %3 (about %4 min away). Battery: %5.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 the travel time in minutes, %5 a list of devices with their charge.</extracomment>
         <translation>Wyjdź około %1 na „%2” o %3 (ok. %4 min drogi). Bateria: %5.</translation>
     </message>
     <message>
@@ -4089,19 +4199,36 @@
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation>%1 godz.</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation>%1 godz. %2 min</translation>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 in %2 · leave %3</source>
+        <extracomment>%1 is the event&apos;s title, %2 the time until it starts, such as “2 h”, %3 the time to leave.</extracomment>
         <translation>%1 za %2 · wyjście %3</translation>
+    </message>
+    <message>
+        <source>Charge your devices</source>
+        <translation>Naładuj swoje urządzenia</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2. Battery: %3.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 a list of devices with their charge.</extracomment>
+        <translation>Wyjdź około %1 na swoje wydarzenie o %2. Bateria: %3.</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2 (about %3 min away). Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 the travel time in minutes, %4 a list of devices with their charge.</extracomment>
+        <translation>Wyjdź około %1 na swoje wydarzenie o %2 (ok. %3 min drogi). Bateria: %4.</translation>
     </message>
 </context>
 <context>
@@ -4132,10 +4259,12 @@
     </message>
     <message>
         <source>UV · %1</source>
+        <extracomment>%1 is the UV level&apos;s name, such as “Moderate”.</extracomment>
         <translation>UV · %1</translation>
     </message>
     <message>
         <source>Peak %1 · %2</source>
+        <extracomment>%1 is the day&apos;s highest UV index, a number; %2 the time it is reached.</extracomment>
         <translation>Szczyt %1 · %2</translation>
     </message>
 </context>
@@ -4237,11 +4366,8 @@
 <context>
     <name>VoiceMemoRecorder</name>
     <message>
-        <source>Tap to record</source>
-        <translation>Nagraj</translation>
-    </message>
-    <message>
         <source>Saved · %1</source>
+        <extracomment>%1 is the recording&apos;s length, such as “0:42”.</extracomment>
         <translation>Zapisano · %1</translation>
     </message>
     <message>
@@ -4251,6 +4377,10 @@
     <message>
         <source>No microphone access</source>
         <translation>Brak dostępu do mikrofonu</translation>
+    </message>
+    <message>
+        <source>Click to record</source>
+        <translation>Nagraj</translation>
     </message>
 </context>
 <context>
@@ -4297,12 +4427,9 @@
         <source>Time for some water</source>
         <translation>Czas na wodę</translation>
     </message>
-    <message>
-        <source>Glass %1 of %2 today. Tap + on the Drink Water widget when you&apos;ve had it.</source>
-        <translation>Szklanka %1 z %2 dzisiaj. Stuknij + w widżecie Pij wodę, gdy ją wypijesz.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of %n glasses</source>
+        <extracomment>%1 is how many glasses were drunk today; %n is the daily goal.</extracomment>
         <translation>
             <numerusform>%1 z %n szklanki</numerusform>
             <numerusform>%1 z %n szklanek</numerusform>
@@ -4315,11 +4442,17 @@
     </message>
     <message>
         <source>Next reminder %1</source>
+        <extracomment>%1 is the time of the next reminder.</extracomment>
         <translation>Następne przypomnienie %1</translation>
     </message>
     <message>
         <source>Reminders off</source>
         <translation>Przypomnienia wyłączone</translation>
+    </message>
+    <message>
+        <source>Glass %1 of %2 today. Click + on the Drink Water widget when you&apos;ve had it.</source>
+        <extracomment>%1 is the glass&apos;s number today, %2 the daily goal in glasses.</extracomment>
+        <translation>Szklanka %1 z %2 dzisiaj. Kliknij + w widżecie Pij wodę, gdy ją wypijesz.</translation>
     </message>
 </context>
 <context>
@@ -4345,7 +4478,7 @@
     <name>WeatherCityPicker</name>
     <message>
         <source>Weather city</source>
-        <translation>Miasto pogody</translation>
+        <translation>Miasto dla pogody</translation>
     </message>
     <message>
         <source>Choose a city</source>
@@ -4371,6 +4504,7 @@
     </message>
     <message>
         <source>%1 km/h</source>
+        <extracomment>%1 is a wind speed, a number.</extracomment>
         <translation>%1 km/h</translation>
     </message>
     <message>
@@ -4379,6 +4513,7 @@
     </message>
     <message>
         <source>%1 wind</source>
+        <extracomment>%1 is a compass point, as in “NE wind”.</extracomment>
         <translation>Wiatr %1</translation>
     </message>
     <message>
@@ -4535,6 +4670,7 @@
     </message>
     <message>
         <source>No widgets match “%1”.</source>
+        <extracomment>%1 is the text typed in the search field.</extracomment>
         <translation>Brak widżetów pasujących do „%1”.</translation>
     </message>
 </context>
@@ -4568,17 +4704,17 @@
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
-    <message numerus="yes">
-        <source>%n on your bar · Click a widget to add or remove it</source>
-        <translation>
-            <numerusform>Na pasku: %n · Kliknij widżet, aby go dodać lub usunąć</numerusform>
-            <numerusform>Na pasku: %n · Kliknij widżet, aby go dodać lub usunąć</numerusform>
-            <numerusform>Na pasku: %n · Kliknij widżet, aby go dodać lub usunąć</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Order and Options…</source>
         <translation>Kolejność i opcje…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on your bar · click a widget to add or remove it</source>
+        <translation>
+            <numerusform>Na pasku: %n · kliknij widżet, aby go dodać lub usunąć</numerusform>
+            <numerusform>Na pasku: %n · kliknij widżet, aby go dodać lub usunąć</numerusform>
+            <numerusform>Na pasku: %n · kliknij widżet, aby go dodać lub usunąć</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4963,11 +5099,8 @@
         <translation>Śledzi niedokończone projekty</translation>
     </message>
     <message>
-        <source>✓ Both shortcuts found</source>
-        <translation>✓ Znaleziono oba skrypty</translation>
-    </message>
-    <message>
         <source>Missing: %1</source>
+        <extracomment>%1 is a list of hook file names.</extracomment>
         <translation>Brak: %1</translation>
     </message>
     <message>
@@ -5006,6 +5139,10 @@
         <source>Maildir</source>
         <translation>Maildir</translation>
     </message>
+    <message>
+        <source>✓ Both hooks found</source>
+        <translation>✓ Znaleziono oba skrypty</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -5034,10 +5171,6 @@
         <translation>Wszystkie listy</translation>
     </message>
     <message>
-        <source>Focus timer</source>
-        <translation>Minutnik skupienia</translation>
-    </message>
-    <message>
         <source>Default length</source>
         <translation>Domyślny czas</translation>
     </message>
@@ -5060,10 +5193,6 @@
     <message>
         <source>Hook that turns Do Not Disturb off</source>
         <translation>Skrypt wyłączający Nie przeszkadzać</translation>
-    </message>
-    <message>
-        <source>On GNOME the two default names switch Do Not Disturb by themselves. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
-        <translation>W GNOME dwie domyślne nazwy same przełączają Nie przeszkadzać. W innych środowiskach lub aby uruchomić coś własnego, umieść plik wykonywalny o dokładnie tej nazwie w katalogu skryptów (~/.config/tamsel/hooks); uruchamia się bez argumentów, gdy minutnik startuje lub się zatrzymuje.</translation>
     </message>
     <message>
         <source>Open Hooks Folder</source>
@@ -5105,6 +5234,14 @@
         <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
         <translation>Evolution i Thunderbird uznaje się za otwarte, dopóki działają; własnego licznika Thunderbirda nie da się odczytać z zewnątrz. Katalog Maildir jest szukany w $MAILDIR, ~/Maildir i ~/.mail.</translation>
     </message>
+    <message>
+        <source>Focus Timer</source>
+        <translation>Minutnik skupienia</translation>
+    </message>
+    <message>
+        <source>On GNOME, the two hooks work without any file while they keep their default names: Tamsel switches Do Not Disturb itself. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
+        <translation>W GNOME oba skrypty działają bez żadnego pliku, dopóki mają domyślne nazwy: Tamsel sam przełącza Nie przeszkadzać. W innych środowiskach lub aby uruchomić coś własnego, umieść plik wykonywalny o dokładnie tej nazwie w katalogu skryptów (~/.config/tamsel/hooks); uruchamia się bez argumentów, gdy minutnik startuje lub się zatrzymuje.</translation>
+    </message>
 </context>
 <context>
     <name>WidthHandle</name>
@@ -5134,7 +5271,7 @@
         <translation>Dodaj strefy czasowe w ustawieniach</translation>
     </message>
     <message>
-        <source>World clocks · choose the cities in Settings → General</source>
+        <source>World Clocks · choose the cities in Settings → General</source>
         <translation>Zegary świata · wybierz miasta w Ustawienia → Ogólne</translation>
     </message>
 </context>
@@ -5149,27 +5286,29 @@
         </translation>
     </message>
     <message>
-        <source>Couldn&apos;t find the time zone of %1.</source>
-        <translation>Nie znaleziono strefy czasowej dla %1.</translation>
+        <source>%1 shares a time zone with a city you already have.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1 ma tę samą strefę czasową co jedno z Twoich miast.</translation>
     </message>
     <message>
-        <source>%1 shares a time zone with a city you already have.</source>
-        <translation>%1 ma tę samą strefę czasową co jedno z Twoich miast.</translation>
+        <source>%1: time zone not found.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1: nie znaleziono strefy czasowej.</translation>
     </message>
 </context>
 <context>
     <name>WorldClocksPicker</name>
     <message>
-        <source>World clocks</source>
+        <source>Search for a city</source>
+        <translation>Szukaj miasta</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
         <translation>Zegary świata</translation>
     </message>
     <message>
-        <source>Add city</source>
+        <source>Add City</source>
         <translation>Dodaj miasto</translation>
-    </message>
-    <message>
-        <source>Search for a city</source>
-        <translation>Szukaj miasta</translation>
     </message>
 </context>
 <context>

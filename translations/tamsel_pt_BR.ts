@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>of %1 limit</source>
+        <extracomment>%1 is an amount of money, such as “$10.00”.</extracomment>
         <translation>de um limite de %1</translation>
     </message>
     <message>
@@ -70,10 +71,6 @@
         <translation>Gasto de API — com suas próprias chaves</translation>
     </message>
     <message>
-        <source>Keys are saved in your Keychain and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
-        <translation>As chaves ficam salvas no seu chaveiro e são enviadas só ao respectivo provedor, para ler o seu uso. A Anthropic e a OpenAI exigem uma chave Admin, que pode ler relatórios de uso e custos.</translation>
-    </message>
-    <message>
         <source>Not available</source>
         <translation>Indisponível</translation>
     </message>
@@ -96,6 +93,10 @@
     <message>
         <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
         <translation>Só é possível usar um servidor neste computador: http://127.0.0.1 ou http://localhost com sua porta.</translation>
+    </message>
+    <message>
+        <source>Keys are saved in your keyring and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
+        <translation>As chaves ficam salvas no seu chaveiro e são enviadas só ao respectivo provedor, para ler o seu uso. A Anthropic e a OpenAI exigem uma chave Admin, que pode ler relatórios de uso e custos.</translation>
     </message>
 </context>
 <context>
@@ -139,7 +140,7 @@
 <context>
     <name>APIKeyField</name>
     <message>
-        <source>Get key</source>
+        <source>Get Key</source>
         <translation>Obter chave</translation>
     </message>
 </context>
@@ -151,11 +152,8 @@
     </message>
     <message>
         <source>Version %1</source>
+        <extracomment>%1 is the version number.</extracomment>
         <translation>Versão %1</translation>
-    </message>
-    <message>
-        <source>Your Dock, with superpowers.</source>
-        <translation>Seu Dock, com superpoderes.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -177,6 +175,10 @@
         <source>Data sources</source>
         <translation>Fontes de dados</translation>
     </message>
+    <message>
+        <source>Your desktop, with superpowers.</source>
+        <translation>Sua área de trabalho, com superpoderes.</translation>
+    </message>
 </context>
 <context>
     <name>AboutSettingsModel</name>
@@ -190,6 +192,7 @@
     </message>
     <message>
         <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Clima: MET Norway (CC BY 4.0) · Ações: Finnhub · Cripto: %1 Exchange e CoinGecko · Câmbio: Frankfurter (Banco Central Europeu) · Tradução: Apertium, neste computador.</translation>
     </message>
 </context>
@@ -208,10 +211,6 @@
         <translation>Alterar</translation>
     </message>
     <message>
-        <source>Postcode (this carrier needs it)</source>
-        <translation>CEP (exigido por esta transportadora)</translation>
-    </message>
-    <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Transportadora, ex.: BRT, GLS, Poste, Amazon</translation>
     </message>
@@ -227,11 +226,16 @@
         <source>Parcel allows 20 additions a day. The delivery appears in Parcel on all your devices.</source>
         <translation>O Parcel permite 20 inclusões por dia. A entrega aparece no Parcel em todos os seus dispositivos.</translation>
     </message>
+    <message>
+        <source>ZIP or postal code (this carrier needs it)</source>
+        <translation>CEP (exigido por esta transportadora)</translation>
+    </message>
 </context>
 <context>
     <name>AddToParcelFormModel</name>
     <message>
         <source>Carrier: %1</source>
+        <extracomment>%1 is a parcel carrier&apos;s name, such as DHL.</extracomment>
         <translation>Transportadora: %1</translation>
     </message>
 </context>
@@ -350,26 +354,29 @@
 <context>
     <name>ApertiumTranslator</name>
     <message>
-        <source>No language pair into %1 is installed.</source>
-        <translation>Nenhum par de idiomas para %1 está instalado.</translation>
-    </message>
-    <message>
-        <source>No language pair from %1 into %2 is installed.</source>
-        <translation>Nenhum par de idiomas de %1 para %2 está instalado.</translation>
-    </message>
-    <message>
-        <source>The language of the text wasn&apos;t recognised.</source>
-        <translation>O idioma do texto não foi reconhecido.</translation>
-    </message>
-    <message>
         <source>The translation engine failed.</source>
         <translation>O mecanismo de tradução falhou.</translation>
+    </message>
+    <message>
+        <source>No language pair is installed for this target language: %1.</source>
+        <extracomment>%1 is a language&apos;s name, as in “English”.</extracomment>
+        <translation>Nenhum par de idiomas instalado para este idioma de destino: %1.</translation>
+    </message>
+    <message>
+        <source>No language pair %1 → %2 is installed.</source>
+        <extracomment>%1 and %2 are language names, as in “English → German”.</extracomment>
+        <translation>Nenhum par de idiomas %1 → %2 está instalado.</translation>
+    </message>
+    <message>
+        <source>The language of the text wasn&apos;t recognized.</source>
+        <translation>O idioma do texto não foi reconhecido.</translation>
     </message>
 </context>
 <context>
     <name>AppActions</name>
     <message>
         <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <extracomment>%1 is a widget&apos;s name, such as Quick Send or Ask</extracomment>
         <translation>O widget “%1” não está na barra, então o painel dele não pode abrir. Adicione-o à barra em Configurações, na página Widgets.</translation>
     </message>
 </context>
@@ -410,6 +417,7 @@
     <name>AppUsageTracker</name>
     <message>
         <source>Active %1</source>
+        <extracomment>%1 is a duration, such as “2 h 5 min”.</extracomment>
         <translation>Ativo %1</translation>
     </message>
     <message numerus="yes">
@@ -421,6 +429,7 @@
     </message>
     <message>
         <source>Last used %1</source>
+        <extracomment>%1 is a relative time, such as “2 days ago”.</extracomment>
         <translation>Último uso %1</translation>
     </message>
 </context>
@@ -466,10 +475,6 @@
         <translation>Quando os widgets não cabem</translation>
     </message>
     <message>
-        <source>The bar keeps its size; scroll through the extra widgets with the trackpad or mouse wheel. (Free — drag and resize always fits widgets in its box.)</source>
-        <translation>A barra mantém o tamanho; role pelos widgets extras com o touchpad ou a roda do mouse. (Livre — arrastar e redimensionar sempre encaixa os widgets na moldura.)</translation>
-    </message>
-    <message>
         <source>The bar gets smaller so every widget fits on the screen.</source>
         <translation>A barra diminui para que todos os widgets caibam na tela.</translation>
     </message>
@@ -484,6 +489,10 @@
     <message>
         <source>At the largest size the bar fills the width of its screen</source>
         <translation>No tamanho máximo a barra ocupa toda a largura da tela</translation>
+    </message>
+    <message>
+        <source>The bar keeps its size; scroll through the extra widgets with the touchpad or mouse wheel. With the position “Free — drag and resize”, the widgets always shrink to fit its box.</source>
+        <translation>A barra mantém o tamanho; role pelos widgets extras com o touchpad ou a roda do mouse. Na posição “Livre — arrastar e redimensionar”, os widgets sempre diminuem para caber na moldura.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +548,7 @@
     </message>
     <message>
         <source>Copied %1</source>
+        <extracomment>%1 is the character or code that was copied, such as “0x7E”.</extracomment>
         <translation>%1 copiado</translation>
     </message>
 </context>
@@ -620,6 +630,7 @@
     </message>
     <message>
         <source>Sorry, I couldn&apos;t answer that: %1</source>
+        <extracomment>%1 is an error message, a whole sentence.</extracomment>
         <translation>Desculpe, não consegui responder: %1</translation>
     </message>
 </context>
@@ -630,16 +641,16 @@
         <translation>Perguntar</translation>
     </message>
     <message>
-        <source>New chat</source>
-        <translation>Nova conversa</translation>
-    </message>
-    <message>
         <source>Ask anything…</source>
         <translation>Pergunte qualquer coisa…</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
+    </message>
+    <message>
+        <source>New Chat</source>
+        <translation>Nova conversa</translation>
     </message>
 </context>
 <context>
@@ -672,6 +683,7 @@
     </message>
     <message>
         <source>Play sound on %1</source>
+        <extracomment>%1 is the name of a sound output device, such as “Headphones”.</extracomment>
         <translation>Reproduzir som em %1</translation>
     </message>
 </context>
@@ -847,15 +859,13 @@
     </message>
     <message>
         <source>%1 · in %2 min</source>
+        <extracomment>%1 is the event&apos;s start time, %2 a number of minutes until it starts.</extracomment>
         <translation>%1 · em %2 min</translation>
     </message>
     <message>
         <source>Now · until %1</source>
+        <extracomment>%1 is the time the event ends.</extracomment>
         <translation>Agora · até %1</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Entrar pelo %1</translation>
     </message>
 </context>
 <context>
@@ -899,6 +909,7 @@
     <name>ColorDetailView</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color format&apos;s name, such as HEX or RGB.</extracomment>
         <translation>Copiar %1</translation>
     </message>
     <message>
@@ -929,10 +940,12 @@
     <name>ColorSwatch</name>
     <message>
         <source>%1 · click for details</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>%1 · clique para ver detalhes</translation>
     </message>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>Copiar %1</translation>
     </message>
     <message>
@@ -963,18 +976,22 @@
     <name>ContactWidget</name>
     <message>
         <source>Call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Call: %1”.</extracomment>
         <translation>Ligar para %1</translation>
     </message>
     <message>
         <source>Video call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Video call: %1”.</extracomment>
         <translation>Videochamada com %1</translation>
     </message>
     <message>
         <source>Message %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Message: %1”.</extracomment>
         <translation>Mensagem para %1</translation>
     </message>
     <message>
         <source>Email %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Email: %1”.</extracomment>
         <translation>E-mail para %1</translation>
     </message>
     <message>
@@ -1064,10 +1081,6 @@
 </context>
 <context>
     <name>CountdownModel</name>
-    <message>
-        <source>Summer holiday</source>
-        <translation>Férias de verão</translation>
-    </message>
     <message numerus="yes">
         <source>%n days</source>
         <translation>
@@ -1097,6 +1110,10 @@
     <message>
         <source>%1h %2m</source>
         <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Summer vacation</source>
+        <translation>Férias de verão</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1157,7 @@
     <name>CryptoWidgetModel</name>
     <message>
         <source>Crypto Top 5 · %1</source>
+        <extracomment>%1 is the ranking&apos;s name, such as “Market cap”.</extracomment>
         <translation>Cripto Top 5 · %1</translation>
     </message>
     <message>
@@ -1148,6 +1166,7 @@
     </message>
     <message>
         <source>Market data: %1 Exchange · USD</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Dados de mercado: %1 Exchange · USD</translation>
     </message>
 </context>
@@ -1213,16 +1232,17 @@
 <context>
     <name>Deliveries</name>
     <message>
-        <source> · expected %1</source>
-        <translation> · previsto %1</translation>
-    </message>
-    <message>
         <source>Waiting for the first update</source>
         <translation>Aguardando a primeira atualização</translation>
     </message>
     <message>
         <source>Tracking numbers</source>
         <translation>Códigos de rastreio</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, as the carrier wrote it.</extracomment>
+        <translation>previsto %1</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1281,7 @@
     </message>
     <message>
         <source>From Parcel · updated %1</source>
+        <extracomment>%1 is the time of the last update, or “never”.</extracomment>
         <translation>Do Parcel · atualizado %1</translation>
     </message>
     <message>
@@ -1463,10 +1484,6 @@
         <translation>&lt;b&gt;iPhone, iPad e Apple Watch:&lt;/b&gt; conecte o iPhone a este computador com um cabo uma vez e toque em “Confiar”. Os telefones que o usbmuxd também encontra na rede são lidos pelo Wi-Fi também.</translation>
     </message>
     <message>
-        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, greyed out, with when it was read.</source>
-        <translation>O Tamsel lê o iPhone, e o Apple Watch emparelhado a ele, a cada 2 minutos enquanto ele responde pelo cabo ou Wi-Fi. iPhones fora do carregador muitas vezes param de responder pelo Wi-Fi; o Tamsel então mostra o último nível lido, em cinza, com a hora da leitura.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
         <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard e Trackpad&lt;/b&gt; aparecem sozinhos enquanto estiverem conectados por Bluetooth.</translation>
     </message>
@@ -1474,19 +1491,26 @@
         <source>Refresh</source>
         <translation>Atualizar</translation>
     </message>
+    <message>
+        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
+        <translation>O Tamsel lê o iPhone, e o Apple Watch emparelhado a ele, a cada 2 minutos enquanto ele responde pelo cabo ou Wi-Fi. iPhones fora do carregador muitas vezes param de responder pelo Wi-Fi; o Tamsel então mostra o último nível lido, em cinza, com a hora da leitura.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesRules</name>
     <message>
         <source>%1 · %2% when last read, %3</source>
+        <extracomment>%1 is a device&apos;s name, %2 its charge in percent, %3 a relative time, such as “5 minutes ago”.</extracomment>
         <translation>%1 · %2% na última leitura, %3</translation>
     </message>
     <message>
         <source>Updated %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Atualizado %1</translation>
     </message>
     <message>
         <source>Not connected · last read %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Desconectado · última leitura %1</translation>
     </message>
 </context>
@@ -1505,10 +1529,12 @@
     <name>DotProgressModel</name>
     <message>
         <source>Week %1 of 52</source>
+        <extracomment>%1 is the week&apos;s number in the year.</extracomment>
         <translation>Semana %1 de 52</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
+        <extracomment>%1 is the day&apos;s number in the month, %2 how many days the month has.</extracomment>
         <translation>Dia %1 de %2</translation>
     </message>
     <message>
@@ -1517,18 +1543,22 @@
     </message>
     <message>
         <source>Hour %1 of 24</source>
+        <extracomment>%1 is the hour&apos;s number in the day.</extracomment>
         <translation>Hora %1 de 24</translation>
     </message>
     <message>
         <source>Your year · %1</source>
+        <extracomment>%1 is the user&apos;s age in years, a bare number.</extracomment>
         <translation>Seu ano · %1</translation>
     </message>
     <message>
         <source>Week %1 of your year · Happy birthday!</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday.</extracomment>
         <translation>Semana %1 do seu ano · Feliz aniversário!</translation>
     </message>
     <message numerus="yes">
         <source>Week %1 of your year · %n days to your birthday</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday; %n the days until the next one.</extracomment>
         <translation>
             <numerusform>Semana %1 do seu ano · falta %n dia para o seu aniversário</numerusform>
             <numerusform>Semana %1 do seu ano · faltam %n dias para o seu aniversário</numerusform>
@@ -1566,14 +1596,17 @@
     </message>
     <message>
         <source>%1 today</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>%1 hoje</translation>
     </message>
     <message>
         <source>%1 of %2 this week</source>
+        <extracomment>%1 is the number of drinks this week, %2 the weekly limit.</extracomment>
         <translation>%1 de %2 nesta semana</translation>
     </message>
     <message>
         <source>%1 this week</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>%1 nesta semana</translation>
     </message>
     <message>
@@ -1582,10 +1615,12 @@
     </message>
     <message>
         <source>Weekly limit: %1</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>Limite semanal: %1</translation>
     </message>
     <message>
         <source>Log a drink (%1)</source>
+        <extracomment>%1 is a kind of drink, such as “Beer”.</extracomment>
         <translation>Registrar uma bebida (%1)</translation>
     </message>
 </context>
@@ -1641,14 +1676,15 @@
         <translation>Os 9 primeiros aparecem no widget. Clique em um para copiá-lo.</translation>
     </message>
     <message>
-        <source>Emoji &amp; Symbols…</source>
-        <translation>Emojis e símbolos…</translation>
+        <source>Character Map…</source>
+        <translation>Mapa de caracteres…</translation>
     </message>
 </context>
 <context>
     <name>EmojiWidget</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is an emoji character.</extracomment>
         <translation>Copiar %1</translation>
     </message>
     <message>
@@ -1841,10 +1877,6 @@
         <translation>Posição</translation>
     </message>
     <message>
-        <source>Take the Dock&apos;s place when it hides</source>
-        <translation>Ocupar o lugar do Dock quando ele se ocultar</translation>
-    </message>
-    <message>
         <source>When you set the dock to hide automatically in your desktop&apos;s settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.</source>
         <translation>Quando você define o dock para se ocultar automaticamente nas configurações do ambiente, a barra vai para a borda inferior; ao desativar, ela volta para onde estava.</translation>
     </message>
@@ -1907,6 +1939,10 @@
     <message>
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Esta área de trabalho não permite que nenhum programa defina teclas globais. Nas configurações de atalhos de teclado dela, associe teclas aos comandos tamsel --toggle-bar, tamsel --show-quick-send e tamsel --show-ask.</translation>
+    </message>
+    <message>
+        <source>Take the dock&apos;s place when it hides</source>
+        <translation>Ocupar o lugar do dock quando ele se ocultar</translation>
     </message>
     <message>
         <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
@@ -2011,6 +2047,7 @@
     <name>HolidayPanel</name>
     <message>
         <source>Public holidays · %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
         <translation>Feriados · %1</translation>
     </message>
     <message>
@@ -2023,10 +2060,6 @@
     <message>
         <source>Loading…</source>
         <translation>Carregando…</translation>
-    </message>
-    <message>
-        <source>No holidays listed for %1</source>
-        <translation>Nenhum feriado para %1</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -2042,10 +2075,16 @@
     </message>
     <message numerus="yes">
         <source>In %n days · %1</source>
+        <extracomment>%1 is the holiday&apos;s date, such as “Mon 6 May”; %n the days until it.</extracomment>
         <translation>
             <numerusform>Em %n dia · %1</numerusform>
             <numerusform>Em %n dias · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No holidays listed: %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
+        <translation>Nenhum feriado: %1</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2169,7 @@
     </message>
     <message>
         <source>Awake until %1</source>
+        <extracomment>%1 is a time of day.</extracomment>
         <translation>Ativo até %1</translation>
     </message>
 </context>
@@ -2137,15 +2177,18 @@
     <name>KeepAwakeWidget</name>
     <message>
         <source>30m</source>
-        <translation>30m</translation>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation>1h</translation>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation>2h</translation>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>Keep the display from sleeping for a while</source>
@@ -2179,10 +2222,12 @@
     </message>
     <message>
         <source>Get your key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Obtenha sua chave em %1</translation>
     </message>
     <message>
         <source>Get a free key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Obtenha uma chave grátis em %1</translation>
     </message>
     <message>
@@ -2191,6 +2236,7 @@
     </message>
     <message>
         <source>Sign up at %1, then copy the key from Settings → Security → Access Key. The key stays in your keyring and is sent only to 17TRACK.</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Cadastre-se em %1 e depois copie a chave em Settings → Security → Access Key. A chave fica no seu chaveiro e só é enviada ao 17TRACK.</translation>
     </message>
 </context>
@@ -2202,6 +2248,7 @@
     </message>
     <message numerus="yes">
         <source>%n replies · resets %1 · %2 today</source>
+        <extracomment>%1 is the time the session&apos;s limit resets, %2 a number of tokens, such as “1.2M tok”.</extracomment>
         <translation>
             <numerusform>%n resposta · reinicia %1 · %2 hoje</numerusform>
             <numerusform>%n respostas · reinicia %1 · %2 hoje</numerusform>
@@ -2213,6 +2260,7 @@
     </message>
     <message>
         <source>No session in progress · %1 tokens today</source>
+        <extracomment>%1 is a number of tokens, such as “1.2M”.</extracomment>
         <translation>Nenhuma sessão em andamento · %1 tokens hoje</translation>
     </message>
     <message>
@@ -2225,6 +2273,7 @@
     </message>
     <message>
         <source>resets %1</source>
+        <extracomment>%1 is when the limit resets: a time to come, such as “in 2h 5m” or “Mon 14:00”.</extracomment>
         <translation>reinicia %1</translation>
     </message>
     <message>
@@ -2233,11 +2282,18 @@
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>em %1 min</translation>
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>em %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <extracomment>%1 is a number of hours, the length of a usage-limit window, as in “Codex · 5h”.</extracomment>
+        <translation>%1 h</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2312,7 @@
     </message>
     <message>
         <source>The model server answered with status %1.</source>
+        <extracomment>%1 is an HTTP status number, such as 500.</extracomment>
         <translation>O servidor de modelo respondeu com o status %1.</translation>
     </message>
 </context>
@@ -2275,10 +2332,12 @@
     </message>
     <message>
         <source>%1 is closed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 está fechado</translation>
     </message>
     <message>
         <source>%1 is open</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 está aberto</translation>
     </message>
     <message>
@@ -2287,6 +2346,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 não está instalado</translation>
     </message>
     <message>
@@ -2295,6 +2355,7 @@
     </message>
     <message numerus="yes">
         <source>%1 unread</source>
+        <extracomment>%1 is the number of unread messages</extracomment>
         <translation>
             <numerusform>%1 não lida</numerusform>
             <numerusform>%1 não lidas</numerusform>
@@ -2341,16 +2402,8 @@
         <translation>Chave de API do Finnhub</translation>
     </message>
     <message>
-        <source>Stocks use your own free key, saved in the Keychain.</source>
-        <translation>As ações usam a sua chave gratuita, salva no chaveiro.</translation>
-    </message>
-    <message>
         <source>Crypto</source>
         <translation>Cripto</translation>
-    </message>
-    <message>
-        <source>Crypto top 5</source>
-        <translation>Cripto top 5</translation>
     </message>
     <message>
         <source>CoinGecko demo key (optional)</source>
@@ -2364,19 +2417,33 @@
         <source>Prices are for information only and are not investment advice.</source>
         <translation>Os preços são apenas informativos e não são recomendação de investimento.</translation>
     </message>
+    <message>
+        <source>Stocks use your own free key, saved in your keyring.</source>
+        <translation>As ações usam a sua chave gratuita, salva no seu chaveiro.</translation>
+    </message>
+    <message>
+        <source>Crypto Top 5</source>
+        <translation>Cripto top 5</translation>
+    </message>
 </context>
 <context>
     <name>MarketsSettingsModel</name>
     <message>
         <source>Get one at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Obtenha uma em %1</translation>
     </message>
 </context>
 <context>
     <name>MeetingLink</name>
     <message>
-        <source>the meeting link</source>
-        <translation>o link da reunião</translation>
+        <source>Join the meeting</source>
+        <translation>Entrar na reunião</translation>
+    </message>
+    <message>
+        <source>Join on %1</source>
+        <extracomment>%1 is the name of a video-meeting service, such as Zoom or Teams.</extracomment>
+        <translation>Entrar pelo %1</translation>
     </message>
 </context>
 <context>
@@ -2387,11 +2454,18 @@
     </message>
     <message>
         <source>Starts at %1 · Join on %2</source>
+        <extracomment>%1 is the event&apos;s start time, %2 the name of a video-meeting service such as Zoom.</extracomment>
         <translation>Começa às %1 · Entrar pelo %2</translation>
     </message>
     <message>
         <source>Starts at %1</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
         <translation>Começa às %1</translation>
+    </message>
+    <message>
+        <source>Starts at %1 · Join the meeting</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
+        <translation>Começa às %1 · Entrar na reunião</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2496,7 @@
     </message>
     <message>
         <source>On · %1%</source>
+        <extracomment>%1 is the microphone&apos;s volume in percent.</extracomment>
         <translation>Ativo · %1%</translation>
     </message>
 </context>
@@ -2444,10 +2519,12 @@
     </message>
     <message>
         <source>Mirroring · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Espelhando · %1</translation>
     </message>
     <message>
         <source>Extended · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Estendido · %1</translation>
     </message>
     <message>
@@ -2532,6 +2609,7 @@
     <name>MoonPhaseModel</name>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%1% iluminada</translation>
     </message>
 </context>
@@ -2554,6 +2632,7 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
@@ -2562,6 +2641,7 @@
     </message>
     <message>
         <source>Your address comes from the trace page at %1/cdn-cgi/trace.</source>
+        <extracomment>%1 is a web server&apos;s host name; the whole is its web address.</extracomment>
         <translation>Seu endereço vem da página de trace em %1/cdn-cgi/trace.</translation>
     </message>
     <message>
@@ -2584,19 +2664,17 @@
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes: the time until the meeting.</extracomment>
         <translation>em %1 h %2 min</translation>
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes: the time until the meeting.</extracomment>
         <translation>em %1 min</translation>
     </message>
     <message>
         <source>Event</source>
         <translation>Evento</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Entrar pelo %1</translation>
     </message>
 </context>
 <context>
@@ -2654,19 +2732,17 @@
         <translation>Os lembretes chegam entre 9:00 e 21:00 enquanto o widget Beber água estiver na barra, e param quando você atinge a meta.</translation>
     </message>
     <message>
-        <source>Device batteries</source>
-        <translation>Baterias dos dispositivos</translation>
-    </message>
-    <message>
         <source>Remind me to charge my devices before trips</source>
         <translation>Lembrar de carregar os dispositivos antes de viagens</translation>
     </message>
     <message>
         <source>Warn when below %1%</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>Avisar abaixo de %1%</translation>
     </message>
     <message>
         <source>Remind me %1 before I need to leave</source>
+        <extracomment>%1 is a duration, such as “30 min” or “1 hour”.</extracomment>
         <translation>Avisar %1 antes da hora de sair</translation>
     </message>
     <message>
@@ -2681,11 +2757,16 @@
         <source>iPhone, iPad and Apple Watch batteries are read over Wi-Fi from an iPhone this computer trusts, and headphones and other accessories over Bluetooth. Turn on the Device Batteries widget and click it for setup steps.</source>
         <translation>As baterias do iPhone, iPad e Apple Watch são lidas pelo Wi-Fi a partir de um iPhone confiável para este computador, e fones e outros acessórios pelo Bluetooth. Ative o widget Baterias dos dispositivos e clique nele para ver os passos.</translation>
     </message>
+    <message>
+        <source>Device Batteries</source>
+        <translation>Baterias dos dispositivos</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsSettingsModel</name>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
@@ -2701,6 +2782,7 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
 </context>
@@ -2763,6 +2845,9 @@
     </message>
     <message>
         <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, such as “Mon 6 May”.
+----------
+%1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>previsto %1</translation>
     </message>
 </context>
@@ -2786,6 +2871,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 foi entregue.</translation>
     </message>
     <message>
@@ -2794,6 +2880,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 aguarda retirada.</translation>
     </message>
     <message>
@@ -2802,6 +2889,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 chega hoje.</translation>
     </message>
     <message>
@@ -2831,10 +2919,6 @@
         <translation>Fica logo acima do dock do ambiente.</translation>
     </message>
     <message>
-        <source>Takes the Dock&apos;s place at the bottom edge — set the Dock to hide automatically.</source>
-        <translation>Ocupa o lugar do Dock na borda inferior — configure o Dock para se ocultar automaticamente.</translation>
-    </message>
-    <message>
         <source>Just below the top panel at the top of the screen.</source>
         <translation>Logo abaixo do painel superior, no topo da tela.</translation>
     </message>
@@ -2854,6 +2938,10 @@
         <source>Floats freely, and you resize it by dragging its edges.</source>
         <translation>Flutua livre, e você a redimensiona arrastando as bordas.</translation>
     </message>
+    <message>
+        <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
+        <translation>Ocupa o lugar do dock na borda inferior — configure o dock para se ocultar automaticamente.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2863,6 +2951,7 @@
     </message>
     <message>
         <source>Profile %1</source>
+        <extracomment>%1 is a number: the new profile&apos;s place in the list.</extracomment>
         <translation>Perfil %1</translation>
     </message>
 </context>
@@ -2924,6 +3013,7 @@
     <name>ProjectRules</name>
     <message>
         <source>%1 of %2 · %3</source>
+        <extracomment>%1 is how many steps are done, %2 how many there are, %3 the percentage done.</extracomment>
         <translation>%1 de %2 · %3</translation>
     </message>
 </context>
@@ -3030,20 +3120,22 @@
 <context>
     <name>QuickSendModel</name>
     <message>
-        <source>Handed to your mail app: send it to %1 from there.</source>
-        <translation>Passado ao seu app de e-mail: envie para %1 de lá.</translation>
-    </message>
-    <message>
-        <source>Handed to your phone app: send it to %1 from there.</source>
-        <translation>Passado ao seu app de telefone: envie para %1 de lá.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t send. Check that a mail app is set up to open email links.</source>
         <translation>Não foi possível enviar. Confira se há um app de e-mail configurado para abrir links de e-mail.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send. Check that an app for text messages (sms: links) is installed, and that the recipient is a phone number.</source>
         <translation>Não foi possível enviar. Confira se há um app de SMS (links sms:) instalado e se o destinatário é um número de telefone.</translation>
+    </message>
+    <message>
+        <source>Handed to your mail app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Passado ao seu programa de e-mail: envie de lá. Destinatário: %1</translation>
+    </message>
+    <message>
+        <source>Handed to your phone app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Passado ao seu app de telefone: envie de lá. Destinatário: %1</translation>
     </message>
 </context>
 <context>
@@ -3122,20 +3214,8 @@
 <context>
     <name>RecentPhotosWidget</name>
     <message>
-        <source>No access to Photos</source>
-        <translation>Sem acesso às fotos</translation>
-    </message>
-    <message>
         <source>Recent Photos</source>
         <translation>Fotos recentes</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Abrir configurações</translation>
-    </message>
-    <message>
-        <source>Show my photos</source>
-        <translation>Mostrar minhas fotos</translation>
     </message>
     <message>
         <source>No photos yet</source>
@@ -3143,11 +3223,24 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the photo&apos;s number, %2 how many photos there are.</extracomment>
         <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Your latest photos — click to open the Pictures folder</source>
         <translation>Suas fotos mais recentes — clique para abrir a pasta Imagens</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read Pictures</source>
+        <translation>Não é possível ler Imagens</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Show My Photos</source>
+        <translation>Mostrar minhas fotos</translation>
     </message>
 </context>
 <context>
@@ -3155,10 +3248,6 @@
     <message>
         <source>Reminders</source>
         <translation>Lembretes</translation>
-    </message>
-    <message>
-        <source>New reminder, press Return</source>
-        <translation>Novo lembrete, pressione Enter</translation>
     </message>
     <message>
         <source>Nothing left to do.</source>
@@ -3169,8 +3258,12 @@
         <translation>Marcar como concluído</translation>
     </message>
     <message>
-        <source>Open Reminders</source>
-        <translation>Abrir lembretes</translation>
+        <source>New reminder, press Enter</source>
+        <translation>Novo lembrete, pressione Enter</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Abrir Agenda</translation>
     </message>
 </context>
 <context>
@@ -3232,14 +3325,6 @@
 </context>
 <context>
     <name>SettingEnums</name>
-    <message>
-        <source>Above the Dock</source>
-        <translation>Acima do Dock</translation>
-    </message>
-    <message>
-        <source>Bottom edge (Dock hidden)</source>
-        <translation>Borda inferior (Dock oculto)</translation>
-    </message>
     <message>
         <source>Top of screen</source>
         <translation>Topo da tela</translation>
@@ -3306,11 +3391,20 @@
     </message>
     <message>
         <source>Most traded on %1</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Mais negociadas na %1</translation>
     </message>
     <message>
         <source>Market cap</source>
         <translation>Valor de mercado</translation>
+    </message>
+    <message>
+        <source>Above the dock</source>
+        <translation>Acima do dock</translation>
+    </message>
+    <message>
+        <source>Bottom edge (dock hidden)</source>
+        <translation>Borda inferior (dock oculto)</translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3505,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 foi entregue.</translation>
     </message>
     <message>
@@ -3419,6 +3514,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 aguarda retirada.</translation>
     </message>
     <message>
@@ -3427,6 +3523,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 chega hoje.</translation>
     </message>
     <message>
@@ -3450,14 +3547,17 @@
     <name>SiteMonitor</name>
     <message>
         <source>%1 is down</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 está fora do ar</translation>
     </message>
     <message>
         <source>Tamsel couldn&apos;t reach %1. It checks again every 5 minutes.</source>
+        <extracomment>%1 is a web address.</extracomment>
         <translation>O Tamsel não conseguiu acessar %1. Verifica de novo a cada 5 minutos.</translation>
     </message>
     <message>
         <source>%1 is back up</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 voltou ao ar</translation>
     </message>
     <message>
@@ -3466,10 +3566,12 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
         <source>Error %1</source>
+        <extracomment>%1 is an HTTP status number, such as 503.</extracomment>
         <translation>Erro %1</translation>
     </message>
     <message>
@@ -3492,6 +3594,7 @@
     </message>
     <message>
         <source>Checked %1</source>
+        <extracomment>%1 is the time of the last check.</extracomment>
         <translation>Verificado %1</translation>
     </message>
 </context>
@@ -3607,18 +3710,19 @@
 <context>
     <name>StockSymbolsPicker</name>
     <message>
-        <source>Add stock</source>
+        <source>Add Stock</source>
         <translation>Adicionar ação</translation>
     </message>
     <message>
-        <source>Each Stocks widget holds 4, up to 4 widgets. Each one can be placed anywhere on the bar:</source>
-        <translation>Cada widget de Ações tem 4, até 4 widgets. Cada um pode ficar em qualquer lugar da barra:</translation>
+        <source>Each Stocks widget shows 4 stocks. You can add up to 4 Stocks widgets, each anywhere on the bar:</source>
+        <translation>Cada widget de Ações mostra 4 ações. Você pode adicionar até 4 widgets de Ações, cada um em qualquer lugar da barra:</translation>
     </message>
 </context>
 <context>
     <name>StockTilesPreview</name>
     <message>
         <source>Widget %1</source>
+        <extracomment>%1 is the widget&apos;s number, 1 to 4.</extracomment>
         <translation>Widget %1</translation>
     </message>
     <message>
@@ -3634,6 +3738,7 @@
     </message>
     <message>
         <source>Remove %1</source>
+        <extracomment>%1 is a stock symbol, such as AAPL.</extracomment>
         <translation>Remover %1</translation>
     </message>
     <message>
@@ -3655,10 +3760,6 @@
         <translation>Carregando…</translation>
     </message>
     <message>
-        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per tile</source>
-        <translation>Dados: Finnhub · ações e ETFs dos EUA no plano gratuito · 4 ações por bloco</translation>
-    </message>
-    <message>
         <source>Add your Finnhub key</source>
         <translation>Adicione sua chave do Finnhub</translation>
     </message>
@@ -3669,6 +3770,10 @@
     <message>
         <source>No data — check the key and symbols</source>
         <translation>Sem dados — confira a chave e os códigos</translation>
+    </message>
+    <message>
+        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per widget</source>
+        <translation>Dados: Finnhub · ações e ETFs dos EUA no plano gratuito · 4 ações por widget</translation>
     </message>
 </context>
 <context>
@@ -3708,10 +3813,12 @@
     <name>StorageModel</name>
     <message>
         <source>%1 free</source>
+        <extracomment>%1 is an amount of disk space, such as “120 GB”.</extracomment>
         <translation>%1 livres</translation>
     </message>
     <message>
         <source>of %1</source>
+        <extracomment>%1 is the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>de %1</translation>
     </message>
 </context>
@@ -3726,8 +3833,8 @@
         <translation>Armazenamento</translation>
     </message>
     <message>
-        <source>Space used on your startup disk — click for Disk Usage</source>
-        <translation>Espaço usado no disco de inicialização — clique para ver o uso do disco</translation>
+        <source>Space used on your system disk — click for disk usage</source>
+        <translation>Espaço usado no disco do sistema — clique para ver o uso do disco</translation>
     </message>
 </context>
 <context>
@@ -3753,10 +3860,12 @@
     </message>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%1% iluminada</translation>
     </message>
     <message>
         <source>Tonight: %1, from sunset to sunrise</source>
+        <extracomment>%1 is the moon phase&apos;s name, such as “Waxing Crescent”.</extracomment>
         <translation>Esta noite: %1, do pôr ao nascer do sol</translation>
     </message>
 </context>
@@ -3768,6 +3877,7 @@
     </message>
     <message>
         <source>%1 cores · %2 performance + %3 efficiency</source>
+        <extracomment>%1 is the number of CPU cores; %2 and %3 the numbers of performance and efficiency cores.</extracomment>
         <translation>%1 núcleos · %2 de desempenho + %3 de eficiência</translation>
     </message>
     <message numerus="yes">
@@ -3794,6 +3904,7 @@
     <name>SystemDetailView</name>
     <message>
         <source>Load %1 · Up %2</source>
+        <extracomment>%1 is the load average, a number; %2 the time since start-up, such as “3 days”.</extracomment>
         <translation>Carga %1 · Ativo há %2</translation>
     </message>
     <message>
@@ -3802,15 +3913,8 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the memory in use, %2 the total, such as “8 GB”.</extracomment>
         <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>Wired</source>
-        <translation>Fixa</translation>
-    </message>
-    <message>
-        <source>Compressed</source>
-        <translation>Comprimida</translation>
     </message>
     <message>
         <source>Swap</source>
@@ -3826,6 +3930,7 @@
     </message>
     <message>
         <source>%1 free of %2</source>
+        <extracomment>%1 is the free disk space, %2 the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>%1 livres de %2</translation>
     </message>
     <message>
@@ -3875,6 +3980,14 @@
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Kernel</translation>
+    </message>
+    <message>
+        <source>zswap/zram</source>
+        <translation>zswap/zram</translation>
+    </message>
 </context>
 <context>
     <name>SystemFormats</name>
@@ -3918,11 +4031,11 @@
         <translation>Tarefas</translation>
     </message>
     <message>
-        <source>Add a todo and press Return</source>
+        <source>Add a todo and press Enter</source>
         <translation>Adicione uma tarefa e pressione Enter</translation>
     </message>
     <message>
-        <source>Clear completed</source>
+        <source>Clear Completed</source>
         <translation>Limpar concluídas</translation>
     </message>
 </context>
@@ -3956,6 +4069,7 @@
     <name>TranslatePanelModel</name>
     <message>
         <source>Couldn&apos;t translate: %1</source>
+        <extracomment>%1 is the error message of the translation engine, a whole sentence.</extracomment>
         <translation>Não foi possível traduzir: %1</translation>
     </message>
 </context>
@@ -4036,6 +4150,7 @@
     </message>
     <message>
         <source>Charge your %1</source>
+        <extracomment>%1 is a list of device names, such as “iPhone and AirPods”.</extracomment>
         <translation>Carregue: %1</translation>
     </message>
     <message>
@@ -4044,22 +4159,17 @@
     </message>
     <message>
         <source>Test alert from Tamsel. Battery: %1.</source>
+        <extracomment>%1 is a list of devices with their charge, such as “iPhone 42%”.</extracomment>
         <translation>Alerta de teste do Tamsel. Bateria: %1.</translation>
     </message>
     <message>
-        <source>devices</source>
-        <translation>dispositivos</translation>
-    </message>
-    <message>
-        <source>your event</source>
-        <translation>seu evento</translation>
-    </message>
-    <message>
         <source>Leave around %1 for “%2” at %3. Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 a list of devices with their charge.</extracomment>
         <translation>Saia por volta das %1 para “%2” às %3. Bateria: %4.</translation>
     </message>
     <message>
         <source>Leave around %1 for “%2” at %3 (about %4 min away). Battery: %5.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 the travel time in minutes, %5 a list of devices with their charge.</extracomment>
         <translation>Saia por volta das %1 para “%2” às %3 (a cerca de %4 min). Bateria: %5.</translation>
     </message>
     <message>
@@ -4068,6 +4178,7 @@
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
@@ -4076,11 +4187,27 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 in %2 · leave %3</source>
+        <extracomment>%1 is the event&apos;s title, %2 the time until it starts, such as “2 h”, %3 the time to leave.</extracomment>
         <translation>%1 em %2 · saída %3</translation>
+    </message>
+    <message>
+        <source>Charge your devices</source>
+        <translation>Carregue seus dispositivos</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2. Battery: %3.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 a list of devices with their charge.</extracomment>
+        <translation>Saia por volta das %1 para o seu evento das %2. Bateria: %3.</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2 (about %3 min away). Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 the travel time in minutes, %4 a list of devices with their charge.</extracomment>
+        <translation>Saia por volta das %1 para o seu evento das %2 (a cerca de %3 min). Bateria: %4.</translation>
     </message>
 </context>
 <context>
@@ -4111,10 +4238,12 @@
     </message>
     <message>
         <source>UV · %1</source>
+        <extracomment>%1 is the UV level&apos;s name, such as “Moderate”.</extracomment>
         <translation>UV · %1</translation>
     </message>
     <message>
         <source>Peak %1 · %2</source>
+        <extracomment>%1 is the day&apos;s highest UV index, a number; %2 the time it is reached.</extracomment>
         <translation>Pico %1 · %2</translation>
     </message>
 </context>
@@ -4216,11 +4345,8 @@
 <context>
     <name>VoiceMemoRecorder</name>
     <message>
-        <source>Tap to record</source>
-        <translation>Gravar</translation>
-    </message>
-    <message>
         <source>Saved · %1</source>
+        <extracomment>%1 is the recording&apos;s length, such as “0:42”.</extracomment>
         <translation>Salvo · %1</translation>
     </message>
     <message>
@@ -4230,6 +4356,10 @@
     <message>
         <source>No microphone access</source>
         <translation>Sem acesso ao microfone</translation>
+    </message>
+    <message>
+        <source>Click to record</source>
+        <translation>Gravar</translation>
     </message>
 </context>
 <context>
@@ -4276,12 +4406,9 @@
         <source>Time for some water</source>
         <translation>Hora de beber água</translation>
     </message>
-    <message>
-        <source>Glass %1 of %2 today. Tap + on the Drink Water widget when you&apos;ve had it.</source>
-        <translation>Copo %1 de %2 hoje. Toque em + no widget Beber água quando tiver bebido.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of %n glasses</source>
+        <extracomment>%1 is how many glasses were drunk today; %n is the daily goal.</extracomment>
         <translation>
             <numerusform>%1 de %n copo</numerusform>
             <numerusform>%1 de %n copos</numerusform>
@@ -4293,11 +4420,17 @@
     </message>
     <message>
         <source>Next reminder %1</source>
+        <extracomment>%1 is the time of the next reminder.</extracomment>
         <translation>Próximo lembrete %1</translation>
     </message>
     <message>
         <source>Reminders off</source>
         <translation>Lembretes desativados</translation>
+    </message>
+    <message>
+        <source>Glass %1 of %2 today. Click + on the Drink Water widget when you&apos;ve had it.</source>
+        <extracomment>%1 is the glass&apos;s number today, %2 the daily goal in glasses.</extracomment>
+        <translation>Copo %1 de %2 hoje. Clique em + no widget Beber água quando tiver bebido.</translation>
     </message>
 </context>
 <context>
@@ -4349,6 +4482,7 @@
     </message>
     <message>
         <source>%1 km/h</source>
+        <extracomment>%1 is a wind speed, a number.</extracomment>
         <translation>%1 km/h</translation>
     </message>
     <message>
@@ -4357,6 +4491,7 @@
     </message>
     <message>
         <source>%1 wind</source>
+        <extracomment>%1 is a compass point, as in “NE wind”.</extracomment>
         <translation>Vento %1</translation>
     </message>
     <message>
@@ -4513,6 +4648,7 @@
     </message>
     <message>
         <source>No widgets match “%1”.</source>
+        <extracomment>%1 is the text typed in the search field.</extracomment>
         <translation>Nenhum widget corresponde a “%1”.</translation>
     </message>
 </context>
@@ -4546,16 +4682,16 @@
         <source>All</source>
         <translation>Todos</translation>
     </message>
-    <message numerus="yes">
-        <source>%n on your bar · Click a widget to add or remove it</source>
-        <translation>
-            <numerusform>%n na sua barra · Clique em um widget para adicionar ou remover</numerusform>
-            <numerusform>%n na sua barra · Clique em um widget para adicionar ou remover</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Order and Options…</source>
         <translation>Ordem e opções…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on your bar · click a widget to add or remove it</source>
+        <translation>
+            <numerusform>%n na sua barra · clique em um widget para adicionar ou remover</numerusform>
+            <numerusform>%n na sua barra · clique em um widget para adicionar ou remover</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4940,11 +5076,8 @@
         <translation>Segue seus projetos não concluídos</translation>
     </message>
     <message>
-        <source>✓ Both shortcuts found</source>
-        <translation>✓ Os dois atalhos foram encontrados</translation>
-    </message>
-    <message>
         <source>Missing: %1</source>
+        <extracomment>%1 is a list of hook file names.</extracomment>
         <translation>Faltando: %1</translation>
     </message>
     <message>
@@ -4983,6 +5116,10 @@
         <source>Maildir</source>
         <translation>Maildir</translation>
     </message>
+    <message>
+        <source>✓ Both hooks found</source>
+        <translation>✓ Os dois scripts foram encontrados</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -5011,10 +5148,6 @@
         <translation>Todas as listas</translation>
     </message>
     <message>
-        <source>Focus timer</source>
-        <translation>Timer de foco</translation>
-    </message>
-    <message>
         <source>Default length</source>
         <translation>Duração padrão</translation>
     </message>
@@ -5037,10 +5170,6 @@
     <message>
         <source>Hook that turns Do Not Disturb off</source>
         <translation>Script que desativa o Não perturbe</translation>
-    </message>
-    <message>
-        <source>On GNOME the two default names switch Do Not Disturb by themselves. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
-        <translation>No GNOME os dois nomes padrão alternam o Não perturbe sozinhos. Em outros ambientes, ou para rodar algo seu, coloque um arquivo executável com exatamente esse nome na pasta de scripts (~/.config/tamsel/hooks); ele roda sem argumentos quando o timer começa ou para.</translation>
     </message>
     <message>
         <source>Open Hooks Folder</source>
@@ -5082,6 +5211,14 @@
         <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
         <translation>Evolution e Thunderbird contam como abertos enquanto estão em execução; a contagem própria do Thunderbird não pode ser lida de fora. Um Maildir é procurado em $MAILDIR, ~/Maildir e ~/.mail.</translation>
     </message>
+    <message>
+        <source>Focus Timer</source>
+        <translation>Timer de foco</translation>
+    </message>
+    <message>
+        <source>On GNOME, the two hooks work without any file while they keep their default names: Tamsel switches Do Not Disturb itself. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
+        <translation>No GNOME, os dois scripts funcionam sem nenhum arquivo enquanto mantiverem os nomes padrão: o Tamsel alterna o Não perturbe sozinho. Em outros ambientes, ou para rodar algo seu, coloque um arquivo executável com exatamente esse nome na pasta de scripts (~/.config/tamsel/hooks); ele roda sem argumentos quando o timer começa ou para.</translation>
+    </message>
 </context>
 <context>
     <name>WidthHandle</name>
@@ -5111,7 +5248,7 @@
         <translation>Adicione fusos horários nas Configurações</translation>
     </message>
     <message>
-        <source>World clocks · choose the cities in Settings → General</source>
+        <source>World Clocks · choose the cities in Settings → General</source>
         <translation>Relógios mundiais · escolha as cidades em Configurações → Geral</translation>
     </message>
 </context>
@@ -5125,27 +5262,29 @@
         </translation>
     </message>
     <message>
-        <source>Couldn&apos;t find the time zone of %1.</source>
-        <translation>Não foi possível encontrar o fuso horário de %1.</translation>
+        <source>%1 shares a time zone with a city you already have.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1 tem o mesmo fuso horário de uma cidade que você já tem.</translation>
     </message>
     <message>
-        <source>%1 shares a time zone with a city you already have.</source>
-        <translation>%1 tem o mesmo fuso horário de uma cidade que você já tem.</translation>
+        <source>%1: time zone not found.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1: fuso horário não encontrado.</translation>
     </message>
 </context>
 <context>
     <name>WorldClocksPicker</name>
     <message>
-        <source>World clocks</source>
+        <source>Search for a city</source>
+        <translation>Buscar uma cidade</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
         <translation>Relógios mundiais</translation>
     </message>
     <message>
-        <source>Add city</source>
+        <source>Add City</source>
         <translation>Adicionar cidade</translation>
-    </message>
-    <message>
-        <source>Search for a city</source>
-        <translation>Buscar uma cidade</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>of %1 limit</source>
+        <extracomment>%1 is an amount of money, such as “$10.00”.</extracomment>
         <translation>из лимита %1</translation>
     </message>
     <message>
@@ -70,10 +71,6 @@
         <translation>Расходы на API — с вашими ключами</translation>
     </message>
     <message>
-        <source>Keys are saved in your Keychain and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
-        <translation>Ключи хранятся в связке ключей и отправляются только своему провайдеру, чтобы узнать расход. Anthropic и OpenAI требуют ключ администратора, который может читать отчёты об использовании и расходах.</translation>
-    </message>
-    <message>
         <source>Not available</source>
         <translation>Недоступно</translation>
     </message>
@@ -96,6 +93,10 @@
     <message>
         <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
         <translation>Можно использовать только сервер на этом компьютере: http://127.0.0.1 или http://localhost с его портом.</translation>
+    </message>
+    <message>
+        <source>Keys are saved in your keyring and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
+        <translation>Ключи хранятся в связке ключей и отправляются только своему провайдеру, чтобы узнать расход. Anthropic и OpenAI требуют ключ администратора, который может читать отчёты об использовании и расходах.</translation>
     </message>
 </context>
 <context>
@@ -139,7 +140,7 @@
 <context>
     <name>APIKeyField</name>
     <message>
-        <source>Get key</source>
+        <source>Get Key</source>
         <translation>Получить ключ</translation>
     </message>
 </context>
@@ -151,11 +152,8 @@
     </message>
     <message>
         <source>Version %1</source>
+        <extracomment>%1 is the version number.</extracomment>
         <translation>Версия %1</translation>
-    </message>
-    <message>
-        <source>Your Dock, with superpowers.</source>
-        <translation>Ваш док со сверхспособностями.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -177,6 +175,10 @@
         <source>Data sources</source>
         <translation>Источники данных</translation>
     </message>
+    <message>
+        <source>Your desktop, with superpowers.</source>
+        <translation>Ваш рабочий стол со сверхспособностями.</translation>
+    </message>
 </context>
 <context>
     <name>AboutSettingsModel</name>
@@ -190,6 +192,7 @@
     </message>
     <message>
         <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Погода: MET Norway (CC BY 4.0) · Акции: Finnhub · Криптовалюты: %1 Exchange и CoinGecko · Курсы валют: Frankfurter (Европейский центральный банк) · Перевод: Apertium, на этом компьютере.</translation>
     </message>
 </context>
@@ -208,10 +211,6 @@
         <translation>Изменить</translation>
     </message>
     <message>
-        <source>Postcode (this carrier needs it)</source>
-        <translation>Почтовый индекс (нужен этому перевозчику)</translation>
-    </message>
-    <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Перевозчик, например BRT, GLS, Poste, Amazon</translation>
     </message>
@@ -227,11 +226,16 @@
         <source>Parcel allows 20 additions a day. The delivery appears in Parcel on all your devices.</source>
         <translation>Parcel позволяет добавлять 20 отправлений в день. Отправление появится в Parcel на всех ваших устройствах.</translation>
     </message>
+    <message>
+        <source>ZIP or postal code (this carrier needs it)</source>
+        <translation>Почтовый индекс (нужен этому перевозчику)</translation>
+    </message>
 </context>
 <context>
     <name>AddToParcelFormModel</name>
     <message>
         <source>Carrier: %1</source>
+        <extracomment>%1 is a parcel carrier&apos;s name, such as DHL.</extracomment>
         <translation>Перевозчик: %1</translation>
     </message>
 </context>
@@ -351,26 +355,29 @@
 <context>
     <name>ApertiumTranslator</name>
     <message>
-        <source>No language pair into %1 is installed.</source>
-        <translation>Не установлена языковая пара для перевода на %1.</translation>
+        <source>The translation engine failed.</source>
+        <translation>Сбой системы перевода.</translation>
     </message>
     <message>
-        <source>No language pair from %1 into %2 is installed.</source>
+        <source>No language pair is installed for this target language: %1.</source>
+        <extracomment>%1 is a language&apos;s name, as in “English”.</extracomment>
+        <translation>Не установлена языковая пара для этого языка перевода: %1.</translation>
+    </message>
+    <message>
+        <source>No language pair %1 → %2 is installed.</source>
+        <extracomment>%1 and %2 are language names, as in “English → German”.</extracomment>
         <translation>Не установлена языковая пара %1 → %2.</translation>
     </message>
     <message>
-        <source>The language of the text wasn&apos;t recognised.</source>
+        <source>The language of the text wasn&apos;t recognized.</source>
         <translation>Не удалось определить язык текста.</translation>
-    </message>
-    <message>
-        <source>The translation engine failed.</source>
-        <translation>Сбой системы перевода.</translation>
     </message>
 </context>
 <context>
     <name>AppActions</name>
     <message>
         <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <extracomment>%1 is a widget&apos;s name, such as Quick Send or Ask</extracomment>
         <translation>Виджет «%1» не добавлен на панель, поэтому его окно не откроется. Добавьте его на панель в настройках, в разделе «Виджеты».</translation>
     </message>
 </context>
@@ -411,6 +418,7 @@
     <name>AppUsageTracker</name>
     <message>
         <source>Active %1</source>
+        <extracomment>%1 is a duration, such as “2 h 5 min”.</extracomment>
         <translation>Активно: %1</translation>
     </message>
     <message numerus="yes">
@@ -423,6 +431,7 @@
     </message>
     <message>
         <source>Last used %1</source>
+        <extracomment>%1 is a relative time, such as “2 days ago”.</extracomment>
         <translation>Последний запуск: %1</translation>
     </message>
 </context>
@@ -468,10 +477,6 @@
         <translation>Если виджеты не помещаются</translation>
     </message>
     <message>
-        <source>The bar keeps its size; scroll through the extra widgets with the trackpad or mouse wheel. (Free — drag and resize always fits widgets in its box.)</source>
-        <translation>Панель сохраняет размер; лишние виджеты прокручиваются сенсорной панелью или колёсиком мыши. (В режиме «Свободно» виджеты всегда вписываются в рамку.)</translation>
-    </message>
-    <message>
         <source>The bar gets smaller so every widget fits on the screen.</source>
         <translation>Панель уменьшается, чтобы все виджеты поместились на экране.</translation>
     </message>
@@ -486,6 +491,10 @@
     <message>
         <source>At the largest size the bar fills the width of its screen</source>
         <translation>В самом большом размере панель занимает всю ширину экрана</translation>
+    </message>
+    <message>
+        <source>The bar keeps its size; scroll through the extra widgets with the touchpad or mouse wheel. With the position “Free — drag and resize”, the widgets always shrink to fit its box.</source>
+        <translation>Панель сохраняет размер; лишние виджеты прокручиваются сенсорной панелью или колёсиком мыши. В положении «Свободно — перетаскивание и изменение размера» виджеты всегда уменьшаются, чтобы поместиться в рамку.</translation>
     </message>
 </context>
 <context>
@@ -541,6 +550,7 @@
     </message>
     <message>
         <source>Copied %1</source>
+        <extracomment>%1 is the character or code that was copied, such as “0x7E”.</extracomment>
         <translation>Скопировано: %1</translation>
     </message>
 </context>
@@ -576,7 +586,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Название</translation>
     </message>
 </context>
 <context>
@@ -622,6 +632,7 @@
     </message>
     <message>
         <source>Sorry, I couldn&apos;t answer that: %1</source>
+        <extracomment>%1 is an error message, a whole sentence.</extracomment>
         <translation>Не удалось ответить: %1</translation>
     </message>
 </context>
@@ -632,16 +643,16 @@
         <translation>Спросить</translation>
     </message>
     <message>
-        <source>New chat</source>
-        <translation>Новый чат</translation>
-    </message>
-    <message>
         <source>Ask anything…</source>
         <translation>Спросите что угодно…</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>New Chat</source>
+        <translation>Новый чат</translation>
     </message>
 </context>
 <context>
@@ -674,6 +685,7 @@
     </message>
     <message>
         <source>Play sound on %1</source>
+        <extracomment>%1 is the name of a sound output device, such as “Headphones”.</extracomment>
         <translation>Выводить звук на %1</translation>
     </message>
 </context>
@@ -850,15 +862,13 @@
     </message>
     <message>
         <source>%1 · in %2 min</source>
+        <extracomment>%1 is the event&apos;s start time, %2 a number of minutes until it starts.</extracomment>
         <translation>%1 · через %2 мин</translation>
     </message>
     <message>
         <source>Now · until %1</source>
+        <extracomment>%1 is the time the event ends.</extracomment>
         <translation>Сейчас · до %1</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Подключиться в %1</translation>
     </message>
 </context>
 <context>
@@ -902,6 +912,7 @@
     <name>ColorDetailView</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color format&apos;s name, such as HEX or RGB.</extracomment>
         <translation>Копировать %1</translation>
     </message>
     <message>
@@ -932,10 +943,12 @@
     <name>ColorSwatch</name>
     <message>
         <source>%1 · click for details</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>%1 · нажмите для подробностей</translation>
     </message>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>Копировать %1</translation>
     </message>
     <message>
@@ -966,18 +979,22 @@
     <name>ContactWidget</name>
     <message>
         <source>Call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Call: %1”.</extracomment>
         <translation>Позвонить: %1</translation>
     </message>
     <message>
         <source>Video call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Video call: %1”.</extracomment>
         <translation>Видеозвонок: %1</translation>
     </message>
     <message>
         <source>Message %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Message: %1”.</extracomment>
         <translation>Сообщение: %1</translation>
     </message>
     <message>
         <source>Email %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Email: %1”.</extracomment>
         <translation>Письмо: %1</translation>
     </message>
     <message>
@@ -1067,10 +1084,6 @@
 </context>
 <context>
     <name>CountdownModel</name>
-    <message>
-        <source>Summer holiday</source>
-        <translation>Летний отпуск</translation>
-    </message>
     <message numerus="yes">
         <source>%n days</source>
         <translation>
@@ -1103,6 +1116,10 @@
         <source>%1h %2m</source>
         <translation>%1 ч %2 мин</translation>
     </message>
+    <message>
+        <source>Summer vacation</source>
+        <translation>Летний отпуск</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWidget</name>
@@ -1134,7 +1151,7 @@
     <name>CryptoWidget</name>
     <message>
         <source>Crypto</source>
-        <translation>Криптовалюты</translation>
+        <translation>Крипто</translation>
     </message>
     <message>
         <source>Top 5 cryptocurrencies · click for details</source>
@@ -1145,6 +1162,7 @@
     <name>CryptoWidgetModel</name>
     <message>
         <source>Crypto Top 5 · %1</source>
+        <extracomment>%1 is the ranking&apos;s name, such as “Market cap”.</extracomment>
         <translation>Топ-5 криптовалют · %1</translation>
     </message>
     <message>
@@ -1153,6 +1171,7 @@
     </message>
     <message>
         <source>Market data: %1 Exchange · USD</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Рыночные данные: %1 Exchange · USD</translation>
     </message>
 </context>
@@ -1164,7 +1183,7 @@
     </message>
     <message>
         <source>Join</source>
-        <translation>Подключиться</translation>
+        <translation>Войти</translation>
     </message>
 </context>
 <context>
@@ -1219,16 +1238,17 @@
 <context>
     <name>Deliveries</name>
     <message>
-        <source> · expected %1</source>
-        <translation> · ожидается %1</translation>
-    </message>
-    <message>
         <source>Waiting for the first update</source>
         <translation>Ожидание первого обновления</translation>
     </message>
     <message>
         <source>Tracking numbers</source>
         <translation>Трек-номера</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, as the carrier wrote it.</extracomment>
+        <translation>ожидается %1</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1287,7 @@
     </message>
     <message>
         <source>From Parcel · updated %1</source>
+        <extracomment>%1 is the time of the last update, or “never”.</extracomment>
         <translation>Из Parcel · обновлено %1</translation>
     </message>
     <message>
@@ -1443,7 +1464,7 @@
     <name>DevToolsWidget</name>
     <message>
         <source>Dev Tools</source>
-        <translation>Инструменты разработчика</translation>
+        <translation>Для разработчиков</translation>
     </message>
     <message>
         <source>UUID, hash, Base64…</source>
@@ -1469,10 +1490,6 @@
         <translation>&lt;b&gt;iPhone, iPad и Apple Watch:&lt;/b&gt; один раз подключите iPhone к этому компьютеру кабелем и нажмите «Доверять». Телефоны, которые usbmuxd находит и в сети, также опрашиваются по Wi-Fi.</translation>
     </message>
     <message>
-        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, greyed out, with when it was read.</source>
-        <translation>Tamsel опрашивает его и связанные с ним Apple Watch каждые 2 минуты, пока он отвечает по кабелю или Wi-Fi. iPhone без зарядки часто перестаёт отвечать по Wi-Fi; тогда Tamsel показывает последний считанный уровень серым цветом и время считывания.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
         <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard и Trackpad&lt;/b&gt; появляются сами, пока подключены по Bluetooth.</translation>
     </message>
@@ -1480,19 +1497,26 @@
         <source>Refresh</source>
         <translation>Обновить</translation>
     </message>
+    <message>
+        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
+        <translation>Tamsel опрашивает его и связанные с ним Apple Watch каждые 2 минуты, пока он отвечает по кабелю или Wi-Fi. iPhone без зарядки часто перестаёт отвечать по Wi-Fi; тогда Tamsel показывает последний считанный уровень серым цветом и время считывания.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesRules</name>
     <message>
         <source>%1 · %2% when last read, %3</source>
+        <extracomment>%1 is a device&apos;s name, %2 its charge in percent, %3 a relative time, such as “5 minutes ago”.</extracomment>
         <translation>%1 · %2% при последнем считывании, %3</translation>
     </message>
     <message>
         <source>Updated %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Обновлено %1</translation>
     </message>
     <message>
         <source>Not connected · last read %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Не подключено · считано %1</translation>
     </message>
 </context>
@@ -1511,10 +1535,12 @@
     <name>DotProgressModel</name>
     <message>
         <source>Week %1 of 52</source>
+        <extracomment>%1 is the week&apos;s number in the year.</extracomment>
         <translation>Неделя %1 из 52</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
+        <extracomment>%1 is the day&apos;s number in the month, %2 how many days the month has.</extracomment>
         <translation>День %1 из %2</translation>
     </message>
     <message>
@@ -1523,18 +1549,22 @@
     </message>
     <message>
         <source>Hour %1 of 24</source>
+        <extracomment>%1 is the hour&apos;s number in the day.</extracomment>
         <translation>Час %1 из 24</translation>
     </message>
     <message>
         <source>Your year · %1</source>
+        <extracomment>%1 is the user&apos;s age in years, a bare number.</extracomment>
         <translation>Ваш год · %1</translation>
     </message>
     <message>
         <source>Week %1 of your year · Happy birthday!</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday.</extracomment>
         <translation>Неделя %1 вашего года · С днём рождения!</translation>
     </message>
     <message numerus="yes">
         <source>Week %1 of your year · %n days to your birthday</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday; %n the days until the next one.</extracomment>
         <translation>
             <numerusform>Неделя %1 вашего года · до дня рождения %n день</numerusform>
             <numerusform>Неделя %1 вашего года · до дня рождения %n дня</numerusform>
@@ -1573,14 +1603,17 @@
     </message>
     <message>
         <source>%1 today</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>Сегодня: %1</translation>
     </message>
     <message>
         <source>%1 of %2 this week</source>
+        <extracomment>%1 is the number of drinks this week, %2 the weekly limit.</extracomment>
         <translation>За неделю: %1 из %2</translation>
     </message>
     <message>
         <source>%1 this week</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>За неделю: %1</translation>
     </message>
     <message>
@@ -1589,10 +1622,12 @@
     </message>
     <message>
         <source>Weekly limit: %1</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>Лимит на неделю: %1</translation>
     </message>
     <message>
         <source>Log a drink (%1)</source>
+        <extracomment>%1 is a kind of drink, such as “Beer”.</extracomment>
         <translation>Записать напиток (%1)</translation>
     </message>
 </context>
@@ -1648,14 +1683,15 @@
         <translation>Первые 9 показываются в виджете. Нажмите на эмодзи там, чтобы скопировать его.</translation>
     </message>
     <message>
-        <source>Emoji &amp; Symbols…</source>
-        <translation>Эмодзи и символы…</translation>
+        <source>Character Map…</source>
+        <translation>Таблица символов…</translation>
     </message>
 </context>
 <context>
     <name>EmojiWidget</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is an emoji character.</extracomment>
         <translation>Копировать %1</translation>
     </message>
     <message>
@@ -1849,10 +1885,6 @@
         <translation>Расположение</translation>
     </message>
     <message>
-        <source>Take the Dock&apos;s place when it hides</source>
-        <translation>Занимать место дока, когда он скрыт</translation>
-    </message>
-    <message>
         <source>When you set the dock to hide automatically in your desktop&apos;s settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.</source>
         <translation>Если в настройках среды включено автоскрытие дока, панель переходит к нижнему краю; если выключить его, она вернётся на прежнее место.</translation>
     </message>
@@ -1915,6 +1947,10 @@
     <message>
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Это рабочее окружение не позволяет программам назначать глобальные клавиши. В его собственных настройках комбинаций клавиш назначьте клавиши командам tamsel --toggle-bar, tamsel --show-quick-send и tamsel --show-ask.</translation>
+    </message>
+    <message>
+        <source>Take the dock&apos;s place when it hides</source>
+        <translation>Занимать место дока, когда он скрыт</translation>
     </message>
     <message>
         <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
@@ -2020,6 +2056,7 @@
     <name>HolidayPanel</name>
     <message>
         <source>Public holidays · %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
         <translation>Праздники · %1</translation>
     </message>
     <message>
@@ -2032,10 +2069,6 @@
     <message>
         <source>Loading…</source>
         <translation>Загрузка…</translation>
-    </message>
-    <message>
-        <source>No holidays listed for %1</source>
-        <translation>Для %1 нет праздников</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -2051,11 +2084,17 @@
     </message>
     <message numerus="yes">
         <source>In %n days · %1</source>
+        <extracomment>%1 is the holiday&apos;s date, such as “Mon 6 May”; %n the days until it.</extracomment>
         <translation>
             <numerusform>Через %n день · %1</numerusform>
             <numerusform>Через %n дня · %1</numerusform>
             <numerusform>Через %n дней · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No holidays listed: %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
+        <translation>Праздников нет: %1</translation>
     </message>
 </context>
 <context>
@@ -2125,7 +2164,7 @@
     <name>JoinButton</name>
     <message>
         <source>Join</source>
-        <translation>Подключиться</translation>
+        <translation>Войти</translation>
     </message>
 </context>
 <context>
@@ -2140,6 +2179,7 @@
     </message>
     <message>
         <source>Awake until %1</source>
+        <extracomment>%1 is a time of day.</extracomment>
         <translation>Не спать до %1</translation>
     </message>
 </context>
@@ -2151,15 +2191,18 @@
     </message>
     <message>
         <source>30m</source>
-        <translation>30м</translation>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>30 мин</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation>1ч</translation>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>1 ч</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation>2ч</translation>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>2 ч</translation>
     </message>
 </context>
 <context>
@@ -2189,10 +2232,12 @@
     </message>
     <message>
         <source>Get your key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Получите ключ на %1</translation>
     </message>
     <message>
         <source>Get a free key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Бесплатный ключ — на %1</translation>
     </message>
     <message>
@@ -2201,6 +2246,7 @@
     </message>
     <message>
         <source>Sign up at %1, then copy the key from Settings → Security → Access Key. The key stays in your keyring and is sent only to 17TRACK.</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Зарегистрируйтесь на %1 и скопируйте ключ в разделе Settings → Security → Access Key. Ключ хранится в связке ключей и отправляется только в 17TRACK.</translation>
     </message>
 </context>
@@ -2212,6 +2258,7 @@
     </message>
     <message numerus="yes">
         <source>%n replies · resets %1 · %2 today</source>
+        <extracomment>%1 is the time the session&apos;s limit resets, %2 a number of tokens, such as “1.2M tok”.</extracomment>
         <translation>
             <numerusform>%n ответ · сброс %1 · сегодня %2</numerusform>
             <numerusform>%n ответа · сброс %1 · сегодня %2</numerusform>
@@ -2220,14 +2267,16 @@
     </message>
     <message>
         <source>Idle</source>
-        <translation>Простой</translation>
+        <translation>Неактивно</translation>
     </message>
     <message>
         <source>No session in progress · %1 tokens today</source>
+        <extracomment>%1 is a number of tokens, such as “1.2M”.</extracomment>
         <translation>Нет активной сессии · сегодня токенов: %1</translation>
     </message>
     <message>
         <source>resets %1</source>
+        <extracomment>%1 is when the limit resets: a time to come, such as “in 2h 5m” or “Mon 14:00”.</extracomment>
         <translation>сброс %1</translation>
     </message>
     <message>
@@ -2236,10 +2285,12 @@
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>через %1 мин</translation>
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>через %1 ч %2 мин</translation>
     </message>
     <message>
@@ -2249,6 +2300,11 @@
     <message>
         <source>weekly</source>
         <translation>неделя</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <extracomment>%1 is a number of hours, the length of a usage-limit window, as in “Codex · 5h”.</extracomment>
+        <translation>%1 ч</translation>
     </message>
 </context>
 <context>
@@ -2267,6 +2323,7 @@
     </message>
     <message>
         <source>The model server answered with status %1.</source>
+        <extracomment>%1 is an HTTP status number, such as 500.</extracomment>
         <translation>Сервер модели ответил с кодом %1.</translation>
     </message>
 </context>
@@ -2286,10 +2343,12 @@
     </message>
     <message>
         <source>%1 is closed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 закрыт</translation>
     </message>
     <message>
         <source>%1 is open</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 открыт</translation>
     </message>
     <message>
@@ -2298,6 +2357,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 не установлен</translation>
     </message>
     <message>
@@ -2306,6 +2366,7 @@
     </message>
     <message numerus="yes">
         <source>%1 unread</source>
+        <extracomment>%1 is the number of unread messages</extracomment>
         <translation>
             <numerusform>%1 непрочитанное</numerusform>
             <numerusform>%1 непрочитанных</numerusform>
@@ -2353,16 +2414,8 @@
         <translation>Ключ API Finnhub</translation>
     </message>
     <message>
-        <source>Stocks use your own free key, saved in the Keychain.</source>
-        <translation>Для акций нужен ваш бесплатный ключ, он хранится в связке ключей.</translation>
-    </message>
-    <message>
         <source>Crypto</source>
-        <translation>Криптовалюты</translation>
-    </message>
-    <message>
-        <source>Crypto top 5</source>
-        <translation>Топ-5 криптовалют</translation>
+        <translation>Крипто</translation>
     </message>
     <message>
         <source>CoinGecko demo key (optional)</source>
@@ -2376,19 +2429,33 @@
         <source>Prices are for information only and are not investment advice.</source>
         <translation>Цены приводятся только для информации и не являются инвестиционной рекомендацией.</translation>
     </message>
+    <message>
+        <source>Stocks use your own free key, saved in your keyring.</source>
+        <translation>Для акций нужен ваш бесплатный ключ, он хранится в вашей связке ключей.</translation>
+    </message>
+    <message>
+        <source>Crypto Top 5</source>
+        <translation>Топ-5 криптовалют</translation>
+    </message>
 </context>
 <context>
     <name>MarketsSettingsModel</name>
     <message>
         <source>Get one at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Получить на %1</translation>
     </message>
 </context>
 <context>
     <name>MeetingLink</name>
     <message>
-        <source>the meeting link</source>
-        <translation>ссылке на встречу</translation>
+        <source>Join the meeting</source>
+        <translation>Подключиться к встрече</translation>
+    </message>
+    <message>
+        <source>Join on %1</source>
+        <extracomment>%1 is the name of a video-meeting service, such as Zoom or Teams.</extracomment>
+        <translation>Подключиться через %1</translation>
     </message>
 </context>
 <context>
@@ -2399,11 +2466,18 @@
     </message>
     <message>
         <source>Starts at %1 · Join on %2</source>
-        <translation>Начало в %1 · подключиться в %2</translation>
+        <extracomment>%1 is the event&apos;s start time, %2 the name of a video-meeting service such as Zoom.</extracomment>
+        <translation>Начало в %1 · подключиться через %2</translation>
     </message>
     <message>
         <source>Starts at %1</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
         <translation>Начало в %1</translation>
+    </message>
+    <message>
+        <source>Starts at %1 · Join the meeting</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
+        <translation>Начало в %1 · подключиться к встрече</translation>
     </message>
 </context>
 <context>
@@ -2434,6 +2508,7 @@
     </message>
     <message>
         <source>On · %1%</source>
+        <extracomment>%1 is the microphone&apos;s volume in percent.</extracomment>
         <translation>Вкл. · %1%</translation>
     </message>
 </context>
@@ -2457,10 +2532,12 @@
     </message>
     <message>
         <source>Mirroring · %1</source>
-        <translation>Повтор · %1</translation>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
+        <translation>Дублирование · %1</translation>
     </message>
     <message>
         <source>Extended · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Расширение · %1</translation>
     </message>
     <message>
@@ -2484,7 +2561,7 @@
     <name>MirroringWidget</name>
     <message>
         <source>Screen Mirroring</source>
-        <translation>Повтор экрана</translation>
+        <translation>Дублирование экрана</translation>
     </message>
     <message>
         <source>Extend the desktop again</source>
@@ -2492,11 +2569,11 @@
     </message>
     <message>
         <source>Mirror this screen on the connected display</source>
-        <translation>Повторять этот экран на подключённом дисплее</translation>
+        <translation>Дублировать этот экран на подключённом дисплее</translation>
     </message>
     <message>
         <source>Mirror to a wireless display (Wi-Fi) in the display settings</source>
-        <translation>Повтор на беспроводной дисплей (Wi-Fi) — в настройках дисплеев</translation>
+        <translation>Дублирование на беспроводной дисплей (Wi-Fi) — в настройках дисплеев</translation>
     </message>
 </context>
 <context>
@@ -2545,6 +2622,7 @@
     <name>MoonPhaseModel</name>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>Освещено %1%</translation>
     </message>
 </context>
@@ -2567,6 +2645,7 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 мс</translation>
     </message>
     <message>
@@ -2575,6 +2654,7 @@
     </message>
     <message>
         <source>Your address comes from the trace page at %1/cdn-cgi/trace.</source>
+        <extracomment>%1 is a web server&apos;s host name; the whole is its web address.</extracomment>
         <translation>Адрес берётся со страницы трассировки %1/cdn-cgi/trace.</translation>
     </message>
     <message>
@@ -2593,19 +2673,17 @@
     <name>NextMeetingModel</name>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes: the time until the meeting.</extracomment>
         <translation>через %1 ч %2 мин</translation>
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes: the time until the meeting.</extracomment>
         <translation>через %1 мин</translation>
     </message>
     <message>
         <source>Event</source>
         <translation>Событие</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Подключиться в %1</translation>
     </message>
     <message>
         <source>now</source>
@@ -2669,19 +2747,17 @@
         <translation>Напоминания приходят с 9:00 до 21:00, пока виджет «Пить воду» находится на панели, и прекращаются, когда цель достигнута.</translation>
     </message>
     <message>
-        <source>Device batteries</source>
-        <translation>Аккумуляторы устройств</translation>
-    </message>
-    <message>
         <source>Remind me to charge my devices before trips</source>
         <translation>Напоминать зарядить устройства перед поездками</translation>
     </message>
     <message>
         <source>Warn when below %1%</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>Предупреждать ниже %1%</translation>
     </message>
     <message>
         <source>Remind me %1 before I need to leave</source>
+        <extracomment>%1 is a duration, such as “30 min” or “1 hour”.</extracomment>
         <translation>Напоминать за %1 до выхода</translation>
     </message>
     <message>
@@ -2696,11 +2772,16 @@
         <source>iPhone, iPad and Apple Watch batteries are read over Wi-Fi from an iPhone this computer trusts, and headphones and other accessories over Bluetooth. Turn on the Device Batteries widget and click it for setup steps.</source>
         <translation>Заряд iPhone, iPad и Apple Watch считывается по Wi-Fi с iPhone, которому доверяет этот компьютер, а наушников и других аксессуаров — по Bluetooth. Включите виджет «Аккумуляторы устройств» и нажмите на него, чтобы увидеть шаги настройки.</translation>
     </message>
+    <message>
+        <source>Device Batteries</source>
+        <translation>Аккумуляторы устройств</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsSettingsModel</name>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 мин</translation>
     </message>
     <message>
@@ -2717,6 +2798,7 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 ч %2 мин</translation>
     </message>
 </context>
@@ -2779,6 +2861,9 @@
     </message>
     <message>
         <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, such as “Mon 6 May”.
+----------
+%1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>ожидается %1</translation>
     </message>
 </context>
@@ -2802,6 +2887,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1: доставлено.</translation>
     </message>
     <message>
@@ -2810,6 +2896,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1: ожидает получения.</translation>
     </message>
     <message>
@@ -2818,6 +2905,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1: прибудет сегодня.</translation>
     </message>
     <message>
@@ -2847,10 +2935,6 @@
         <translation>Прямо над доком рабочего стола.</translation>
     </message>
     <message>
-        <source>Takes the Dock&apos;s place at the bottom edge — set the Dock to hide automatically.</source>
-        <translation>Занимает место дока у нижнего края — включите автоскрытие дока.</translation>
-    </message>
-    <message>
         <source>Just below the top panel at the top of the screen.</source>
         <translation>Прямо под верхней панелью у верхнего края экрана.</translation>
     </message>
@@ -2870,6 +2954,10 @@
         <source>Floats freely, and you resize it by dragging its edges.</source>
         <translation>Свободно плавает; размер меняется перетаскиванием краёв.</translation>
     </message>
+    <message>
+        <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
+        <translation>Занимает место дока у нижнего края — включите автоскрытие дока.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2879,6 +2967,7 @@
     </message>
     <message>
         <source>Profile %1</source>
+        <extracomment>%1 is a number: the new profile&apos;s place in the list.</extracomment>
         <translation>Профиль %1</translation>
     </message>
 </context>
@@ -2940,6 +3029,7 @@
     <name>ProjectRules</name>
     <message>
         <source>%1 of %2 · %3</source>
+        <extracomment>%1 is how many steps are done, %2 how many there are, %3 the percentage done.</extracomment>
         <translation>%1 из %2 · %3</translation>
     </message>
 </context>
@@ -3046,20 +3136,22 @@
 <context>
     <name>QuickSendModel</name>
     <message>
-        <source>Handed to your mail app: send it to %1 from there.</source>
-        <translation>Передано в почтовый клиент: отправьте письмо получателю %1 оттуда.</translation>
-    </message>
-    <message>
-        <source>Handed to your phone app: send it to %1 from there.</source>
-        <translation>Передано в приложение телефона: отправьте сообщение получателю %1 оттуда.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t send. Check that a mail app is set up to open email links.</source>
         <translation>Не удалось отправить. Проверьте, что почтовый клиент настроен открывать ссылки на эл. почту.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send. Check that an app for text messages (sms: links) is installed, and that the recipient is a phone number.</source>
         <translation>Не удалось отправить. Проверьте, что установлено приложение для SMS (ссылки sms:) и что получатель — номер телефона.</translation>
+    </message>
+    <message>
+        <source>Handed to your mail app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Передано в почтовый клиент: отправьте письмо оттуда. Получатель: %1</translation>
+    </message>
+    <message>
+        <source>Handed to your phone app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Передано в приложение телефона: отправьте сообщение оттуда. Получатель: %1</translation>
     </message>
 </context>
 <context>
@@ -3138,20 +3230,8 @@
 <context>
     <name>RecentPhotosWidget</name>
     <message>
-        <source>No access to Photos</source>
-        <translation>Нет доступа к фото</translation>
-    </message>
-    <message>
         <source>Recent Photos</source>
         <translation>Недавние фото</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Открыть настройки</translation>
-    </message>
-    <message>
-        <source>Show my photos</source>
-        <translation>Показать мои фото</translation>
     </message>
     <message>
         <source>No photos yet</source>
@@ -3159,11 +3239,24 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the photo&apos;s number, %2 how many photos there are.</extracomment>
         <translation>%1 из %2</translation>
     </message>
     <message>
         <source>Your latest photos — click to open the Pictures folder</source>
         <translation>Ваши последние фото — нажмите, чтобы открыть папку «Изображения»</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read Pictures</source>
+        <translation>Нет доступа к «Изображениям»</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Show My Photos</source>
+        <translation>Показать мои фото</translation>
     </message>
 </context>
 <context>
@@ -3171,10 +3264,6 @@
     <message>
         <source>Reminders</source>
         <translation>Напоминания</translation>
-    </message>
-    <message>
-        <source>New reminder, press Return</source>
-        <translation>Новое напоминание, нажмите Enter</translation>
     </message>
     <message>
         <source>Nothing left to do.</source>
@@ -3185,8 +3274,12 @@
         <translation>Отметить выполненным</translation>
     </message>
     <message>
-        <source>Open Reminders</source>
-        <translation>Открыть напоминания</translation>
+        <source>New reminder, press Enter</source>
+        <translation>Новое напоминание, нажмите Enter</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Открыть календарь</translation>
     </message>
 </context>
 <context>
@@ -3248,14 +3341,6 @@
 </context>
 <context>
     <name>SettingEnums</name>
-    <message>
-        <source>Above the Dock</source>
-        <translation>Над доком</translation>
-    </message>
-    <message>
-        <source>Bottom edge (Dock hidden)</source>
-        <translation>Нижний край (док скрыт)</translation>
-    </message>
     <message>
         <source>Top of screen</source>
         <translation>Верх экрана</translation>
@@ -3322,11 +3407,20 @@
     </message>
     <message>
         <source>Most traded on %1</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Больше всего торгуется на %1</translation>
     </message>
     <message>
         <source>Market cap</source>
         <translation>Капитализация</translation>
+    </message>
+    <message>
+        <source>Above the dock</source>
+        <translation>Над доком</translation>
+    </message>
+    <message>
+        <source>Bottom edge (dock hidden)</source>
+        <translation>Нижний край (док скрыт)</translation>
     </message>
 </context>
 <context>
@@ -3427,6 +3521,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1: доставлено.</translation>
     </message>
     <message>
@@ -3435,6 +3530,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1: ожидает получения.</translation>
     </message>
     <message>
@@ -3443,6 +3539,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1: прибудет сегодня.</translation>
     </message>
     <message>
@@ -3466,14 +3563,17 @@
     <name>SiteMonitor</name>
     <message>
         <source>%1 is down</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 недоступен</translation>
     </message>
     <message>
         <source>Tamsel couldn&apos;t reach %1. It checks again every 5 minutes.</source>
+        <extracomment>%1 is a web address.</extracomment>
         <translation>Tamsel не удалось связаться с %1. Повторная проверка — каждые 5 минут.</translation>
     </message>
     <message>
         <source>%1 is back up</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 снова доступен</translation>
     </message>
     <message>
@@ -3482,10 +3582,12 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 мс</translation>
     </message>
     <message>
         <source>Error %1</source>
+        <extracomment>%1 is an HTTP status number, such as 503.</extracomment>
         <translation>Ошибка %1</translation>
     </message>
     <message>
@@ -3510,6 +3612,7 @@
     </message>
     <message>
         <source>Checked %1</source>
+        <extracomment>%1 is the time of the last check.</extracomment>
         <translation>Проверено %1</translation>
     </message>
 </context>
@@ -3593,11 +3696,11 @@
     <name>SpeedWidget</name>
     <message>
         <source>Upload</source>
-        <translation>Отдача</translation>
+        <translation>Передача</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation>Загрузка</translation>
+        <translation>Приём</translation>
     </message>
 </context>
 <context>
@@ -3625,18 +3728,19 @@
 <context>
     <name>StockSymbolsPicker</name>
     <message>
-        <source>Add stock</source>
+        <source>Add Stock</source>
         <translation>Добавить акцию</translation>
     </message>
     <message>
-        <source>Each Stocks widget holds 4, up to 4 widgets. Each one can be placed anywhere on the bar:</source>
-        <translation>Каждый виджет «Акции» вмещает 4 акции, всего до 4 виджетов. Каждый можно разместить в любом месте панели:</translation>
+        <source>Each Stocks widget shows 4 stocks. You can add up to 4 Stocks widgets, each anywhere on the bar:</source>
+        <translation>Каждый виджет «Акции» показывает 4 акции. Можно добавить до 4 виджетов «Акции», каждый в любом месте панели:</translation>
     </message>
 </context>
 <context>
     <name>StockTilesPreview</name>
     <message>
         <source>Widget %1</source>
+        <extracomment>%1 is the widget&apos;s number, 1 to 4.</extracomment>
         <translation>Виджет %1</translation>
     </message>
     <message>
@@ -3652,6 +3756,7 @@
     </message>
     <message>
         <source>Remove %1</source>
+        <extracomment>%1 is a stock symbol, such as AAPL.</extracomment>
         <translation>Удалить %1</translation>
     </message>
     <message>
@@ -3673,10 +3778,6 @@
         <translation>Загрузка…</translation>
     </message>
     <message>
-        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per tile</source>
-        <translation>Данные: Finnhub · акции и ETF США на бесплатном тарифе · 4 акции на плитку</translation>
-    </message>
-    <message>
         <source>Add your Finnhub key</source>
         <translation>Добавьте ключ Finnhub</translation>
     </message>
@@ -3687,6 +3788,10 @@
     <message>
         <source>No data — check the key and symbols</source>
         <translation>Нет данных — проверьте ключ и тикеры</translation>
+    </message>
+    <message>
+        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per widget</source>
+        <translation>Данные: Finnhub · акции и ETF США на бесплатном тарифе · 4 акции на виджет</translation>
     </message>
 </context>
 <context>
@@ -3726,10 +3831,12 @@
     <name>StorageModel</name>
     <message>
         <source>%1 free</source>
+        <extracomment>%1 is an amount of disk space, such as “120 GB”.</extracomment>
         <translation>Свободно %1</translation>
     </message>
     <message>
         <source>of %1</source>
+        <extracomment>%1 is the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>из %1</translation>
     </message>
 </context>
@@ -3744,7 +3851,7 @@
         <translation>Хранилище</translation>
     </message>
     <message>
-        <source>Space used on your startup disk — click for Disk Usage</source>
+        <source>Space used on your system disk — click for disk usage</source>
         <translation>Занятое место на системном диске — нажмите для анализа диска</translation>
     </message>
 </context>
@@ -3771,10 +3878,12 @@
     </message>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>Освещено %1%</translation>
     </message>
     <message>
         <source>Tonight: %1, from sunset to sunrise</source>
+        <extracomment>%1 is the moon phase&apos;s name, such as “Waxing Crescent”.</extracomment>
         <translation>Ночью: %1, от заката до восхода</translation>
     </message>
 </context>
@@ -3786,6 +3895,7 @@
     </message>
     <message>
         <source>%1 cores · %2 performance + %3 efficiency</source>
+        <extracomment>%1 is the number of CPU cores; %2 and %3 the numbers of performance and efficiency cores.</extracomment>
         <translation>Ядер: %1 · %2 производительных + %3 энергоэффективных</translation>
     </message>
     <message numerus="yes">
@@ -3813,6 +3923,7 @@
     <name>SystemDetailView</name>
     <message>
         <source>Load %1 · Up %2</source>
+        <extracomment>%1 is the load average, a number; %2 the time since start-up, such as “3 days”.</extracomment>
         <translation>Нагрузка %1 · Работает %2</translation>
     </message>
     <message>
@@ -3821,15 +3932,8 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the memory in use, %2 the total, such as “8 GB”.</extracomment>
         <translation>%1 из %2</translation>
-    </message>
-    <message>
-        <source>Wired</source>
-        <translation>Закреплено</translation>
-    </message>
-    <message>
-        <source>Compressed</source>
-        <translation>Сжато</translation>
     </message>
     <message>
         <source>Swap</source>
@@ -3837,7 +3941,7 @@
     </message>
     <message>
         <source>Pressure</source>
-        <translation>Нагрузка</translation>
+        <translation>Давление</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -3845,6 +3949,7 @@
     </message>
     <message>
         <source>%1 free of %2</source>
+        <extracomment>%1 is the free disk space, %2 the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>Свободно %1 из %2</translation>
     </message>
     <message>
@@ -3895,6 +4000,14 @@
         <source>GPU</source>
         <translation>ГП</translation>
     </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Ядро</translation>
+    </message>
+    <message>
+        <source>zswap/zram</source>
+        <translation>zswap/zram</translation>
+    </message>
 </context>
 <context>
     <name>SystemFormats</name>
@@ -3939,11 +4052,11 @@
         <translation>Дела</translation>
     </message>
     <message>
-        <source>Add a todo and press Return</source>
+        <source>Add a todo and press Enter</source>
         <translation>Добавьте дело и нажмите Enter</translation>
     </message>
     <message>
-        <source>Clear completed</source>
+        <source>Clear Completed</source>
         <translation>Убрать выполненные</translation>
     </message>
 </context>
@@ -3977,6 +4090,7 @@
     <name>TranslatePanelModel</name>
     <message>
         <source>Couldn&apos;t translate: %1</source>
+        <extracomment>%1 is the error message of the translation engine, a whole sentence.</extracomment>
         <translation>Не удалось перевести: %1</translation>
     </message>
 </context>
@@ -4057,6 +4171,7 @@
     </message>
     <message>
         <source>Charge your %1</source>
+        <extracomment>%1 is a list of device names, such as “iPhone and AirPods”.</extracomment>
         <translation>Зарядите: %1</translation>
     </message>
     <message>
@@ -4065,22 +4180,17 @@
     </message>
     <message>
         <source>Test alert from Tamsel. Battery: %1.</source>
+        <extracomment>%1 is a list of devices with their charge, such as “iPhone 42%”.</extracomment>
         <translation>Тестовое оповещение Tamsel. Заряд: %1.</translation>
     </message>
     <message>
-        <source>devices</source>
-        <translation>устройства</translation>
-    </message>
-    <message>
-        <source>your event</source>
-        <translation>ваше событие</translation>
-    </message>
-    <message>
         <source>Leave around %1 for “%2” at %3. Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 a list of devices with their charge.</extracomment>
         <translation>Выходите около %1 на «%2» в %3. Заряд: %4.</translation>
     </message>
     <message>
         <source>Leave around %1 for “%2” at %3 (about %4 min away). Battery: %5.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 the travel time in minutes, %5 a list of devices with their charge.</extracomment>
         <translation>Выходите около %1 на «%2» в %3 (ехать около %4 мин). Заряд: %5.</translation>
     </message>
     <message>
@@ -4089,6 +4199,7 @@
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 мин</translation>
     </message>
     <message>
@@ -4097,11 +4208,27 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 ч %2 мин</translation>
     </message>
     <message>
         <source>%1 in %2 · leave %3</source>
+        <extracomment>%1 is the event&apos;s title, %2 the time until it starts, such as “2 h”, %3 the time to leave.</extracomment>
         <translation>%1 через %2 · выход %3</translation>
+    </message>
+    <message>
+        <source>Charge your devices</source>
+        <translation>Зарядите устройства</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2. Battery: %3.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 a list of devices with their charge.</extracomment>
+        <translation>Выходите около %1 на событие в %2. Заряд: %3.</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2 (about %3 min away). Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 the travel time in minutes, %4 a list of devices with their charge.</extracomment>
+        <translation>Выходите около %1 на событие в %2 (примерно %3 мин в пути). Заряд: %4.</translation>
     </message>
 </context>
 <context>
@@ -4132,10 +4259,12 @@
     </message>
     <message>
         <source>UV · %1</source>
+        <extracomment>%1 is the UV level&apos;s name, such as “Moderate”.</extracomment>
         <translation>УФ · %1</translation>
     </message>
     <message>
         <source>Peak %1 · %2</source>
+        <extracomment>%1 is the day&apos;s highest UV index, a number; %2 the time it is reached.</extracomment>
         <translation>Пик %1 · %2</translation>
     </message>
 </context>
@@ -4237,11 +4366,8 @@
 <context>
     <name>VoiceMemoRecorder</name>
     <message>
-        <source>Tap to record</source>
-        <translation>Начать запись</translation>
-    </message>
-    <message>
         <source>Saved · %1</source>
+        <extracomment>%1 is the recording&apos;s length, such as “0:42”.</extracomment>
         <translation>Сохранено · %1</translation>
     </message>
     <message>
@@ -4251,6 +4377,10 @@
     <message>
         <source>No microphone access</source>
         <translation>Нет доступа к микрофону</translation>
+    </message>
+    <message>
+        <source>Click to record</source>
+        <translation>Начать запись</translation>
     </message>
 </context>
 <context>
@@ -4297,12 +4427,9 @@
         <source>Time for some water</source>
         <translation>Пора выпить воды</translation>
     </message>
-    <message>
-        <source>Glass %1 of %2 today. Tap + on the Drink Water widget when you&apos;ve had it.</source>
-        <translation>Стакан %1 из %2 сегодня. Нажмите + в виджете «Пить воду», когда выпьете.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of %n glasses</source>
+        <extracomment>%1 is how many glasses were drunk today; %n is the daily goal.</extracomment>
         <translation>
             <numerusform>%1 из %n стакана</numerusform>
             <numerusform>%1 из %n стаканов</numerusform>
@@ -4315,11 +4442,17 @@
     </message>
     <message>
         <source>Next reminder %1</source>
+        <extracomment>%1 is the time of the next reminder.</extracomment>
         <translation>Следующее напоминание %1</translation>
     </message>
     <message>
         <source>Reminders off</source>
         <translation>Напоминания выключены</translation>
+    </message>
+    <message>
+        <source>Glass %1 of %2 today. Click + on the Drink Water widget when you&apos;ve had it.</source>
+        <extracomment>%1 is the glass&apos;s number today, %2 the daily goal in glasses.</extracomment>
+        <translation>Стакан %1 из %2 сегодня. Нажмите + в виджете «Пить воду», когда выпьете.</translation>
     </message>
 </context>
 <context>
@@ -4371,6 +4504,7 @@
     </message>
     <message>
         <source>%1 km/h</source>
+        <extracomment>%1 is a wind speed, a number.</extracomment>
         <translation>%1 км/ч</translation>
     </message>
     <message>
@@ -4379,6 +4513,7 @@
     </message>
     <message>
         <source>%1 wind</source>
+        <extracomment>%1 is a compass point, as in “NE wind”.</extracomment>
         <translation>Ветер %1</translation>
     </message>
     <message>
@@ -4535,6 +4670,7 @@
     </message>
     <message>
         <source>No widgets match “%1”.</source>
+        <extracomment>%1 is the text typed in the search field.</extracomment>
         <translation>Нет виджетов по запросу «%1».</translation>
     </message>
 </context>
@@ -4568,17 +4704,17 @@
         <source>All</source>
         <translation>Все</translation>
     </message>
+    <message>
+        <source>Order and Options…</source>
+        <translation>Порядок и параметры…</translation>
+    </message>
     <message numerus="yes">
-        <source>%n on your bar · Click a widget to add or remove it</source>
+        <source>%n on your bar · click a widget to add or remove it</source>
         <translation>
             <numerusform>%n на панели · нажмите на виджет, чтобы добавить или убрать его</numerusform>
             <numerusform>%n на панели · нажмите на виджет, чтобы добавить или убрать его</numerusform>
             <numerusform>%n на панели · нажмите на виджет, чтобы добавить или убрать его</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Order and Options…</source>
-        <translation>Порядок и параметры…</translation>
     </message>
 </context>
 <context>
@@ -4821,7 +4957,7 @@
     </message>
     <message>
         <source>Screen Mirroring</source>
-        <translation>Повтор экрана</translation>
+        <translation>Дублирование экрана</translation>
     </message>
     <message>
         <source>Countdown</source>
@@ -4945,7 +5081,7 @@
     </message>
     <message>
         <source>Dev Tools</source>
-        <translation>Инструменты разработчика</translation>
+        <translation>Для разработчиков</translation>
     </message>
     <message>
         <source>Drinks</source>
@@ -4956,18 +5092,15 @@
     <name>WidgetOptionsModel</name>
     <message>
         <source>Follows your stocks</source>
-        <translation>Следует за вашими акциями</translation>
+        <translation>Показывает ваши акции</translation>
     </message>
     <message>
         <source>Follows your unfinished projects</source>
         <translation>Следует за незавершёнными проектами</translation>
     </message>
     <message>
-        <source>✓ Both shortcuts found</source>
-        <translation>✓ Оба сценария найдены</translation>
-    </message>
-    <message>
         <source>Missing: %1</source>
+        <extracomment>%1 is a list of hook file names.</extracomment>
         <translation>Не хватает: %1</translation>
     </message>
     <message>
@@ -5006,6 +5139,10 @@
         <source>Maildir</source>
         <translation>Maildir</translation>
     </message>
+    <message>
+        <source>✓ Both hooks found</source>
+        <translation>✓ Оба сценария найдены</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -5034,10 +5171,6 @@
         <translation>Все списки</translation>
     </message>
     <message>
-        <source>Focus timer</source>
-        <translation>Таймер фокуса</translation>
-    </message>
-    <message>
         <source>Default length</source>
         <translation>Длительность по умолчанию</translation>
     </message>
@@ -5060,10 +5193,6 @@
     <message>
         <source>Hook that turns Do Not Disturb off</source>
         <translation>Сценарий выключения «Не беспокоить»</translation>
-    </message>
-    <message>
-        <source>On GNOME the two default names switch Do Not Disturb by themselves. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
-        <translation>В GNOME два имени по умолчанию сами переключают «Не беспокоить». В других средах или чтобы запускать что-то своё, поместите исполняемый файл именно с таким именем в папку сценариев (~/.config/tamsel/hooks); он запускается без аргументов при старте и остановке таймера.</translation>
     </message>
     <message>
         <source>Open Hooks Folder</source>
@@ -5105,6 +5234,14 @@
         <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
         <translation>Evolution и Thunderbird считаются открытыми, пока они запущены; собственный счётчик Thunderbird нельзя прочитать извне. Maildir ищется в $MAILDIR, ~/Maildir и ~/.mail.</translation>
     </message>
+    <message>
+        <source>Focus Timer</source>
+        <translation>Таймер фокуса</translation>
+    </message>
+    <message>
+        <source>On GNOME, the two hooks work without any file while they keep their default names: Tamsel switches Do Not Disturb itself. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
+        <translation>В GNOME оба сценария работают без файлов, пока у них имена по умолчанию: Tamsel сам переключает «Не беспокоить». В других средах или чтобы запускать что-то своё, поместите исполняемый файл именно с таким именем в папку сценариев (~/.config/tamsel/hooks); он запускается без аргументов при старте и остановке таймера.</translation>
+    </message>
 </context>
 <context>
     <name>WidthHandle</name>
@@ -5134,7 +5271,7 @@
         <translation>Добавьте часовые пояса в настройках</translation>
     </message>
     <message>
-        <source>World clocks · choose the cities in Settings → General</source>
+        <source>World Clocks · choose the cities in Settings → General</source>
         <translation>Мировое время · выберите города в «Настройки → Общие»</translation>
     </message>
 </context>
@@ -5149,27 +5286,29 @@
         </translation>
     </message>
     <message>
-        <source>Couldn&apos;t find the time zone of %1.</source>
-        <translation>Не удалось найти часовой пояс для %1.</translation>
+        <source>%1 shares a time zone with a city you already have.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1 в том же часовом поясе, что и один из ваших городов.</translation>
     </message>
     <message>
-        <source>%1 shares a time zone with a city you already have.</source>
-        <translation>%1 в том же часовом поясе, что и один из ваших городов.</translation>
+        <source>%1: time zone not found.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1: не удалось найти часовой пояс.</translation>
     </message>
 </context>
 <context>
     <name>WorldClocksPicker</name>
     <message>
-        <source>World clocks</source>
+        <source>Search for a city</source>
+        <translation>Поиск города</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
         <translation>Мировое время</translation>
     </message>
     <message>
-        <source>Add city</source>
+        <source>Add City</source>
         <translation>Добавить город</translation>
-    </message>
-    <message>
-        <source>Search for a city</source>
-        <translation>Поиск города</translation>
     </message>
 </context>
 <context>

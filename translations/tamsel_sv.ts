@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>of %1 limit</source>
+        <extracomment>%1 is an amount of money, such as “$10.00”.</extracomment>
         <translation>av gränsen %1</translation>
     </message>
     <message>
@@ -70,10 +71,6 @@
         <translation>API-kostnader — med dina egna nycklar</translation>
     </message>
     <message>
-        <source>Keys are saved in your Keychain and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
-        <translation>Nycklarna sparas i din nyckelring och skickas bara till sin egen leverantör för att läsa din användning. Anthropic och OpenAI kräver en Admin-nyckel som kan läsa användnings- och kostnadsrapporter.</translation>
-    </message>
-    <message>
         <source>Not available</source>
         <translation>Inte tillgängligt</translation>
     </message>
@@ -96,6 +93,10 @@
     <message>
         <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
         <translation>Bara en server på den här datorn kan användas: http://127.0.0.1 eller http://localhost med sin port.</translation>
+    </message>
+    <message>
+        <source>Keys are saved in your keyring and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
+        <translation>Nycklarna sparas i din nyckelring och skickas bara till sin egen leverantör för att läsa din användning. Anthropic och OpenAI kräver en Admin-nyckel som kan läsa användnings- och kostnadsrapporter.</translation>
     </message>
 </context>
 <context>
@@ -139,7 +140,7 @@
 <context>
     <name>APIKeyField</name>
     <message>
-        <source>Get key</source>
+        <source>Get Key</source>
         <translation>Hämta nyckel</translation>
     </message>
 </context>
@@ -151,11 +152,8 @@
     </message>
     <message>
         <source>Version %1</source>
+        <extracomment>%1 is the version number.</extracomment>
         <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Your Dock, with superpowers.</source>
-        <translation>Din Dock, med superkrafter.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -177,6 +175,10 @@
         <source>Data sources</source>
         <translation>Datakällor</translation>
     </message>
+    <message>
+        <source>Your desktop, with superpowers.</source>
+        <translation>Ditt skrivbord, med superkrafter.</translation>
+    </message>
 </context>
 <context>
     <name>AboutSettingsModel</name>
@@ -190,6 +192,7 @@
     </message>
     <message>
         <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Väder: MET Norway (CC BY 4.0) · Aktier: Finnhub · Krypto: %1 Exchange och CoinGecko · Växelkurser: Frankfurter (Europeiska centralbanken) · Översättning: Apertium, på den här datorn.</translation>
     </message>
 </context>
@@ -208,10 +211,6 @@
         <translation>Ändra</translation>
     </message>
     <message>
-        <source>Postcode (this carrier needs it)</source>
-        <translation>Postnummer (krävs av den här transportören)</translation>
-    </message>
-    <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Transportör, t.ex. BRT, GLS, Poste, Amazon</translation>
     </message>
@@ -227,11 +226,16 @@
         <source>Parcel allows 20 additions a day. The delivery appears in Parcel on all your devices.</source>
         <translation>Parcel tillåter 20 tillägg per dag. Leveransen visas i Parcel på alla dina enheter.</translation>
     </message>
+    <message>
+        <source>ZIP or postal code (this carrier needs it)</source>
+        <translation>Postnummer (krävs av den här transportören)</translation>
+    </message>
 </context>
 <context>
     <name>AddToParcelFormModel</name>
     <message>
         <source>Carrier: %1</source>
+        <extracomment>%1 is a parcel carrier&apos;s name, such as DHL.</extracomment>
         <translation>Transportör: %1</translation>
     </message>
 </context>
@@ -350,26 +354,29 @@
 <context>
     <name>ApertiumTranslator</name>
     <message>
-        <source>No language pair into %1 is installed.</source>
-        <translation>Inget språkpar till %1 är installerat.</translation>
-    </message>
-    <message>
-        <source>No language pair from %1 into %2 is installed.</source>
-        <translation>Inget språkpar från %1 till %2 är installerat.</translation>
-    </message>
-    <message>
-        <source>The language of the text wasn&apos;t recognised.</source>
-        <translation>Textens språk kändes inte igen.</translation>
-    </message>
-    <message>
         <source>The translation engine failed.</source>
         <translation>Översättningsmotorn misslyckades.</translation>
+    </message>
+    <message>
+        <source>No language pair is installed for this target language: %1.</source>
+        <extracomment>%1 is a language&apos;s name, as in “English”.</extracomment>
+        <translation>Inget språkpar är installerat för det här målspråket: %1.</translation>
+    </message>
+    <message>
+        <source>No language pair %1 → %2 is installed.</source>
+        <extracomment>%1 and %2 are language names, as in “English → German”.</extracomment>
+        <translation>Inget språkpar %1 → %2 är installerat.</translation>
+    </message>
+    <message>
+        <source>The language of the text wasn&apos;t recognized.</source>
+        <translation>Textens språk kändes inte igen.</translation>
     </message>
 </context>
 <context>
     <name>AppActions</name>
     <message>
         <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <extracomment>%1 is a widget&apos;s name, such as Quick Send or Ask</extracomment>
         <translation>Widgeten ”%1” finns inte i listen, så dess panel kan inte öppnas. Lägg till den i listen i Inställningar, under Widgetar.</translation>
     </message>
 </context>
@@ -410,6 +417,7 @@
     <name>AppUsageTracker</name>
     <message>
         <source>Active %1</source>
+        <extracomment>%1 is a duration, such as “2 h 5 min”.</extracomment>
         <translation>Aktiv %1</translation>
     </message>
     <message numerus="yes">
@@ -421,6 +429,7 @@
     </message>
     <message>
         <source>Last used %1</source>
+        <extracomment>%1 is a relative time, such as “2 days ago”.</extracomment>
         <translation>Senast använd %1</translation>
     </message>
 </context>
@@ -466,10 +475,6 @@
         <translation>När widgetarna inte får plats</translation>
     </message>
     <message>
-        <source>The bar keeps its size; scroll through the extra widgets with the trackpad or mouse wheel. (Free — drag and resize always fits widgets in its box.)</source>
-        <translation>Listen behåller sin storlek; rulla genom de extra widgetarna med styrplattan eller mushjulet. (Fri — dra och ändra storlek får alltid plats med widgetarna i ramen.)</translation>
-    </message>
-    <message>
         <source>The bar gets smaller so every widget fits on the screen.</source>
         <translation>Listen krymper så att alla widgetar får plats på skärmen.</translation>
     </message>
@@ -484,6 +489,10 @@
     <message>
         <source>At the largest size the bar fills the width of its screen</source>
         <translation>I största storleken fyller listen skärmens bredd</translation>
+    </message>
+    <message>
+        <source>The bar keeps its size; scroll through the extra widgets with the touchpad or mouse wheel. With the position “Free — drag and resize”, the widgets always shrink to fit its box.</source>
+        <translation>Listen behåller sin storlek; rulla genom de extra widgetarna med styrplattan eller mushjulet. Med placeringen ”Fri — dra och ändra storlek” krymper widgetarna alltid så att de får plats i ramen.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +548,7 @@
     </message>
     <message>
         <source>Copied %1</source>
+        <extracomment>%1 is the character or code that was copied, such as “0x7E”.</extracomment>
         <translation>Kopierade %1</translation>
     </message>
 </context>
@@ -620,6 +630,7 @@
     </message>
     <message>
         <source>Sorry, I couldn&apos;t answer that: %1</source>
+        <extracomment>%1 is an error message, a whole sentence.</extracomment>
         <translation>Tyvärr kunde jag inte svara på det: %1</translation>
     </message>
 </context>
@@ -630,16 +641,16 @@
         <translation>Fråga</translation>
     </message>
     <message>
-        <source>New chat</source>
-        <translation>Ny chatt</translation>
-    </message>
-    <message>
         <source>Ask anything…</source>
         <translation>Fråga vad som helst…</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>New Chat</source>
+        <translation>Ny chatt</translation>
     </message>
 </context>
 <context>
@@ -672,6 +683,7 @@
     </message>
     <message>
         <source>Play sound on %1</source>
+        <extracomment>%1 is the name of a sound output device, such as “Headphones”.</extracomment>
         <translation>Spela upp ljud på %1</translation>
     </message>
 </context>
@@ -847,15 +859,13 @@
     </message>
     <message>
         <source>%1 · in %2 min</source>
+        <extracomment>%1 is the event&apos;s start time, %2 a number of minutes until it starts.</extracomment>
         <translation>%1 · om %2 min</translation>
     </message>
     <message>
         <source>Now · until %1</source>
+        <extracomment>%1 is the time the event ends.</extracomment>
         <translation>Nu · till %1</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Anslut via %1</translation>
     </message>
 </context>
 <context>
@@ -899,6 +909,7 @@
     <name>ColorDetailView</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color format&apos;s name, such as HEX or RGB.</extracomment>
         <translation>Kopiera %1</translation>
     </message>
     <message>
@@ -929,10 +940,12 @@
     <name>ColorSwatch</name>
     <message>
         <source>%1 · click for details</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>%1 · klicka för detaljer</translation>
     </message>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>Kopiera %1</translation>
     </message>
     <message>
@@ -963,18 +976,22 @@
     <name>ContactWidget</name>
     <message>
         <source>Call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Call: %1”.</extracomment>
         <translation>Ring %1</translation>
     </message>
     <message>
         <source>Video call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Video call: %1”.</extracomment>
         <translation>Videosamtal med %1</translation>
     </message>
     <message>
         <source>Message %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Message: %1”.</extracomment>
         <translation>Meddelande till %1</translation>
     </message>
     <message>
         <source>Email %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Email: %1”.</extracomment>
         <translation>E-post till %1</translation>
     </message>
     <message>
@@ -1064,10 +1081,6 @@
 </context>
 <context>
     <name>CountdownModel</name>
-    <message>
-        <source>Summer holiday</source>
-        <translation>Sommarsemester</translation>
-    </message>
     <message numerus="yes">
         <source>%n days</source>
         <translation>
@@ -1097,6 +1110,10 @@
     <message>
         <source>%1h %2m</source>
         <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Summer vacation</source>
+        <translation>Sommarsemester</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1157,7 @@
     <name>CryptoWidgetModel</name>
     <message>
         <source>Crypto Top 5 · %1</source>
+        <extracomment>%1 is the ranking&apos;s name, such as “Market cap”.</extracomment>
         <translation>Krypto topp 5 · %1</translation>
     </message>
     <message>
@@ -1148,6 +1166,7 @@
     </message>
     <message>
         <source>Market data: %1 Exchange · USD</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Marknadsdata: %1 Exchange · USD</translation>
     </message>
 </context>
@@ -1213,16 +1232,17 @@
 <context>
     <name>Deliveries</name>
     <message>
-        <source> · expected %1</source>
-        <translation> · väntas %1</translation>
-    </message>
-    <message>
         <source>Waiting for the first update</source>
         <translation>Väntar på första uppdateringen</translation>
     </message>
     <message>
         <source>Tracking numbers</source>
         <translation>Spårningsnummer</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, as the carrier wrote it.</extracomment>
+        <translation>väntas %1</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1281,7 @@
     </message>
     <message>
         <source>From Parcel · updated %1</source>
+        <extracomment>%1 is the time of the last update, or “never”.</extracomment>
         <translation>Från Parcel · uppdaterad %1</translation>
     </message>
     <message>
@@ -1463,10 +1484,6 @@
         <translation>&lt;b&gt;iPhone, iPad och Apple Watch:&lt;/b&gt; anslut iPhone till den här datorn med en kabel en gång och tryck på ”Lita på”. Telefoner som usbmuxd också hittar i nätverket läses även via wifi.</translation>
     </message>
     <message>
-        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, greyed out, with when it was read.</source>
-        <translation>Tamsel läser den, och den parkopplade Apple Watch, varannan minut så länge den svarar via kabel eller wifi. iPhone som inte laddas slutar ofta svara via wifi; Tamsel visar då den senast lästa nivån, gråtonad, med tidpunkten.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
         <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard och Trackpad&lt;/b&gt; visas av sig själva när de är anslutna via Bluetooth.</translation>
     </message>
@@ -1474,19 +1491,26 @@
         <source>Refresh</source>
         <translation>Uppdatera</translation>
     </message>
+    <message>
+        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
+        <translation>Tamsel läser den, och den parkopplade Apple Watch, varannan minut så länge den svarar via kabel eller wifi. iPhone som inte laddas slutar ofta svara via wifi; Tamsel visar då den senast lästa nivån, gråtonad, med tidpunkten.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesRules</name>
     <message>
         <source>%1 · %2% when last read, %3</source>
+        <extracomment>%1 is a device&apos;s name, %2 its charge in percent, %3 a relative time, such as “5 minutes ago”.</extracomment>
         <translation>%1 · %2 % vid senaste avläsning, %3</translation>
     </message>
     <message>
         <source>Updated %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Uppdaterad %1</translation>
     </message>
     <message>
         <source>Not connected · last read %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Inte ansluten · senast läst %1</translation>
     </message>
 </context>
@@ -1505,10 +1529,12 @@
     <name>DotProgressModel</name>
     <message>
         <source>Week %1 of 52</source>
+        <extracomment>%1 is the week&apos;s number in the year.</extracomment>
         <translation>Vecka %1 av 52</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
+        <extracomment>%1 is the day&apos;s number in the month, %2 how many days the month has.</extracomment>
         <translation>Dag %1 av %2</translation>
     </message>
     <message>
@@ -1517,18 +1543,22 @@
     </message>
     <message>
         <source>Hour %1 of 24</source>
+        <extracomment>%1 is the hour&apos;s number in the day.</extracomment>
         <translation>Timme %1 av 24</translation>
     </message>
     <message>
         <source>Your year · %1</source>
+        <extracomment>%1 is the user&apos;s age in years, a bare number.</extracomment>
         <translation>Ditt år · %1</translation>
     </message>
     <message>
         <source>Week %1 of your year · Happy birthday!</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday.</extracomment>
         <translation>Vecka %1 av ditt år · Grattis på födelsedagen!</translation>
     </message>
     <message numerus="yes">
         <source>Week %1 of your year · %n days to your birthday</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday; %n the days until the next one.</extracomment>
         <translation>
             <numerusform>Vecka %1 av ditt år · %n dag till din födelsedag</numerusform>
             <numerusform>Vecka %1 av ditt år · %n dagar till din födelsedag</numerusform>
@@ -1566,14 +1596,17 @@
     </message>
     <message>
         <source>%1 today</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>%1 idag</translation>
     </message>
     <message>
         <source>%1 of %2 this week</source>
+        <extracomment>%1 is the number of drinks this week, %2 the weekly limit.</extracomment>
         <translation>%1 av %2 den här veckan</translation>
     </message>
     <message>
         <source>%1 this week</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>%1 den här veckan</translation>
     </message>
     <message>
@@ -1582,10 +1615,12 @@
     </message>
     <message>
         <source>Weekly limit: %1</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>Veckogräns: %1</translation>
     </message>
     <message>
         <source>Log a drink (%1)</source>
+        <extracomment>%1 is a kind of drink, such as “Beer”.</extracomment>
         <translation>Logga en drink (%1)</translation>
     </message>
 </context>
@@ -1641,14 +1676,15 @@
         <translation>De första 9 visas i widgeten. Klicka på en där för att kopiera den.</translation>
     </message>
     <message>
-        <source>Emoji &amp; Symbols…</source>
-        <translation>Emoji och symboler…</translation>
+        <source>Character Map…</source>
+        <translation>Teckentabell…</translation>
     </message>
 </context>
 <context>
     <name>EmojiWidget</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is an emoji character.</extracomment>
         <translation>Kopiera %1</translation>
     </message>
     <message>
@@ -1841,10 +1877,6 @@
         <translation>Position</translation>
     </message>
     <message>
-        <source>Take the Dock&apos;s place when it hides</source>
-        <translation>Ta Dockans plats när den döljs</translation>
-    </message>
-    <message>
         <source>When you set the dock to hide automatically in your desktop&apos;s settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.</source>
         <translation>När du ställer in dockan att döljas automatiskt i skrivbordets inställningar flyttas listen till nederkanten; när du stänger av det går den tillbaka dit den var.</translation>
     </message>
@@ -1907,6 +1939,10 @@
     <message>
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Den här skrivbordsmiljön låter inget program ställa in globala tangenter. Tilldela i dess egna inställningar för kortkommandon tangenter till kommandona tamsel --toggle-bar, tamsel --show-quick-send och tamsel --show-ask.</translation>
+    </message>
+    <message>
+        <source>Take the dock&apos;s place when it hides</source>
+        <translation>Ta dockans plats när den döljs</translation>
     </message>
     <message>
         <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
@@ -2011,6 +2047,7 @@
     <name>HolidayPanel</name>
     <message>
         <source>Public holidays · %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
         <translation>Helgdagar · %1</translation>
     </message>
     <message>
@@ -2023,10 +2060,6 @@
     <message>
         <source>Loading…</source>
         <translation>Läser in…</translation>
-    </message>
-    <message>
-        <source>No holidays listed for %1</source>
-        <translation>Inga helgdagar för %1</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -2042,10 +2075,16 @@
     </message>
     <message numerus="yes">
         <source>In %n days · %1</source>
+        <extracomment>%1 is the holiday&apos;s date, such as “Mon 6 May”; %n the days until it.</extracomment>
         <translation>
             <numerusform>Om %n dag · %1</numerusform>
             <numerusform>Om %n dagar · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No holidays listed: %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
+        <translation>Inga helgdagar: %1</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2169,7 @@
     </message>
     <message>
         <source>Awake until %1</source>
+        <extracomment>%1 is a time of day.</extracomment>
         <translation>Vaken till %1</translation>
     </message>
 </context>
@@ -2137,15 +2177,18 @@
     <name>KeepAwakeWidget</name>
     <message>
         <source>30m</source>
-        <translation>30m</translation>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation>1h</translation>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>1 tim</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation>2h</translation>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>2 tim</translation>
     </message>
     <message>
         <source>Keep the display from sleeping for a while</source>
@@ -2179,10 +2222,12 @@
     </message>
     <message>
         <source>Get your key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Hämta din nyckel på %1</translation>
     </message>
     <message>
         <source>Get a free key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Hämta en gratis nyckel på %1</translation>
     </message>
     <message>
@@ -2191,6 +2236,7 @@
     </message>
     <message>
         <source>Sign up at %1, then copy the key from Settings → Security → Access Key. The key stays in your keyring and is sent only to 17TRACK.</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Registrera dig på %1 och kopiera sedan nyckeln från Settings → Security → Access Key. Nyckeln stannar i din nyckelring och skickas bara till 17TRACK.</translation>
     </message>
 </context>
@@ -2202,6 +2248,7 @@
     </message>
     <message numerus="yes">
         <source>%n replies · resets %1 · %2 today</source>
+        <extracomment>%1 is the time the session&apos;s limit resets, %2 a number of tokens, such as “1.2M tok”.</extracomment>
         <translation>
             <numerusform>%n svar · nollställs %1 · %2 idag</numerusform>
             <numerusform>%n svar · nollställs %1 · %2 idag</numerusform>
@@ -2213,6 +2260,7 @@
     </message>
     <message>
         <source>No session in progress · %1 tokens today</source>
+        <extracomment>%1 is a number of tokens, such as “1.2M”.</extracomment>
         <translation>Ingen pågående session · %1 tokens idag</translation>
     </message>
     <message>
@@ -2225,6 +2273,7 @@
     </message>
     <message>
         <source>resets %1</source>
+        <extracomment>%1 is when the limit resets: a time to come, such as “in 2h 5m” or “Mon 14:00”.</extracomment>
         <translation>nollställs %1</translation>
     </message>
     <message>
@@ -2233,11 +2282,18 @@
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>om %1 min</translation>
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>om %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <extracomment>%1 is a number of hours, the length of a usage-limit window, as in “Codex · 5h”.</extracomment>
+        <translation>%1 h</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2312,7 @@
     </message>
     <message>
         <source>The model server answered with status %1.</source>
+        <extracomment>%1 is an HTTP status number, such as 500.</extracomment>
         <translation>Modellservern svarade med status %1.</translation>
     </message>
 </context>
@@ -2275,10 +2332,12 @@
     </message>
     <message>
         <source>%1 is closed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 är stängt</translation>
     </message>
     <message>
         <source>%1 is open</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 är öppet</translation>
     </message>
     <message>
@@ -2287,6 +2346,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 är inte installerat</translation>
     </message>
     <message>
@@ -2295,6 +2355,7 @@
     </message>
     <message numerus="yes">
         <source>%1 unread</source>
+        <extracomment>%1 is the number of unread messages</extracomment>
         <translation>
             <numerusform>%1 oläst</numerusform>
             <numerusform>%1 olästa</numerusform>
@@ -2341,16 +2402,8 @@
         <translation>Finnhub API-nyckel</translation>
     </message>
     <message>
-        <source>Stocks use your own free key, saved in the Keychain.</source>
-        <translation>Aktier använder din egen gratisnyckel, sparad i nyckelringen.</translation>
-    </message>
-    <message>
         <source>Crypto</source>
         <translation>Krypto</translation>
-    </message>
-    <message>
-        <source>Crypto top 5</source>
-        <translation>Krypto topp 5</translation>
     </message>
     <message>
         <source>CoinGecko demo key (optional)</source>
@@ -2364,19 +2417,33 @@
         <source>Prices are for information only and are not investment advice.</source>
         <translation>Kurserna är endast information och inte investeringsråd.</translation>
     </message>
+    <message>
+        <source>Stocks use your own free key, saved in your keyring.</source>
+        <translation>Aktier använder din egen gratisnyckel, sparad i din nyckelring.</translation>
+    </message>
+    <message>
+        <source>Crypto Top 5</source>
+        <translation>Krypto topp 5</translation>
+    </message>
 </context>
 <context>
     <name>MarketsSettingsModel</name>
     <message>
         <source>Get one at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Hämta en på %1</translation>
     </message>
 </context>
 <context>
     <name>MeetingLink</name>
     <message>
-        <source>the meeting link</source>
-        <translation>möteslänken</translation>
+        <source>Join the meeting</source>
+        <translation>Anslut till mötet</translation>
+    </message>
+    <message>
+        <source>Join on %1</source>
+        <extracomment>%1 is the name of a video-meeting service, such as Zoom or Teams.</extracomment>
+        <translation>Anslut via %1</translation>
     </message>
 </context>
 <context>
@@ -2387,11 +2454,18 @@
     </message>
     <message>
         <source>Starts at %1 · Join on %2</source>
+        <extracomment>%1 is the event&apos;s start time, %2 the name of a video-meeting service such as Zoom.</extracomment>
         <translation>Börjar %1 · Anslut via %2</translation>
     </message>
     <message>
         <source>Starts at %1</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
         <translation>Börjar %1</translation>
+    </message>
+    <message>
+        <source>Starts at %1 · Join the meeting</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
+        <translation>Börjar %1 · Anslut till mötet</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2496,7 @@
     </message>
     <message>
         <source>On · %1%</source>
+        <extracomment>%1 is the microphone&apos;s volume in percent.</extracomment>
         <translation>På · %1 %</translation>
     </message>
 </context>
@@ -2444,10 +2519,12 @@
     </message>
     <message>
         <source>Mirroring · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Speglar · %1</translation>
     </message>
     <message>
         <source>Extended · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Utökad · %1</translation>
     </message>
     <message>
@@ -2532,6 +2609,7 @@
     <name>MoonPhaseModel</name>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%1 % belyst</translation>
     </message>
 </context>
@@ -2554,6 +2632,7 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
@@ -2562,6 +2641,7 @@
     </message>
     <message>
         <source>Your address comes from the trace page at %1/cdn-cgi/trace.</source>
+        <extracomment>%1 is a web server&apos;s host name; the whole is its web address.</extracomment>
         <translation>Din adress kommer från trace-sidan på %1/cdn-cgi/trace.</translation>
     </message>
     <message>
@@ -2584,19 +2664,17 @@
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes: the time until the meeting.</extracomment>
         <translation>om %1 h %2 min</translation>
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes: the time until the meeting.</extracomment>
         <translation>om %1 min</translation>
     </message>
     <message>
         <source>Event</source>
         <translation>Händelse</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>Anslut via %1</translation>
     </message>
 </context>
 <context>
@@ -2654,19 +2732,17 @@
         <translation>Påminnelser kommer mellan 9.00 och 21.00 medan widgeten Drick vatten finns i listen, och slutar när du når ditt mål.</translation>
     </message>
     <message>
-        <source>Device batteries</source>
-        <translation>Enheternas batterier</translation>
-    </message>
-    <message>
         <source>Remind me to charge my devices before trips</source>
         <translation>Påminn mig att ladda mina enheter före resor</translation>
     </message>
     <message>
         <source>Warn when below %1%</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>Varna under %1 %</translation>
     </message>
     <message>
         <source>Remind me %1 before I need to leave</source>
+        <extracomment>%1 is a duration, such as “30 min” or “1 hour”.</extracomment>
         <translation>Påminn mig %1 innan jag måste gå</translation>
     </message>
     <message>
@@ -2681,11 +2757,16 @@
         <source>iPhone, iPad and Apple Watch batteries are read over Wi-Fi from an iPhone this computer trusts, and headphones and other accessories over Bluetooth. Turn on the Device Batteries widget and click it for setup steps.</source>
         <translation>Batterierna i iPhone, iPad och Apple Watch läses via wifi från en iPhone som den här datorn litar på, hörlurar och andra tillbehör via Bluetooth. Slå på widgeten Enheternas batterier och klicka på den för stegen.</translation>
     </message>
+    <message>
+        <source>Device Batteries</source>
+        <translation>Enheternas batterier</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsSettingsModel</name>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
@@ -2701,6 +2782,7 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
 </context>
@@ -2735,7 +2817,7 @@
     </message>
     <message>
         <source>Out for delivery</source>
-        <translation>Ute för leverans</translation>
+        <translation>Under utkörning</translation>
     </message>
     <message>
         <source>Not found yet</source>
@@ -2763,6 +2845,9 @@
     </message>
     <message>
         <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, such as “Mon 6 May”.
+----------
+%1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>väntas %1</translation>
     </message>
 </context>
@@ -2786,6 +2871,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 har levererats.</translation>
     </message>
     <message>
@@ -2794,14 +2880,16 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 väntar på att hämtas.</translation>
     </message>
     <message>
         <source>Out for delivery</source>
-        <translation>Ute för leverans</translation>
+        <translation>Under utkörning</translation>
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 kommer idag.</translation>
     </message>
     <message>
@@ -2831,10 +2919,6 @@
         <translation>Precis ovanför skrivbordets docka.</translation>
     </message>
     <message>
-        <source>Takes the Dock&apos;s place at the bottom edge — set the Dock to hide automatically.</source>
-        <translation>Tar Dockans plats vid nederkanten — ställ in Dockan att döljas automatiskt.</translation>
-    </message>
-    <message>
         <source>Just below the top panel at the top of the screen.</source>
         <translation>Precis under toppanelen överst på skärmen.</translation>
     </message>
@@ -2854,6 +2938,10 @@
         <source>Floats freely, and you resize it by dragging its edges.</source>
         <translation>Svävar fritt; du ändrar storlek genom att dra i kanterna.</translation>
     </message>
+    <message>
+        <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
+        <translation>Tar dockans plats vid nederkanten — ställ in dockan att döljas automatiskt.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2863,6 +2951,7 @@
     </message>
     <message>
         <source>Profile %1</source>
+        <extracomment>%1 is a number: the new profile&apos;s place in the list.</extracomment>
         <translation>Profil %1</translation>
     </message>
 </context>
@@ -2924,6 +3013,7 @@
     <name>ProjectRules</name>
     <message>
         <source>%1 of %2 · %3</source>
+        <extracomment>%1 is how many steps are done, %2 how many there are, %3 the percentage done.</extracomment>
         <translation>%1 av %2 · %3</translation>
     </message>
 </context>
@@ -3030,20 +3120,22 @@
 <context>
     <name>QuickSendModel</name>
     <message>
-        <source>Handed to your mail app: send it to %1 from there.</source>
-        <translation>Överlämnat till din e-postapp: skicka det till %1 därifrån.</translation>
-    </message>
-    <message>
-        <source>Handed to your phone app: send it to %1 from there.</source>
-        <translation>Överlämnat till din telefonapp: skicka det till %1 därifrån.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t send. Check that a mail app is set up to open email links.</source>
         <translation>Kunde inte skicka. Kontrollera att en e-postapp är inställd att öppna e-postlänkar.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send. Check that an app for text messages (sms: links) is installed, and that the recipient is a phone number.</source>
         <translation>Kunde inte skicka. Kontrollera att en sms-app (sms:-länkar) är installerad och att mottagaren är ett telefonnummer.</translation>
+    </message>
+    <message>
+        <source>Handed to your mail app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Överlämnat till ditt e-postprogram: skicka det därifrån. Mottagare: %1</translation>
+    </message>
+    <message>
+        <source>Handed to your phone app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Överlämnat till din telefonapp: skicka det därifrån. Mottagare: %1</translation>
     </message>
 </context>
 <context>
@@ -3122,20 +3214,8 @@
 <context>
     <name>RecentPhotosWidget</name>
     <message>
-        <source>No access to Photos</source>
-        <translation>Ingen åtkomst till foton</translation>
-    </message>
-    <message>
         <source>Recent Photos</source>
         <translation>Senaste foton</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Öppna inställningar</translation>
-    </message>
-    <message>
-        <source>Show my photos</source>
-        <translation>Visa mina foton</translation>
     </message>
     <message>
         <source>No photos yet</source>
@@ -3143,11 +3223,24 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the photo&apos;s number, %2 how many photos there are.</extracomment>
         <translation>%1 av %2</translation>
     </message>
     <message>
         <source>Your latest photos — click to open the Pictures folder</source>
         <translation>Dina senaste foton — klicka för att öppna mappen Bilder</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read Pictures</source>
+        <translation>Kan inte läsa Bilder</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Visa i mapp</translation>
+    </message>
+    <message>
+        <source>Show My Photos</source>
+        <translation>Visa mina foton</translation>
     </message>
 </context>
 <context>
@@ -3155,10 +3248,6 @@
     <message>
         <source>Reminders</source>
         <translation>Påminnelser</translation>
-    </message>
-    <message>
-        <source>New reminder, press Return</source>
-        <translation>Ny påminnelse, tryck på Retur</translation>
     </message>
     <message>
         <source>Nothing left to do.</source>
@@ -3169,8 +3258,12 @@
         <translation>Markera som klar</translation>
     </message>
     <message>
-        <source>Open Reminders</source>
-        <translation>Öppna påminnelser</translation>
+        <source>New reminder, press Enter</source>
+        <translation>Ny påminnelse, tryck på Enter</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Öppna Kalender</translation>
     </message>
 </context>
 <context>
@@ -3232,14 +3325,6 @@
 </context>
 <context>
     <name>SettingEnums</name>
-    <message>
-        <source>Above the Dock</source>
-        <translation>Ovanför Dockan</translation>
-    </message>
-    <message>
-        <source>Bottom edge (Dock hidden)</source>
-        <translation>Nederkant (Docka dold)</translation>
-    </message>
     <message>
         <source>Top of screen</source>
         <translation>Överst på skärmen</translation>
@@ -3306,11 +3391,20 @@
     </message>
     <message>
         <source>Most traded on %1</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Mest handlade på %1</translation>
     </message>
     <message>
         <source>Market cap</source>
         <translation>Börsvärde</translation>
+    </message>
+    <message>
+        <source>Above the dock</source>
+        <translation>Ovanför dockan</translation>
+    </message>
+    <message>
+        <source>Bottom edge (dock hidden)</source>
+        <translation>Nederkant (dockan dold)</translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3505,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 har levererats.</translation>
     </message>
     <message>
@@ -3419,14 +3514,16 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 väntar på att hämtas.</translation>
     </message>
     <message>
         <source>Out for delivery</source>
-        <translation>Ute för leverans</translation>
+        <translation>Under utkörning</translation>
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 kommer idag.</translation>
     </message>
     <message>
@@ -3450,14 +3547,17 @@
     <name>SiteMonitor</name>
     <message>
         <source>%1 is down</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 ligger nere</translation>
     </message>
     <message>
         <source>Tamsel couldn&apos;t reach %1. It checks again every 5 minutes.</source>
+        <extracomment>%1 is a web address.</extracomment>
         <translation>Tamsel kunde inte nå %1. Kontrollerar igen var 5:e minut.</translation>
     </message>
     <message>
         <source>%1 is back up</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 är uppe igen</translation>
     </message>
     <message>
@@ -3466,10 +3566,12 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
         <source>Error %1</source>
+        <extracomment>%1 is an HTTP status number, such as 503.</extracomment>
         <translation>Fel %1</translation>
     </message>
     <message>
@@ -3492,6 +3594,7 @@
     </message>
     <message>
         <source>Checked %1</source>
+        <extracomment>%1 is the time of the last check.</extracomment>
         <translation>Kontrollerad %1</translation>
     </message>
 </context>
@@ -3607,18 +3710,19 @@
 <context>
     <name>StockSymbolsPicker</name>
     <message>
-        <source>Add stock</source>
+        <source>Add Stock</source>
         <translation>Lägg till aktie</translation>
     </message>
     <message>
-        <source>Each Stocks widget holds 4, up to 4 widgets. Each one can be placed anywhere on the bar:</source>
-        <translation>Varje Aktier-widget rymmer 4, upp till 4 widgetar. Var och en kan placeras var som helst i listen:</translation>
+        <source>Each Stocks widget shows 4 stocks. You can add up to 4 Stocks widgets, each anywhere on the bar:</source>
+        <translation>Varje Aktier-widget visar 4 aktier. Du kan lägga till upp till 4 Aktier-widgetar, var som helst i listen:</translation>
     </message>
 </context>
 <context>
     <name>StockTilesPreview</name>
     <message>
         <source>Widget %1</source>
+        <extracomment>%1 is the widget&apos;s number, 1 to 4.</extracomment>
         <translation>Widget %1</translation>
     </message>
     <message>
@@ -3634,6 +3738,7 @@
     </message>
     <message>
         <source>Remove %1</source>
+        <extracomment>%1 is a stock symbol, such as AAPL.</extracomment>
         <translation>Ta bort %1</translation>
     </message>
     <message>
@@ -3655,10 +3760,6 @@
         <translation>Läser in…</translation>
     </message>
     <message>
-        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per tile</source>
-        <translation>Data: Finnhub · amerikanska aktier och ETF:er i gratisplanen · 4 aktier per ruta</translation>
-    </message>
-    <message>
         <source>Add your Finnhub key</source>
         <translation>Lägg till din Finnhub-nyckel</translation>
     </message>
@@ -3669,6 +3770,10 @@
     <message>
         <source>No data — check the key and symbols</source>
         <translation>Inga data — kontrollera nyckel och symboler</translation>
+    </message>
+    <message>
+        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per widget</source>
+        <translation>Data: Finnhub · amerikanska aktier och ETF:er i gratisplanen · 4 aktier per widget</translation>
     </message>
 </context>
 <context>
@@ -3708,10 +3813,12 @@
     <name>StorageModel</name>
     <message>
         <source>%1 free</source>
+        <extracomment>%1 is an amount of disk space, such as “120 GB”.</extracomment>
         <translation>%1 ledigt</translation>
     </message>
     <message>
         <source>of %1</source>
+        <extracomment>%1 is the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>av %1</translation>
     </message>
 </context>
@@ -3726,8 +3833,8 @@
         <translation>Lagring</translation>
     </message>
     <message>
-        <source>Space used on your startup disk — click for Disk Usage</source>
-        <translation>Använt utrymme på startdisken — klicka för diskanvändning</translation>
+        <source>Space used on your system disk — click for disk usage</source>
+        <translation>Använt utrymme på systemdisken — klicka för diskanvändning</translation>
     </message>
 </context>
 <context>
@@ -3753,10 +3860,12 @@
     </message>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%1 % belyst</translation>
     </message>
     <message>
         <source>Tonight: %1, from sunset to sunrise</source>
+        <extracomment>%1 is the moon phase&apos;s name, such as “Waxing Crescent”.</extracomment>
         <translation>Inatt: %1, från solnedgång till soluppgång</translation>
     </message>
 </context>
@@ -3768,6 +3877,7 @@
     </message>
     <message>
         <source>%1 cores · %2 performance + %3 efficiency</source>
+        <extracomment>%1 is the number of CPU cores; %2 and %3 the numbers of performance and efficiency cores.</extracomment>
         <translation>%1 kärnor · %2 prestanda + %3 effektivitet</translation>
     </message>
     <message numerus="yes">
@@ -3794,6 +3904,7 @@
     <name>SystemDetailView</name>
     <message>
         <source>Load %1 · Up %2</source>
+        <extracomment>%1 is the load average, a number; %2 the time since start-up, such as “3 days”.</extracomment>
         <translation>Last %1 · Igång %2</translation>
     </message>
     <message>
@@ -3802,15 +3913,8 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the memory in use, %2 the total, such as “8 GB”.</extracomment>
         <translation>%1 av %2</translation>
-    </message>
-    <message>
-        <source>Wired</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Compressed</source>
-        <translation>Komprimerat</translation>
     </message>
     <message>
         <source>Swap</source>
@@ -3826,6 +3930,7 @@
     </message>
     <message>
         <source>%1 free of %2</source>
+        <extracomment>%1 is the free disk space, %2 the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>%1 ledigt av %2</translation>
     </message>
     <message>
@@ -3875,6 +3980,14 @@
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Kärna</translation>
+    </message>
+    <message>
+        <source>zswap/zram</source>
+        <translation>zswap/zram</translation>
+    </message>
 </context>
 <context>
     <name>SystemFormats</name>
@@ -3918,11 +4031,11 @@
         <translation>Att göra</translation>
     </message>
     <message>
-        <source>Add a todo and press Return</source>
-        <translation>Lägg till en uppgift och tryck på Retur</translation>
+        <source>Add a todo and press Enter</source>
+        <translation>Lägg till en uppgift och tryck på Enter</translation>
     </message>
     <message>
-        <source>Clear completed</source>
+        <source>Clear Completed</source>
         <translation>Rensa klara</translation>
     </message>
 </context>
@@ -3956,6 +4069,7 @@
     <name>TranslatePanelModel</name>
     <message>
         <source>Couldn&apos;t translate: %1</source>
+        <extracomment>%1 is the error message of the translation engine, a whole sentence.</extracomment>
         <translation>Kunde inte översätta: %1</translation>
     </message>
 </context>
@@ -4036,6 +4150,7 @@
     </message>
     <message>
         <source>Charge your %1</source>
+        <extracomment>%1 is a list of device names, such as “iPhone and AirPods”.</extracomment>
         <translation>Ladda: %1</translation>
     </message>
     <message>
@@ -4044,22 +4159,17 @@
     </message>
     <message>
         <source>Test alert from Tamsel. Battery: %1.</source>
+        <extracomment>%1 is a list of devices with their charge, such as “iPhone 42%”.</extracomment>
         <translation>Testavisering från Tamsel. Batteri: %1.</translation>
     </message>
     <message>
-        <source>devices</source>
-        <translation>enheter</translation>
-    </message>
-    <message>
-        <source>your event</source>
-        <translation>din händelse</translation>
-    </message>
-    <message>
         <source>Leave around %1 for “%2” at %3. Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 a list of devices with their charge.</extracomment>
         <translation>Åk runt %1 till ”%2” kl. %3. Batteri: %4.</translation>
     </message>
     <message>
         <source>Leave around %1 for “%2” at %3 (about %4 min away). Battery: %5.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 the travel time in minutes, %5 a list of devices with their charge.</extracomment>
         <translation>Åk runt %1 till ”%2” kl. %3 (cirka %4 min bort). Batteri: %5.</translation>
     </message>
     <message>
@@ -4068,6 +4178,7 @@
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
@@ -4076,11 +4187,27 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 in %2 · leave %3</source>
+        <extracomment>%1 is the event&apos;s title, %2 the time until it starts, such as “2 h”, %3 the time to leave.</extracomment>
         <translation>%1 om %2 · åk %3</translation>
+    </message>
+    <message>
+        <source>Charge your devices</source>
+        <translation>Ladda dina enheter</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2. Battery: %3.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 a list of devices with their charge.</extracomment>
+        <translation>Gå runt %1 till din händelse kl. %2. Batteri: %3.</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2 (about %3 min away). Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 the travel time in minutes, %4 a list of devices with their charge.</extracomment>
+        <translation>Gå runt %1 till din händelse kl. %2 (cirka %3 min bort). Batteri: %4.</translation>
     </message>
 </context>
 <context>
@@ -4111,10 +4238,12 @@
     </message>
     <message>
         <source>UV · %1</source>
+        <extracomment>%1 is the UV level&apos;s name, such as “Moderate”.</extracomment>
         <translation>UV · %1</translation>
     </message>
     <message>
         <source>Peak %1 · %2</source>
+        <extracomment>%1 is the day&apos;s highest UV index, a number; %2 the time it is reached.</extracomment>
         <translation>Topp %1 · %2</translation>
     </message>
 </context>
@@ -4216,11 +4345,8 @@
 <context>
     <name>VoiceMemoRecorder</name>
     <message>
-        <source>Tap to record</source>
-        <translation>Spela in</translation>
-    </message>
-    <message>
         <source>Saved · %1</source>
+        <extracomment>%1 is the recording&apos;s length, such as “0:42”.</extracomment>
         <translation>Sparad · %1</translation>
     </message>
     <message>
@@ -4230,6 +4356,10 @@
     <message>
         <source>No microphone access</source>
         <translation>Ingen åtkomst till mikrofonen</translation>
+    </message>
+    <message>
+        <source>Click to record</source>
+        <translation>Spela in</translation>
     </message>
 </context>
 <context>
@@ -4276,12 +4406,9 @@
         <source>Time for some water</source>
         <translation>Dags för lite vatten</translation>
     </message>
-    <message>
-        <source>Glass %1 of %2 today. Tap + on the Drink Water widget when you&apos;ve had it.</source>
-        <translation>Glas %1 av %2 idag. Tryck på + i widgeten Drick vatten när du har druckit det.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of %n glasses</source>
+        <extracomment>%1 is how many glasses were drunk today; %n is the daily goal.</extracomment>
         <translation>
             <numerusform>%1 av %n glas</numerusform>
             <numerusform>%1 av %n glas</numerusform>
@@ -4293,11 +4420,17 @@
     </message>
     <message>
         <source>Next reminder %1</source>
+        <extracomment>%1 is the time of the next reminder.</extracomment>
         <translation>Nästa påminnelse %1</translation>
     </message>
     <message>
         <source>Reminders off</source>
         <translation>Påminnelser av</translation>
+    </message>
+    <message>
+        <source>Glass %1 of %2 today. Click + on the Drink Water widget when you&apos;ve had it.</source>
+        <extracomment>%1 is the glass&apos;s number today, %2 the daily goal in glasses.</extracomment>
+        <translation>Glas %1 av %2 idag. Klicka på + i widgeten Drick vatten när du har druckit det.</translation>
     </message>
 </context>
 <context>
@@ -4349,6 +4482,7 @@
     </message>
     <message>
         <source>%1 km/h</source>
+        <extracomment>%1 is a wind speed, a number.</extracomment>
         <translation>%1 km/h</translation>
     </message>
     <message>
@@ -4357,6 +4491,7 @@
     </message>
     <message>
         <source>%1 wind</source>
+        <extracomment>%1 is a compass point, as in “NE wind”.</extracomment>
         <translation>Vind %1</translation>
     </message>
     <message>
@@ -4513,6 +4648,7 @@
     </message>
     <message>
         <source>No widgets match “%1”.</source>
+        <extracomment>%1 is the text typed in the search field.</extracomment>
         <translation>Inga widgetar matchar ”%1”.</translation>
     </message>
 </context>
@@ -4546,16 +4682,16 @@
         <source>All</source>
         <translation>Alla</translation>
     </message>
-    <message numerus="yes">
-        <source>%n on your bar · Click a widget to add or remove it</source>
-        <translation>
-            <numerusform>%n i din list · Klicka på en widget för att lägga till eller ta bort den</numerusform>
-            <numerusform>%n i din list · Klicka på en widget för att lägga till eller ta bort den</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Order and Options…</source>
         <translation>Ordning och alternativ…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on your bar · click a widget to add or remove it</source>
+        <translation>
+            <numerusform>%n i din list · klicka på en widget för att lägga till eller ta bort den</numerusform>
+            <numerusform>%n i din list · klicka på en widget för att lägga till eller ta bort den</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4940,11 +5076,8 @@
         <translation>Följer dina oavslutade projekt</translation>
     </message>
     <message>
-        <source>✓ Both shortcuts found</source>
-        <translation>✓ Båda genvägarna hittades</translation>
-    </message>
-    <message>
         <source>Missing: %1</source>
+        <extracomment>%1 is a list of hook file names.</extracomment>
         <translation>Saknas: %1</translation>
     </message>
     <message>
@@ -4983,6 +5116,10 @@
         <source>Maildir</source>
         <translation>Maildir</translation>
     </message>
+    <message>
+        <source>✓ Both hooks found</source>
+        <translation>✓ Båda skripten hittades</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -5011,10 +5148,6 @@
         <translation>Alla listor</translation>
     </message>
     <message>
-        <source>Focus timer</source>
-        <translation>Fokustimer</translation>
-    </message>
-    <message>
         <source>Default length</source>
         <translation>Standardlängd</translation>
     </message>
@@ -5037,10 +5170,6 @@
     <message>
         <source>Hook that turns Do Not Disturb off</source>
         <translation>Skript som slår av Stör ej</translation>
-    </message>
-    <message>
-        <source>On GNOME the two default names switch Do Not Disturb by themselves. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
-        <translation>I GNOME växlar de två standardnamnen Stör ej av sig själva. På andra skrivbord, eller för att köra något eget, lägg en körbar fil med exakt det namnet i skriptmappen (~/.config/tamsel/hooks); den körs utan argument när timern startar eller stoppar.</translation>
     </message>
     <message>
         <source>Open Hooks Folder</source>
@@ -5082,6 +5211,14 @@
         <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
         <translation>Evolution och Thunderbird räknas som öppna medan de körs; Thunderbirds egen räkning kan inte läsas utifrån. En Maildir söks i $MAILDIR, ~/Maildir och ~/.mail.</translation>
     </message>
+    <message>
+        <source>Focus Timer</source>
+        <translation>Fokustimer</translation>
+    </message>
+    <message>
+        <source>On GNOME, the two hooks work without any file while they keep their default names: Tamsel switches Do Not Disturb itself. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
+        <translation>I GNOME fungerar de två skripten utan någon fil så länge de behåller sina standardnamn: Tamsel växlar Stör ej själv. På andra skrivbord, eller för att köra något eget, lägg en körbar fil med exakt det namnet i skriptmappen (~/.config/tamsel/hooks); den körs utan argument när timern startar eller stoppar.</translation>
+    </message>
 </context>
 <context>
     <name>WidthHandle</name>
@@ -5111,7 +5248,7 @@
         <translation>Lägg till tidszoner i Inställningar</translation>
     </message>
     <message>
-        <source>World clocks · choose the cities in Settings → General</source>
+        <source>World Clocks · choose the cities in Settings → General</source>
         <translation>Världsklockor · välj städerna i Inställningar → Allmänt</translation>
     </message>
 </context>
@@ -5125,27 +5262,29 @@
         </translation>
     </message>
     <message>
-        <source>Couldn&apos;t find the time zone of %1.</source>
-        <translation>Hittade inte tidszonen för %1.</translation>
+        <source>%1 shares a time zone with a city you already have.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1 har samma tidszon som en stad du redan har.</translation>
     </message>
     <message>
-        <source>%1 shares a time zone with a city you already have.</source>
-        <translation>%1 har samma tidszon som en stad du redan har.</translation>
+        <source>%1: time zone not found.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1: tidszonen hittades inte.</translation>
     </message>
 </context>
 <context>
     <name>WorldClocksPicker</name>
     <message>
-        <source>World clocks</source>
+        <source>Search for a city</source>
+        <translation>Sök efter en stad</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
         <translation>Världsklockor</translation>
     </message>
     <message>
-        <source>Add city</source>
+        <source>Add City</source>
         <translation>Lägg till stad</translation>
-    </message>
-    <message>
-        <source>Search for a city</source>
-        <translation>Sök efter en stad</translation>
     </message>
 </context>
 <context>

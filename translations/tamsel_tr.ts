@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>of %1 limit</source>
+        <extracomment>%1 is an amount of money, such as “$10.00”.</extracomment>
         <translation>%1 sınırın</translation>
     </message>
     <message>
@@ -70,10 +71,6 @@
         <translation>API harcaması — kendi anahtarlarınızla</translation>
     </message>
     <message>
-        <source>Keys are saved in your Keychain and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
-        <translation>Anahtarlar anahtarlığınızda saklanır ve kullanımınızı okumak için yalnızca kendi sağlayıcısına gönderilir. Anthropic ve OpenAI, kullanım ve maliyet raporlarını okuyabilen bir Admin anahtarı ister.</translation>
-    </message>
-    <message>
         <source>Not available</source>
         <translation>Kullanılamıyor</translation>
     </message>
@@ -96,6 +93,10 @@
     <message>
         <source>Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.</source>
         <translation>Yalnızca bu bilgisayardaki bir sunucu kullanılabilir: bağlantı noktasıyla birlikte http://127.0.0.1 veya http://localhost.</translation>
+    </message>
+    <message>
+        <source>Keys are saved in your keyring and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.</source>
+        <translation>Anahtarlar anahtarlığınızda saklanır ve kullanımınızı okumak için yalnızca kendi sağlayıcısına gönderilir. Anthropic ve OpenAI, kullanım ve maliyet raporlarını okuyabilen bir Admin anahtarı ister.</translation>
     </message>
 </context>
 <context>
@@ -139,8 +140,8 @@
 <context>
     <name>APIKeyField</name>
     <message>
-        <source>Get key</source>
-        <translation>Anahtar al</translation>
+        <source>Get Key</source>
+        <translation>Anahtar Al</translation>
     </message>
 </context>
 <context>
@@ -151,11 +152,8 @@
     </message>
     <message>
         <source>Version %1</source>
+        <extracomment>%1 is the version number.</extracomment>
         <translation>Sürüm %1</translation>
-    </message>
-    <message>
-        <source>Your Dock, with superpowers.</source>
-        <translation>Süper güçleriyle Dock&apos;unuz.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -177,6 +175,10 @@
         <source>Data sources</source>
         <translation>Veri kaynakları</translation>
     </message>
+    <message>
+        <source>Your desktop, with superpowers.</source>
+        <translation>Süper güçleriyle masaüstünüz.</translation>
+    </message>
 </context>
 <context>
     <name>AboutSettingsModel</name>
@@ -190,6 +192,7 @@
     </message>
     <message>
         <source>Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: Frankfurter (European Central Bank) · Translation: Apertium, on this computer.</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Hava durumu: MET Norway (CC BY 4.0) · Hisseler: Finnhub · Kripto: %1 Exchange ve CoinGecko · Döviz kurları: Frankfurter (Avrupa Merkez Bankası) · Çeviri: Apertium, bu bilgisayarda.</translation>
     </message>
 </context>
@@ -208,10 +211,6 @@
         <translation>Değiştir</translation>
     </message>
     <message>
-        <source>Postcode (this carrier needs it)</source>
-        <translation>Posta kodu (bu kargo firması istiyor)</translation>
-    </message>
-    <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Kargo firması, ör. BRT, GLS, Poste, Amazon</translation>
     </message>
@@ -227,11 +226,16 @@
         <source>Parcel allows 20 additions a day. The delivery appears in Parcel on all your devices.</source>
         <translation>Parcel günde 20 eklemeye izin verir. Gönderi tüm aygıtlarınızda Parcel&apos;de görünür.</translation>
     </message>
+    <message>
+        <source>ZIP or postal code (this carrier needs it)</source>
+        <translation>Posta kodu (bu kargo firması istiyor)</translation>
+    </message>
 </context>
 <context>
     <name>AddToParcelFormModel</name>
     <message>
         <source>Carrier: %1</source>
+        <extracomment>%1 is a parcel carrier&apos;s name, such as DHL.</extracomment>
         <translation>Kargo firması: %1</translation>
     </message>
 </context>
@@ -349,26 +353,29 @@
 <context>
     <name>ApertiumTranslator</name>
     <message>
-        <source>No language pair into %1 is installed.</source>
-        <translation>%1 diline dil çifti kurulu değil.</translation>
+        <source>The translation engine failed.</source>
+        <translation>Çeviri motoru başarısız oldu.</translation>
     </message>
     <message>
-        <source>No language pair from %1 into %2 is installed.</source>
+        <source>No language pair is installed for this target language: %1.</source>
+        <extracomment>%1 is a language&apos;s name, as in “English”.</extracomment>
+        <translation>Bu hedef dil için kurulu dil çifti yok: %1.</translation>
+    </message>
+    <message>
+        <source>No language pair %1 → %2 is installed.</source>
+        <extracomment>%1 and %2 are language names, as in “English → German”.</extracomment>
         <translation>%1 → %2 dil çifti kurulu değil.</translation>
     </message>
     <message>
-        <source>The language of the text wasn&apos;t recognised.</source>
+        <source>The language of the text wasn&apos;t recognized.</source>
         <translation>Metnin dili tanınamadı.</translation>
-    </message>
-    <message>
-        <source>The translation engine failed.</source>
-        <translation>Çeviri motoru başarısız oldu.</translation>
     </message>
 </context>
 <context>
     <name>AppActions</name>
     <message>
         <source>%1 is not on the bar, so its panel cannot open. Add it to the bar in Settings, under Widgets.</source>
+        <extracomment>%1 is a widget&apos;s name, such as Quick Send or Ask</extracomment>
         <translation>“%1” widget&apos;ı çubukta olmadığı için paneli açılamıyor. Ayarlar&apos;da, Widget&apos;lar bölümünden çubuğa ekleyin.</translation>
     </message>
 </context>
@@ -409,6 +416,7 @@
     <name>AppUsageTracker</name>
     <message>
         <source>Active %1</source>
+        <extracomment>%1 is a duration, such as “2 h 5 min”.</extracomment>
         <translation>Etkin %1</translation>
     </message>
     <message numerus="yes">
@@ -419,6 +427,7 @@
     </message>
     <message>
         <source>Last used %1</source>
+        <extracomment>%1 is a relative time, such as “2 days ago”.</extracomment>
         <translation>Son kullanım %1</translation>
     </message>
 </context>
@@ -464,10 +473,6 @@
         <translation>Widget&apos;lar sığmadığında</translation>
     </message>
     <message>
-        <source>The bar keeps its size; scroll through the extra widgets with the trackpad or mouse wheel. (Free — drag and resize always fits widgets in its box.)</source>
-        <translation>Çubuk boyutunu korur; fazla widget&apos;lar arasında dokunmatik yüzey veya fare tekerleğiyle kaydırın. (Serbest — sürükle ve boyutlandır, widget&apos;ları her zaman çerçeveye sığdırır.)</translation>
-    </message>
-    <message>
         <source>The bar gets smaller so every widget fits on the screen.</source>
         <translation>Çubuk, tüm widget&apos;lar ekrana sığsın diye küçülür.</translation>
     </message>
@@ -482,6 +487,10 @@
     <message>
         <source>At the largest size the bar fills the width of its screen</source>
         <translation>En büyük boyutta çubuk ekranın genişliğini doldurur</translation>
+    </message>
+    <message>
+        <source>The bar keeps its size; scroll through the extra widgets with the touchpad or mouse wheel. With the position “Free — drag and resize”, the widgets always shrink to fit its box.</source>
+        <translation>Çubuk boyutunu korur; fazla widget&apos;lar arasında dokunmatik yüzey veya fare tekerleğiyle kaydırın. “Serbest — sürükle ve boyutlandır” konumunda widget&apos;lar çerçeveye sığmak için her zaman küçülür.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +546,7 @@
     </message>
     <message>
         <source>Copied %1</source>
+        <extracomment>%1 is the character or code that was copied, such as “0x7E”.</extracomment>
         <translation>%1 kopyalandı</translation>
     </message>
 </context>
@@ -618,6 +628,7 @@
     </message>
     <message>
         <source>Sorry, I couldn&apos;t answer that: %1</source>
+        <extracomment>%1 is an error message, a whole sentence.</extracomment>
         <translation>Üzgünüm, buna yanıt veremedim: %1</translation>
     </message>
 </context>
@@ -628,16 +639,16 @@
         <translation>Sor</translation>
     </message>
     <message>
-        <source>New chat</source>
-        <translation>Yeni sohbet</translation>
-    </message>
-    <message>
         <source>Ask anything…</source>
         <translation>Bir şey sorun…</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>New Chat</source>
+        <translation>Yeni Sohbet</translation>
     </message>
 </context>
 <context>
@@ -670,6 +681,7 @@
     </message>
     <message>
         <source>Play sound on %1</source>
+        <extracomment>%1 is the name of a sound output device, such as “Headphones”.</extracomment>
         <translation>Sesi %1 üzerinden çal</translation>
     </message>
 </context>
@@ -844,15 +856,13 @@
     </message>
     <message>
         <source>%1 · in %2 min</source>
+        <extracomment>%1 is the event&apos;s start time, %2 a number of minutes until it starts.</extracomment>
         <translation>%1 · %2 dk sonra</translation>
     </message>
     <message>
         <source>Now · until %1</source>
+        <extracomment>%1 is the time the event ends.</extracomment>
         <translation>Şimdi · %1&apos;e kadar</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>%1 ile katıl</translation>
     </message>
 </context>
 <context>
@@ -896,6 +906,7 @@
     <name>ColorDetailView</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color format&apos;s name, such as HEX or RGB.</extracomment>
         <translation>%1 Kopyala</translation>
     </message>
     <message>
@@ -926,10 +937,12 @@
     <name>ColorSwatch</name>
     <message>
         <source>%1 · click for details</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>%1 · ayrıntılar için tıklayın</translation>
     </message>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is a color&apos;s hex code, such as #3A7BD5.</extracomment>
         <translation>%1 Kopyala</translation>
     </message>
     <message>
@@ -960,18 +973,22 @@
     <name>ContactWidget</name>
     <message>
         <source>Call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Call: %1”.</extracomment>
         <translation>%1 kişisini ara</translation>
     </message>
     <message>
         <source>Video call %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Video call: %1”.</extracomment>
         <translation>%1 ile görüntülü ara</translation>
     </message>
     <message>
         <source>Message %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Message: %1”.</extracomment>
         <translation>%1 kişisine mesaj</translation>
     </message>
     <message>
         <source>Email %1</source>
+        <extracomment>%1 is a person&apos;s name; where a name after the verb would need another case, set it apart, as in “Email: %1”.</extracomment>
         <translation>%1 kişisine e-posta</translation>
     </message>
     <message>
@@ -1061,10 +1078,6 @@
 </context>
 <context>
     <name>CountdownModel</name>
-    <message>
-        <source>Summer holiday</source>
-        <translation>Yaz tatili</translation>
-    </message>
     <message numerus="yes">
         <source>%n days</source>
         <translation>
@@ -1092,6 +1105,10 @@
     <message>
         <source>%1h %2m</source>
         <translation>%1 sa %2 dk</translation>
+    </message>
+    <message>
+        <source>Summer vacation</source>
+        <translation>Yaz tatili</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1152,7 @@
     <name>CryptoWidgetModel</name>
     <message>
         <source>Crypto Top 5 · %1</source>
+        <extracomment>%1 is the ranking&apos;s name, such as “Market cap”.</extracomment>
         <translation>Kripto İlk 5 · %1</translation>
     </message>
     <message>
@@ -1143,6 +1161,7 @@
     </message>
     <message>
         <source>Market data: %1 Exchange · USD</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>Piyasa verileri: %1 Exchange · USD</translation>
     </message>
 </context>
@@ -1207,16 +1226,17 @@
 <context>
     <name>Deliveries</name>
     <message>
-        <source> · expected %1</source>
-        <translation> · beklenen %1</translation>
-    </message>
-    <message>
         <source>Waiting for the first update</source>
         <translation>İlk güncelleme bekleniyor</translation>
     </message>
     <message>
         <source>Tracking numbers</source>
         <translation>Takip numaraları</translation>
+    </message>
+    <message>
+        <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, as the carrier wrote it.</extracomment>
+        <translation>beklenen %1</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1275,7 @@
     </message>
     <message>
         <source>From Parcel · updated %1</source>
+        <extracomment>%1 is the time of the last update, or “never”.</extracomment>
         <translation>Parcel&apos;den · güncellendi %1</translation>
     </message>
     <message>
@@ -1457,10 +1478,6 @@
         <translation>&lt;b&gt;iPhone, iPad ve Apple Watch:&lt;/b&gt; iPhone&apos;u bir kez kabloyla bu bilgisayara bağlayın ve “Güven”e dokunun. usbmuxd&apos;nin ağda da bulduğu telefonlar Wi-Fi üzerinden de okunur.</translation>
     </message>
     <message>
-        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, greyed out, with when it was read.</source>
-        <translation>Tamsel, kablo veya Wi-Fi üzerinden yanıt verdiği sürece iPhone&apos;u ve eşlenmiş Apple Watch&apos;u 2 dakikada bir okur. Şarjda olmayan iPhone&apos;lar Wi-Fi üzerinden çoğu zaman yanıt vermeyi bırakır; Tamsel o zaman okuduğu son düzeyi, okunma zamanıyla birlikte gri olarak gösterir.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
         <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard ve Trackpad&lt;/b&gt;, Bluetooth ile bağlıyken kendiliğinden görünür.</translation>
     </message>
@@ -1468,19 +1485,26 @@
         <source>Refresh</source>
         <translation>Yenile</translation>
     </message>
+    <message>
+        <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
+        <translation>Tamsel, kablo veya Wi-Fi üzerinden yanıt verdiği sürece iPhone&apos;u ve eşlenmiş Apple Watch&apos;u 2 dakikada bir okur. Şarjda olmayan iPhone&apos;lar Wi-Fi üzerinden çoğu zaman yanıt vermeyi bırakır; Tamsel o zaman okuduğu son düzeyi, okunma zamanıyla birlikte gri olarak gösterir.</translation>
+    </message>
 </context>
 <context>
     <name>DevicesRules</name>
     <message>
         <source>%1 · %2% when last read, %3</source>
+        <extracomment>%1 is a device&apos;s name, %2 its charge in percent, %3 a relative time, such as “5 minutes ago”.</extracomment>
         <translation>%1 · son okumada %%2, %3</translation>
     </message>
     <message>
         <source>Updated %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Güncellendi %1</translation>
     </message>
     <message>
         <source>Not connected · last read %1</source>
+        <extracomment>%1 is a relative time, such as “5 minutes ago”.</extracomment>
         <translation>Bağlı değil · son okuma %1</translation>
     </message>
 </context>
@@ -1499,10 +1523,12 @@
     <name>DotProgressModel</name>
     <message>
         <source>Week %1 of 52</source>
+        <extracomment>%1 is the week&apos;s number in the year.</extracomment>
         <translation>Hafta %1/52</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
+        <extracomment>%1 is the day&apos;s number in the month, %2 how many days the month has.</extracomment>
         <translation>Gün %1/%2</translation>
     </message>
     <message>
@@ -1511,18 +1537,22 @@
     </message>
     <message>
         <source>Hour %1 of 24</source>
+        <extracomment>%1 is the hour&apos;s number in the day.</extracomment>
         <translation>Saat %1/24</translation>
     </message>
     <message>
         <source>Your year · %1</source>
+        <extracomment>%1 is the user&apos;s age in years, a bare number.</extracomment>
         <translation>Yılınız · %1</translation>
     </message>
     <message>
         <source>Week %1 of your year · Happy birthday!</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday.</extracomment>
         <translation>Yılınızın %1. haftası · Doğum gününüz kutlu olsun!</translation>
     </message>
     <message numerus="yes">
         <source>Week %1 of your year · %n days to your birthday</source>
+        <extracomment>%1 is the week&apos;s number since the user&apos;s last birthday; %n the days until the next one.</extracomment>
         <translation>
             <numerusform>Yılınızın %1. haftası · doğum gününüze %n gün</numerusform>
         </translation>
@@ -1559,14 +1589,17 @@
     </message>
     <message>
         <source>%1 today</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>Bugün %1</translation>
     </message>
     <message>
         <source>%1 of %2 this week</source>
+        <extracomment>%1 is the number of drinks this week, %2 the weekly limit.</extracomment>
         <translation>Bu hafta %1/%2</translation>
     </message>
     <message>
         <source>%1 this week</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>Bu hafta %1</translation>
     </message>
     <message>
@@ -1575,10 +1608,12 @@
     </message>
     <message>
         <source>Weekly limit: %1</source>
+        <extracomment>%1 is a number of drinks.</extracomment>
         <translation>Haftalık sınır: %1</translation>
     </message>
     <message>
         <source>Log a drink (%1)</source>
+        <extracomment>%1 is a kind of drink, such as “Beer”.</extracomment>
         <translation>İçecek kaydet (%1)</translation>
     </message>
 </context>
@@ -1634,14 +1669,15 @@
         <translation>İlk 9&apos;u widget&apos;ta görünür. Kopyalamak için oradakilerden birine tıklayın.</translation>
     </message>
     <message>
-        <source>Emoji &amp; Symbols…</source>
-        <translation>Emoji ve Simgeler…</translation>
+        <source>Character Map…</source>
+        <translation>Karakter Haritası…</translation>
     </message>
 </context>
 <context>
     <name>EmojiWidget</name>
     <message>
         <source>Copy %1</source>
+        <extracomment>%1 is an emoji character.</extracomment>
         <translation>%1 Kopyala</translation>
     </message>
     <message>
@@ -1833,10 +1869,6 @@
         <translation>Konum</translation>
     </message>
     <message>
-        <source>Take the Dock&apos;s place when it hides</source>
-        <translation>Dock gizlendiğinde onun yerini al</translation>
-    </message>
-    <message>
         <source>When you set the dock to hide automatically in your desktop&apos;s settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.</source>
         <translation>Masaüstü ayarlarında dock&apos;u otomatik gizlenecek biçimde ayarladığınızda çubuk alt kenara geçer; bunu kapattığınızda eski yerine döner.</translation>
     </message>
@@ -1899,6 +1931,10 @@
     <message>
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
         <translation>Bu masaüstü hiçbir programın genel tuş atamasına izin vermiyor. Kendi klavye kısayolu ayarlarında tamsel --toggle-bar, tamsel --show-quick-send ve tamsel --show-ask komutlarına tuş atayın.</translation>
+    </message>
+    <message>
+        <source>Take the dock&apos;s place when it hides</source>
+        <translation>Rıhtım gizlendiğinde onun yerini al</translation>
     </message>
     <message>
         <source>The desktop&apos;s shortcut dialog was cancelled or refused, so the keys are not set. Turn Keyboard shortcuts off and on to be asked again.</source>
@@ -2002,6 +2038,7 @@
     <name>HolidayPanel</name>
     <message>
         <source>Public holidays · %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
         <translation>Resmî tatiller · %1</translation>
     </message>
     <message>
@@ -2014,10 +2051,6 @@
     <message>
         <source>Loading…</source>
         <translation>Yükleniyor…</translation>
-    </message>
-    <message>
-        <source>No holidays listed for %1</source>
-        <translation>%1 için tatil yok</translation>
     </message>
     <message>
         <source>Offline</source>
@@ -2033,9 +2066,15 @@
     </message>
     <message numerus="yes">
         <source>In %n days · %1</source>
+        <extracomment>%1 is the holiday&apos;s date, such as “Mon 6 May”; %n the days until it.</extracomment>
         <translation>
             <numerusform>%n gün sonra · %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No holidays listed: %1</source>
+        <extracomment>%1 is a country&apos;s name.</extracomment>
+        <translation>Tatil yok: %1</translation>
     </message>
 </context>
 <context>
@@ -2120,6 +2159,7 @@
     </message>
     <message>
         <source>Awake until %1</source>
+        <extracomment>%1 is a time of day.</extracomment>
         <translation>%1&apos;e kadar uyanık</translation>
     </message>
 </context>
@@ -2127,15 +2167,18 @@
     <name>KeepAwakeWidget</name>
     <message>
         <source>30m</source>
-        <translation>30dk</translation>
+        <extracomment>A button: 30 minutes, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>30 dk</translation>
     </message>
     <message>
         <source>1h</source>
-        <translation>1sa</translation>
+        <extracomment>A button: 1 hour, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>1 sa</translation>
     </message>
     <message>
         <source>2h</source>
-        <translation>2sa</translation>
+        <extracomment>A button: 2 hours, written short with your language&apos;s own unit symbol.</extracomment>
+        <translation>2 sa</translation>
     </message>
     <message>
         <source>Keep the display from sleeping for a while</source>
@@ -2169,10 +2212,12 @@
     </message>
     <message>
         <source>Get your key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>Anahtarınızı %1 adresinden alın</translation>
     </message>
     <message>
         <source>Get a free key at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>%1 adresinden ücretsiz anahtar alın</translation>
     </message>
     <message>
@@ -2181,6 +2226,7 @@
     </message>
     <message>
         <source>Sign up at %1, then copy the key from Settings → Security → Access Key. The key stays in your keyring and is sent only to 17TRACK.</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>%1 adresinde kaydolun, sonra anahtarı Settings → Security → Access Key bölümünden kopyalayın. Anahtar anahtarlığınızda kalır ve yalnızca 17TRACK&apos;e gönderilir.</translation>
     </message>
 </context>
@@ -2192,6 +2238,7 @@
     </message>
     <message numerus="yes">
         <source>%n replies · resets %1 · %2 today</source>
+        <extracomment>%1 is the time the session&apos;s limit resets, %2 a number of tokens, such as “1.2M tok”.</extracomment>
         <translation>
             <numerusform>%n yanıt · sıfırlanma %1 · bugün %2</numerusform>
         </translation>
@@ -2202,6 +2249,7 @@
     </message>
     <message>
         <source>No session in progress · %1 tokens today</source>
+        <extracomment>%1 is a number of tokens, such as “1.2M”.</extracomment>
         <translation>Süren oturum yok · bugün %1 token</translation>
     </message>
     <message>
@@ -2214,6 +2262,7 @@
     </message>
     <message>
         <source>resets %1</source>
+        <extracomment>%1 is when the limit resets: a time to come, such as “in 2h 5m” or “Mon 14:00”.</extracomment>
         <translation>sıfırlanma %1</translation>
     </message>
     <message>
@@ -2222,11 +2271,18 @@
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 dk sonra</translation>
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 sa %2 dk sonra</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <extracomment>%1 is a number of hours, the length of a usage-limit window, as in “Codex · 5h”.</extracomment>
+        <translation>%1 sa</translation>
     </message>
 </context>
 <context>
@@ -2245,6 +2301,7 @@
     </message>
     <message>
         <source>The model server answered with status %1.</source>
+        <extracomment>%1 is an HTTP status number, such as 500.</extracomment>
         <translation>Model sunucusu %1 durumuyla yanıt verdi.</translation>
     </message>
 </context>
@@ -2264,10 +2321,12 @@
     </message>
     <message>
         <source>%1 is closed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 kapalı</translation>
     </message>
     <message>
         <source>%1 is open</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 açık</translation>
     </message>
     <message>
@@ -2276,6 +2335,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
         <translation>%1 kurulu değil</translation>
     </message>
     <message>
@@ -2284,6 +2344,7 @@
     </message>
     <message numerus="yes">
         <source>%1 unread</source>
+        <extracomment>%1 is the number of unread messages</extracomment>
         <translation>
             <numerusform>%1 okunmamış</numerusform>
         </translation>
@@ -2329,16 +2390,8 @@
         <translation>Finnhub API anahtarı</translation>
     </message>
     <message>
-        <source>Stocks use your own free key, saved in the Keychain.</source>
-        <translation>Hisseler, anahtarlıkta saklanan kendi ücretsiz anahtarınızı kullanır.</translation>
-    </message>
-    <message>
         <source>Crypto</source>
         <translation>Kripto</translation>
-    </message>
-    <message>
-        <source>Crypto top 5</source>
-        <translation>Kripto ilk 5</translation>
     </message>
     <message>
         <source>CoinGecko demo key (optional)</source>
@@ -2352,19 +2405,33 @@
         <source>Prices are for information only and are not investment advice.</source>
         <translation>Fiyatlar yalnızca bilgi amaçlıdır ve yatırım tavsiyesi değildir.</translation>
     </message>
+    <message>
+        <source>Stocks use your own free key, saved in your keyring.</source>
+        <translation>Hisseler, anahtarlığınızda saklanan kendi ücretsiz anahtarınızı kullanır.</translation>
+    </message>
+    <message>
+        <source>Crypto Top 5</source>
+        <translation>Kripto İlk 5</translation>
+    </message>
 </context>
 <context>
     <name>MarketsSettingsModel</name>
     <message>
         <source>Get one at %1</source>
+        <extracomment>%1 is a web site&apos;s address.</extracomment>
         <translation>%1 adresinden alın</translation>
     </message>
 </context>
 <context>
     <name>MeetingLink</name>
     <message>
-        <source>the meeting link</source>
-        <translation>toplantı bağlantısı</translation>
+        <source>Join the meeting</source>
+        <translation>Toplantıya katıl</translation>
+    </message>
+    <message>
+        <source>Join on %1</source>
+        <extracomment>%1 is the name of a video-meeting service, such as Zoom or Teams.</extracomment>
+        <translation>%1 ile katıl</translation>
     </message>
 </context>
 <context>
@@ -2375,11 +2442,18 @@
     </message>
     <message>
         <source>Starts at %1 · Join on %2</source>
+        <extracomment>%1 is the event&apos;s start time, %2 the name of a video-meeting service such as Zoom.</extracomment>
         <translation>Başlangıç %1 · %2 ile katıl</translation>
     </message>
     <message>
         <source>Starts at %1</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
         <translation>Başlangıç %1</translation>
+    </message>
+    <message>
+        <source>Starts at %1 · Join the meeting</source>
+        <extracomment>%1 is the event&apos;s start time.</extracomment>
+        <translation>%1&apos;de başlıyor · Toplantıya katıl</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2484,7 @@
     </message>
     <message>
         <source>On · %1%</source>
+        <extracomment>%1 is the microphone&apos;s volume in percent.</extracomment>
         <translation>Açık · %%1</translation>
     </message>
 </context>
@@ -2431,10 +2506,12 @@
     </message>
     <message>
         <source>Mirroring · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Yansıtma · %1</translation>
     </message>
     <message>
         <source>Extended · %1</source>
+        <extracomment>%1 is how many displays are connected, as in “2 displays”.</extracomment>
         <translation>Genişletilmiş · %1</translation>
     </message>
     <message>
@@ -2519,6 +2596,7 @@
     <name>MoonPhaseModel</name>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%%1 aydınlık</translation>
     </message>
 </context>
@@ -2541,6 +2619,7 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
@@ -2549,6 +2628,7 @@
     </message>
     <message>
         <source>Your address comes from the trace page at %1/cdn-cgi/trace.</source>
+        <extracomment>%1 is a web server&apos;s host name; the whole is its web address.</extracomment>
         <translation>Adresiniz %1/cdn-cgi/trace adresindeki izleme sayfasından gelir.</translation>
     </message>
     <message>
@@ -2571,19 +2651,17 @@
     </message>
     <message>
         <source>in %1h %2m</source>
+        <extracomment>%1 is a number of hours, %2 of minutes: the time until the meeting.</extracomment>
         <translation>%1 sa %2 dk sonra</translation>
     </message>
     <message>
         <source>in %1m</source>
+        <extracomment>%1 is a number of minutes: the time until the meeting.</extracomment>
         <translation>%1 dk sonra</translation>
     </message>
     <message>
         <source>Event</source>
         <translation>Etkinlik</translation>
-    </message>
-    <message>
-        <source>Join on %1</source>
-        <translation>%1 ile katıl</translation>
     </message>
 </context>
 <context>
@@ -2639,19 +2717,17 @@
         <translation>Hatırlatmalar, Su İç widget&apos;ı çubuğunuzdayken 09:00 ile 21:00 arasında gelir ve hedefinize ulaşınca durur.</translation>
     </message>
     <message>
-        <source>Device batteries</source>
-        <translation>Aygıt pilleri</translation>
-    </message>
-    <message>
         <source>Remind me to charge my devices before trips</source>
         <translation>Yolculuklardan önce aygıtlarımı şarj etmemi hatırlat</translation>
     </message>
     <message>
         <source>Warn when below %1%</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%%1&apos;in altında uyar</translation>
     </message>
     <message>
         <source>Remind me %1 before I need to leave</source>
+        <extracomment>%1 is a duration, such as “30 min” or “1 hour”.</extracomment>
         <translation>Çıkmam gerekmeden %1 önce hatırlat</translation>
     </message>
     <message>
@@ -2666,11 +2742,16 @@
         <source>iPhone, iPad and Apple Watch batteries are read over Wi-Fi from an iPhone this computer trusts, and headphones and other accessories over Bluetooth. Turn on the Device Batteries widget and click it for setup steps.</source>
         <translation>iPhone, iPad ve Apple Watch pilleri bu bilgisayarın güvendiği bir iPhone&apos;dan Wi-Fi ile, kulaklıklar ve diğer aksesuarlar Bluetooth ile okunur. Kurulum adımları için Aygıt Pilleri widget&apos;ını açıp tıklayın.</translation>
     </message>
+    <message>
+        <source>Device Batteries</source>
+        <translation>Aygıt Pilleri</translation>
+    </message>
 </context>
 <context>
     <name>NotificationsSettingsModel</name>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 dk</translation>
     </message>
     <message>
@@ -2685,6 +2766,7 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 sa %2 dk</translation>
     </message>
 </context>
@@ -2747,6 +2829,9 @@
     </message>
     <message>
         <source>expected %1</source>
+        <extracomment>%1 is the expected delivery date, such as “Mon 6 May”.
+----------
+%1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>beklenen %1</translation>
     </message>
 </context>
@@ -2770,6 +2855,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 teslim edildi.</translation>
     </message>
     <message>
@@ -2778,6 +2864,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 teslim alınmayı bekliyor.</translation>
     </message>
     <message>
@@ -2786,6 +2873,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”.</extracomment>
         <translation>%1 bugün geliyor.</translation>
     </message>
     <message>
@@ -2815,10 +2903,6 @@
         <translation>Masaüstünün dock&apos;unun hemen üstünde durur.</translation>
     </message>
     <message>
-        <source>Takes the Dock&apos;s place at the bottom edge — set the Dock to hide automatically.</source>
-        <translation>Alt kenarda Dock&apos;un yerini alır — Dock&apos;u otomatik gizlenecek biçimde ayarlayın.</translation>
-    </message>
-    <message>
         <source>Just below the top panel at the top of the screen.</source>
         <translation>Ekranın üstünde, üst panelin hemen altında.</translation>
     </message>
@@ -2838,6 +2922,10 @@
         <source>Floats freely, and you resize it by dragging its edges.</source>
         <translation>Serbestçe durur; kenarlarını sürükleyerek boyutlandırırsınız.</translation>
     </message>
+    <message>
+        <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
+        <translation>Alt kenarda rıhtımın yerini alır — rıhtımı otomatik gizlenecek biçimde ayarlayın.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2847,6 +2935,7 @@
     </message>
     <message>
         <source>Profile %1</source>
+        <extracomment>%1 is a number: the new profile&apos;s place in the list.</extracomment>
         <translation>Profil %1</translation>
     </message>
 </context>
@@ -2908,6 +2997,7 @@
     <name>ProjectRules</name>
     <message>
         <source>%1 of %2 · %3</source>
+        <extracomment>%1 is how many steps are done, %2 how many there are, %3 the percentage done.</extracomment>
         <translation>%1/%2 · %3</translation>
     </message>
 </context>
@@ -3014,20 +3104,22 @@
 <context>
     <name>QuickSendModel</name>
     <message>
-        <source>Handed to your mail app: send it to %1 from there.</source>
-        <translation>Posta uygulamanıza aktarıldı: oradan %1 kişisine gönderin.</translation>
-    </message>
-    <message>
-        <source>Handed to your phone app: send it to %1 from there.</source>
-        <translation>Telefon uygulamanıza aktarıldı: oradan %1 kişisine gönderin.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t send. Check that a mail app is set up to open email links.</source>
         <translation>Gönderilemedi. E-posta bağlantılarını açacak bir posta uygulamasının ayarlı olduğunu denetleyin.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send. Check that an app for text messages (sms: links) is installed, and that the recipient is a phone number.</source>
         <translation>Gönderilemedi. Kısa mesaj uygulamasının (sms: bağlantıları) kurulu olduğunu ve alıcının bir telefon numarası olduğunu denetleyin.</translation>
+    </message>
+    <message>
+        <source>Handed to your mail app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Posta uygulamanıza aktarıldı: oradan gönderin. Alıcı: %1</translation>
+    </message>
+    <message>
+        <source>Handed to your phone app: send it from there. Recipient: %1</source>
+        <extracomment>%1 is the recipient&apos;s name.</extracomment>
+        <translation>Telefon uygulamanıza aktarıldı: oradan gönderin. Alıcı: %1</translation>
     </message>
 </context>
 <context>
@@ -3106,20 +3198,8 @@
 <context>
     <name>RecentPhotosWidget</name>
     <message>
-        <source>No access to Photos</source>
-        <translation>Fotoğraflara erişim yok</translation>
-    </message>
-    <message>
         <source>Recent Photos</source>
         <translation>Son Fotoğraflar</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Ayarları Aç</translation>
-    </message>
-    <message>
-        <source>Show my photos</source>
-        <translation>Fotoğraflarımı göster</translation>
     </message>
     <message>
         <source>No photos yet</source>
@@ -3127,11 +3207,24 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the photo&apos;s number, %2 how many photos there are.</extracomment>
         <translation>%1/%2</translation>
     </message>
     <message>
         <source>Your latest photos — click to open the Pictures folder</source>
         <translation>En son fotoğraflarınız — Resimler klasörünü açmak için tıklayın</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read Pictures</source>
+        <translation>Resimler okunamıyor</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Klasörde Göster</translation>
+    </message>
+    <message>
+        <source>Show My Photos</source>
+        <translation>Fotoğraflarımı Göster</translation>
     </message>
 </context>
 <context>
@@ -3139,10 +3232,6 @@
     <message>
         <source>Reminders</source>
         <translation>Anımsatıcılar</translation>
-    </message>
-    <message>
-        <source>New reminder, press Return</source>
-        <translation>Yeni anımsatıcı, Enter&apos;a basın</translation>
     </message>
     <message>
         <source>Nothing left to do.</source>
@@ -3153,8 +3242,12 @@
         <translation>Tamamlandı olarak işaretle</translation>
     </message>
     <message>
-        <source>Open Reminders</source>
-        <translation>Anımsatıcıları Aç</translation>
+        <source>New reminder, press Enter</source>
+        <translation>Yeni anımsatıcı, Enter&apos;a basın</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Takvimi Aç</translation>
     </message>
 </context>
 <context>
@@ -3216,14 +3309,6 @@
 </context>
 <context>
     <name>SettingEnums</name>
-    <message>
-        <source>Above the Dock</source>
-        <translation>Dock&apos;un Üstünde</translation>
-    </message>
-    <message>
-        <source>Bottom edge (Dock hidden)</source>
-        <translation>Alt kenar (Dock gizli)</translation>
-    </message>
     <message>
         <source>Top of screen</source>
         <translation>Ekranın üstü</translation>
@@ -3290,11 +3375,20 @@
     </message>
     <message>
         <source>Most traded on %1</source>
+        <extracomment>%1 is the name of a crypto exchange.</extracomment>
         <translation>%1&apos;de en çok işlem gören</translation>
     </message>
     <message>
         <source>Market cap</source>
         <translation>Piyasa değeri</translation>
+    </message>
+    <message>
+        <source>Above the dock</source>
+        <translation>Rıhtımın Üstünde</translation>
+    </message>
+    <message>
+        <source>Bottom edge (dock hidden)</source>
+        <translation>Alt Kenar (rıhtım gizli)</translation>
     </message>
 </context>
 <context>
@@ -3395,6 +3489,7 @@
     </message>
     <message>
         <source>%1 has been delivered.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 teslim edildi.</translation>
     </message>
     <message>
@@ -3403,6 +3498,7 @@
     </message>
     <message>
         <source>%1 is waiting to be picked up.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 teslim alınmayı bekliyor.</translation>
     </message>
     <message>
@@ -3411,6 +3507,7 @@
     </message>
     <message>
         <source>%1 arrives today.</source>
+        <extracomment>%1 is the parcel&apos;s description, such as “New headphones”, or its tracking number.</extracomment>
         <translation>%1 bugün geliyor.</translation>
     </message>
     <message>
@@ -3434,14 +3531,17 @@
     <name>SiteMonitor</name>
     <message>
         <source>%1 is down</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 çalışmıyor</translation>
     </message>
     <message>
         <source>Tamsel couldn&apos;t reach %1. It checks again every 5 minutes.</source>
+        <extracomment>%1 is a web address.</extracomment>
         <translation>Tamsel %1 adresine ulaşamadı. 5 dakikada bir yeniden denetler.</translation>
     </message>
     <message>
         <source>%1 is back up</source>
+        <extracomment>%1 is a web site&apos;s host name, such as example.com.</extracomment>
         <translation>%1 yeniden çalışıyor</translation>
     </message>
     <message>
@@ -3450,10 +3550,12 @@
     </message>
     <message>
         <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
         <translation>%1 ms</translation>
     </message>
     <message>
         <source>Error %1</source>
+        <extracomment>%1 is an HTTP status number, such as 503.</extracomment>
         <translation>Hata %1</translation>
     </message>
     <message>
@@ -3474,6 +3576,7 @@
     </message>
     <message>
         <source>Checked %1</source>
+        <extracomment>%1 is the time of the last check.</extracomment>
         <translation>Denetlendi %1</translation>
     </message>
 </context>
@@ -3589,18 +3692,19 @@
 <context>
     <name>StockSymbolsPicker</name>
     <message>
-        <source>Add stock</source>
-        <translation>Hisse ekle</translation>
+        <source>Add Stock</source>
+        <translation>Hisse Ekle</translation>
     </message>
     <message>
-        <source>Each Stocks widget holds 4, up to 4 widgets. Each one can be placed anywhere on the bar:</source>
-        <translation>Her Hisseler widget&apos;ı 4 hisse tutar, en çok 4 widget. Her biri çubuğun herhangi bir yerine konabilir:</translation>
+        <source>Each Stocks widget shows 4 stocks. You can add up to 4 Stocks widgets, each anywhere on the bar:</source>
+        <translation>Her Hisseler widget&apos;ı 4 hisse gösterir. Çubuğun herhangi bir yerine en çok 4 Hisseler widget&apos;ı ekleyebilirsiniz:</translation>
     </message>
 </context>
 <context>
     <name>StockTilesPreview</name>
     <message>
         <source>Widget %1</source>
+        <extracomment>%1 is the widget&apos;s number, 1 to 4.</extracomment>
         <translation>Widget %1</translation>
     </message>
     <message>
@@ -3616,7 +3720,8 @@
     </message>
     <message>
         <source>Remove %1</source>
-        <translation>%1 kaldır</translation>
+        <extracomment>%1 is a stock symbol, such as AAPL.</extracomment>
+        <translation>%1 öğesini kaldır</translation>
     </message>
     <message>
         <source>Add a stock: name or symbol</source>
@@ -3637,10 +3742,6 @@
         <translation>Yükleniyor…</translation>
     </message>
     <message>
-        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per tile</source>
-        <translation>Veri: Finnhub · ücretsiz planda ABD hisseleri ve ETF&apos;ler · kutu başına 4 hisse</translation>
-    </message>
-    <message>
         <source>Add your Finnhub key</source>
         <translation>Finnhub anahtarınızı ekleyin</translation>
     </message>
@@ -3651,6 +3752,10 @@
     <message>
         <source>No data — check the key and symbols</source>
         <translation>Veri yok — anahtarı ve sembolleri denetleyin</translation>
+    </message>
+    <message>
+        <source>Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per widget</source>
+        <translation>Veri: Finnhub · ücretsiz planda ABD hisseleri ve ETF&apos;ler · widget başına 4 hisse</translation>
     </message>
 </context>
 <context>
@@ -3690,10 +3795,12 @@
     <name>StorageModel</name>
     <message>
         <source>%1 free</source>
+        <extracomment>%1 is an amount of disk space, such as “120 GB”.</extracomment>
         <translation>%1 boş</translation>
     </message>
     <message>
         <source>of %1</source>
+        <extracomment>%1 is the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>/ %1</translation>
     </message>
 </context>
@@ -3708,8 +3815,8 @@
         <translation>Depolama</translation>
     </message>
     <message>
-        <source>Space used on your startup disk — click for Disk Usage</source>
-        <translation>Başlangıç diskinizde kullanılan alan — Disk Kullanımı için tıklayın</translation>
+        <source>Space used on your system disk — click for disk usage</source>
+        <translation>Sistem diskinizde kullanılan alan — disk kullanımı için tıklayın</translation>
     </message>
 </context>
 <context>
@@ -3735,10 +3842,12 @@
     </message>
     <message>
         <source>%1% lit</source>
+        <extracomment>%1 is a percentage, without the % sign.</extracomment>
         <translation>%%1 aydınlık</translation>
     </message>
     <message>
         <source>Tonight: %1, from sunset to sunrise</source>
+        <extracomment>%1 is the moon phase&apos;s name, such as “Waxing Crescent”.</extracomment>
         <translation>Bu gece: %1, gün batımından doğumuna</translation>
     </message>
 </context>
@@ -3750,6 +3859,7 @@
     </message>
     <message>
         <source>%1 cores · %2 performance + %3 efficiency</source>
+        <extracomment>%1 is the number of CPU cores; %2 and %3 the numbers of performance and efficiency cores.</extracomment>
         <translation>%1 çekirdek · %2 performans + %3 verimlilik</translation>
     </message>
     <message numerus="yes">
@@ -3775,6 +3885,7 @@
     <name>SystemDetailView</name>
     <message>
         <source>Load %1 · Up %2</source>
+        <extracomment>%1 is the load average, a number; %2 the time since start-up, such as “3 days”.</extracomment>
         <translation>Yük %1 · Çalışma süresi %2</translation>
     </message>
     <message>
@@ -3783,15 +3894,8 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>%1 is the memory in use, %2 the total, such as “8 GB”.</extracomment>
         <translation>%1/%2</translation>
-    </message>
-    <message>
-        <source>Wired</source>
-        <translation>Sabit</translation>
-    </message>
-    <message>
-        <source>Compressed</source>
-        <translation>Sıkıştırılmış</translation>
     </message>
     <message>
         <source>Swap</source>
@@ -3807,6 +3911,7 @@
     </message>
     <message>
         <source>%1 free of %2</source>
+        <extracomment>%1 is the free disk space, %2 the disk&apos;s size, such as “512 GB”.</extracomment>
         <translation>%2 diskin %1 kadarı boş</translation>
     </message>
     <message>
@@ -3855,6 +3960,14 @@
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Çekirdek</translation>
+    </message>
+    <message>
+        <source>zswap/zram</source>
+        <translation>zswap/zram</translation>
+    </message>
 </context>
 <context>
     <name>SystemFormats</name>
@@ -3897,12 +4010,12 @@
         <translation>Yapılacaklar</translation>
     </message>
     <message>
-        <source>Add a todo and press Return</source>
+        <source>Add a todo and press Enter</source>
         <translation>Yapılacak bir iş ekleyip Enter&apos;a basın</translation>
     </message>
     <message>
-        <source>Clear completed</source>
-        <translation>Tamamlananları temizle</translation>
+        <source>Clear Completed</source>
+        <translation>Tamamlananları Temizle</translation>
     </message>
 </context>
 <context>
@@ -3935,6 +4048,7 @@
     <name>TranslatePanelModel</name>
     <message>
         <source>Couldn&apos;t translate: %1</source>
+        <extracomment>%1 is the error message of the translation engine, a whole sentence.</extracomment>
         <translation>Çevrilemedi: %1</translation>
     </message>
 </context>
@@ -4015,6 +4129,7 @@
     </message>
     <message>
         <source>Charge your %1</source>
+        <extracomment>%1 is a list of device names, such as “iPhone and AirPods”.</extracomment>
         <translation>Şarj edin: %1</translation>
     </message>
     <message>
@@ -4023,22 +4138,17 @@
     </message>
     <message>
         <source>Test alert from Tamsel. Battery: %1.</source>
+        <extracomment>%1 is a list of devices with their charge, such as “iPhone 42%”.</extracomment>
         <translation>Tamsel&apos;den test uyarısı. Pil: %1.</translation>
     </message>
     <message>
-        <source>devices</source>
-        <translation>aygıtlar</translation>
-    </message>
-    <message>
-        <source>your event</source>
-        <translation>etkinliğiniz</translation>
-    </message>
-    <message>
         <source>Leave around %1 for “%2” at %3. Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 a list of devices with their charge.</extracomment>
         <translation>%3&apos;teki “%2” için %1 civarı çıkın. Pil: %4.</translation>
     </message>
     <message>
         <source>Leave around %1 for “%2” at %3 (about %4 min away). Battery: %5.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s title, %3 its start time, %4 the travel time in minutes, %5 a list of devices with their charge.</extracomment>
         <translation>%3&apos;teki “%2” için %1 civarı çıkın (yaklaşık %4 dk uzaklıkta). Pil: %5.</translation>
     </message>
     <message>
@@ -4047,6 +4157,7 @@
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
         <translation>%1 dk</translation>
     </message>
     <message>
@@ -4055,11 +4166,27 @@
     </message>
     <message>
         <source>%1 h %2 min</source>
+        <extracomment>%1 is a number of hours, %2 of minutes.</extracomment>
         <translation>%1 sa %2 dk</translation>
     </message>
     <message>
         <source>%1 in %2 · leave %3</source>
+        <extracomment>%1 is the event&apos;s title, %2 the time until it starts, such as “2 h”, %3 the time to leave.</extracomment>
         <translation>%1, %2 sonra · çıkış %3</translation>
+    </message>
+    <message>
+        <source>Charge your devices</source>
+        <translation>Aygıtlarınızı şarj edin</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2. Battery: %3.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 a list of devices with their charge.</extracomment>
+        <translation>%2 etkinliğiniz için %1 civarında çıkın. Pil: %3.</translation>
+    </message>
+    <message>
+        <source>Leave around %1 for your event at %2 (about %3 min away). Battery: %4.</source>
+        <extracomment>%1 is the time to leave, %2 the event&apos;s start time, %3 the travel time in minutes, %4 a list of devices with their charge.</extracomment>
+        <translation>%2 etkinliğiniz için %1 civarında çıkın (yaklaşık %3 dk uzakta). Pil: %4.</translation>
     </message>
 </context>
 <context>
@@ -4090,10 +4217,12 @@
     </message>
     <message>
         <source>UV · %1</source>
+        <extracomment>%1 is the UV level&apos;s name, such as “Moderate”.</extracomment>
         <translation>UV · %1</translation>
     </message>
     <message>
         <source>Peak %1 · %2</source>
+        <extracomment>%1 is the day&apos;s highest UV index, a number; %2 the time it is reached.</extracomment>
         <translation>Zirve %1 · %2</translation>
     </message>
 </context>
@@ -4195,11 +4324,8 @@
 <context>
     <name>VoiceMemoRecorder</name>
     <message>
-        <source>Tap to record</source>
-        <translation>Kaydet</translation>
-    </message>
-    <message>
         <source>Saved · %1</source>
+        <extracomment>%1 is the recording&apos;s length, such as “0:42”.</extracomment>
         <translation>Kaydedildi · %1</translation>
     </message>
     <message>
@@ -4209,6 +4335,10 @@
     <message>
         <source>No microphone access</source>
         <translation>Mikrofon erişimi yok</translation>
+    </message>
+    <message>
+        <source>Click to record</source>
+        <translation>Kaydet</translation>
     </message>
 </context>
 <context>
@@ -4255,12 +4385,9 @@
         <source>Time for some water</source>
         <translation>Biraz su içme zamanı</translation>
     </message>
-    <message>
-        <source>Glass %1 of %2 today. Tap + on the Drink Water widget when you&apos;ve had it.</source>
-        <translation>Bugün %2 bardağın %1. bardağı. İçtiğinizde Su İç widget&apos;ında +&apos;ya dokunun.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of %n glasses</source>
+        <extracomment>%1 is how many glasses were drunk today; %n is the daily goal.</extracomment>
         <translation>
             <numerusform>%1/%n bardak</numerusform>
         </translation>
@@ -4271,11 +4398,17 @@
     </message>
     <message>
         <source>Next reminder %1</source>
+        <extracomment>%1 is the time of the next reminder.</extracomment>
         <translation>Sonraki hatırlatma %1</translation>
     </message>
     <message>
         <source>Reminders off</source>
         <translation>Hatırlatmalar kapalı</translation>
+    </message>
+    <message>
+        <source>Glass %1 of %2 today. Click + on the Drink Water widget when you&apos;ve had it.</source>
+        <extracomment>%1 is the glass&apos;s number today, %2 the daily goal in glasses.</extracomment>
+        <translation>Bugün %2 bardağın %1. bardağı. İçtiğinizde Su İç widget&apos;ında +&apos;ya tıklayın.</translation>
     </message>
 </context>
 <context>
@@ -4286,7 +4419,7 @@
     </message>
     <message>
         <source>Start Today Over</source>
-        <translation>Bugüne Yeniden Başla</translation>
+        <translation>Bugünü Sıfırla</translation>
     </message>
     <message>
         <source>Reminders</source>
@@ -4327,6 +4460,7 @@
     </message>
     <message>
         <source>%1 km/h</source>
+        <extracomment>%1 is a wind speed, a number.</extracomment>
         <translation>%1 km/sa</translation>
     </message>
     <message>
@@ -4335,6 +4469,7 @@
     </message>
     <message>
         <source>%1 wind</source>
+        <extracomment>%1 is a compass point, as in “NE wind”.</extracomment>
         <translation>%1 rüzgârı</translation>
     </message>
     <message>
@@ -4491,6 +4626,7 @@
     </message>
     <message>
         <source>No widgets match “%1”.</source>
+        <extracomment>%1 is the text typed in the search field.</extracomment>
         <translation>“%1” ile eşleşen widget yok.</translation>
     </message>
 </context>
@@ -4524,15 +4660,15 @@
         <source>All</source>
         <translation>Tümü</translation>
     </message>
-    <message numerus="yes">
-        <source>%n on your bar · Click a widget to add or remove it</source>
-        <translation>
-            <numerusform>Çubuğunuzda %n · Eklemek veya kaldırmak için bir widget&apos;a tıklayın</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Order and Options…</source>
         <translation>Sıra ve Seçenekler…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on your bar · click a widget to add or remove it</source>
+        <translation>
+            <numerusform>Çubuğunuzda %n · eklemek veya kaldırmak için bir widget&apos;a tıklayın</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4917,11 +5053,8 @@
         <translation>Bitmemiş projelerinizi izler</translation>
     </message>
     <message>
-        <source>✓ Both shortcuts found</source>
-        <translation>✓ İki betik de bulundu</translation>
-    </message>
-    <message>
         <source>Missing: %1</source>
+        <extracomment>%1 is a list of hook file names.</extracomment>
         <translation>Eksik: %1</translation>
     </message>
     <message>
@@ -4960,6 +5093,10 @@
         <source>Maildir</source>
         <translation>Maildir</translation>
     </message>
+    <message>
+        <source>✓ Both hooks found</source>
+        <translation>✓ İki betik de bulundu</translation>
+    </message>
 </context>
 <context>
     <name>WidgetOptionsSettings</name>
@@ -4988,10 +5125,6 @@
         <translation>Tüm listeler</translation>
     </message>
     <message>
-        <source>Focus timer</source>
-        <translation>Odak zamanlayıcı</translation>
-    </message>
-    <message>
         <source>Default length</source>
         <translation>Varsayılan süre</translation>
     </message>
@@ -5014,10 +5147,6 @@
     <message>
         <source>Hook that turns Do Not Disturb off</source>
         <translation>Rahatsız Etmeyin&apos;i kapatan betik</translation>
-    </message>
-    <message>
-        <source>On GNOME the two default names switch Do Not Disturb by themselves. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
-        <translation>GNOME&apos;da iki varsayılan ad Rahatsız Etmeyin&apos;i kendiliğinden değiştirir. Başka yerlerde veya kendi şeyinizi çalıştırmak için betikler klasörüne (~/.config/tamsel/hooks) tam olarak o adla çalıştırılabilir bir dosya koyun; zamanlayıcı başlarken veya dururken argümansız çalışır.</translation>
     </message>
     <message>
         <source>Open Hooks Folder</source>
@@ -5059,6 +5188,14 @@
         <source>Evolution and Thunderbird count as open while they run; Thunderbird&apos;s own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.</source>
         <translation>Evolution ve Thunderbird çalıştıkları sürece açık sayılır; Thunderbird&apos;ün kendi sayısı dışarıdan okunamaz. Maildir $MAILDIR, ~/Maildir ve ~/.mail içinde aranır.</translation>
     </message>
+    <message>
+        <source>Focus Timer</source>
+        <translation>Odak Zamanlayıcı</translation>
+    </message>
+    <message>
+        <source>On GNOME, the two hooks work without any file while they keep their default names: Tamsel switches Do Not Disturb itself. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.</source>
+        <translation>GNOME&apos;da iki betik, varsayılan adlarını korudukça dosya olmadan çalışır: Tamsel Rahatsız Etmeyin&apos;i kendisi değiştirir. Başka yerlerde veya kendi şeyinizi çalıştırmak için betikler klasörüne (~/.config/tamsel/hooks) tam olarak o adla çalıştırılabilir bir dosya koyun; zamanlayıcı başlarken veya dururken argümansız çalışır.</translation>
+    </message>
 </context>
 <context>
     <name>WidthHandle</name>
@@ -5088,8 +5225,8 @@
         <translation>Ayarlar&apos;dan saat dilimi ekleyin</translation>
     </message>
     <message>
-        <source>World clocks · choose the cities in Settings → General</source>
-        <translation>Dünya saatleri · şehirleri Ayarlar → Genel&apos;den seçin</translation>
+        <source>World Clocks · choose the cities in Settings → General</source>
+        <translation>Dünya Saatleri · şehirleri Ayarlar → Genel&apos;den seçin</translation>
     </message>
 </context>
 <context>
@@ -5101,27 +5238,29 @@
         </translation>
     </message>
     <message>
-        <source>Couldn&apos;t find the time zone of %1.</source>
-        <translation>%1 için saat dilimi bulunamadı.</translation>
+        <source>%1 shares a time zone with a city you already have.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1, zaten eklediğiniz bir şehirle aynı saat dilimini paylaşıyor.</translation>
     </message>
     <message>
-        <source>%1 shares a time zone with a city you already have.</source>
-        <translation>%1, zaten eklediğiniz bir şehirle aynı saat dilimini paylaşıyor.</translation>
+        <source>%1: time zone not found.</source>
+        <extracomment>%1 is a city&apos;s name.</extracomment>
+        <translation>%1: saat dilimi bulunamadı.</translation>
     </message>
 </context>
 <context>
     <name>WorldClocksPicker</name>
     <message>
-        <source>World clocks</source>
-        <translation>Dünya saatleri</translation>
-    </message>
-    <message>
-        <source>Add city</source>
-        <translation>Şehir ekle</translation>
-    </message>
-    <message>
         <source>Search for a city</source>
         <translation>Şehir ara</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
+        <translation>Dünya Saatleri</translation>
+    </message>
+    <message>
+        <source>Add City</source>
+        <translation>Şehir Ekle</translation>
     </message>
 </context>
 <context>

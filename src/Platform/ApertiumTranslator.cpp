@@ -129,14 +129,16 @@ void ApertiumTranslator::translate(const QString &text, const QString &target, Q
             done(Outcome{text, {}});
             return;
         case Apertium::Choice::NoPairIntoTarget:
-            fail(tr("No language pair into %1 is installed.").arg(Apertium::languageName(target)));
+            //: %1 is a language's name, as in “English”.
+            fail(tr("No language pair is installed for this target language: %1.").arg(Apertium::languageName(target)));
             return;
         case Apertium::Choice::NoPairFromLanguage:
-            fail(tr("No language pair from %1 into %2 is installed.")
+            //: %1 and %2 are language names, as in “English → German”.
+            fail(tr("No language pair %1 → %2 is installed.")
                      .arg(Apertium::languageName(choice.language), Apertium::languageName(target)));
             return;
         case Apertium::Choice::NotRecognised:
-            fail(tr("The language of the text wasn't recognised."));
+            fail(tr("The language of the text wasn't recognized."));
             return;
         case Apertium::Choice::NoEngine:
             fail(tr("The translation engine failed."));

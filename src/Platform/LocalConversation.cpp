@@ -256,6 +256,7 @@ void LocalConversation::finish(const std::shared_ptr<Exchange> &exchange)
     if (code != 200) {
         const QString message = ChatServerAnswers::errorMessage(exchange->pending + reply->readAll());
         end(exchange, {std::nullopt, !message.isEmpty() ? message
+                                                        //: %1 is an HTTP status number, such as 500.
                                                         : QCoreApplication::translate("LocalConversation", "The model server answered with status %1.").arg(code)});
         return;
     }

@@ -17,7 +17,7 @@ FormRow {
         placeholder: row.placeholder
     }
     Label {
-        text: qsTr("Get key")
+        text: qsTr("Get Key")
         font.pixelSize: WidgetEnvironment.Footnote
         color: FormStyle.accentColor
         MouseArea {

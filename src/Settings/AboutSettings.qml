@@ -29,13 +29,14 @@ FormPage {
                         color: FormStyle.textColor
                     }
                     Label {
+                        //: %1 is the version number.
                         text: qsTr("Version %1").arg(about.version)
                         textFormat: Text.PlainText
                         font.pixelSize: WidgetEnvironment.Headline
                         color: FormStyle.secondaryTextColor
                     }
                     Label {
-                        text: qsTr("Your Dock, with superpowers.")
+                        text: qsTr("Your desktop, with superpowers.")
                         font.pixelSize: WidgetEnvironment.Body
                         color: FormStyle.secondaryTextColor
                     }

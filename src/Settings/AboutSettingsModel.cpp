@@ -35,6 +35,7 @@ QVariantList AboutSettingsModel::helpLinks()
 
 QString AboutSettingsModel::dataSources()
 {
+    //: %1 is the name of a crypto exchange.
     return tr("Weather: MET Norway (CC BY 4.0) · Stocks: Finnhub · Crypto: %1 Exchange and CoinGecko · Exchange rates: "
               "Frankfurter (European Central Bank) · Translation: Apertium, on this computer.")
         .arg(QLatin1String(SettingEnums::cryptoExchangeName));

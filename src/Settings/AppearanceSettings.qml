@@ -99,7 +99,7 @@ FormPage {
         }
         FormNote {
             text: Preferences.barOverflow === Enums.BarOverflow.scroll
-                  ? qsTr("The bar keeps its size; scroll through the extra widgets with the trackpad or mouse wheel. (Free — drag and resize always fits widgets in its box.)")
+                  ? qsTr("The bar keeps its size; scroll through the extra widgets with the touchpad or mouse wheel. With the position “Free — drag and resize”, the widgets always shrink to fit its box.")
                   : qsTr("The bar gets smaller so every widget fits on the screen.")
         }
         FormRow {

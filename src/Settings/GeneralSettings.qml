@@ -74,7 +74,7 @@ FormPage {
             }
         }
         FormToggle {
-            title: qsTr("Take the Dock's place when it hides")
+            title: qsTr("Take the dock's place when it hides")
             explanation: qsTr("When you set the dock to hide automatically in your desktop's settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.")
             checked: Preferences.followDockAutoHide
             onToggled: (on) => Preferences.followDockAutoHide = on

@@ -47,7 +47,7 @@ FormPage {
     }
 
     FormSection {
-        title: qsTr("Device batteries")
+        title: qsTr("Device Batteries")
         FormToggle {
             title: qsTr("Remind me to charge my devices before trips")
             checked: DevicesPrefs.batteryAlertsEnabled
@@ -55,6 +55,7 @@ FormPage {
         }
         NotificationsStepper {
             visible: DevicesPrefs.batteryAlertsEnabled
+            //: %1 is a percentage, without the % sign.
             title: qsTr("Warn when below %1%").arg(DevicesPrefs.batteryAlertThreshold)
             model: reminders
             value: DevicesPrefs.batteryAlertThreshold
@@ -63,6 +64,7 @@ FormPage {
         }
         NotificationsStepper {
             visible: DevicesPrefs.batteryAlertsEnabled
+            //: %1 is a duration, such as “30 min” or “1 hour”.
             title: qsTr("Remind me %1 before I need to leave").arg(reminders.leadText(DevicesPrefs.batteryAlertLead))
             model: reminders
             value: DevicesPrefs.batteryAlertLead

@@ -19,7 +19,7 @@ QString detail(DockPlacement placement)
         return translated(QT_TRANSLATE_NOOP("PlacementDetail", "Sits just above the desktop's dock."));
     case DockPlacement::bottomEdge:
         return translated(QT_TRANSLATE_NOOP("PlacementDetail",
-                                    "Takes the Dock's place at the bottom edge — set the Dock to hide automatically."));
+                                    "Takes the dock's place at the bottom edge — set the dock to hide automatically."));
     case DockPlacement::top:
         return translated(QT_TRANSLATE_NOOP("PlacementDetail", "Just below the top panel at the top of the screen."));
     case DockPlacement::left:

@@ -188,6 +188,7 @@ Item {
             visible: filter.kinds.length === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            //: %1 is the text typed in the search field.
             text: qsTr("No widgets match “%1”.").arg(grid.query)
             textFormat: Text.PlainText
             color: grid.secondary

@@ -291,7 +291,7 @@ Item {
             Layout.bottomMargin: 10
             Text {
                 objectName: "footer"
-                text: qsTr("%n on your bar · Click a widget to add or remove it", "", Preferences.activeWidgetKinds.length)
+                text: qsTr("%n on your bar · click a widget to add or remove it", "", Preferences.activeWidgetKinds.length)
                 textFormat: Text.PlainText
                 font.pixelSize: WidgetEnvironment.Footnote
                 color: view.secondary

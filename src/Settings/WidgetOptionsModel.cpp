@@ -96,7 +96,8 @@ QString WidgetOptionsModel::shortcutStatusFor(const QStringList &available, cons
             missing.append(name);
     }
     if (missing.isEmpty())
-        return tr("✓ Both shortcuts found");
+        return tr("✓ Both hooks found");
+    //: %1 is a list of hook file names.
     return tr("Missing: %1").arg(missing.join(QStringLiteral(", ")));
 }
 

@@ -129,7 +129,7 @@ FormPage {
     }
 
     FormSection {
-        title: qsTr("Focus timer")
+        title: qsTr("Focus Timer")
         FormRow {
             title: qsTr("Default length")
             SpinBox {
@@ -172,7 +172,7 @@ FormPage {
         FormNote {
             visible: FocusTimerPrefs.focusModeEnabled
             Layout.topMargin: 6
-            text: qsTr("On GNOME the two default names switch Do Not Disturb by themselves. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.")
+            text: qsTr("On GNOME, the two hooks work without any file while they keep their default names: Tamsel switches Do Not Disturb itself. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.")
         }
         FormRow {
             visible: FocusTimerPrefs.focusModeEnabled

@@ -87,6 +87,7 @@ QString whyNothingOpens(AppAction action)
     const std::optional<WidgetKind> kind = panelKind(action);
     if (!kind || Preferences::shared().enabledWidgets().contains(*kind))
         return {};
+    //: %1 is a widget's name, such as Quick Send or Ask
     return QCoreApplication::translate("AppActions",
                                        "%1 is not on the bar, so its panel cannot open. Add it to the bar in "
                                        "Settings, under Widgets.")

@@ -36,6 +36,7 @@ void Preferences::switchProfile(const QUuid &id)
 void Preferences::addProfile()
 {
     saveActiveProfile();
+    //: %1 is a number: the new profile's place in the list.
     const QString name = tr("Profile %1").arg(QLocale().toString(m_profiles.size() + 1));
     const LayoutProfile profile = captured(LayoutProfile::make(name));
     QList<LayoutProfile> list = m_profiles;

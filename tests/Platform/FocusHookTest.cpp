@@ -145,7 +145,7 @@ TEST_F(FocusHookTest, GnomeBuiltInsAndTheCheck)
     EXPECT_EQ(*listed, (QStringList{QStringLiteral("Deep Work"), QStringLiteral("Tamsel Focus On"),
                                     QStringLiteral("Tamsel Focus Off")}));
     EXPECT_EQ(WidgetOptionsModel::shortcutStatusFor(*listed, QStringLiteral("Tamsel Focus On"), QStringLiteral("Tamsel Focus Off")),
-              QStringLiteral("✓ Both shortcuts found"));
+              QStringLiteral("✓ Both hooks found"));
 
     // Elsewhere only the files count.
     env.set("XDG_CURRENT_DESKTOP", "KDE");

@@ -121,7 +121,7 @@ TEST(WorldClocks, AddsUpToFourAndExplainsWhatItCannotAdd)
     EXPECT_EQ(model.caption(), QStringLiteral("Up to 4 cities."));
 
     model.add(QStringLiteral("Nowhere"), QString());
-    EXPECT_EQ(model.caption(), QStringLiteral("Couldn't find the time zone of Nowhere."));
+    EXPECT_EQ(model.caption(), QStringLiteral("Nowhere: time zone not found."));
     model.add(QStringLiteral("Brooklyn"), QStringLiteral("America/New_York"));
     EXPECT_EQ(model.caption(), QStringLiteral("Brooklyn shares a time zone with a city you already have."));
     EXPECT_EQ(WorldClockPrefs::shared().worldClocks(), QStringLiteral("America/New_York, Europe/London, Asia/Tokyo"));

@@ -102,14 +102,14 @@ TEST(WidgetGallery, ClickingACellAddsAndRemovesTheKind)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QQuickItem *root = window->rootObject();
     QQuickItem *footer = find(root, QStringLiteral("footer"));
-    EXPECT_EQ(text(footer), QStringLiteral("2 on your bar · Click a widget to add or remove it"));
+    EXPECT_EQ(text(footer), QStringLiteral("2 on your bar · click a widget to add or remove it"));
 
     QQuickItem *clock = find(root, QStringLiteral("cell:clock"));
     ASSERT_NE(clock, nullptr);
     click(window, clock);
     EXPECT_FALSE(prefs.enabledWidgets().contains(K::clock));
     EXPECT_EQ(prefs.widgetOrder().first(), K::clock);  // keeps its place while off the bar
-    EXPECT_EQ(text(footer), QStringLiteral("1 on your bar · Click a widget to add or remove it"));
+    EXPECT_EQ(text(footer), QStringLiteral("1 on your bar · click a widget to add or remove it"));
 
     click(window, clock);
     EXPECT_EQ(prefs.activeWidgets(), (QList<K>{K::weather, K::clock}));  // back at the end

@@ -85,7 +85,7 @@ TEST(WidgetOptions, ShortcutCheckNamesTheMissingShortcuts)
         QStringList available;
         QString status;
     } cases[] = {
-        {{on, off}, QStringLiteral("✓ Both shortcuts found")},
+        {{on, off}, QStringLiteral("✓ Both hooks found")},
         {{QStringLiteral("Other"), on}, QStringLiteral("Missing: Tamsel Focus Off")},
         {{QStringLiteral("tamsel focus on"), off + QLatin1Char(' ')}, QStringLiteral("Missing: Tamsel Focus On, Tamsel Focus Off")},
         {{}, QStringLiteral("Missing: Tamsel Focus On, Tamsel Focus Off")},

@@ -41,7 +41,7 @@ EXPECTED = {
     "nowPlaying": ["Harbour Lights", "The Quiet Hours"],
     "clipboard": ["Meeting moved to 3:30 in room 4B", "panel:https://example.com/quarterly-report"],
     "habits": ["Read 20 minutes", "Walk", "Stretch"],
-    "countdown": ["Summer holiday"],
+    "countdown": ["Summer vacation"],
     "mail": ["7 unread"],
     "bookmarks": ["Wikipedia", "OpenStreetMap"],
     "apps": ["panel:Terminal"],

@@ -28,6 +28,14 @@
         <translation>Хорошо %1</translation>
     </message>
     <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Saved in your Keychain</source>
+        <translation>Сохранено в связке ключей</translation>
+    </message>
+    <message>
         <source>Gone from the sources</source>
         <translation>Больше нет в исходниках</translation>
     </message>

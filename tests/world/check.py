@@ -83,7 +83,7 @@ EXPECTED = {
     "audioOutput": ["World Speakers", "World Headset"],
     "micMute": ["On · 100%"],
     "ipAddress": ["198.51.100.77", "panel:Portugal"],
-    "siteStatus": ["All 1 up", "panel:127.0.0.1"],
+    "siteStatus": ["1 site up", "panel:127.0.0.1"],
     # Files and records.
     "contact": ["AQ"],
     "clipboard": ["brass compass"],

@@ -116,6 +116,7 @@ std::optional<AIUsageCard> openRouterCard(QByteArrayView body, const QLocale &lo
     // A tiny limit under a large figure would overflow the bar's fraction.
     if (limit.value && *limit.value > 0 && std::isfinite(used / *limit.value)) {
         card.fraction = used / *limit.value;
+        //: %1 is an amount of money, such as “$10.00”.
         card.detail = tr("of %1 limit").arg(dollars(*limit.value, locale));
     }
     return card;

@@ -200,6 +200,7 @@ AIUsageService::Cards AIUsageService::sampleCards(const QDateTime &now)
             cards.append(*made);
     }
     cards.append({AIProvider::openRouter, AIProviderAPIs::title(AIProvider::openRouter), money(2.5), 0.25,
+                  //: %1 is an amount of money, such as “$10.00”.
                   QCoreApplication::translate("AIProviderAPIs", "of %1 limit").arg(money(10))});
     cards.append({AIProvider::anthropic, AIProviderAPIs::title(AIProvider::anthropic), money(14.62),
                   std::nullopt, QCoreApplication::translate("AIProviderAPIs", "Spent this month")});

@@ -66,7 +66,7 @@ FormPage {
             }
         }
         FormNote {
-            text: qsTr("Keys are saved in your Keychain and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.")
+            text: qsTr("Keys are saved in your keyring and sent only to their own provider, to read your usage. Anthropic and OpenAI need an Admin key, which can read usage and cost reports.")
         }
     }
 

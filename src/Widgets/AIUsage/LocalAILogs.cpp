@@ -381,6 +381,7 @@ std::optional<AIUsageCard> claudeCard(const QList<Entry> &entries, const QDateTi
             tr("Claude Code · session"),
             compact(blockTokens, context.locale) + QStringLiteral(" tok"),
             std::nullopt,
+            //: %1 is the time the session's limit resets, %2 a number of tokens, such as “1.2M tok”.
             QCoreApplication::translate("LocalAILogs", "%n replies · resets %1 · %2 today", nullptr, count)
                 .arg(DateFormats::shortTime(end.toTimeZone(context.zone), context.locale), day),
         };
@@ -390,6 +391,7 @@ std::optional<AIUsageCard> claudeCard(const QList<Entry> &entries, const QDateTi
         QStringLiteral("Claude Code"),
         tr("Idle"),
         std::nullopt,
+        //: %1 is a number of tokens, such as “1.2M”.
         tr("No session in progress · %1 tokens today").arg(day),
     };
 }
@@ -450,7 +452,8 @@ std::optional<AIUsageCard> card(const CodexWindow &window, const QDateTime &now,
     else if (*window.windowMinutes > 1439)
         label = tr("weekly");
     else
-        label = QString::number(*window.windowMinutes / 60) + QLatin1Char('h');
+        //: %1 is a number of hours, the length of a usage-limit window, as in “Codex · 5h”.
+        label = tr("%1h").arg(*window.windowMinutes / 60);
 
     if (reset && *reset <= now)
         used = 0;
@@ -460,6 +463,7 @@ std::optional<AIUsageCard> card(const CodexWindow &window, const QDateTime &now,
 
     QString detail;
     if (reset)
+        //: %1 is when the limit resets: a time to come, such as “in 2h 5m” or “Mon 14:00”.
         detail = *reset > now ? tr("resets %1").arg(relative(*reset, now, context)) : tr("reset");
     return AIUsageCard{AIProvider::codex, QStringLiteral("Codex · ") + label,
                        QString::number(*percent) + QLatin1Char('%'), used / 100.0, detail};
@@ -513,8 +517,10 @@ QString relative(const QDateTime &date, const QDateTime &now, const Context &con
 {
     const qint64 minutes = now.secsTo(date) / 60;
     if (minutes <= 59)
+        //: %1 is a number of minutes.
         return tr("in %1m").arg(minutes);
     if (minutes <= 1439)
+        //: %1 is a number of hours, %2 of minutes.
         return tr("in %1h %2m").arg(minutes / 60).arg(minutes % 60);
     return DateFormats::withSkeleton("EEEjmm", date.toTimeZone(context.zone), context.locale);
 }

@@ -146,6 +146,7 @@ QString AppUsageTracker::activeText(double seconds)
 
 QString AppUsageTracker::activeDetail(double seconds)
 {
+    //: %1 is a duration, such as “2 h 5 min”.
     return QCoreApplication::translate("AppUsageTracker", "Active %1").arg(activeText(seconds));
 }
 
@@ -207,6 +208,7 @@ QList<AppSuggestion> AppUsageTracker::rank(const QHash<QString, double> &tracked
         else if (!last || !last->isValid())
             detail = openedDetail(uses);
         else
+            //: %1 is a relative time, such as “2 days ago”.
             detail = QCoreApplication::translate("AppUsageTracker", "Last used %1").arg(DateFormats::relative(*last, inputs.now));
         out.append({app.path, score, detail});
     }

@@ -70,6 +70,7 @@ QString AsciiTable::footer() const
 {
     if (m_copied < 0)
         return tr("Click a row to copy the character.");
+    //: %1 is the character or code that was copied, such as “0x7E”.
     return tr("Copied %1").arg(debugForm(AsciiCharacter{m_copied}.copyText()));
 }
 

@@ -139,6 +139,7 @@ void AskAssistant::ask(const QString &question)
                 if (answer.text)
                     append(false, *answer.text);
                 else
+                    //: %1 is an error message, a whole sentence.
                     append(false, tr("Sorry, I couldn't answer that: %1").arg(answer.error));
             }
             endThinking();

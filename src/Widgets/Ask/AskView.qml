@@ -63,7 +63,7 @@ PopoverPane {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: AskAssistant.count > 0
-                text: qsTr("New chat")
+                text: qsTr("New Chat")
                 color: WidgetEnvironment.tint
                 opacity: enabled ? 1 : 0.4
                 font.pixelSize: WidgetEnvironment.Body

@@ -111,6 +111,7 @@ Item {
                         color: root.secondary
                     }
                     TapHandler { onTapped: AudioOutputs.switchTo(deviceButton.modelData.id) }
+                    //: %1 is the name of a sound output device, such as “Headphones”.
                     HelpText { text: qsTr("Play sound on %1").arg(deviceButton.modelData.name) }
                 }
             }

@@ -50,7 +50,9 @@ Tile {
             }
             Text {
                 text: !tile.available ? qsTr("Unavailable")
-                      : tile.muted ? qsTr("Muted") : qsTr("On · %1%").arg(MicControl.volume)
+                      : tile.muted ? qsTr("Muted")
+                      //: %1 is the microphone's volume in percent.
+                      : qsTr("On · %1%").arg(MicControl.volume)
                 textFormat: Text.PlainText
                 font.pixelSize: WidgetEnvironment.Body
                 font.weight: Font.DemiBold

@@ -38,8 +38,10 @@ QString CalendarWidgetModel::relativeTime(const CalendarEvent &event, const QDat
         const QString start = shortTime(event.start);
         if (whole > 59)
             return start;
+        //: %1 is the event's start time, %2 a number of minutes until it starts.
         return tr("%1 · in %2 min").arg(start).arg(std::max<qint64>(1, whole));
     }
+    //: %1 is the time the event ends.
     return tr("Now · until %1").arg(shortTime(event.end));
 }
 
@@ -56,7 +58,7 @@ std::optional<QUrl> CalendarWidgetModel::joinLinkAt(const QList<CalendarEvent> &
 
 QString CalendarWidgetModel::joinHelpFor(const QUrl &url)
 {
-    return tr("Join on %1").arg(MeetingLink::serviceName(url));
+    return MeetingLink::joinText(url);
 }
 
 QString CalendarWidgetModel::joinHelp() const

@@ -66,7 +66,16 @@ QString serviceName(const QUrl &url)
         return QStringLiteral("Webex");
     if (host.contains(QLatin1String("facetime")))
         return QStringLiteral("FaceTime");
-    return QCoreApplication::translate("MeetingLink", "the meeting link");
+    return QString();
+}
+
+QString joinText(const QUrl &url)
+{
+    const QString service = serviceName(url);
+    if (service.isEmpty())
+        return QCoreApplication::translate("MeetingLink", "Join the meeting");
+    //: %1 is the name of a video-meeting service, such as Zoom or Teams.
+    return QCoreApplication::translate("MeetingLink", "Join on %1").arg(service);
 }
 
 } // namespace MeetingLink

@@ -15,7 +15,9 @@ namespace MeetingLink {
 std::optional<QUrl> find(const CalendarEvent &event);
 // The link searched for in one text.
 std::optional<QUrl> findIn(const QString &text);
-// "Zoom", "Google Meet", "Teams", "Webex", "FaceTime", or "the meeting link".
+// "Zoom", "Google Meet", "Teams", "Webex", "FaceTime", or empty for another service.
 QString serviceName(const QUrl &url);
+// The join action's text: "Join on Zoom", or "Join the meeting" for another service.
+QString joinText(const QUrl &url);
 
 } // namespace MeetingLink

@@ -100,8 +100,13 @@ void MeetingReminders::check()
         const QString time = DateFormats::shortTime(event.start);
         const std::optional<QUrl> link = MeetingLink::find(event);
         const QString title = event.title.value_or(QString()).isEmpty() ? tr("Upcoming event") : *event.title;
-        const QString body = link ? tr("Starts at %1 · Join on %2").arg(time, MeetingLink::serviceName(*link))
-                                  : tr("Starts at %1").arg(time);
+        const QString service = link ? MeetingLink::serviceName(*link) : QString();
+        //: %1 is the event's start time, %2 the name of a video-meeting service such as Zoom.
+        const QString body = !service.isEmpty() ? tr("Starts at %1 · Join on %2").arg(time, service)
+                             //: %1 is the event's start time.
+                             : link ? tr("Starts at %1 · Join the meeting").arg(time)
+                             //: %1 is the event's start time.
+                                    : tr("Starts at %1").arg(time);
         m_options.notifier->post(id, title, body, link.value_or(QUrl()),
                                  link ? Notifier::meetingCategory : QString());
     }

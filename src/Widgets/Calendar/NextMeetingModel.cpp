@@ -13,7 +13,9 @@ QString NextMeetingModel::countdown(const CalendarEvent &event, const QDateTime 
         return tr("now");
     const qint64 minutes = now.msecsTo(event.start) / 60000;
     if (minutes > 59)
+        //: %1 is a number of hours, %2 of minutes: the time until the meeting.
         return tr("in %1h %2m").arg(minutes / 60).arg(minutes % 60);
+    //: %1 is a number of minutes: the time until the meeting.
     return tr("in %1m").arg(minutes);
 }
 
@@ -48,5 +50,5 @@ QUrl NextMeetingModel::joinLink() const
 QString NextMeetingModel::joinHelp() const
 {
     const QUrl link = joinLink();
-    return link.isEmpty() ? QString() : tr("Join on %1").arg(MeetingLink::serviceName(link));
+    return link.isEmpty() ? QString() : MeetingLink::joinText(link);
 }

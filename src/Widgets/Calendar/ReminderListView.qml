@@ -31,7 +31,7 @@ Item {
             id: field
             objectName: "draft"
             width: parent.width
-            placeholderText: qsTr("New reminder, press Return")
+            placeholderText: qsTr("New reminder, press Enter")
             focus: true
             onAccepted: if (tileModel.submit(text)) text = ""
         }
@@ -98,7 +98,7 @@ Item {
             color: view.WidgetEnvironment.separator
         }
         Text {
-            text: qsTr("Open Reminders")
+            text: qsTr("Open Calendar")
             color: "#0A84FF"
             font.pixelSize: WidgetEnvironment.Headline
             MouseArea {

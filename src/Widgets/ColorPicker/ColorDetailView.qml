@@ -77,6 +77,7 @@ ToolPanel {
                         panel.picker.copy(format.modelData.value)
                         panel.copied = format.modelData.label
                     }
+                    //: %1 is a color format's name, such as HEX or RGB.
                     HelpText { text: qsTr("Copy %1").arg(format.modelData.label) }
                 }
             }

@@ -42,10 +42,12 @@ Item {
         onClicked: menu.popup()
     }
     HoverHandler { id: hover }
+    //: %1 is a color's hex code, such as #3A7BD5.
     HelpText { text: qsTr("%1 · click for details").arg(swatch.hex) }
 
     TileMenu {
         id: menu
+        //: %1 is a color's hex code, such as #3A7BD5.
         items: [{text: qsTr("Copy %1").arg(swatch.hex), id: "copy"},
                 {text: qsTr("Delete Color"), id: "delete"}]
         onTriggered: (id) => {

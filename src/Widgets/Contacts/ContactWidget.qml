@@ -49,6 +49,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "phone.fill"
                 fill: "#34C759"
+                //: %1 is a person's name; where a name after the verb would need another case, set it apart, as in “Call: %1”.
                 help: qsTr("Call %1").arg(contact.name)
                 onAction: contact.call()
             }
@@ -57,6 +58,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "video.fill"
                 fill: "#0A84FF"
+                //: %1 is a person's name; where a name after the verb would need another case, set it apart, as in “Video call: %1”.
                 help: qsTr("Video call %1").arg(contact.name)
                 onAction: contact.faceTime()
             }
@@ -65,6 +67,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "message.fill"
                 fill: "#34C759"
+                //: %1 is a person's name; where a name after the verb would need another case, set it apart, as in “Message: %1”.
                 help: qsTr("Message %1").arg(contact.name)
                 onAction: contact.message()
             }
@@ -73,6 +76,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "envelope.fill"
                 fill: "#5E5CE6"
+                //: %1 is a person's name; where a name after the verb would need another case, set it apart, as in “Email: %1”.
                 help: qsTr("Email %1").arg(contact.name)
                 onAction: contact.email()
             }

@@ -137,9 +137,12 @@ void QuickSendModel::send()
         self->m_sending = false;
         self->m_statusOk = ok;
         if (ok) {
-            self->m_status = channel == Channel::email
-                ? tr("Handed to your mail app: send it to %1 from there.").arg(recipient.name)
-                : tr("Handed to your phone app: send it to %1 from there.").arg(recipient.name);
+            if (channel == Channel::email)
+                //: %1 is the recipient's name.
+                self->m_status = tr("Handed to your mail app: send it from there. Recipient: %1").arg(recipient.name);
+            else
+                //: %1 is the recipient's name.
+                self->m_status = tr("Handed to your phone app: send it from there. Recipient: %1").arg(recipient.name);
             self->m_text.clear();
             self->m_subject.clear();
         } else {

@@ -51,7 +51,7 @@ std::optional<CountdownModel::Sample> CountdownModel::sample() const
     if (!m_samples || CountdownPrefs::shared().countdownDate())
         return std::nullopt;
     static const QDateTime date = QDateTime(QDate::currentDate().addDays(23), QTime(9, 0));
-    return Sample{tr("Summer holiday"), date};
+    return Sample{tr("Summer vacation"), date};
 }
 
 // The editor shows what the tile shows, so in the sample-data mode it opens on the sample.

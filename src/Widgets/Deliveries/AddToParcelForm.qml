@@ -60,7 +60,7 @@ Rectangle {
         TextField {
             visible: adder.showsPostcode
             width: parent.width
-            placeholderText: qsTr("Postcode (this carrier needs it)")
+            placeholderText: qsTr("ZIP or postal code (this carrier needs it)")
             onTextEdited: adder.postcode = text
         }
         TextField {

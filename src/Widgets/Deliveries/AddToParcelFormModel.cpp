@@ -53,6 +53,7 @@ void AddToParcelFormModel::setPostcode(const QString &value)
 
 QString AddToParcelFormModel::carrierLabel() const
 {
+    //: %1 is a parcel carrier's name, such as DHL.
     return m_carrier.isEmpty() ? QString() : tr("Carrier: %1").arg(m_service.carrierName(m_carrier));
 }
 

@@ -46,7 +46,8 @@ DeliveryItem item(const TrackedParcel &parcel, bool live)
         row.state = s;
         row.summary = ParcelDelivery::title(*s);
         if (*s != ParcelDelivery::State::delivered && parcel.expected)
-            row.summary += tr(" · expected %1").arg(*parcel.expected);
+            //: %1 is the expected delivery date, as the carrier wrote it.
+            row.summary += separator + tr("expected %1").arg(*parcel.expected);
         else if (*s == ParcelDelivery::State::inTransit && !parcel.events.isEmpty())
             row.summary += separator + parcel.events.first().description;
     } else {

@@ -222,6 +222,7 @@ QString DeliveriesModel::footer() const
     const std::optional<DeliverySource> s = source();
     if (s == DeliverySource::parcel) {
         const std::optional<QDateTime> updated = m_parcel.lastUpdate();
+        //: %1 is the time of the last update, or “never”.
         return tr("From Parcel · updated %1")
             .arg(updated ? DateFormats::shortTime(updated->toLocalTime()) : tr("never"));
     }

@@ -75,13 +75,18 @@ QUrl KeySetupModel::link() const
 QString KeySetupModel::linkTitle() const
 {
     const QString host = link().host();
-    return isParcel() ? tr("Get your key at %1").arg(host) : tr("Get a free key at %1").arg(host);
+    if (isParcel())
+        //: %1 is a web site's address.
+        return tr("Get your key at %1").arg(host);
+    //: %1 is a web site's address.
+    return tr("Get a free key at %1").arg(host);
 }
 
 QString KeySetupModel::note() const
 {
     if (isParcel())
         return tr("Needs Parcel Premium. The key stays in your keyring and is sent only to Parcel.");
+    //: %1 is a web site's address.
     return tr("Sign up at %1, then copy the key from Settings → Security → Access Key. "
               "The key stays in your keyring and is sent only to 17TRACK.")
         .arg(link().host());

@@ -86,9 +86,11 @@ std::optional<QString> ParcelDelivery::expectedText(const QDateTime &now, const 
             return tr("today");
         if (local.date() == today.addDays(1))
             return tr("tomorrow");
+        //: %1 is the expected delivery date, such as “Mon 6 May”.
         return tr("expected %1").arg(DateFormats::withSkeleton("EEEdMMM", local, locale));
     }
     if (dateExpected)
+        //: %1 is the expected delivery date, as the carrier wrote it.
         return tr("expected %1").arg(*dateExpected);
     return std::nullopt;
 }

@@ -135,14 +135,17 @@ void ParcelService::notifyChanges(const QList<ParcelDelivery> &list)
         switch (*reached) {
         case State::delivered:
             Notifier::shared().post(QStringLiteral("parcel-done-") + key, tr("Delivered"),
+                                    //: %1 is the parcel's description, such as “New headphones”.
                                     tr("%1 has been delivered.").arg(name));
             break;
         case State::readyForPickup:
             Notifier::shared().post(QStringLiteral("parcel-pickup-") + key, tr("Ready for pickup"),
+                                    //: %1 is the parcel's description, such as “New headphones”.
                                     tr("%1 is waiting to be picked up.").arg(name));
             break;
         case State::outForDelivery:
             Notifier::shared().post(QStringLiteral("parcel-out-") + key, tr("Out for delivery"),
+                                    //: %1 is the parcel's description, such as “New headphones”.
                                     tr("%1 arrives today.").arg(name));
             break;
         default:

@@ -130,14 +130,17 @@ void SeventeenTrackService::notify(const TrackedParcel &parcel, std::optional<Pa
     switch (*now) {
     case State::delivered:
         Notifier::shared().post(QStringLiteral("17t-done-") + id, tr("Delivered"),
+                                //: %1 is the parcel's description, such as “New headphones”, or its tracking number.
                                 tr("%1 has been delivered.").arg(name));
         break;
     case State::readyForPickup:
         Notifier::shared().post(QStringLiteral("17t-pickup-") + id, tr("Ready for pickup"),
+                                //: %1 is the parcel's description, such as “New headphones”, or its tracking number.
                                 tr("%1 is waiting to be picked up.").arg(name));
         break;
     case State::outForDelivery:
         Notifier::shared().post(QStringLiteral("17t-out-") + id, tr("Out for delivery"),
+                                //: %1 is the parcel's description, such as “New headphones”, or its tracking number.
                                 tr("%1 arrives today.").arg(name));
         break;
     default:

@@ -120,7 +120,7 @@ Column {
             wrapMode: Text.WordWrap
             font.pixelSize: WidgetEnvironment.Footnote
             color: panel.secondary
-            text: qsTr("Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, greyed out, with when it was read.")
+            text: qsTr("Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.")
         }
         Text {
             width: parent.width

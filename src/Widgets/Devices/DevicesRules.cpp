@@ -81,13 +81,16 @@ QString DevicesRules::help(const DeviceBattery &reading, const QDateTime &now)
 {
     if (reading.isFresh(now))
         return reading.name + QStringLiteral(" · ") + QString::number(reading.level) + QStringLiteral("%");
+    //: %1 is a device's name, %2 its charge in percent, %3 a relative time, such as “5 minutes ago”.
     return tr("%1 · %2% when last read, %3").arg(reading.name).arg(reading.level).arg(relative(reading.updated, now));
 }
 
 QString DevicesRules::status(const DeviceBattery &reading, const QDateTime &now)
 {
     if (reading.isFresh(now))
+        //: %1 is a relative time, such as “5 minutes ago”.
         return tr("Updated %1").arg(relative(reading.updated, now));
+    //: %1 is a relative time, such as “5 minutes ago”.
     return tr("Not connected · last read %1").arg(relative(reading.updated, now));
 }
 

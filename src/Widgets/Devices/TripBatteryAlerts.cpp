@@ -243,7 +243,7 @@ void TripBatteryAlerts::evaluate(const TripEvent &event, const QList<DeviceBatte
         if (!m_dismissed.contains(eventKey))
             publish(Alert{eventKey, title.isEmpty() ? tr("Your event") : title, event.start, departure, low});
         if (m_sources.post)
-            m_sources.post(eventKey, tr("Charge your %1").arg(joined(low)), body);
+            m_sources.post(eventKey, chargeText(low), body);
     });
 }
 
@@ -276,7 +276,8 @@ void TripBatteryAlerts::sendTest()
     publish(Alert{QStringLiteral("test"), tr("Dinner"), at.addSecs(9000), at.addSecs(7200), devices});
     if (m_sources.post)
         m_sources.post(QStringLiteral("torvi-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
-                       tr("Charge your %1").arg(joined(devices)),
+                       chargeText(devices),
+                       //: %1 is a list of devices with their charge, such as “iPhone 42%”.
                        tr("Test alert from Tamsel. Battery: %1.").arg(batteryList(devices)));
 }
 
@@ -333,10 +334,18 @@ QString TripBatteryAlerts::key(const TripEvent &event)
     return name + QLatin1Char('-') + number;
 }
 
+QString TripBatteryAlerts::chargeText(const QList<DeviceBattery> &devices)
+{
+    if (devices.isEmpty())
+        return tr("Charge your devices");
+    //: %1 is a list of device names, such as “iPhone and AirPods”.
+    return tr("Charge your %1").arg(joined(devices));
+}
+
 QString TripBatteryAlerts::joined(const QList<DeviceBattery> &devices)
 {
     if (devices.isEmpty())
-        return tr("devices");
+        return QString();
     std::vector<icu::UnicodeString> names;
     for (const DeviceBattery &d : devices)
         names.emplace_back(reinterpret_cast<const UChar *>(d.name.utf16()), int32_t(d.name.size()));
@@ -371,13 +380,24 @@ QString TripBatteryAlerts::shortTime(const QDateTime &time)
 QString TripBatteryAlerts::notificationBody(const QString &title, const QDateTime &departure, const QDateTime &start,
                                             std::optional<double> travelTime, const QList<DeviceBattery> &devices)
 {
-    const QString event = title.isEmpty() ? tr("your event") : title;
-    if (!travelTime)
-        return tr("Leave around %1 for “%2” at %3. Battery: %4.")
-            .arg(shortTime(departure), event, shortTime(start), batteryList(devices));
+    const QString leave = shortTime(departure), at = shortTime(start), battery = batteryList(devices);
+    if (!travelTime) {
+        if (title.isEmpty())
+            //: %1 is the time to leave, %2 the event's start time, %3 a list of devices with their charge.
+            return tr("Leave around %1 for your event at %2. Battery: %3.").arg(leave, at, battery);
+        //: %1 is the time to leave, %2 the event's title, %3 its start time, %4 a list of devices with their charge.
+        return tr("Leave around %1 for “%2” at %3. Battery: %4.").arg(leave, title, at, battery);
+    }
     const QString minutes = QString::number(roundedToInteger(*travelTime / 60.0).value_or(0));
+    if (title.isEmpty())
+        //: %1 is the time to leave, %2 the event's start time, %3 the travel time in minutes, %4 a list of
+        //: devices with their charge.
+        return tr("Leave around %1 for your event at %2 (about %3 min away). Battery: %4.")
+            .arg(leave, at, minutes, battery);
+    //: %1 is the time to leave, %2 the event's title, %3 its start time, %4 the travel time in minutes, %5 a
+    //: list of devices with their charge.
     return tr("Leave around %1 for “%2” at %3 (about %4 min away). Battery: %5.")
-        .arg(shortTime(departure), event, shortTime(start), minutes, batteryList(devices));
+        .arg(leave, title, at, minutes, battery);
 }
 
 QString TripBatteryAlerts::relative(const QDateTime &start, const QDateTime &now)
@@ -386,15 +406,18 @@ QString TripBatteryAlerts::relative(const QDateTime &start, const QDateTime &now
     if (minutes < 1)
         return tr("now");
     if (minutes < 60)
+        //: %1 is a number of minutes.
         return tr("%1 min").arg(minutes);
     if (minutes % 60 == 0)
         return tr("%1 h").arg(minutes / 60);
+    //: %1 is a number of hours, %2 of minutes.
     return tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
 }
 
 QString TripBatteryAlerts::heading(const QVariant &alert)
 {
     const QVariantMap m = alert.toMap();
+    //: %1 is the event's title, %2 the time until it starts, such as “2 h”, %3 the time to leave.
     return tr("%1 in %2 · leave %3")
         .arg(m.value(QStringLiteral("title")).toString(),
              relative(m.value(QStringLiteral("start")).toDateTime(), QDateTime::currentDateTime()),
@@ -403,5 +426,5 @@ QString TripBatteryAlerts::heading(const QVariant &alert)
 
 QString TripBatteryAlerts::callToAction(const QVariant &alert)
 {
-    return tr("Charge your %1").arg(joined(devicesOf(alert.toMap())));
+    return chargeText(devicesOf(alert.toMap()));
 }

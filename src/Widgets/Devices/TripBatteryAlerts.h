@@ -106,7 +106,10 @@ public:
     // The identity of one event occurrence: its identifier (or title, or "event"), "-", and
     // its start in seconds since 1970, always with a fraction.
     static QString key(const TripEvent &event);
+    // The devices' names as one list in the language's own form ("A, B and C"); empty for none.
     static QString joined(const QList<DeviceBattery> &devices);
+    // The alert's title: "Charge your iPhone and AirPods", or "Charge your devices" for none.
+    static QString chargeText(const QList<DeviceBattery> &devices);
     static QString batteryList(const QList<DeviceBattery> &devices);
     static QString shortTime(const QDateTime &time);
     static QString notificationBody(const QString &title, const QDateTime &departure, const QDateTime &start,

@@ -89,6 +89,7 @@ DotProgressInfo DotProgressModel::progress(Period period, const QDateTime &at, c
         info.columns = 13;
         info.dotSize = 6;
         info.title = DateFormats::withSkeleton("y", local);
+        //: %1 is the week's number in the year.
         info.help = tr("Week %1 of 52").arg(info.done + 1);
         break;
     }
@@ -101,6 +102,7 @@ DotProgressInfo DotProgressModel::progress(Period period, const QDateTime &at, c
         info.columns = 11;
         info.dotSize = 7;
         info.title = DateFormats::withSkeleton("LLLL", local);
+        //: %1 is the day's number in the month, %2 how many days the month has.
         info.help = tr("Day %1 of %2").arg(today.day()).arg(info.total);
         break;
     }
@@ -112,6 +114,7 @@ DotProgressInfo DotProgressModel::progress(Period period, const QDateTime &at, c
         info.columns = 12;
         info.dotSize = 8;
         info.title = tr("Today");
+        //: %1 is the hour's number in the day.
         info.help = tr("Hour %1 of 24").arg(info.done + 1);
         break;
     }
@@ -150,6 +153,7 @@ DotProgressInfo DotProgressModel::yourYear(const QDateTime &birthday, const QDat
     const qint64 daysTo = last == today ? 0 : today.daysTo(next);
 
     DotProgressInfo info;
+    //: %1 is the user's age in years, a bare number.
     info.title = tr("Your year · %1").arg(wholeYears(birthday, at));
     info.total = 52;
     info.done = week;
@@ -157,7 +161,9 @@ DotProgressInfo DotProgressModel::yourYear(const QDateTime &birthday, const QDat
     info.dotSize = 6;
     info.spacing = 3;
     info.fraction = fractionOf(at, lastStart, nextStart);
+    //: %1 is the week's number since the user's last birthday.
     info.help = daysTo == 0 ? tr("Week %1 of your year · Happy birthday!").arg(week + 1)
+                            //: %1 is the week's number since the user's last birthday; %n the days until the next one.
                             : tr("Week %1 of your year · %n days to your birthday", nullptr, int(daysTo)).arg(week + 1);
     return info;
 }

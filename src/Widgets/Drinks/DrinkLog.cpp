@@ -204,13 +204,16 @@ QStringList DrinkLog::kindSymbols() const
 
 QString DrinkLog::todayLine() const
 {
+    //: %1 is a number of drinks.
     return tr("%1 today").arg(today());
 }
 
 QString DrinkLog::weekLine() const
 {
     if (m_weeklyLimit.get() > 0)
+        //: %1 is the number of drinks this week, %2 the weekly limit.
         return tr("%1 of %2 this week").arg(week()).arg(m_weeklyLimit.get());
+    //: %1 is a number of drinks.
     return tr("%1 this week").arg(week());
 }
 
@@ -218,11 +221,13 @@ QString DrinkLog::limitLabel() const
 {
     if (m_weeklyLimit.get() == 0)
         return tr("Weekly limit: none");
+    //: %1 is a number of drinks.
     return tr("Weekly limit: %1").arg(m_weeklyLimit.get());
 }
 
 QString DrinkLog::plusHelp() const
 {
+    //: %1 is a kind of drink, such as “Beer”.
     return tr("Log a drink (%1)").arg(kindTitle(m_lastKind));
 }
 

@@ -38,7 +38,7 @@ Column {
         color: panel.secondary
     }
     Button {
-        text: qsTr("Emoji & Symbols…")
+        text: qsTr("Character Map…")
         enabled: panel.favorites.paletteAvailable
         onClicked: panel.favorites.openPalette()
     }

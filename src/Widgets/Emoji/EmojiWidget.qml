@@ -46,6 +46,7 @@ Item {
                             color: root.primary
                         }
                         TapHandler { onTapped: emojiModel.copy(cell.modelData) }
+                        //: %1 is an emoji character.
                         HelpText { text: qsTr("Copy %1").arg(cell.modelData) }
                     }
                 }

@@ -12,6 +12,7 @@ ToolPanel {
         spacing: 8
 
         Text {
+            //: %1 is a country's name.
             text: qsTr("Public holidays · %1").arg(HolidayService.regionName)
             textFormat: Text.PlainText
             color: panel.primary

@@ -105,8 +105,10 @@ void HolidayService::refresh()
         }
         m_holidays = HolidayAnswer::keep(*answer);
         m_lastFetch = m_options.now();
-        if (m_holidays.isEmpty())
-            m_status = tr("No holidays listed for %1").arg(regionName());
+        if (m_holidays.isEmpty()) {
+            //: %1 is a country's name.
+            m_status = tr("No holidays listed: %1").arg(regionName());
+        }
         emit changed();
         emit answered();
     });
@@ -165,6 +167,7 @@ QString HolidayService::when(const QDate &day, const QDate &today, const QLocale
         return tr("Today");
     if (days == 1)
         return tr("Tomorrow");
+    //: %1 is the holiday's date, such as “Mon 6 May”; %n the days until it.
     return tr("In %n days · %1", nullptr, int(days))
         .arg(DateFormats::withSkeleton("EEEdMMM", day.startOfDay(), locale));
 }

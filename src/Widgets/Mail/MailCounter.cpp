@@ -155,10 +155,16 @@ QString MailCounter::summary() const
     switch (m_state.status) {
     case S::Waiting: return tr("Counting…");
     case S::Counted: break;
-    case S::Closed: return tr("%1 is closed").arg(program);
-    case S::OpenUncounted: return tr("%1 is open").arg(program);
+    case S::Closed:
+        //: %1 is the mail program's name (Evolution, Thunderbird, notmuch) or "The mail program"
+        return tr("%1 is closed").arg(program);
+    case S::OpenUncounted:
+        //: %1 is the mail program's name (Evolution, Thunderbird, notmuch) or "The mail program"
+        return tr("%1 is open").arg(program);
     case S::NoMailbox: return tr("No mailbox found");
-    case S::NotInstalled: return tr("%1 is not installed").arg(program);
+    case S::NotInstalled:
+        //: %1 is the mail program's name (Evolution, Thunderbird, notmuch) or "The mail program"
+        return tr("%1 is not installed").arg(program);
     case S::NoAnswer: return tr("Can't count mail");
     }
     const qint64 unread = m_state.unread.value_or(0);
@@ -168,6 +174,7 @@ QString MailCounter::summary() const
     // same form, and the number itself is shown whole.
     constexpr qint64 lastDigits = 1'000'000'000;
     const int pluralOf = unread <= std::numeric_limits<int>::max() ? int(unread) : int(lastDigits + unread % lastDigits);
+    //: %1 is the number of unread messages
     return tr("%1 unread", nullptr, pluralOf).arg(unread);
 }
 

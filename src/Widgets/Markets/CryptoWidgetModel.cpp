@@ -19,6 +19,7 @@ CryptoWidgetModel::CryptoWidgetModel(MarketsPrefs *prefs, CryptoService *service
 
 QString CryptoWidgetModel::listTitle() const
 {
+    //: %1 is the ranking's name, such as “Market cap”.
     return tr("Crypto Top 5 · %1").arg(SettingEnums::title(m_prefs.cryptoRanking()));
 }
 
@@ -26,6 +27,7 @@ QString CryptoWidgetModel::sourceLine() const
 {
     if (m_prefs.cryptoRanking() == CryptoRanking::marketCap)
         return tr("Powered by CoinGecko · USD");
+    //: %1 is the name of a crypto exchange.
     return tr("Market data: %1 Exchange · USD").arg(QLatin1String(SettingEnums::cryptoExchangeName));
 }
 

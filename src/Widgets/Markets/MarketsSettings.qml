@@ -24,7 +24,7 @@ FormPage {
             RowLayout {
                 spacing: 4
                 Label {
-                    text: qsTr("Stocks use your own free key, saved in the Keychain.")
+                    text: qsTr("Stocks use your own free key, saved in your keyring.")
                     font.pixelSize: WidgetEnvironment.Footnote
                     color: FormStyle.secondaryTextColor
                 }
@@ -54,7 +54,7 @@ FormPage {
     FormSection {
         title: qsTr("Crypto")
         FormPicker {
-            title: qsTr("Crypto top 5")
+            title: qsTr("Crypto Top 5")
             options: markets.cryptoChoices
             value: markets.cryptoRanking
             onPicked: (value) => markets.cryptoRanking = value

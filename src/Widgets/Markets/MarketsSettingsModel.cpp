@@ -51,6 +51,7 @@ void MarketsSettingsModel::setCryptoRanking(int ranking)
 
 QString MarketsSettingsModel::stocksKeyLinkText() const
 {
+    //: %1 is a web site's address.
     return tr("Get one at %1").arg(QLatin1String(stocksKeyDomain));
 }
 

@@ -28,7 +28,7 @@ ColumnLayout {
         AddChip {
             id: addChip
             visible: model.canAdd
-            title: qsTr("Add stock")
+            title: qsTr("Add Stock")
             onClicked: popover.open()
         }
     }
@@ -48,7 +48,7 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        text: qsTr("Each Stocks widget holds 4, up to 4 widgets. Each one can be placed anywhere on the bar:")
+        text: qsTr("Each Stocks widget shows 4 stocks. You can add up to 4 Stocks widgets, each anywhere on the bar:")
         font.pixelSize: WidgetEnvironment.Footnote
         color: FormStyle.secondaryTextColor
         wrapMode: Text.Wrap

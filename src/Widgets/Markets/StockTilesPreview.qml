@@ -20,6 +20,7 @@ ColumnLayout {
             spacing: 3
 
             Label {
+                //: %1 is the widget's number, 1 to 4.
                 text: qsTr("Widget %1").arg(page.modelData.number)
                 textFormat: Text.PlainText
                 font.pixelSize: WidgetEnvironment.Caption

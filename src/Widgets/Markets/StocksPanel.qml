@@ -61,6 +61,7 @@ Item {
                                 anchors.margins: -3
                                 onClicked: panelModel.remove(row.modelData.symbol)
                             }
+                            //: %1 is a stock symbol, such as AAPL.
                             HelpText { text: qsTr("Remove %1").arg(row.modelData.symbol) }
                         }
                         Loader {

@@ -106,7 +106,7 @@ QVariantList StocksService::quoteItems() const
 
 QString StocksService::sourceNote()
 {
-    return tr("Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per tile");
+    return tr("Data: Finnhub · US stocks and ETFs on the free plan · 4 stocks per widget");
 }
 
 QUrl StocksService::quoteUrl(const QString &symbol)

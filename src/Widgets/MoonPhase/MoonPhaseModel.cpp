@@ -13,6 +13,7 @@ MoonPhaseModel::MoonPhaseModel(ClockTicker *ticker, QObject *parent)
 
 QString MoonPhaseModel::litText() const
 {
+    //: %1 is a percentage, without the % sign.
     return tr("%1% lit").arg(m_phase.litPercent());
 }
 

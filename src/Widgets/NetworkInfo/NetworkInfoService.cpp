@@ -152,6 +152,7 @@ QString NetworkInfoService::headline() const
 
 QString NetworkInfoService::latencyText() const
 {
+    //: %1 is a number of milliseconds.
     return m_latency ? tr("%1 ms").arg(*m_latency) : QString();
 }
 
@@ -176,6 +177,7 @@ QString NetworkInfoService::note() const
     const QString vpn = tr("With a VPN on, you see the VPN's address and country.");
     if (Endpoints::isOverridden(Endpoints::networkTrace)) {
         const QUrl base = Endpoints::base(Endpoints::networkTrace);
+        //: %1 is a web server's host name; the whole is its web address.
         return tr("Your address comes from the trace page at %1/cdn-cgi/trace.").arg(base.host()) + u' ' + vpn;
     }
     return tr("Your address comes from Cloudflare's trace page at www.cloudflare.com/cdn-cgi/trace.") + u' ' + vpn;

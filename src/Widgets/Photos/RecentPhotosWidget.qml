@@ -47,15 +47,15 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 1
                 Text {
-                    text: RecentPhotos.access === RecentPhotos.Denied ? qsTr("No access to Photos") : qsTr("Recent Photos")
+                    text: RecentPhotos.access === RecentPhotos.Denied ? qsTr("Can't read Pictures") : qsTr("Recent Photos")
                     color: tile.secondary
                     font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.Medium
                 }
                 Text {
                     readonly property bool hasAction: RecentPhotos.access !== RecentPhotos.Granted
-                    text: RecentPhotos.access === RecentPhotos.Denied ? qsTr("Open Settings")
-                          : RecentPhotos.access === RecentPhotos.Unknown ? qsTr("Show my photos")
+                    text: RecentPhotos.access === RecentPhotos.Denied ? qsTr("Show in Folder")
+                          : RecentPhotos.access === RecentPhotos.Unknown ? qsTr("Show My Photos")
                           : qsTr("No photos yet")
                     color: hasAction ? WidgetEnvironment.tint : tile.primary
                     font.pixelSize: WidgetEnvironment.Body
@@ -101,6 +101,7 @@ Item {
                 }
                 Text {
                     objectName: "counter"
+                    //: %1 is the photo's number, %2 how many photos there are.
                     text: qsTr("%1 of %2").arg(Math.min(root.index, RecentPhotos.count - 1) + 1).arg(RecentPhotos.count)
                     textFormat: Text.PlainText
                     color: tile.secondary

@@ -65,6 +65,7 @@ qsizetype ProjectRules::doneCount(const ProjectItem &project)
 
 QString ProjectRules::stepsSummary(const ProjectItem &project)
 {
+    //: %1 is how many steps are done, %2 how many there are, %3 the percentage done.
     return tr("%1 of %2 · %3")
         .arg(doneCount(project))
         .arg(project.tasks.size())

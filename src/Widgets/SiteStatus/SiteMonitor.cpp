@@ -126,10 +126,13 @@ void SiteMonitor::check(const QString &address, std::function<void()> done)
               const QString host = SiteAddress::host(address);
               const QUrl link(address, QUrl::StrictMode);
               if (previous && *previous && !result.isUp) {
+                  //: %1 is a web site's host name, such as example.com.
                   notifier().post(QStringLiteral("site-down-") + address, tr("%1 is down").arg(host),
+                                  //: %1 is a web address.
                                   tr("Tamsel couldn't reach %1. It checks again every 5 minutes.").arg(address),
                                   link);
               } else if (previous && !*previous && result.isUp) {
+                  //: %1 is a web site's host name, such as example.com.
                   notifier().post(QStringLiteral("site-up-") + address, tr("%1 is back up").arg(host), address, link);
               }
               done();
@@ -216,8 +219,10 @@ QString SiteMonitor::detail(const std::optional<Result> &result)
     if (!result)
         return tr("Checking…");
     if (result->isUp && result->milliseconds)
+        //: %1 is a number of milliseconds.
         return tr("%1 ms").arg(*result->milliseconds);
     if (result->code)
+        //: %1 is an HTTP status number, such as 503.
         return tr("Error %1").arg(*result->code);
     return tr("Unreachable");
 }
@@ -256,5 +261,6 @@ QString SiteMonitor::checkedLine() const
 {
     if (!m_lastCheck)
         return tr("Checking…");
+    //: %1 is the time of the last check.
     return tr("Checked %1").arg(DateFormats::shortTime(*m_lastCheck, m_options.locale));
 }

@@ -80,5 +80,6 @@ QString KeepAwake::status() const
         return tr("Keep Awake: off");
     if (!m_until)
         return tr("Awake until you stop it");
+    //: %1 is a time of day.
     return tr("Awake until %1").arg(DateFormats::shortTime(m_until->toLocalTime()));
 }

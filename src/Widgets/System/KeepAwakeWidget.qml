@@ -30,16 +30,22 @@ Tile {
             Row {
                 spacing: 4
                 Repeater {
-                    model: [{ label: qsTr("30m"), minutes: 30 }, { label: qsTr("1h"), minutes: 60 },
+                    //: A button: 30 minutes, written short with your language's own unit symbol.
+                    model: [{ label: qsTr("30m"), minutes: 30 },
+                            //: A button: 1 hour, written short with your language's own unit symbol.
+                            { label: qsTr("1h"), minutes: 60 },
+                            //: A button: 2 hours, written short with your language's own unit symbol.
                             { label: qsTr("2h"), minutes: 120 }, { label: "∞", minutes: 0 }]
                     Rectangle {
                         required property var modelData
                         readonly property bool selected: KeepAwake.isOn && KeepAwake.minutes === modelData.minutes
-                        width: 30
+                        // Units run longer in other languages ("30 min"): the pill grows with its label.
+                        width: Math.max(30, label.implicitWidth + 10)
                         height: 20
                         radius: 10
                         color: selected ? "#FF9500" : Qt.alpha(tile.primary, 0.1)
                         Text {
+                            id: label
                             anchors.centerIn: parent
                             text: parent.modelData.label
                             textFormat: Text.PlainText

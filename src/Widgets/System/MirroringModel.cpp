@@ -62,7 +62,11 @@ QString MirroringModel::summary(const DisplayArrangement &a)
     if (n == 0)
         return tr("No display by cable");
     const QString count = n == 1 ? tr("1 display") : tr("%n displays", "", n);
-    return a.isMirrored ? tr("Mirroring · %1").arg(count) : tr("Extended · %1").arg(count);
+    if (a.isMirrored)
+        //: %1 is how many displays are connected, as in “2 displays”.
+        return tr("Mirroring · %1").arg(count);
+    //: %1 is how many displays are connected, as in “2 displays”.
+    return tr("Extended · %1").arg(count);
 }
 
 QString MirroringModel::problemText() const

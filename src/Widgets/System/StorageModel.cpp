@@ -42,11 +42,13 @@ QString StorageModel::percentText() const
 
 QString StorageModel::freeText() const
 {
+    //: %1 is an amount of disk space, such as “120 GB”.
     return m_usage ? tr("%1 free").arg(SystemFormats::fileBytes(double(m_usage->available))) : QString();
 }
 
 QString StorageModel::totalText() const
 {
+    //: %1 is the disk's size, such as “512 GB”.
     return m_usage ? tr("of %1").arg(SystemFormats::fileBytes(double(m_usage->total))) : QString();
 }
 

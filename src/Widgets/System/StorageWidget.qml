@@ -60,5 +60,5 @@ Item {
         anchors.fill: parent
         onClicked: storage.openSettings()
     }
-    HelpText { text: qsTr("Space used on your startup disk — click for Disk Usage") }
+    HelpText { text: qsTr("Space used on your system disk — click for disk usage") }
 }

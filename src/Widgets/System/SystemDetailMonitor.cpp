@@ -45,6 +45,7 @@ QString SystemDetailMonitor::coreSummaryFor(const MachineFacts &facts)
 {
     const int n = std::max(facts.logicalCpus, 1);
     if (facts.hybridCores)
+        //: %1 is the number of CPU cores; %2 and %3 the numbers of performance and efficiency cores.
         return tr("%1 cores · %2 performance + %3 efficiency")
             .arg(n)
             .arg(facts.hybridCores->first)

@@ -52,6 +52,7 @@ Item {
                 loads: monitor.coreLoads
             }
             Text {
+                //: %1 is the load average, a number; %2 the time since start-up, such as “3 days”.
                 text: qsTr("Load %1 · Up %2").arg(monitor.loadAverage).arg(monitor.uptime)
                 textFormat: Text.PlainText
                 color: panel.secondary
@@ -80,6 +81,7 @@ Item {
         DetailSection {
             width: parent.width
             title: qsTr("Memory")
+            //: %1 is the memory in use, %2 the total, such as “8 GB”.
             value: qsTr("%1 of %2").arg(SystemFormats.memoryBytes(monitor.memoryUsed)).arg(SystemFormats.memoryBytes(monitor.totalMemory))
             UsageBar {
                 width: parent.width
@@ -88,8 +90,8 @@ Item {
             }
             Row {
                 spacing: 14
-                MiniStat { label: qsTr("Wired"); value: SystemFormats.memoryBytes(monitor.memoryWired) }
-                MiniStat { label: qsTr("Compressed"); value: SystemFormats.memoryBytes(monitor.memoryCompressed) }
+                MiniStat { label: qsTr("Kernel"); value: SystemFormats.memoryBytes(monitor.memoryWired) }
+                MiniStat { label: qsTr("zswap/zram"); value: SystemFormats.memoryBytes(monitor.memoryCompressed) }
                 MiniStat { label: qsTr("Swap"); value: SystemFormats.memoryBytes(monitor.swapUsed) }
                 MiniStat { label: qsTr("Pressure"); value: monitor.pressureLabel }
             }
@@ -98,6 +100,7 @@ Item {
         DetailSection {
             width: parent.width
             title: qsTr("Disk")
+            //: %1 is the free disk space, %2 the disk's size, such as “512 GB”.
             value: qsTr("%1 free of %2").arg(SystemFormats.memoryBytes(monitor.diskFree)).arg(SystemFormats.memoryBytes(monitor.diskTotal))
             UsageBar {
                 width: parent.width

@@ -23,7 +23,7 @@ ToolPanel {
             id: draft
             objectName: "draftField"
             Layout.fillWidth: true
-            placeholderText: qsTr("Add a todo and press Return")
+            placeholderText: qsTr("Add a todo and press Enter")
             Component.onCompleted: forceActiveFocus()
             onAccepted: {
                 if (panel.model.add(text))
@@ -82,7 +82,7 @@ ToolPanel {
         Label {
             objectName: "clearCompleted"
             visible: panel.model.hasCompleted
-            text: qsTr("Clear completed")
+            text: qsTr("Clear Completed")
             color: WidgetEnvironment.tint
             font.pixelSize: WidgetEnvironment.Body
             TapHandler { onTapped: panel.model.clearCompleted() }

@@ -117,6 +117,7 @@ void TranslatePanelModel::translate()
             }
             setFailure({});
         } else {
+            //: %1 is the error message of the translation engine, a whole sentence.
             setFailure(tr("Couldn't translate: %1").arg(outcome.error));
         }
     });

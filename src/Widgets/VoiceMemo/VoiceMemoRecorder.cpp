@@ -39,7 +39,7 @@ VoiceMemoRecorder *VoiceMemoRecorder::create(QQmlEngine *, QJSEngine *)
 VoiceMemoRecorder::VoiceMemoRecorder(const QString &folder, Now now, QObject *parent)
     : QObject(parent), m_folder(folder.isEmpty() ? standardFolder() : folder),
       m_now(now ? std::move(now) : Now([] { return QDateTime::currentDateTime(); })),
-      m_levels(meterBars, 0.0), m_status(tr("Tap to record")), m_startedAt(m_now())
+      m_levels(meterBars, 0.0), m_status(tr("Click to record")), m_startedAt(m_now())
 {
     m_meter.setInterval(meterIntervalMs);
     connect(&m_meter, &QTimer::timeout, this, &VoiceMemoRecorder::sampleLevel);
@@ -112,6 +112,7 @@ QString VoiceMemoRecorder::elapsedText() const
 
 QString VoiceMemoRecorder::savedText(double seconds)
 {
+    //: %1 is the recording's length, such as “0:42”.
     return tr("Saved · %1").arg(ElapsedText::wholeSeconds(seconds));
 }
 

@@ -149,13 +149,15 @@ void WaterTracker::tick()
     const qint64 glass = qint64(p.waterCount()) + 1;
     notifier().post(QStringLiteral("water-") + QString::number(m_lastEvent.toSecsSinceEpoch()),
                     tr("Time for some water"),
-                    tr("Glass %1 of %2 today. Tap + on the Drink Water widget when you've had it.")
+                    //: %1 is the glass's number today, %2 the daily goal in glasses.
+                    tr("Glass %1 of %2 today. Click + on the Drink Water widget when you've had it.")
                         .arg(glass)
                         .arg(p.waterGoal()));
 }
 
 QString WaterTracker::countLine() const
 {
+    //: %1 is how many glasses were drunk today; %n is the daily goal.
     return tr("%1 of %n glasses", nullptr, settings().waterGoal()).arg(settings().waterCount());
 }
 
@@ -164,6 +166,7 @@ QString WaterTracker::status() const
     if (settings().waterCount() >= settings().waterGoal())
         return tr("Goal reached today");
     if (const auto due = nextReminder())
+        //: %1 is the time of the next reminder.
         return tr("Next reminder %1").arg(DateFormats::shortTime(due->toTimeZone(m_options.zone), m_options.locale));
     return tr("Reminders off");
 }

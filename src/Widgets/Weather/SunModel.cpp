@@ -115,7 +115,9 @@ SunModel::Layout SunModel::layout(Mode mode, const QDateTime &now, double latitu
         l.endSymbol = QStringLiteral("sunrise.fill");
         const MoonPhase moon = MoonPhase::at(now);
         l.moonSymbol = moon.symbol();
+        //: %1 is a percentage, without the % sign.
         l.litText = tr("%1% lit").arg(moon.litPercent());
+        //: %1 is the moon phase's name, such as “Waxing Crescent”.
         l.helpText = tr("Tonight: %1, from sunset to sunrise").arg(moon.name());
     }
     l.progress = progressBetween(l.start, l.end, now);

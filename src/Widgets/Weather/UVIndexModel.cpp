@@ -93,11 +93,13 @@ UVIndexModel::Texts UVIndexModel::texts(const std::optional<WeatherSnapshot> &sn
     const UVLevel now = level(*index);
     texts.hasValue = true;
     texts.indexText = QString::number(*index);
+    //: %1 is the UV level's name, such as “Moderate”.
     texts.levelLine = tr("UV · %1").arg(title(now));
     texts.levelColor = color(now);
     texts.gaugeValue = gauge(*snapshot->uvNow);
     if (snapshot->uvPeak) {
         if (const auto peak = rounded(snapshot->uvPeak->value))
+            //: %1 is the day's highest UV index, a number; %2 the time it is reached.
             texts.peakLine = tr("Peak %1 · %2").arg(*peak).arg(time(snapshot->uvPeak->date, snapshot->timeZone, locale));
     }
     return texts;

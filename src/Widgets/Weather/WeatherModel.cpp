@@ -110,6 +110,7 @@ QString WeatherModel::temperatureText(double celsius)
 QString WeatherModel::windSpeedText(std::optional<double> metresPerSecond)
 {
     const std::optional<qint64> kmh = metresPerSecond ? roundedToInteger(*metresPerSecond * 3.6) : std::nullopt;
+    //: %1 is a wind speed, a number.
     return kmh ? tr("%1 km/h").arg(*kmh) : QStringLiteral("—");
 }
 
@@ -132,5 +133,8 @@ QString WeatherModel::compassPoint(double degrees)
 QString WeatherModel::windDirectionText(std::optional<double> degrees)
 {
     const QString point = degrees ? compassPoint(*degrees) : QString();
-    return point.isEmpty() ? tr("Wind") : tr("%1 wind").arg(point);
+    if (point.isEmpty())
+        return tr("Wind");
+    //: %1 is a compass point, as in “NE wind”.
+    return tr("%1 wind").arg(point);
 }

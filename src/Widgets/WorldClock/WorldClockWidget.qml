@@ -55,5 +55,5 @@ Tile {
             }
         }
     }
-    HelpText { text: qsTr("World clocks · choose the cities in Settings → General") }
+    HelpText { text: qsTr("World Clocks · choose the cities in Settings → General") }
 }

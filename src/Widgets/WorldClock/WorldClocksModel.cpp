@@ -68,12 +68,14 @@ void WorldClocksModel::add(const QString &title, const QString &timeZone)
 {
     const QByteArray id = timeZone.toUtf8();
     if (timeZone.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(id)) {
-        setMessage(tr("Couldn't find the time zone of %1.").arg(title));
+        //: %1 is a city's name.
+        setMessage(tr("%1: time zone not found.").arg(title));
         return;
     }
     WorldClockPrefs &prefs = WorldClockPrefs::shared();
     QStringList zones = prefs.worldClockZoneIds();
     if (zones.contains(timeZone)) {
+        //: %1 is a city's name.
         setMessage(tr("%1 shares a time zone with a city you already have.").arg(title));
         return;
     }

@@ -26,7 +26,7 @@ ColumnLayout {
     }
 
     Label {
-        text: qsTr("World clocks")
+        text: qsTr("World Clocks")
         font.pixelSize: WidgetEnvironment.Headline
         color: FormStyle.textColor
     }
@@ -46,7 +46,7 @@ ColumnLayout {
         AddChip {
             id: addChip
             visible: model.canAdd
-            title: qsTr("Add city")
+            title: qsTr("Add City")
             onClicked: popover.open()
 
             Popup {

@@ -213,19 +213,23 @@ TEST(MeetingLink, ServiceNames)
 {
     struct Case
     {
-        const char *url, *name;
+        const char *url, *name, *join;
     } cases[] = {
-        {"https://us02web.zoom.us/j/1", "Zoom"},
-        {"https://meet.google.com/x", "Google Meet"},
-        {"https://teams.microsoft.com/l/meetup-join/x", "Teams"},
-        {"https://acme.webex.com/x", "Webex"},
-        {"https://facetime.apple.com/join", "FaceTime"},
-        {"https://zoomteams.example.com/x", "Zoom"},
-        {"https://example.org/x", "the meeting link"},
-        {"mailto:a@b.c", "the meeting link"},
+        {"https://us02web.zoom.us/j/1", "Zoom", "Join on Zoom"},
+        {"https://meet.google.com/x", "Google Meet", "Join on Google Meet"},
+        {"https://teams.microsoft.com/l/meetup-join/x", "Teams", "Join on Teams"},
+        {"https://acme.webex.com/x", "Webex", "Join on Webex"},
+        {"https://facetime.apple.com/join", "FaceTime", "Join on FaceTime"},
+        {"https://zoomteams.example.com/x", "Zoom", "Join on Zoom"},
+        // A service without a name gets a whole sentence, not a fallback phrase slotted in.
+        {"https://example.org/x", "", "Join the meeting"},
+        {"mailto:a@b.c", "", "Join the meeting"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(MeetingLink::serviceName(QUrl(QString::fromLatin1(c.url))).toStdString(), c.name);
+    for (const Case &c : cases) {
+        const QUrl url(QString::fromLatin1(c.url));
+        EXPECT_EQ(MeetingLink::serviceName(url).toStdString(), c.name);
+        EXPECT_EQ(MeetingLink::joinText(url).toStdString(), c.join);
+    }
 }
 
 } // namespace

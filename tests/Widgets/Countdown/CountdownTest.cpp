@@ -94,8 +94,8 @@ TEST(Countdown, EditorShowsTheSampleTheTileShows)
     ClockTicker ticker([&now] { return now; });
     CountdownModel model(&ticker, berlin, true);
     EXPECT_TRUE(model.hasDate());
-    EXPECT_EQ(model.caption(), QStringLiteral("Summer holiday"));
-    EXPECT_EQ(model.editorTitle(), QStringLiteral("Summer holiday"));
+    EXPECT_EQ(model.caption(), QStringLiteral("Summer vacation"));
+    EXPECT_EQ(model.editorTitle(), QStringLiteral("Summer vacation"));
     EXPECT_EQ(model.pickerDate().time(), QTime(9, 0));
     EXPECT_NE(model.pickerDate(), CountdownModel::defaultPickerDate(now, berlin));
 

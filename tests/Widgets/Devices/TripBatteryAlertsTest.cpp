@@ -114,11 +114,16 @@ TEST_F(TripAlertsTest, Texts)
     EXPECT_EQ(TripBatteryAlerts::joined(two), QStringLiteral("iPhone and AirPods Pro"));
     EXPECT_EQ(TripBatteryAlerts::joined({{"A", 1, false, {}}, {"B", 1, false, {}}, {"C", 1, false, {}}}),
               QStringLiteral("A, B and C"));
-    EXPECT_EQ(TripBatteryAlerts::joined({}), QStringLiteral("devices"));
+    EXPECT_EQ(TripBatteryAlerts::chargeText(two), QStringLiteral("Charge your iPhone and AirPods Pro"));
+    EXPECT_EQ(TripBatteryAlerts::chargeText({}), QStringLiteral("Charge your devices"));
     const QDateTime start(QDate(2026, 3, 2), QTime(18, 0));
     EXPECT_EQ(TripBatteryAlerts::notificationBody("Dinner", start.addSecs(-1200), start, 1200, two),
               QStringLiteral("Leave around 17:40 for “Dinner” at 18:00 (about 20 min away). Battery: iPhone 28%, AirPods Pro 15%."));
-    EXPECT_TRUE(TripBatteryAlerts::notificationBody("", start, start, 1410, two).contains("“your event”"));
+    // An untitled event gets its own sentence, not a fallback title set in quotes.
+    EXPECT_EQ(TripBatteryAlerts::notificationBody("", start, start, 1410, two),
+              QStringLiteral("Leave around 18:00 for your event at 18:00 (about 24 min away). Battery: iPhone 28%, AirPods Pro 15%."));
+    EXPECT_EQ(TripBatteryAlerts::notificationBody("", start, start, std::nullopt, two),
+              QStringLiteral("Leave around 18:00 for your event at 18:00. Battery: iPhone 28%, AirPods Pro 15%."));
     EXPECT_TRUE(TripBatteryAlerts::notificationBody("D", start, start, 1410, two).contains("(about 24 min away)"));
     EXPECT_TRUE(TripBatteryAlerts::notificationBody("D", start, start, 1350, two).contains("(about 23 min away)"));
     EXPECT_FALSE(TripBatteryAlerts::notificationBody("D", start, start, std::nullopt, two).contains("away"));

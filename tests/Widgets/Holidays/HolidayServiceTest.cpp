@@ -184,9 +184,9 @@ TEST_F(HolidayServiceWeb, FailuresAndEmptyLists)
         {{200, R"([{"date":"2026-12-25","localName":"A"}])"}, "Offline"},
         {{200, R"([{"date":"2026-12-25","localName":"A","name":"A","global":"yes"}])"}, "Offline"},
         {{404, twoHolidays}, "Offline"},
-        {{200, "[]"}, "No holidays listed for Deutschland"},
+        {{200, "[]"}, "No holidays listed: Deutschland"},
         {{200, R"([{"date":"2026-12-25","localName":"A","name":"A","global":false}])"},
-         "No holidays listed for Deutschland"},
+         "No holidays listed: Deutschland"},
     };
     for (const Case &c : cases) {
         answer = c.answer;

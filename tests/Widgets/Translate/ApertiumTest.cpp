@@ -131,7 +131,7 @@ TEST(Apertium, RealEngineTranslatesSpanishIntoEnglish)
     const Translated german = translate(translator, QStringLiteral("El gato está en la casa."), QStringLiteral("de"));
     ASSERT_TRUE(german.arrived);
     EXPECT_FALSE(german.outcome.text);
-    EXPECT_EQ(german.outcome.error, QStringLiteral("No language pair into German is installed."));
+    EXPECT_EQ(german.outcome.error, QStringLiteral("No language pair is installed for this target language: German."));
 
     const Translated english = translate(translator, QStringLiteral("The weather is lovely today and we are going to the beach."),
                                          QStringLiteral("en"));
@@ -169,5 +169,5 @@ TEST(Apertium, AvailabilityNeedsTheEngineAndAPairIntoATarget)
     const Translated upper = translate(fake, QStringLiteral("bon dia"), QStringLiteral("it"));
     EXPECT_EQ(upper.outcome.text, QStringLiteral("BON DIA"));
     const Translated failed = translate(fake, QStringLiteral("hello"), QStringLiteral("en"));
-    EXPECT_EQ(failed.outcome.error, QStringLiteral("No language pair into English is installed."));
+    EXPECT_EQ(failed.outcome.error, QStringLiteral("No language pair is installed for this target language: English."));
 }

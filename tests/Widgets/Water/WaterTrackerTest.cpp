@@ -107,7 +107,7 @@ TEST_F(WaterTest, ADueTickPostsOnceAndMovesTheScheduleOn)
     const FakeNotifier::Post &post = fake.posts[0];
     EXPECT_EQ(post.id, QStringLiteral("water-%1").arg(now.toSecsSinceEpoch()));
     EXPECT_EQ(post.title, QStringLiteral("Time for some water"));
-    EXPECT_EQ(post.body, QStringLiteral("Glass 4 of 8 today. Tap + on the Drink Water widget when you've had it."));
+    EXPECT_EQ(post.body, QStringLiteral("Glass 4 of 8 today. Click + on the Drink Water widget when you've had it."));
     EXPECT_TRUE(post.url.isEmpty());
     EXPECT_TRUE(post.category.isEmpty());
     EXPECT_EQ(tracker->nextReminder(), now.addSecs(3600));
