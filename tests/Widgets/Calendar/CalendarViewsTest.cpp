@@ -261,7 +261,9 @@ TEST_F(CalendarViewsTest, TheAgendaIsBuiltOffTheUiThreadOncePerChangeAndCapped)
     store.storedEvents.removeLast();
     service->reload();
     ASSERT_TRUE(store.settle());
-    ASSERT_TRUE(built.wait(10000));
+    // The build may already have ended while the store settled.
+    ASSERT_TRUE(QuickFixture::waitFor([&] { return built.count() > 0; }, 10000));
+    QTest::qWait(50);
     EXPECT_EQ(model.builds(), 3);
     EXPECT_EQ(rows->rows().last().title, QStringLiteral("4 more events"));
 }
