@@ -244,12 +244,27 @@ QString installTranslators(QCoreApplication &app, const QString &directory)
 
 void relaunch()
 {
+    static bool asked = false;
+    if (asked)
+        return;
+    asked = true;
     // The new instance reads the settings files at once: the language just chosen (and any
     // other recent change) must be on disk before it starts.
     UserDefaults::flushAll();
+    QCoreApplication *app = QCoreApplication::instance();
+    const QString program = QCoreApplication::applicationFilePath();
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    // Started only once this one is quitting and has given up its single-instance name (the
+    // first thing done on the way out): started earlier, the new instance could find the name
+    // still held, hand its start over to this one and end with it, leaving nothing running.
+    QObject::connect(
+        app, &QCoreApplication::aboutToQuit, app,
+        [program, arguments] {
+            UserDefaults::flushAll();
+            QProcess::startDetached(program, arguments);
+        },
+        Qt::SingleShotConnection);
+    QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 } // namespace AppLanguages

@@ -77,8 +77,9 @@ QString catalogueFor(const QStringList &languages, const QStringList &available)
 // is none for the language.
 QString installTranslators(QCoreApplication &app, const QString &directory = QStringLiteral(":/i18n"));
 
-// Starts a new instance of this program with the same arguments, then quits this one (also
-// when the new instance could not be started).
+// Quits this instance and, on its way out, starts a new one with the same arguments. The new
+// one starts after whatever was connected to aboutToQuit before this call (the single-instance
+// name's release among them).
 void relaunch();
 
 } // namespace AppLanguages

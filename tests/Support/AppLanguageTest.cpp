@@ -13,6 +13,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Support/AppLanguage.h"
+#include "harness/PrivateBus.h"
 #include "harness/TempConfig.h"
 
 namespace {
@@ -237,12 +238,19 @@ TEST(AppLanguage, TheBuiltCataloguesTranslateTextsAndPluralForms)
     }
 }
 
+// Each new instance starts only once the last has given up its single-instance name: none finds
+// it still held (and hands its start over to the one on its way out).
 TEST(AppLanguage, RelaunchStartsANewInstanceWithTheSameArgumentsAndEndsThisOne)
 {
     TempConfig config;
     QTemporaryDir dir;
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isUp()) << bus.error().toStdString();
     const QString log = dir.filePath(QStringLiteral("instances.txt"));
     QProcess first;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    first.setProcessEnvironment(environment);
     first.start(QStringLiteral(TAMSEL_BUILD_DIR "/tests/relaunch_probe"),
                 {log, QStringLiteral("--flag"), QStringLiteral("two words")});
     ASSERT_TRUE(first.waitForFinished(20000));
@@ -259,6 +267,8 @@ TEST(AppLanguage, RelaunchStartsANewInstanceWithTheSameArgumentsAndEndsThisOne)
         },
         20000));
     const QString expected = log + QStringLiteral(" --flag two words seen=");
-    EXPECT_EQ(lines, (QStringList{expected + QLatin1Char('0'), expected + QLatin1Char('1'),
-                                  expected + QLatin1Char('2')}));
+    EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(),
+              (QStringList{expected + QLatin1Char('0'), expected + QLatin1Char('1'), expected + QLatin1Char('2')})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
 }
