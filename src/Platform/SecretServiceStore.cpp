@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "Support/ReadFailures.h"
+#include "Platform/ReadFailures.h"
 
 namespace {
 

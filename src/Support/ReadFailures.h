@@ -1,38 +1,15 @@
 #pragma once
 
-#include <QByteArrayView>
-#include <QLoggingCategory>
-#include <QString>
+#include "Platform/ReadFailures.h"
 
 struct HttpResponse;
 
-// A failed read of outside data (a web answer, a D-Bus call, a file) leaves one line on standard
-// error in its family's category when its source turns from readable to failing, and one when it
-// reads again. A source that stays down, or a backend that is simply absent, says nothing more at
-// each later tick. Nothing logged carries a key, an address with its query, or more of what came
-// back than a short quoted excerpt.
-//
-// Main thread only.
+// The failure lines of web sources: what an exchange's failure was, in the same lines.
 namespace ReadFailures {
-
-// `source` names what was read ("forecast", "UPower"); `why` says what went wrong.
-void failed(const QLoggingCategory &category, const QString &source, const QString &why);
-void succeeded(const QLoggingCategory &category, const QString &source);
-// succeeded() when a desktop service (a D-Bus or sound server) answered, else failed() with
-// `why`. Returns `answered`.
-bool answered(const QLoggingCategory &category, const QString &source, bool answered,
-              const QString &why = QStringLiteral("no answer"));
 
 // Why an exchange brought no usable answer: "no answer", "timed out", "answer too large",
 // "HTTP 503"; empty for a 2xx answer.
 QString httpFailure(const HttpResponse &response);
-
-// At most `limit` characters of what came back, quoted, with line breaks and other control
-// characters as spaces: enough to tell an error page from a changed format.
-QString excerpt(QByteArrayView bytes, qsizetype limit = 40);
-
-// The reason for an answer that arrived but did not read: "unreadable answer \"<html>…\"".
-QString unreadable(QByteArrayView body);
 
 // succeeded() when the caller could `read` the answer; otherwise failed() with httpFailure(), or
 // unreadable() when a 2xx answer came that did not read. Returns `read`.

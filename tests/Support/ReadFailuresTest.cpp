@@ -3,30 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Support/HttpClient.h"
+#include "harness/LogLines.h"
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcTest, "tamsel.test")
-
-QStringList g_lines;
-
-void keepLine(QtMsgType, const QMessageLogContext &context, const QString &message)
-{
-    if (QLatin1String(context.category) == QLatin1String("tamsel.test"))
-        g_lines.append(message);
-}
-
-// Collects what the test category writes while it lives.
-struct Lines
-{
-    Lines()
-        : previous(qInstallMessageHandler(keepLine))
-    {
-        g_lines.clear();
-    }
-    ~Lines() { qInstallMessageHandler(previous); }
-    QtMessageHandler previous;
-};
 
 HttpResponse answered(int status, QByteArray body)
 {
@@ -47,24 +28,24 @@ HttpResponse failed(HttpResponse::Failure failure)
 
 TEST(ReadFailures, ASourceThatStaysDownIsReportedOnceAndItsReturnOnce)
 {
-    Lines lines;
+    LogLines lines("tamsel.test");
     const QString source = QStringLiteral("forecast");
     for (int tick = 0; tick < 3; ++tick)
         EXPECT_FALSE(ReadFailures::answer(lcTest(), source, failed(HttpResponse::Failure::Timeout), false));
-    ASSERT_EQ(g_lines, QStringList{QStringLiteral("forecast failed: timed out")});
+    ASSERT_EQ(lines.all(), QStringList{QStringLiteral("forecast failed: timed out")});
 
     // Another source of the same family keeps its own state.
     ReadFailures::failed(lcTest(), QStringLiteral("geocoder"), QStringLiteral("no answer"));
-    EXPECT_EQ(g_lines.size(), 2);
+    EXPECT_EQ(lines.all().size(), 2);
 
     for (int tick = 0; tick < 2; ++tick)
         EXPECT_TRUE(ReadFailures::answer(lcTest(), source, answered(200, "{}"), true));
-    EXPECT_EQ(g_lines.size(), 3);
-    EXPECT_EQ(g_lines.last(), QStringLiteral("forecast reads again"));
+    EXPECT_EQ(lines.all().size(), 3);
+    EXPECT_EQ(lines.all().last(), QStringLiteral("forecast reads again"));
 
     // A source that never failed says nothing when it reads.
     ReadFailures::succeeded(lcTest(), QStringLiteral("never failed"));
-    EXPECT_EQ(g_lines.size(), 3);
+    EXPECT_EQ(lines.all().size(), 3);
 }
 
 TEST(ReadFailures, TheReasonNamesTheFailureAndShowsOnlyAShortExcerpt)
@@ -86,10 +67,10 @@ TEST(ReadFailures, TheReasonNamesTheFailureAndShowsOnlyAShortExcerpt)
     };
     int n = 0;
     for (const auto &c : cases) {
-        Lines lines;
+        LogLines lines("tamsel.test");
         ReadFailures::answer(lcTest(), QStringLiteral("case %1").arg(++n), c.response, c.read);
-        ASSERT_EQ(g_lines.size(), 1) << n;
-        EXPECT_EQ(g_lines[0], QStringLiteral("case %1 failed: ").arg(n) + c.why);
-        EXPECT_FALSE(g_lines[0].contains(QLatin1String("secret")));
+        ASSERT_EQ(lines.all().size(), 1) << n;
+        EXPECT_EQ(lines.all()[0], QStringLiteral("case %1 failed: ").arg(n) + c.why);
+        EXPECT_FALSE(lines.all()[0].contains(QLatin1String("secret")));
     }
 }
