@@ -8,7 +8,13 @@
 #include <QDBusVariant>
 #include <QTimer>
 
+#include "Platform/ReadFailures.h"
+
+Q_LOGGING_CATEGORY(lcHotKeys, "tamsel.hotkeys")
+
 namespace {
+
+const QString kSource = QStringLiteral("shortcuts portal");
 
 const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
@@ -257,16 +263,26 @@ void PortalKeyGrabber::sync()
     m_askedSet = want;
     setAnswer(Answer::Pending);
     const QString sessionToken = QStringLiteral("tamsel%1").arg(m_nextToken++);
+    // Where the portal puts the session it makes for this request, answered or not.
+    const QString madeSession = tokenPath(QStringLiteral("session"), sessionToken);
     const auto refused = [this](uint code) {
+        // The user's "no" is an answer; anything else is the portal failing.
+        if (code == 1)
+            ReadFailures::succeeded(lcHotKeys(), kSource);
+        else
+            ReadFailures::failed(lcHotKeys(), kSource, std::exchange(m_failure, {}).value_or(QStringLiteral("refused")));
         m_busy = false;
         setAnswer(code == 1 ? Answer::Cancelled : Answer::Failed);
         emit bindingFinished();
         scheduleSync();
     };
     request(QStringLiteral("CreateSession"), {QVariantMap{{QStringLiteral("session_handle_token"), sessionToken}}},
-            m_sessionTimeout, [this, refused](uint code, const QVariantMap &results) {
+            m_sessionTimeout, [this, refused, madeSession](uint code, const QVariantMap &results) {
                 const QString session = pathText(results.value(QStringLiteral("session_handle")));
                 if (code != 0 || session.isEmpty()) {
+                    // Given up on (no answer in time) or refused: a session the portal made
+                    // all the same must not stay open, holding keys nobody listens to.
+                    closeSessionAt(madeSession);
                     refused(code == 0 ? 2 : code);
                     return;
                 }
@@ -280,6 +296,7 @@ void PortalKeyGrabber::sync()
                                 refused(bindCode);
                                 return;
                             }
+                            ReadFailures::succeeded(lcHotKeys(), kSource);
                             m_busy = false;
                             setAnswer(Answer::Granted);
                             emit bindingFinished();
@@ -293,10 +310,22 @@ void PortalKeyGrabber::closeSession()
     m_askedSet.clear();
     if (m_session.isEmpty())
         return;
-    m_bus.send(QDBusMessage::createMethodCall(portal(), m_session, QStringLiteral("org.freedesktop.portal.Session"),
-                                              QStringLiteral("Close")));
+    closeSessionAt(m_session);
     m_session.clear();
     setAnswer(Answer::Pending);
+}
+
+void PortalKeyGrabber::closeSessionAt(const QString &path)
+{
+    m_bus.send(QDBusMessage::createMethodCall(portal(), path, QStringLiteral("org.freedesktop.portal.Session"),
+                                              QStringLiteral("Close")));
+}
+
+QString PortalKeyGrabber::tokenPath(const QString &kind, const QString &token) const
+{
+    QString sender = m_bus.baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return QLatin1String(portalPath) + QLatin1Char('/') + kind + QLatin1Char('/') + sender + QLatin1Char('/') + token;
 }
 
 void PortalKeyGrabber::request(const QString &method, QVariantList arguments, std::chrono::milliseconds timeout,
@@ -307,9 +336,7 @@ void PortalKeyGrabber::request(const QString &method, QVariantList arguments, st
     options.insert(QStringLiteral("handle_token"), token);
     arguments.append(options);
     // The request's path is known before the call, so its answer cannot slip by unheard.
-    QString sender = m_bus.baseService().mid(1);
-    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    const QString expected = QLatin1String(portalPath) + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+    const QString expected = tokenPath(QStringLiteral("request"), token);
     const quint64 id = m_nextRequest++;
     m_pending.insert(expected, {id, std::move(done)});
     m_bus.connect(portal(), expected, requestInterface, QStringLiteral("Response"), this,
@@ -319,6 +346,9 @@ void PortalKeyGrabber::request(const QString &method, QVariantList arguments, st
         for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
             if (it->id == id) {
                 const QString path = it.key();
+                // The portal is told to drop it too, so that it acts on it no more.
+                m_bus.send(QDBusMessage::createMethodCall(portal(), path, requestInterface, QStringLiteral("Close")));
+                m_failure = QStringLiteral("no answer in time");
                 finishRequest(path, 2, {});
                 return;
             }
@@ -332,8 +362,10 @@ void PortalKeyGrabber::request(const QString &method, QVariantList arguments, st
         w->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> handle = *w;
         if (handle.isError()) {
-            if (m_pending.contains(expected))
+            if (m_pending.contains(expected)) {
+                m_failure = handle.error().name();
                 finishRequest(expected, 2, {});
+            }
             return;
         }
         // An older portal may put the request elsewhere.

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QDBusMessage;
 class QDBusServiceWatcher;
@@ -106,6 +107,9 @@ private:
     QList<PortalShortcut> wanted() const;
     QString nameOf(quint32 id) const;
     void closeSession();
+    void closeSessionAt(const QString &path);
+    // The path the portal gives the request or session (`kind`) made under `token` for us.
+    QString tokenPath(const QString &kind, const QString &token) const;
     // Calls `method` on the portal with a fresh request token in `options` (the last
     // argument); `done` hears the request's Response.
     void request(const QString &method, QVariantList arguments, std::chrono::milliseconds timeout,
@@ -135,4 +139,6 @@ private:
     bool m_syncQueued = false;
     quint64 m_nextRequest = 1;
     QHash<QString, Pending> m_pending;
+    // Why the request just ended without the portal's answer, for the failure line.
+    std::optional<QString> m_failure;
 };

@@ -165,11 +165,13 @@ TEST(PortalKeyGrabber, EveryAnswerOrItsAbsenceEndsTheBinding)
         bool answerSessions;
         uint bindCode;
         GlobalKeyGrabber::Answer answer;
+        // The session made is given back at once: the portal's answer came too late to use it.
+        bool closed;
     } cases[] = {
-        {"bound", true, 0, GlobalKeyGrabber::Answer::Granted},
-        {"dialog cancelled", true, 1, GlobalKeyGrabber::Answer::Cancelled},
-        {"refused", true, 2, GlobalKeyGrabber::Answer::Failed},
-        {"session never answered", false, 0, GlobalKeyGrabber::Answer::Failed},
+        {"bound", true, 0, GlobalKeyGrabber::Answer::Granted, false},
+        {"dialog cancelled", true, 1, GlobalKeyGrabber::Answer::Cancelled, false},
+        {"refused", true, 2, GlobalKeyGrabber::Answer::Failed, false},
+        {"session never answered", false, 0, GlobalKeyGrabber::Answer::Failed, true},
     };
     for (const auto &c : cases) {
         PrivateBus bus;
@@ -184,6 +186,11 @@ TEST(PortalKeyGrabber, EveryAnswerOrItsAbsenceEndsTheBinding)
         ASSERT_TRUE(handle) << c.name;
         ASSERT_TRUE(eventually([&] { return finished.size() == 1; }, 5000)) << c.name;
         EXPECT_EQ(grabber.answer(), c.answer) << c.name;
+        ASSERT_EQ(portal.sessionsMade.size(), 1) << c.name;
+        EXPECT_TRUE(eventually([&] { return portal.closedSessions.contains(portal.sessionsMade.first()) == c.closed; },
+                               1000))
+            << c.name;
+        EXPECT_EQ(portal.closedRequests.size(), c.closed ? 1 : 0) << c.name;
         // The same keys are not asked for again on their own...
         QTest::qWait(400);
         EXPECT_EQ(portal.sessionsCreated, 1) << c.name;

@@ -39,6 +39,9 @@ public:
     QList<PortalShortcut> bound;
     QStringList registeredIds;
     QStringList closedSessions;
+    QStringList closedRequests;
+    // Every session made, answered or not.
+    QStringList sessionsMade;
     int sessionsCreated = 0;
     // false: CreateSession returns its request but no Response ever follows.
     bool answerSessions = true;
@@ -89,9 +92,9 @@ public:
         } else if (member == QLatin1String("CreateSession")) {
             const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().value(0));
             ++sessionsCreated;
+            sessionsMade << tokenPath("session", QStringLiteral("session_handle_token"), options);
             respond(tokenPath("request", QStringLiteral("handle_token"), options),
-                    {{QStringLiteral("session_handle"), tokenPath("session", QStringLiteral("session_handle_token"), options)}},
-                    0, answerSessions);
+                    {{QStringLiteral("session_handle"), sessionsMade.last()}}, 0, answerSessions);
         } else if (member == QLatin1String("BindShortcuts")) {
             const QList<QVariant> args = message.arguments();
             session = args.value(0).value<QDBusObjectPath>().path();
@@ -99,7 +102,8 @@ public:
             respond(tokenPath("request", QStringLiteral("handle_token"), qdbus_cast<QVariantMap>(args.value(3))),
                     {{QStringLiteral("shortcuts"), QVariant::fromValue(bound)}}, bindCode);
         } else if (member == QLatin1String("Close")) {
-            closedSessions << message.path();
+            (message.interface() == QLatin1String("org.freedesktop.portal.Request") ? closedRequests : closedSessions)
+                << message.path();
             connection.send(message.createReply());
         } else {
             return false;
