@@ -17,6 +17,10 @@
 #include <cmath>
 
 #include "Platform/PortalResponseReceiver.h"
+#include "Platform/ReadFailures.h"
+
+// The colour picker's: the only user of the sampler.
+Q_LOGGING_CATEGORY(lcColorPicker, "tamsel.colorpicker")
 
 // ---- Shared instance -----------------------------------------------------------------------
 
@@ -399,12 +403,16 @@ void SystemColorSampler::pick(const QString &parentWindow, QObject *context, Don
                             [this, parentWindow, guard, hadContext, done = std::move(done)](PortalPickResult result) {
                                 if (hadContext && !guard)
                                     return;
+                                const QString source = QStringLiteral("screenshot portal");
                                 switch (result.kind) {
                                 case PortalPickResult::Kind::Picked:
+                                    ReadFailures::succeeded(lcColorPicker(), source);
                                     return done(result.color);
                                 case PortalPickResult::Kind::Cancelled:
+                                    ReadFailures::succeeded(lcColorPicker(), source);
                                     return done(std::nullopt);
                                 case PortalPickResult::Kind::Failed:
+                                    ReadFailures::failed(lcColorPicker(), source, QStringLiteral("no colour picked"));
                                     m_portalFailed = true;
                                     emit availabilityChanged();
                                     if (m_x11.isAvailable())

@@ -1,6 +1,15 @@
 #include "Platform/EdsCalendarStore.h"
 
 #include "Platform/OffThread.h"
+#include "Platform/ReadFailures.h"
+
+Q_LOGGING_CATEGORY(lcCalendar, "tamsel.calendar")
+
+namespace {
+
+const QString kSource = QStringLiteral("calendar server");
+
+} // namespace
 
 EdsCalendarStore::EdsCalendarStore(QObject *parent)
     : EdsCalendarStore(Limits(), &EdsLibrary::get, parent)
@@ -21,7 +30,12 @@ void EdsCalendarStore::loaded(const EdsLibrary *library)
 {
     m_loading = false;
     if (library)
-        m_backend.reset(library->newCalendar(m_limits, [this] { emit changed(); }));
+        m_backend.reset(library->newCalendar(m_limits, [this] {
+            noteAnswer();
+            emit changed();
+        }));
+    else
+        ReadFailures::failed(lcCalendar(), kSource, QStringLiteral("client library missing"));
     const auto waiters = std::exchange(m_accessWaiters, {});
     if (m_backend) {
         for (const auto &done : waiters)
@@ -30,6 +44,24 @@ void EdsCalendarStore::loaded(const EdsLibrary *library)
         for (const auto &done : waiters)
             calendarAnswerLater(done);
         emit changed(); // refused, where it was still being asked
+    }
+}
+
+// The server is there while its registry answers (it lists sources) and gone when it does not;
+// still asking is neither.
+void EdsCalendarStore::noteAnswer()
+{
+    if (!m_backend)
+        return;
+    switch (m_backend->authorizationStatus()) {
+    case Authorization::granted:
+        ReadFailures::succeeded(lcCalendar(), kSource);
+        break;
+    case Authorization::denied:
+        ReadFailures::failed(lcCalendar(), kSource, QStringLiteral("no answer"));
+        break;
+    case Authorization::notDetermined:
+        break;
     }
 }
 

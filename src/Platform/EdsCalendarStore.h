@@ -32,6 +32,8 @@ public:
 
 private:
     void loaded(const EdsLibrary *library);
+    // Leaves the calendar server's failure line when it stops or starts answering.
+    void noteAnswer();
 
     Limits m_limits;
     bool m_loading = true;

@@ -16,6 +16,9 @@
 
 #include "Platform/CommandRunner.h"
 #include "Platform/PortalResponseReceiver.h"
+#include "Platform/ReadFailures.h"
+
+Q_LOGGING_CATEGORY(lcScreenCapture, "tamsel.screencapture")
 
 namespace {
 
@@ -23,6 +26,7 @@ const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
+const QString kPortalSource = QStringLiteral("screenshot portal");
 constexpr int kBusCallMs = 5000;
 
 bool isDirectory(const QString &path)
@@ -226,8 +230,10 @@ void ScreenCapture::tryPortal(const std::shared_ptr<Capture> &capture)
             const QDBusPendingReply<QDBusObjectPath> reply = *w;
             if (capture->finished || !capture->receiver)
                 return;
-            if (reply.isError())
+            if (reply.isError()) {
+                ReadFailures::failed(lcScreenCapture(), kPortalSource, reply.error().name());
                 return tryTools(capture);
+            }
             // Older portals choose the request path themselves.
             const QString path = reply.value().path();
             if (!path.isEmpty() && path != capture->requestPath) {
@@ -249,14 +255,22 @@ void ScreenCapture::portalAnswered(const std::shared_ptr<Capture> &capture, uint
     m_options.bus.disconnect(capture->portalOwner, capture->requestPath, kRequest, QStringLiteral("Response"),
                              capture->receiver.get(), SLOT(response(uint, QVariantMap)));
     capture->receiver.release()->deleteLater();
-    if (response == 1)
+    // The user's "no" is an answer too.
+    if (response == 1) {
+        ReadFailures::succeeded(lcScreenCapture(), kPortalSource);
         return finish(capture, false);
-    if (response != 0)
+    }
+    if (response != 0) {
+        ReadFailures::failed(lcScreenCapture(), kPortalSource, QStringLiteral("refused"));
         return tryTools(capture);
+    }
     const QUrl uri(results.value(QStringLiteral("uri")).toString());
     const QString source = uri.isLocalFile() ? uri.toLocalFile() : QString();
-    if (source.isEmpty() || !QFileInfo(source).isFile())
+    if (source.isEmpty() || !QFileInfo(source).isFile()) {
+        ReadFailures::failed(lcScreenCapture(), kPortalSource, QStringLiteral("no picture file"));
         return tryTools(capture);
+    }
+    ReadFailures::succeeded(lcScreenCapture(), kPortalSource);
     // QFile never replaces an existing file, so neither step can overwrite one.
     bool moved = QFile::rename(source, capture->target);
     if (!moved && QFile::copy(source, capture->target)) {

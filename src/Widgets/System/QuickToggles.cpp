@@ -55,6 +55,8 @@ QuickToggles::QuickToggles(Options services, QObject *parent)
         portal->setParent(this);
         connect(portal, &AppearancePortal::darkChanged, this, &QuickToggles::setDarkMode);
         portal->read([this, fallback = m_services.systemIsDark](std::optional<bool> dark) {
+            ReadFailures::answered(lcSystem(), QStringLiteral("appearance portal"), dark.has_value(),
+                                   QStringLiteral("no colour scheme"));
             if (dark)
                 setDarkMode(*dark);
             else if (fallback)

@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include "Platform/ReadFailures.h"
 #include "Preferences.h"
 #include "Support/Demo.h"
 #include "Widgets/NetworkInfo/NetworkInfoService.h"
@@ -22,9 +23,21 @@ const QString kConnection = QStringLiteral("org.freedesktop.NetworkManager.Setti
 const QString kActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
+Q_LOGGING_CATEGORY(lcVPN, "tamsel.vpn")
+
+const QString kSource = QStringLiteral("NetworkManager");
+
 bool answered(const QDBusMessage &reply)
 {
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+}
+
+// Why a reply brought nothing usable: the error's name, else that it did not read.
+QString failureOf(const QDBusMessage &reply)
+{
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return reply.errorName();
+    return answered(reply) ? QStringLiteral("unreadable answer") : QStringLiteral("no answer");
 }
 
 } // namespace
@@ -153,12 +166,14 @@ void VPNService::refresh()
         return;
     }
     if (!m_bus.isConnected()) {
+        ReadFailures::failed(lcVPN(), kSource, QStringLiteral("no system bus"));
         QMetaObject::invokeMethod(this, [this, generation] { publish(generation, {}, {}); }, Qt::QueuedConnection);
         return;
     }
     call(kSettingsPath, kSettings, QStringLiteral("ListConnections"), {}, [this, generation](const QDBusMessage &reply) {
         const std::optional<QStringList> paths =
             answered(reply) ? NetworkManagerValues::objectPaths(reply.arguments().first()) : std::nullopt;
+        ReadFailures::answered(lcVPN(), kSource, paths.has_value(), failureOf(reply));
         if (!paths) {
             publish(generation, {}, {});
             return;
