@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "Support/MinuteTickedModel.h"
-#include "Widgets/MoonPhase/MoonPhase.h"
+#include "Support/MoonPhase.h"
 
 // Today's moon for its tile: symbol, name and lit share, recomputed on the shared minute tick.
 class MoonPhaseModel : public MinuteTickedModel

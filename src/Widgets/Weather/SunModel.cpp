@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "Support/DateFormats.h"
-#include "Widgets/MoonPhase/MoonPhase.h"
+#include "Support/MoonPhase.h"
 #include "Widgets/Weather/SolarTimes.h"
 #include "Widgets/Weather/WeatherService.h"
 

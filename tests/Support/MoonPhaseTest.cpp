@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Widgets/MoonPhase/MoonPhase.h"
+#include "Support/MoonPhase.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Widgets/MoonPhase/MoonPhase.h"
+#include "Support/MoonPhase.h"
 
 #include <cmath>
 #include <numbers>
