@@ -7,8 +7,9 @@
 
 #include <optional>
 
-// The enumerations the settings store holds. Every raw value is the case name, which is the
-// persistent identifier in the settings files, layout profiles and the open-widget request.
+// The enumerations the settings store holds for the bar. Every raw value is the case name, which
+// is the persistent identifier in the settings files, layout profiles and the open-widget
+// request. A family's own enumerations live with it, each in a namespace of its own (see below).
 namespace Tamsel {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(Enums)
@@ -125,16 +126,6 @@ Q_ENUM_NS(AccentChoice)
 enum class BarOverflow { shrink, scroll };
 Q_ENUM_NS(BarOverflow)
 
-enum class CryptoRanking { mostTraded, marketCap };
-Q_ENUM_NS(CryptoRanking)
-
-enum class DeliverySource { parcel, seventeenTrack, manual };
-Q_ENUM_NS(DeliverySource)
-
-// Where the mail tile reads its count; none stored: the first present in this order.
-enum class MailSource { evolution, thunderbird, notmuch, maildir };
-Q_ENUM_NS(MailSource)
-
 } // namespace Tamsel
 
 // The gallery categories share case names with widget kinds (calendar, weather, system), so
@@ -151,11 +142,8 @@ Q_ENUM_NS(WidgetCategory)
 using TamselCategories::WidgetCategory;
 using Tamsel::AccentChoice;
 using Tamsel::BarOverflow;
-using Tamsel::CryptoRanking;
-using Tamsel::DeliverySource;
 using Tamsel::DockPlacement;
 using Tamsel::DockStyle;
-using Tamsel::MailSource;
 using Tamsel::WidgetKind;
 
 // The case name of any of these enumerations.

@@ -82,15 +82,4 @@ QString title(BarOverflow overflow)
     return {};
 }
 
-QString title(CryptoRanking ranking)
-{
-    switch (ranking) {
-    case CryptoRanking::mostTraded:
-        //: %1 is the name of a crypto exchange.
-        return translated(QT_TRANSLATE_NOOP("SettingEnums", "Most traded on %1")).arg(QLatin1String(cryptoExchangeName));
-    case CryptoRanking::marketCap: return translated(QT_TRANSLATE_NOOP("SettingEnums", "Market cap"));
-    }
-    return {};
-}
-
 } // namespace SettingEnums

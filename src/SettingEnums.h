@@ -16,7 +16,6 @@ QString title(DockStyle style);
 QString title(AccentChoice accent);
 QColor color(AccentChoice accent);
 QString title(BarOverflow overflow);
-QString title(CryptoRanking ranking);
 
 // The exchange whose market data the crypto service reads; completes "Most traded on".
 inline constexpr const char *cryptoExchangeName = "Crypto.com";

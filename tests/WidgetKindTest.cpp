@@ -6,6 +6,8 @@
 
 #include "SettingEnums.h"
 #include "WidgetKind.h"
+#include "Widgets/Deliveries/DeliverySource.h"
+#include "Widgets/Markets/CryptoRanking.h"
 
 TEST(WidgetKind, RawValuesAreExactCaseNames)
 {
@@ -106,5 +108,5 @@ TEST(SettingEnums, PlacementTraits)
         EXPECT_EQ(SettingEnums::isFreelyMovable(p), p == DockPlacement::free || p == DockPlacement::freeform);
     }
     EXPECT_EQ(allCases<DockPlacement>().size(), 7);
-    EXPECT_EQ(SettingEnums::title(CryptoRanking::mostTraded), QStringLiteral("Most traded on Crypto.com"));
+    EXPECT_EQ(MarketsEnums::title(CryptoRanking::mostTraded), QStringLiteral("Most traded on Crypto.com"));
 }

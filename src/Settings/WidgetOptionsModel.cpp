@@ -19,6 +19,7 @@
 #include "Widgets/Deliveries/SeventeenTrackService.h"
 #include "Widgets/FocusTimer/FocusTimer.h"
 #include "Widgets/FocusTimer/FocusTimerPrefs.h"
+#include "Widgets/Mail/MailSource.h"
 
 WidgetOptionsModel::WidgetOptionsModel(QObject *parent)
     : QObject(parent)

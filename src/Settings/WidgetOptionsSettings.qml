@@ -204,7 +204,7 @@ FormPage {
             onPicked: (v) => DeliveriesPrefs.deliverySource = (v < 0 ? undefined : v)
         }
         FormRow {
-            visible: DeliveriesPrefs.deliverySource === Enums.DeliverySource.parcel
+            visible: DeliveriesPrefs.deliverySource === DeliveriesEnums.DeliverySource.parcel
             KeyField {
                 Layout.fillWidth: true
                 account: "parcel"
@@ -213,7 +213,7 @@ FormPage {
             }
         }
         FormRow {
-            visible: DeliveriesPrefs.deliverySource === Enums.DeliverySource.seventeenTrack
+            visible: DeliveriesPrefs.deliverySource === DeliveriesEnums.DeliverySource.seventeenTrack
             KeyField {
                 Layout.fillWidth: true
                 account: "17track"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "Enums.h"
+#include "Widgets/Deliveries/DeliverySource.h"
 #include "TrackedParcel.h"
 #include "Widgets/Deliveries/ParcelDelivery.h"
 

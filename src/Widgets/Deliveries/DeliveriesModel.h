@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "Enums.h"
+#include "Widgets/Deliveries/DeliverySource.h"
 #include "Widgets/Deliveries/Deliveries.h"
 
 class ParcelService;

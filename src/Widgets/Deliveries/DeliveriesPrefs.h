@@ -6,9 +6,9 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include "Enums.h"
 #include "Support/RecordSetting.h"
 #include "TrackedParcel.h"
+#include "Widgets/Deliveries/DeliverySource.h"
 
 // The deliveries family's settings: the tracking service and the parcels.
 class DeliveriesPrefs : public QObject, public SharedSettings<DeliveriesPrefs>

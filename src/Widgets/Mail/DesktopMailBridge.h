@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "Enums.h"
+#include "Widgets/Mail/MailSource.h"
 #include "Widgets/Mail/MailCounter.h"
 
 // Where the mail stores are looked for; tests point them into a folder of their own.

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "Enums.h"
 #include "Support/Setting.h"
+#include "Widgets/Mail/MailSource.h"
 
 // The mail family's one setting: which store the tile reads; none stored, the first present.
 class MailPrefs : public QObject, public SharedSettings<MailPrefs>

@@ -12,8 +12,8 @@
 #include <memory>
 #include <optional>
 
-#include "Enums.h"
 #include "Support/Service.h"
+#include "Widgets/Markets/CryptoRanking.h"
 #include "Widgets/Markets/MarketQuote.h"
 
 class HttpClient;

@@ -20,7 +20,7 @@ CryptoWidgetModel::CryptoWidgetModel(MarketsPrefs *prefs, CryptoService *service
 QString CryptoWidgetModel::listTitle() const
 {
     //: %1 is the ranking's name, such as “Market cap”.
-    return tr("Crypto Top 5 · %1").arg(SettingEnums::title(m_prefs.cryptoRanking()));
+    return tr("Crypto Top 5 · %1").arg(MarketsEnums::title(m_prefs.cryptoRanking()));
 }
 
 QString CryptoWidgetModel::sourceLine() const

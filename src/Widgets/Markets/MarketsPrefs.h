@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-#include "Enums.h"
 #include "Support/Setting.h"
+#include "Widgets/Markets/CryptoRanking.h"
 
 // The markets family's settings: the stock symbols as typed and the order of the crypto list.
 class MarketsPrefs : public QObject, public SharedSettings<MarketsPrefs>
@@ -15,7 +15,7 @@ class MarketsPrefs : public QObject, public SharedSettings<MarketsPrefs>
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString stockSymbols READ stockSymbols WRITE setStockSymbols NOTIFY stockSymbolsChanged)
-    Q_PROPERTY(Tamsel::CryptoRanking cryptoRanking READ cryptoRanking WRITE setCryptoRanking NOTIFY cryptoRankingChanged)
+    Q_PROPERTY(MarketsEnums::CryptoRanking cryptoRanking READ cryptoRanking WRITE setCryptoRanking NOTIFY cryptoRankingChanged)
     // The symbols, upper-cased, each once, in the order typed.
     Q_PROPERTY(QStringList stockSymbolList READ stockSymbolList NOTIFY stockSymbolsChanged)
 
@@ -24,8 +24,8 @@ public:
 
     QString stockSymbols() const { return m_stockSymbols.get(); }
     void setStockSymbols(const QString &value) { m_stockSymbols.set(value); }
-    Tamsel::CryptoRanking cryptoRanking() const { return m_cryptoRanking.get(); }
-    void setCryptoRanking(Tamsel::CryptoRanking value) { m_cryptoRanking.set(value); }
+    CryptoRanking cryptoRanking() const { return m_cryptoRanking.get(); }
+    void setCryptoRanking(CryptoRanking value) { m_cryptoRanking.set(value); }
 
     QStringList stockSymbolList() const;
     Q_INVOKABLE void addStock(const QString &symbol);
@@ -37,5 +37,5 @@ signals:
 
 private:
     Setting<QString> m_stockSymbols;
-    Setting<Tamsel::CryptoRanking> m_cryptoRanking;
+    Setting<CryptoRanking> m_cryptoRanking;
 };

@@ -31,7 +31,7 @@ QVariantList MarketsSettingsModel::cryptoChoices() const
 {
     QVariantList choices;
     for (CryptoRanking ranking : allCases<CryptoRanking>())
-        choices.append(QVariantMap{{QStringLiteral("text"), SettingEnums::title(ranking)},
+        choices.append(QVariantMap{{QStringLiteral("text"), MarketsEnums::title(ranking)},
                                    {QStringLiteral("value"), int(ranking)}});
     return choices;
 }
