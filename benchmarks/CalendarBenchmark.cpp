@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Support/Demo.h"
+#include "Widgets/Calendar/CalendarDemo.h"
 #include "Widgets/Calendar/CalendarWidgetModel.h"
 #include "Widgets/Calendar/DayPlanModel.h"
 #include "Widgets/Calendar/WeekModel.h"

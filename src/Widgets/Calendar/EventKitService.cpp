@@ -6,7 +6,7 @@
 
 #include "Platform/DesktopApps.h"
 #include "Preferences.h"
-#include "Support/Demo.h"
+#include "Widgets/Calendar/CalendarDemo.h"
 #include "Widgets/Calendar/CalendarPrefs.h"
 #include "Widgets/Devices/DevicesPrefs.h"
 

@@ -2,10 +2,10 @@
 
 #include <QPointer>
 
-#include "Support/Demo.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpClient.h"
 #include "Support/ReadFailures.h"
+#include "Widgets/Converter/ConverterDemo.h"
 #include "Widgets/Converter/ExchangeRatesReader.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Support/Demo.h"
 #include "Platform/Rounding.h"
+#include "Widgets/Devices/DevicesDemo.h"
 
 bool DeviceBattery::isFresh(const QDateTime &now) const
 {

@@ -7,7 +7,7 @@
 #include <unicode/numfmt.h>
 
 #include "Support/DateFormats.h"
-#include "Support/Demo.h"
+#include "Widgets/DotProgress/DotProgressDemo.h"
 #include "Widgets/DotProgress/DotProgressPrefs.h"
 
 namespace {

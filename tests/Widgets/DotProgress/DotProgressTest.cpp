@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Support/ClockTicker.h"
-#include "Support/Demo.h"
+#include "Widgets/DotProgress/DotProgressDemo.h"
 #include "Widgets/DotProgress/DotProgressModel.h"
 #include "Widgets/DotProgress/DotProgressPrefs.h"
 #include "harness/TempConfig.h"
@@ -134,6 +134,7 @@ TEST_F(DotProgress, SampleBirthdayInTileAndEditor)
     DotProgressModel model(&ticker, berlin, true);
     model.setPeriod(QStringLiteral("yourYear"));
     ASSERT_TRUE(Demo::birthday());
+    EXPECT_EQ(*Demo::birthday(), Demo::firstUse().addMonths(-388));
     EXPECT_TRUE(model.hasInfo());
     EXPECT_EQ(model.birthdayPickerDate(), *Demo::birthday());
 
