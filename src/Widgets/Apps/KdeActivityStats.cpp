@@ -1,7 +1,5 @@
 #include "Widgets/Apps/KdeActivityStats.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <limits>
 
@@ -13,33 +11,18 @@ namespace {
 
 constexpr QByteArrayView kScheme = "applications:";
 
-std::optional<qint64> integerColumn(sqlite3_stmt *statement, int column)
-{
-    if (sqlite3_column_type(statement, column) != SQLITE_INTEGER)
-        return std::nullopt;
-    return sqlite3_column_int64(statement, column);
-}
-
 // Appends the rows of one query; false when it fails (a table missing in an older schema).
-bool readInto(sqlite3 *db, const char *sql, KdeResourceRow::Table table, QList<KdeResourceRow> &rows)
+bool readInto(const ReadOnlySqlite::Database &db, const char *sql, KdeResourceRow::Table table,
+              QList<KdeResourceRow> &rows)
 {
-    const ReadOnlySqlite::Statement statement = ReadOnlySqlite::prepare(db, sql);
-    if (!statement)
-        return false;
-    for (;;) {
-        const int step = sqlite3_step(statement.get());
-        if (step == SQLITE_DONE)
-            return true;
-        if (step != SQLITE_ROW)
-            return false;
+    return ReadOnlySqlite::forEachRow(db, sql, [&](const ReadOnlySqlite::Row &found) {
         KdeResourceRow row;
         row.table = table;
-        const auto *resource = static_cast<const char *>(sqlite3_column_blob(statement.get(), 0));
-        row.resource = QByteArray(resource, resource ? sqlite3_column_bytes(statement.get(), 0) : 0);
-        row.start = integerColumn(statement.get(), 1);
-        row.end = integerColumn(statement.get(), 2);
+        row.resource = found.bytes(0);
+        row.start = found.integer(1);
+        row.end = found.integer(2);
         rows.append(row);
-    }
+    });
 }
 
 } // namespace
@@ -76,11 +59,11 @@ std::optional<QList<KdeResourceRow>> readRows(const QString &path)
         return std::nullopt;
 
     QList<KdeResourceRow> rows;
-    const bool events = readInto(db.get(),
+    const bool events = readInto(db,
                                  "SELECT targettedResource, start, end FROM ResourceEvent"
                                  " WHERE targettedResource LIKE 'applications:%'",
                                  KdeResourceRow::Table::event, rows);
-    const bool scores = readInto(db.get(),
+    const bool scores = readInto(db,
                                  "SELECT targettedResource, lastUpdate, NULL FROM ResourceScoreCache"
                                  " WHERE targettedResource LIKE 'applications:%'",
                                  KdeResourceRow::Table::scoreCache, rows);

@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <sqlite3.h>
-
 #include <limits>
 
 #include "Platform/ReadOnlySqlite.h"
@@ -55,25 +53,13 @@ std::optional<QList<EvolutionFolderRow>> readInboxRows(const QString &path)
         return std::nullopt;
     // An account may hold thousands of folders: only the inbox rows are read. NOCASE folds
     // ASCII only, as the byte comparison after it does.
-    const ReadOnlySqlite::Statement statement = ReadOnlySqlite::prepare(
-        db.get(), "SELECT folder_name, unread_count FROM folders WHERE folder_name = 'INBOX' COLLATE NOCASE");
-    if (!statement)
-        return std::nullopt;
-
     QList<EvolutionFolderRow> rows;
-    for (;;) {
-        const int step = sqlite3_step(statement.get());
-        if (step == SQLITE_DONE)
-            return rows;
-        if (step != SQLITE_ROW)
-            return std::nullopt;
-        EvolutionFolderRow row;
-        const auto *name = static_cast<const char *>(sqlite3_column_blob(statement.get(), 0));
-        row.name = QByteArray(name, name ? sqlite3_column_bytes(statement.get(), 0) : 0);
-        if (sqlite3_column_type(statement.get(), 1) == SQLITE_INTEGER)
-            row.unread = sqlite3_column_int64(statement.get(), 1);
-        rows.append(row);
-    }
+    const bool read = ReadOnlySqlite::forEachRow(
+        db, "SELECT folder_name, unread_count FROM folders WHERE folder_name = 'INBOX' COLLATE NOCASE",
+        [&](const ReadOnlySqlite::Row &found) { rows.append({found.bytes(0), found.integer(1)}); });
+    if (!read)
+        return std::nullopt;
+    return rows;
 }
 
 std::optional<qint64> countUnread(const QStringList &databases)
