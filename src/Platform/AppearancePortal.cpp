@@ -14,6 +14,20 @@ constexpr int kCallTimeoutMs = 5000;
 const QString kNamespace = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
 
+// Empty where the desktop simply offers no portal, or no colour scheme in it.
+QString failureOf(const QString &error)
+{
+    static const QStringList absent = {
+        QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+        QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+        QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
+        QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+    };
+    return absent.contains(error) ? QString() : error;
+}
+
 } // namespace
 
 AppearancePortal::AppearancePortal(QObject *parent)
@@ -36,14 +50,18 @@ void AppearancePortal::read(std::function<void(std::optional<bool>)> done)
                                                       QLatin1String(interface), QStringLiteral("Read"));
     call << kNamespace << kKey;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kCallTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [done = std::move(done)](QDBusPendingCallWatcher *w) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, done = std::move(done)](QDBusPendingCallWatcher *w) {
         w->deleteLater();
         const QDBusMessage reply = w->reply();
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {
+            m_failure = reply.type() == QDBusMessage::ErrorMessage ? failureOf(reply.errorName())
+                                                                    : QStringLiteral("unreadable answer");
             done(std::nullopt);
             return;
         }
-        done(isDark(reply.arguments().constFirst()));
+        const std::optional<bool> dark = isDark(reply.arguments().constFirst());
+        m_failure = dark ? QString() : QStringLiteral("unreadable answer");
+        done(dark);
     });
 }
 

@@ -25,6 +25,9 @@ public:
     // Asks the portal once; `done` gets the answer, or nothing when there is no portal or its
     // answer is not a colour scheme.
     void read(std::function<void(std::optional<bool> dark)> done);
+    // Why the last read brought nothing: the portal's error, or an answer that did not read;
+    // empty after an answer, and where the desktop has no such portal or setting at all.
+    QString lastFailure() const { return m_failure; }
 
     // Whether a color-scheme value means dark. The value may come wrapped in variants, as the
     // portal's Read returns it. Nothing for anything but an unsigned 32-bit number.
@@ -41,4 +44,5 @@ private slots:
 
 private:
     QDBusConnection m_bus;
+    QString m_failure;
 };

@@ -54,9 +54,12 @@ QuickToggles::QuickToggles(Options services, QObject *parent)
     if (AppearancePortal *portal = m_services.portal) {
         portal->setParent(this);
         connect(portal, &AppearancePortal::darkChanged, this, &QuickToggles::setDarkMode);
-        portal->read([this, fallback = m_services.systemIsDark](std::optional<bool> dark) {
-            ReadFailures::answered(lcSystem(), QStringLiteral("appearance portal"), dark.has_value(),
-                                   QStringLiteral("no colour scheme"));
+        portal->read([this, portal, fallback = m_services.systemIsDark](std::optional<bool> dark) {
+            // A desktop without the portal is not a failing one: the palette answers instead.
+            if (const QString why = portal->lastFailure(); !why.isEmpty())
+                ReadFailures::failed(lcSystem(), QStringLiteral("appearance portal"), why);
+            else if (dark)
+                ReadFailures::succeeded(lcSystem(), QStringLiteral("appearance portal"));
             if (dark)
                 setDarkMode(*dark);
             else if (fallback)

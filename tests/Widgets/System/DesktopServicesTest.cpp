@@ -14,6 +14,7 @@
 #include "Widgets/System/KeepAwake.h"
 #include "Widgets/System/QuickToggles.h"
 #include "fakes/FakePulseAudio.h"
+#include "harness/LogLines.h"
 #include "harness/PrivateBus.h"
 
 namespace {
@@ -222,6 +223,31 @@ TEST_F(QuickTogglesTest, WithoutAPortalTheDesktopIsAskedOnce)
     // Elsewhere there is no command to run.
     EXPECT_FALSE(QuickToggles::darkModeCommand(QuickToggles::Desktop::Xfce, true));
     EXPECT_FALSE(QuickToggles::darkModeCommand(QuickToggles::Desktop::Other, false));
+}
+
+// A portal that answers with no colour scheme leaves a line, and one when it answers again; a
+// desktop without the portal leaves none.
+TEST_F(QuickTogglesTest, AFailingAppearancePortalIsReportedButAMissingOneIsNot)
+{
+    LogLines lines("tamsel.system");
+    auto without = make(QuickToggles::Desktop::Kde);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fallbackReads == 1; }, 6000));
+    EXPECT_TRUE(lines.all().isEmpty()) << lines.all().join('\n').toStdString();
+    without.reset();
+
+    StandInPortal portal(desktop);
+    portal.unreadable = true;
+    auto failing = make(QuickToggles::Desktop::Gnome);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fallbackReads == 2; }, 6000));
+    EXPECT_EQ(lines.all(), QStringList{QStringLiteral("appearance portal failed: unreadable answer")});
+    failing.reset();
+
+    portal.unreadable = false;
+    portal.scheme = 1;
+    auto answering = make(QuickToggles::Desktop::Gnome);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lines.all().size() == 2; }, 3000));
+    EXPECT_EQ(lines.all(), (QStringList{QStringLiteral("appearance portal failed: unreadable answer"),
+                                        QStringLiteral("appearance portal reads again")}));
 }
 
 TEST_F(QuickTogglesTest, DesktopIconsOnXfce)

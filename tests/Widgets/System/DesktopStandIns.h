@@ -24,6 +24,8 @@ public:
     }
 
     uint scheme = 0;
+    // Answers with a value that is no colour scheme.
+    bool unreadable = false;
 
     // Sends the change signal from any connection: the portal's own or an impostor's.
     static void announce(QDBusConnection from, uint scheme)
@@ -40,7 +42,7 @@ public slots:
     // Read wraps the value in one variant more than the signal does.
     QDBusVariant Read(const QString &ns, const QString &key)
     {
-        if (ns != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme"))
+        if (unreadable || ns != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme"))
             return QDBusVariant(QVariant::fromValue(QDBusVariant(QString())));
         return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme)));
     }
