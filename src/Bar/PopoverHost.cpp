@@ -14,12 +14,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "Support/AppColors.h"
 
-QColor panelColor(bool dark)
-{
-    return dark ? QColor(0x26, 0x26, 0x28) : QColor(0xF4, 0xF4, 0xF5);
-}
+namespace {
 
 QColor faded(QColor color, qreal alpha)
 {
@@ -71,16 +68,16 @@ void applyPalette(QQuickWindow *window, const QPalette &palette)
 QPalette panelPalette(bool dark, const QColor &tint)
 {
     const QColor text = dark ? QColor(Qt::white) : QColor(Qt::black);
-    QPalette palette(dark ? QColor(0x3A, 0x3A, 0x3C) : QColor(0xE8, 0xE8, 0xEA), panelColor(dark));
+    QPalette palette(AppColors::popoverButton(dark), AppColors::popoverWindow(dark));
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const qreal alpha = group == QPalette::Disabled ? 0.3 : 1.0;
         for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
             palette.setColor(group, role, faded(text, alpha));
         palette.setColor(group, QPalette::PlaceholderText, faded(text, 0.55 * alpha));
-        palette.setColor(group, QPalette::Base, dark ? QColor(0x1C, 0x1C, 0x1E) : QColor(Qt::white));
+        palette.setColor(group, QPalette::Base, AppColors::popoverBase(dark));
         palette.setColor(group, QPalette::AlternateBase, dark ? QColor(0x2C, 0x2C, 0x2E) : QColor(0xF2, 0xF2, 0xF7));
-        palette.setColor(group, QPalette::ToolTipBase, panelColor(dark));
-        palette.setColor(group, QPalette::Mid, dark ? QColor(0x48, 0x48, 0x4A) : QColor(0xC7, 0xC7, 0xCC));
+        palette.setColor(group, QPalette::ToolTipBase, AppColors::popoverWindow(dark));
+        palette.setColor(group, QPalette::Mid, AppColors::popoverMid(dark));
         palette.setColor(group, QPalette::Highlight, tint);
         palette.setColor(group, QPalette::HighlightedText, Qt::white);
         palette.setColor(group, QPalette::Link, tint);
@@ -174,7 +171,7 @@ QQuickItem *PopoverHost::open(QQuickItem *anchor, QQmlComponent *component)
     WidgetEnvironment::inheritFrom(window->contentItem(), anchor);
     WidgetEnvironment *scheme = WidgetEnvironment::of(anchor);
     const auto style = [window, scheme] {
-        window->setColor(panelColor(scheme->darkScheme()));
+        window->setColor(AppColors::popoverWindow(scheme->darkScheme()));
         applyPalette(window, panelPalette(scheme->darkScheme(), scheme->tint()));
     };
     style();

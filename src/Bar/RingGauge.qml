@@ -7,7 +7,7 @@ Item {
     id: gauge
 
     property real value: 0
-    property color tint: "#007AFF"
+    property color tint: AppColors.blue
     property real lineWidth: 4
     default property alias label: labelHolder.data
 

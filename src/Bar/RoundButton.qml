@@ -3,7 +3,7 @@ import Tamsel
 
 // The small round icon button of the tiles: a white symbol on a filled 32-point circle.
 //
-//     RoundButton { symbol: "play.fill"; fill: "#0A84FF"; help: qsTr("Start"); onAction: watch.toggle() }
+//     RoundButton { symbol: "play.fill"; fill: AppColors.action; help: qsTr("Start"); onAction: watch.toggle() }
 //
 // `help` is shown as it is, so callers pass text that is already translated. A disabled button
 // ignores clicks and is drawn faded. Files that also import QtQuick.Controls import Tamsel
@@ -12,7 +12,7 @@ Item {
     id: button
 
     property string symbol
-    property color fill: "#0A84FF"
+    property color fill: AppColors.action
     property string help
     signal action()
 

@@ -7,7 +7,7 @@ Item {
     id: spark
 
     property list<real> values
-    property color color: "#34C759"
+    property color color: AppColors.green
 
     readonly property var points: BarRules.sparklinePoints(values, width, height)
     visible: points.length >= 2

@@ -17,7 +17,7 @@ FormPage {
                 spacing: 16
                 SettingsIcon {
                     symbol: "square.grid.2x2.fill"
-                    tint: "#007AFF"
+                    tint: AppColors.blue
                     size: 72
                 }
                 ColumnLayout {

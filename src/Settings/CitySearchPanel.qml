@@ -48,7 +48,7 @@ Pane {
                     SymbolIcon {
                         name: "mappin.circle.fill"
                         size: 16
-                        color: "#ff3b30"
+                        color: AppColors.red
                     }
                     ColumnLayout {
                         Layout.fillWidth: true

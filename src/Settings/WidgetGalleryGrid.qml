@@ -51,7 +51,7 @@ Item {
             radius: 18
             color: Qt.alpha(grid.primary, area.containsMouse ? 0.08 : 0.03)
             border.width: 1.5
-            border.color: cell.onBar ? Qt.rgba(0.2, 0.78, 0.35, 0.55) : "transparent"
+            border.color: cell.onBar ? Qt.alpha(AppColors.ok, 0.55) : "transparent"
             antialiasing: true
             Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
             Behavior on border.color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
@@ -90,7 +90,7 @@ Item {
                         anchors.centerIn: parent
                         name: cell.onBar ? "checkmark.circle.fill" : "plus.circle.fill"
                         size: 20
-                        color: cell.onBar ? "#34C759" : grid.accent
+                        color: cell.onBar ? AppColors.ok : grid.accent
                         style: Text.Raised
                         styleColor: Qt.rgba(0, 0, 0, 0.3)
                         Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }

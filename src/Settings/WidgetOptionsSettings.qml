@@ -104,7 +104,7 @@ FormPage {
                             contentItem: SymbolIcon {
                                 name: "minus.circle.fill"
                                 size: 16
-                                color: Qt.rgba(1, 0.23, 0.19, 0.85)
+                                color: Qt.alpha(AppColors.danger, 0.85)
                             }
                             onClicked: model.remove(row.modelData.kind)
                         }

@@ -86,7 +86,7 @@ FormPage {
         }
         FormNote {
             Layout.topMargin: 6
-            color: AskPrefs.isUsableServer(server.text) ? FormStyle.secondaryTextColor : "#ff3b30"
+            color: AskPrefs.isUsableServer(server.text) ? FormStyle.secondaryTextColor : AppColors.danger
             text: AskPrefs.isUsableServer(server.text)
                   ? qsTr("Ask uses a chat server on this computer. Leave the address empty to look where the common local model servers listen by default. The conversation never leaves this computer.")
                   : qsTr("Only a server on this computer can be used: http://127.0.0.1 or http://localhost with its port.")

@@ -21,7 +21,7 @@ Item {
         anchors.fill: parent
         horizontalPadding: 12
 
-        AccentTinted { id: tint; fallback: "#AF52DE" }
+        AccentTinted { id: tint; fallback: AppColors.purple }
 
         Row {
             visible: root.cards.length === 0

@@ -37,7 +37,7 @@ Rectangle {
         Cell {
             columnWidth: 52
             text: row.character.glyph
-            color: row.control ? "#FF9500" : row.panel.primary
+            color: row.control ? AppColors.orange : row.panel.primary
             font.pixelSize: row.control ? WidgetEnvironment.Footnote : WidgetEnvironment.Title
             font.weight: Font.Bold
         }

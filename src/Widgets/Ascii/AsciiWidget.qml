@@ -18,7 +18,7 @@ Item {
 
         Row {
             spacing: 10
-            AccentTinted { id: tint; fallback: "#00C7BE" }
+            AccentTinted { id: tint; fallback: AppColors.mint }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "{~}"

@@ -8,7 +8,7 @@ Canvas {
 
     property string name
     property real size: 20
-    property var colors: ["#AF52DE", "#FF2D55", "#FF9500"]
+    property var colors: [AppColors.purple, AppColors.pink, AppColors.orange]
 
     implicitWidth: size
     implicitHeight: size

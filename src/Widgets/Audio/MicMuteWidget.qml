@@ -12,7 +12,7 @@ Tile {
 
     Component.onCompleted: MicControl.start()
 
-    AccentTinted { id: tint; fallback: "#34C759" }
+    AccentTinted { id: tint; fallback: AppColors.green }
 
     Row {
         spacing: 10
@@ -23,7 +23,7 @@ Tile {
             height: 38
             radius: 19
             color: !tile.available ? tile.WidgetEnvironment.fill
-                   : tile.muted ? "#FF3B30" : Qt.alpha(tint.color, 0.8)
+                   : tile.muted ? AppColors.red : Qt.alpha(tint.color, 0.8)
             Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
             SymbolIcon {
                 anchors.centerIn: parent

@@ -7,7 +7,7 @@ Item {
     id: slider
 
     property real value: 0
-    property color tint: "#007AFF"
+    property color tint: AppColors.blue
     // Every change of the pointer's position, also when the whole percent stays the same.
     signal moved(real value)
 

@@ -18,7 +18,7 @@ Item {
 
         Row {
             spacing: 8
-            AccentTinted { id: tint; fallback: "#FF9500" }
+            AccentTinted { id: tint; fallback: AppColors.orange }
             SymbolIcon {
                 visible: bookmarks.empty
                 anchors.verticalCenter: parent.verticalCenter

@@ -71,7 +71,7 @@ Item {
         }
         Text {
             text: qsTr("Open Calendar")
-            color: "#0A84FF"
+            color: AppColors.action
             font.pixelSize: WidgetEnvironment.Headline
             MouseArea {
                 anchors.fill: parent

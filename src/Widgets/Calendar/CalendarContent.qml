@@ -30,7 +30,7 @@ Item {
             id: prompt
             visible: !root.granted
             spacing: 10
-            AccentTinted { id: tint; fallback: "#FF3B30" }
+            AccentTinted { id: tint; fallback: AppColors.red }
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "calendar"

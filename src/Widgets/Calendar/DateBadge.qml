@@ -13,7 +13,7 @@ Item {
     implicitWidth: 40
     implicitHeight: 44
 
-    AccentTinted { id: tint; fallback: "#FF3B30" }
+    AccentTinted { id: tint; fallback: AppColors.red }
 
     Rectangle {
         anchors.fill: parent

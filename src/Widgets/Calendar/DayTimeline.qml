@@ -39,7 +39,7 @@ Item {
         width: 2
         height: 24
         radius: 1
-        color: "#FF3B30"
+        color: AppColors.red
     }
     Repeater {
         model: timeline.track.labels

@@ -15,7 +15,7 @@ Rectangle {
     implicitWidth: label.implicitWidth + 16
     implicitHeight: 20
     radius: 6
-    color: prominent ? (area.pressed ? Qt.darker("#0A84FF", 1.2) : "#0A84FF")
+    color: prominent ? (area.pressed ? Qt.darker(AppColors.action, 1.2) : AppColors.action)
                      : Qt.alpha(primary, area.pressed ? 0.22 : 0.12)
 
     Text {

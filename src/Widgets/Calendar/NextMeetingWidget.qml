@@ -51,7 +51,7 @@ CalendarContent {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: tileModel.joinLink.toString() !== ""
                     symbol: "video.fill"
-                    fill: "#0A84FF"
+                    fill: AppColors.action
                     help: tileModel.joinHelp
                     onAction: CalendarActions.openLink(tileModel.joinLink)
                 }

@@ -84,7 +84,7 @@ Item {
                                 visible: row.modelData.due !== ""
                                 text: row.modelData.due
                                 textFormat: Text.PlainText
-                                color: row.modelData.overdue ? "#FF3B30" : view.secondary
+                                color: row.modelData.overdue ? AppColors.danger : view.secondary
                                 font.pixelSize: WidgetEnvironment.Caption
                             }
                         }
@@ -99,7 +99,7 @@ Item {
         }
         Text {
             text: qsTr("Open Calendar")
-            color: "#0A84FF"
+            color: AppColors.action
             font.pixelSize: WidgetEnvironment.Headline
             MouseArea {
                 anchors.fill: parent

@@ -20,7 +20,7 @@ Item {
     Tile {
         id: tile
         readonly property color primary: WidgetEnvironment.primary
-        readonly property color tint: WidgetEnvironment.widgetTint.valid ? WidgetEnvironment.widgetTint : "#FF9500"
+        readonly property color tint: WidgetEnvironment.widgetTint.valid ? WidgetEnvironment.widgetTint : AppColors.orange
         anchors.fill: parent
         horizontalPadding: 12
 

@@ -32,7 +32,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Clear")
             font.pixelSize: WidgetEnvironment.Body
-            color: "#0A84FF"
+            color: AppColors.action
             TapHandler { onTapped: ClipboardMonitor.clear() }
         }
     }

@@ -19,7 +19,7 @@ Item {
         anchors.fill: parent
         horizontalPadding: 12
 
-        AccentTinted { id: tint; fallback: "#30B0C7" }
+        AccentTinted { id: tint; fallback: AppColors.teal }
 
         Row {
             spacing: 10

@@ -1,4 +1,5 @@
 import QtQuick
+import Tamsel
 
 // A 50-point clock face with ticks, hour, minute and second hands.
 Item {
@@ -50,13 +51,13 @@ Item {
     }
     Hand { length: 12; thickness: 2.6; angle: face.hourAngle; color: face.ink }
     Hand { length: 18; thickness: 1.8; angle: face.minuteAngle; color: face.ink }
-    Hand { length: 19; thickness: 0.9; angle: face.secondAngle; color: "#FF9500" }
+    Hand { length: 19; thickness: 0.9; angle: face.secondAngle; color: AppColors.orange }
     Rectangle {
         width: 4
         height: 4
         radius: 2
         anchors.centerIn: parent
-        color: "#FF9500"
+        color: AppColors.orange
         antialiasing: true
     }
 }

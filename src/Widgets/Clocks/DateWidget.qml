@@ -15,7 +15,7 @@ Item {
         anchors.fill: parent
         horizontalPadding: 10
 
-        AccentTinted { id: tint; fallback: "#FF3B30" }
+        AccentTinted { id: tint; fallback: AppColors.red }
 
         Column {
             spacing: 0

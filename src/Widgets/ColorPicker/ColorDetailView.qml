@@ -92,8 +92,8 @@ ToolPanel {
             flat: true
             contentItem: Row {
                 spacing: 6
-                SymbolIcon { name: "trash"; size: 13; color: "#FF3B30" }
-                Label { text: qsTr("Delete Color"); color: "#FF3B30"; font.pixelSize: WidgetEnvironment.Body }
+                SymbolIcon { name: "trash"; size: 13; color: AppColors.danger }
+                Label { text: qsTr("Delete Color"); color: AppColors.danger; font.pixelSize: WidgetEnvironment.Body }
             }
             onClicked: {
                 const hex = panel.hex

@@ -70,7 +70,7 @@ Item {
             width: 14
             height: 14
             radius: 7
-            color: "#FF3B30"
+            color: AppColors.danger
         }
         SymbolIcon {
             anchors.centerIn: parent

@@ -31,7 +31,7 @@ Item {
                 height: 36
                 radius: 18
                 gradient: Gradient {
-                    GradientStop { position: 0; color: "#8E8E93" }
+                    GradientStop { position: 0; color: AppColors.gray }
                     GradientStop { position: 1; color: Qt.rgba(0.35, 0.35, 0.35, 1) }
                 }
                 Text {
@@ -48,7 +48,7 @@ Item {
                 visible: contact.hasPhone
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "phone.fill"
-                fill: "#34C759"
+                fill: AppColors.green
                 //: %1 is a person's name; where a name after the verb would need another case, set it apart, as in “Call: %1”.
                 help: qsTr("Call %1").arg(contact.name)
                 onAction: contact.call()
@@ -57,7 +57,7 @@ Item {
                 visible: contact.canVideoCall
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "video.fill"
-                fill: "#0A84FF"
+                fill: AppColors.brightBlue
                 //: %1 is a person's name; where a name after the verb would need another case, set it apart, as in “Video call: %1”.
                 help: qsTr("Video call %1").arg(contact.name)
                 onAction: contact.faceTime()
@@ -66,7 +66,7 @@ Item {
                 visible: contact.hasPhone
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "message.fill"
-                fill: "#34C759"
+                fill: AppColors.green
                 //: %1 is a person's name; where a name after the verb would need another case, set it apart, as in “Message: %1”.
                 help: qsTr("Message %1").arg(contact.name)
                 onAction: contact.message()
@@ -75,7 +75,7 @@ Item {
                 visible: contact.hasEmail
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "envelope.fill"
-                fill: "#5E5CE6"
+                fill: AppColors.brightIndigo
                 //: %1 is a person's name; where a name after the verb would need another case, set it apart, as in “Email: %1”.
                 help: qsTr("Email %1").arg(contact.name)
                 onAction: contact.email()

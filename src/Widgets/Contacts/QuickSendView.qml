@@ -197,7 +197,7 @@ Column {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: WidgetEnvironment.Footnote
-            color: composer.statusOk ? "#34C759" : "#FF3B30"
+            color: composer.statusOk ? AppColors.ok : AppColors.danger
         }
         BusyIndicator {
             visible: composer.isSending

@@ -17,7 +17,7 @@ Item {
         anchors.fill: parent
         horizontalPadding: 12
 
-        AccentTinted { id: tint; fallback: "#0A84FF" }
+        AccentTinted { id: tint; fallback: AppColors.brightBlue }
 
         Row {
             spacing: 10

@@ -21,7 +21,7 @@ Item {
 
         Row {
             spacing: 10
-            AccentTinted { id: tint; fallback: "#30B0C7" }
+            AccentTinted { id: tint; fallback: AppColors.teal }
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "arrow.left.arrow.right.circle.fill"

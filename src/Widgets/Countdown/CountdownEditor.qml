@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tamsel
 
 // Title and date of the countdown, stored as they are typed and picked.
-DailyPanel {
+PopoverPane {
     id: editor
     required property CountdownModel model
 

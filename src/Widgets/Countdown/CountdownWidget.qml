@@ -17,7 +17,7 @@ Item {
         anchors.fill: parent
         horizontalPadding: 12
 
-        AccentTinted { id: tint; fallback: "#FF9500" }
+        AccentTinted { id: tint; fallback: AppColors.orange }
 
         Row {
             spacing: 10

@@ -7,7 +7,7 @@ Text {
 
     signal clicked()
 
-    color: enabled ? "#0A84FF" : Qt.rgba(0.04, 0.52, 1, 0.4)
+    color: enabled ? AppColors.action : Qt.alpha(AppColors.action, 0.4)
     textFormat: Text.PlainText
     font.pixelSize: WidgetEnvironment.Footnote
 

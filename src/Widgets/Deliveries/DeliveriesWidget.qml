@@ -20,7 +20,7 @@ Item {
         anchors.fill: parent
         horizontalPadding: 12
 
-        AccentTinted { id: tint; fallback: "#A2845E" }
+        AccentTinted { id: tint; fallback: AppColors.brown }
 
         Loader {
             sourceComponent: deliveries.tileRows.length > 0 ? rowsView : emptyView

@@ -95,7 +95,7 @@ Column {
             visible: detail.item.localID !== ""
             text: qsTr("Remove")
             font.pixelSize: WidgetEnvironment.Footnote
-            palette.buttonText: "#FF3B30"
+            palette.buttonText: AppColors.danger
             onClicked: detail.deliveries.remove(detail.item.localID)
         }
     }

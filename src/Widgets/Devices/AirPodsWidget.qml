@@ -46,7 +46,7 @@ Tile {
             anchors.verticalCenter: parent.verticalCenter
             enabled: Headphones.canToggle
             symbol: Headphones.isConnected ? "xmark" : "link"
-            fill: Headphones.isConnected ? Qt.alpha(tile.primary, 0.2) : "#007AFF"
+            fill: Headphones.isConnected ? Qt.alpha(tile.primary, 0.2) : AppColors.blue
             help: Headphones.isConnected ? qsTr("Disconnect") : qsTr("Connect")
             onAction: Headphones.toggle()
         }

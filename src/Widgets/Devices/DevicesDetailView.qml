@@ -62,7 +62,7 @@ Column {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: WidgetEnvironment.Caption
-                    color: row.fresh ? panel.secondary : "#FF9500"
+                    color: row.fresh ? panel.secondary : AppColors.warning
                 }
             }
             SymbolIcon {
@@ -72,7 +72,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "bolt.fill"
                 size: 13
-                color: "#34C759"
+                color: AppColors.green
             }
             Text {
                 id: level

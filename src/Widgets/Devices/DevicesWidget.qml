@@ -20,7 +20,7 @@ Item {
         anchors.fill: parent
         horizontalPadding: 12
 
-        AccentTinted { id: tint; fallback: "#34C759" }
+        AccentTinted { id: tint; fallback: AppColors.green }
 
         Row {
             spacing: 10

@@ -17,7 +17,7 @@ Tile {
         radius: 15
         color: "transparent"
         border.width: 1.5
-        border.color: Qt.rgba(1, 0.584, 0, 0.7)
+        border.color: Qt.alpha(AppColors.warning, 0.7)
         antialiasing: true
     }
 
@@ -28,7 +28,7 @@ Tile {
             anchors.verticalCenter: parent.verticalCenter
             name: "bolt.batteryblock.fill"
             size: 20
-            color: "#FF9500"
+            color: AppColors.warning
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
@@ -64,7 +64,7 @@ Tile {
                     Row {
                         id: label
                         required property var modelData
-                        readonly property color tint: modelData.level > 19 ? "#FF9500" : "#FF3B30"
+                        readonly property color tint: modelData.level > 19 ? AppColors.warning : AppColors.danger
                         spacing: 2
                         SymbolIcon {
                             anchors.verticalCenter: parent.verticalCenter

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tamsel
 
 // Sets or clears the birthday that the your-year tile counts from.
-DailyPanel {
+PopoverPane {
     id: editor
     required property DotProgressModel model
 
@@ -38,7 +38,7 @@ DailyPanel {
             objectName: "clearButton"
             visible: DotProgressPrefs.birthday !== undefined
             text: qsTr("Clear")
-            palette.buttonText: "#FF3B30"
+            palette.buttonText: AppColors.danger
             onClicked: editor.model.clearBirthday()
         }
     }

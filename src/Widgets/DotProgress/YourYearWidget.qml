@@ -16,7 +16,7 @@ Item {
         anchors.fill: parent
         horizontalPadding: 12
 
-        AccentTinted { id: tint; fallback: "#FF2D55" }
+        AccentTinted { id: tint; fallback: AppColors.pink }
 
         DotProgressColumn {
             visible: progress.hasInfo

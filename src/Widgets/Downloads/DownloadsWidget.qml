@@ -18,7 +18,7 @@ Item {
 
         Row {
             spacing: 8
-            AccentTinted { id: tint; fallback: "#007AFF" }
+            AccentTinted { id: tint; fallback: AppColors.blue }
             SymbolIcon {
                 id: folderButton
                 anchors.verticalCenter: parent.verticalCenter

@@ -7,7 +7,7 @@ ToolPanel {
     id: panel
     contentWidth: 320 - 2 * padding
 
-    readonly property color accent: WidgetEnvironment.widgetTint.valid ? WidgetEnvironment.widgetTint : "#FF2D55"
+    readonly property color accent: WidgetEnvironment.widgetTint.valid ? WidgetEnvironment.widgetTint : AppColors.pink
 
     Column {
         width: panel.availableWidth

@@ -9,8 +9,8 @@ Item {
     implicitWidth: tile.implicitWidth
     implicitHeight: tile.implicitHeight
 
-    readonly property color accent: WidgetEnvironment.widgetTint.valid ? WidgetEnvironment.widgetTint : "#FF2D55"
-    readonly property color warning: "#FF9500"
+    readonly property color accent: WidgetEnvironment.widgetTint.valid ? WidgetEnvironment.widgetTint : AppColors.pink
+    readonly property color warning: AppColors.warning
 
     // A mouse area takes the right click, so the bar's own menu does not open as well; the
     // plus button above it keeps its clicks to itself.

@@ -36,7 +36,7 @@ Item {
                         width: 24
                         height: 24
                         radius: 6
-                        color: emojiModel.copied === modelData ? Qt.rgba(0.2, 0.78, 0.35, 0.35) : "transparent"
+                        color: emojiModel.copied === modelData ? Qt.alpha(AppColors.ok, 0.35) : "transparent"
                         Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.OutQuad } }
                         Text {
                             anchors.centerIn: parent

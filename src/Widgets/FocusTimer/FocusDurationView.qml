@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tamsel
 
 // Picks a focus length and starts a run of it at once.
-DailyPanel {
+PopoverPane {
     id: view
     required property FocusTimerModel model
     property int minutes: 25

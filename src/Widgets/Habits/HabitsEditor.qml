@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tamsel
 
 // Adds and deletes habits; every change is stored at once.
-DailyPanel {
+PopoverPane {
     id: editor
     required property HabitsModel model
 

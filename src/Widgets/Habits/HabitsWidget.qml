@@ -38,7 +38,7 @@ Item {
         anchors.fill: parent
         horizontalPadding: 12
 
-        AccentTinted { id: tint; fallback: "#34C759" }
+        AccentTinted { id: tint; fallback: AppColors.green }
 
         Row {
             visible: habits.isEmpty

@@ -17,7 +17,7 @@ Item {
         anchors.fill: parent
         horizontalPadding: 12
 
-        AccentTinted { id: tint; fallback: "#0A84FF" }
+        AccentTinted { id: tint; fallback: AppColors.brightBlue }
 
         Row {
             spacing: 10
@@ -35,7 +35,7 @@ Item {
                     width: Math.max(height, count.implicitWidth + 8)
                     height: count.implicitHeight + 2
                     radius: height / 2
-                    color: "#FF3B30"
+                    color: AppColors.red
                     Text {
                         id: count
                         anchors.centerIn: parent

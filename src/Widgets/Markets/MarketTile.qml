@@ -17,7 +17,7 @@ Tile {
 
     horizontalPadding: 12
 
-    AccentTinted { id: headerTint; fallback: "#FFCC00" }
+    AccentTinted { id: headerTint; fallback: AppColors.yellow }
     AccentTinted { id: symbolTint; fallback: tile.secondary }
 
     Loader {

@@ -78,7 +78,7 @@ ColumnLayout {
                                         font.pixelSize: WidgetEnvironment.Caption
                                         font.weight: Font.DemiBold
                                         color: slot.modelData.change === " " ? Qt.rgba(1, 1, 1, 0.6)
-                                             : slot.modelData.gain ? "#34c759" : "#ff3b30"
+                                             : slot.modelData.gain ? AppColors.green : AppColors.red
                                     }
                                 }
                             }

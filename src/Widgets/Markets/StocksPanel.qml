@@ -54,7 +54,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             name: "minus.circle.fill"
                             size: 14
-                            color: "#FF3B30"
+                            color: AppColors.danger
                             opacity: 0.8
                             MouseArea {
                                 anchors.fill: parent

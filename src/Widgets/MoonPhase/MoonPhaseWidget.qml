@@ -15,7 +15,7 @@ Tile {
             anchors.verticalCenter: parent.verticalCenter
             name: moon.symbol
             size: 26
-            color: Qt.rgba(1, 0.8, 0, 0.9)
+            color: Qt.alpha(AppColors.yellow, 0.9)
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter

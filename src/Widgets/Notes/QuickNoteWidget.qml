@@ -20,7 +20,7 @@ Item {
 
         Row {
             spacing: 10
-            AccentTinted { id: tint; fallback: "#FFCC00" }
+            AccentTinted { id: tint; fallback: AppColors.yellow }
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "note.text"

@@ -25,8 +25,8 @@ Item {
             ctx.beginPath()
             ctx.roundedRect(0, 0, width, height, r, r)
             const gradient = ctx.createLinearGradient(0, 0, width, height)
-            gradient.addColorStop(0, "#FF2D55")
-            gradient.addColorStop(1, "#AF52DE")
+            gradient.addColorStop(0, AppColors.pink)
+            gradient.addColorStop(1, AppColors.purple)
             ctx.fillStyle = gradient
             ctx.fill()
         }

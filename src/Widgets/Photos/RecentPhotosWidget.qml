@@ -36,7 +36,7 @@ Item {
         Row {
             visible: root.item === null
             spacing: 10
-            AccentTinted { id: tint; fallback: "#FF2D55" }
+            AccentTinted { id: tint; fallback: AppColors.pink }
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "photo.on.rectangle"

@@ -62,12 +62,12 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "checkmark.seal.fill"
                     size: 12
-                    color: "#34C759"
+                    color: AppColors.green
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Done")
-                    color: "#34C759"
+                    color: AppColors.green
                     font.pixelSize: WidgetEnvironment.Footnote
                     font.weight: Font.DemiBold
                 }

@@ -28,7 +28,7 @@ Item {
         Row {
             visible: !project.hasProject
             spacing: 10
-            AccentTinted { id: tint; fallback: "#34C759" }
+            AccentTinted { id: tint; fallback: AppColors.green }
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "flag.checkered"

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tamsel
 
 // The code of the text in the field, which starts with the clipboard's text.
-DailyPanel {
+PopoverPane {
     id: panel
     property alias text: field.text
 

@@ -39,7 +39,7 @@ Item {
 
         Row {
             spacing: 8
-            AccentTinted { id: tint; fallback: "#00C7BE" }
+            AccentTinted { id: tint; fallback: AppColors.mint }
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: shelf.empty ? "tray" : "tray.full.fill"

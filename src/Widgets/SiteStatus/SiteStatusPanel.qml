@@ -42,8 +42,8 @@ ToolPanel {
                     implicitWidth: 8
                     implicitHeight: 8
                     radius: 4
-                    color: row.modelData.state === "up" ? "#34C759"
-                         : row.modelData.state === "down" ? "#FF3B30" : "#8E8E93"
+                    color: row.modelData.state === "up" ? AppColors.ok
+                         : row.modelData.state === "down" ? AppColors.danger : AppColors.unknown
                 }
                 Text {
                     text: row.modelData.host
@@ -98,7 +98,7 @@ ToolPanel {
             objectName: "invalidText"
             visible: panel.invalid
             text: qsTr("That isn't a web address.")
-            color: "#FF3B30"
+            color: AppColors.danger
             font.pixelSize: WidgetEnvironment.Footnote
         }
         Rectangle {

@@ -8,7 +8,7 @@ Tile {
     horizontalPadding: 12
 
     StopwatchModel { id: clock }
-    AccentTinted { id: tint; fallback: "#0A84FF" }
+    AccentTinted { id: tint; fallback: AppColors.brightBlue }
 
     Row {
         spacing: 10
@@ -34,7 +34,7 @@ Tile {
             objectName: "startButton"
             anchors.verticalCenter: parent.verticalCenter
             symbol: Stopwatch.running ? "pause.fill" : "play.fill"
-            fill: Stopwatch.running ? "#FF9500" : tint.color
+            fill: Stopwatch.running ? AppColors.orange : tint.color
             help: Stopwatch.running ? qsTr("Pause") : qsTr("Start")
             onAction: Stopwatch.toggle()
         }

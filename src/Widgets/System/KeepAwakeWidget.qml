@@ -7,7 +7,7 @@ Tile {
     readonly property color primary: WidgetEnvironment.primary
     horizontalPadding: 12
 
-    AccentTinted { id: tint; fallback: KeepAwake.isOn ? "#FF9500" : tile.WidgetEnvironment.secondary }
+    AccentTinted { id: tint; fallback: KeepAwake.isOn ? AppColors.orange : tile.WidgetEnvironment.secondary }
 
     Row {
         spacing: 8
@@ -43,7 +43,7 @@ Tile {
                         width: Math.max(30, label.implicitWidth + 10)
                         height: 20
                         radius: 10
-                        color: selected ? "#FF9500" : Qt.alpha(tile.primary, 0.1)
+                        color: selected ? AppColors.orange : Qt.alpha(tile.primary, 0.1)
                         Text {
                             id: label
                             anchors.centerIn: parent

@@ -7,7 +7,7 @@ Item {
     id: chart
 
     property list<real> values
-    property color tint: "#32ADE6"
+    property color tint: AppColors.cyan
     property bool filled: false
 
     readonly property var points: SystemFormats.chartPoints(values, width, height)

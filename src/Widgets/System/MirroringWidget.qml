@@ -10,7 +10,7 @@ Tile {
     horizontalPadding: 12
 
     MirroringModel { id: displays }
-    AccentTinted { id: tint; fallback: "#007AFF" }
+    AccentTinted { id: tint; fallback: AppColors.blue }
 
     Row {
         spacing: 10
@@ -67,7 +67,7 @@ Tile {
         RoundButton {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "airplayvideo"
-            fill: tile.widgetTint.valid ? tile.widgetTint : "#5856D6"
+            fill: tile.widgetTint.valid ? tile.widgetTint : AppColors.indigo
             help: qsTr("Mirror to a wireless display (Wi-Fi) in the display settings")
             onAction: displays.openDisplaySettings()
         }

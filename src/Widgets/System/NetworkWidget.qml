@@ -9,8 +9,8 @@ Tile {
 
     Component.onCompleted: NetworkMonitor.start()
 
-    AccentTinted { id: downTint; fallback: "#34C759" }
-    AccentTinted { id: upTint; fallback: "#007AFF" }
+    AccentTinted { id: downTint; fallback: AppColors.green }
+    AccentTinted { id: upTint; fallback: AppColors.blue }
 
     Row {
         spacing: 10
@@ -48,7 +48,7 @@ Tile {
             width: 60
             height: 26
             values: NetworkMonitor.history
-            color: "#34C759"
+            color: AppColors.green
         }
     }
 

@@ -14,7 +14,7 @@ Tile {
             symbol: "moon.fill"
             isOn: QuickToggles.darkMode
             available: QuickToggles.canSwitchDarkMode
-            tint: "#5856D6"
+            tint: AppColors.indigo
             help: available ? qsTr("Dark Mode")
                             : qsTr("Dark Mode can be switched here on GNOME and KDE Plasma; on this desktop, use its appearance settings")
             onAction: QuickToggles.toggleDarkMode()
@@ -22,14 +22,14 @@ Tile {
         ToggleCircle {
             symbol: "cup.and.saucer.fill"
             isOn: QuickToggles.keepAwake
-            tint: "#FF9500"
+            tint: AppColors.orange
             help: qsTr("Keep Awake — the display won't sleep")
             onAction: QuickToggles.toggleKeepAwake()
         }
         ToggleCircle {
             symbol: QuickToggles.muted ? "speaker.slash.fill" : "speaker.wave.2.fill"
             isOn: QuickToggles.muted
-            tint: "#FF3B30"
+            tint: AppColors.red
             help: qsTr("Mute")
             onAction: QuickToggles.toggleMute()
         }
@@ -37,7 +37,7 @@ Tile {
             symbol: "eye.slash.fill"
             isOn: QuickToggles.desktopIconsHidden
             available: QuickToggles.canHideDesktopIcons
-            tint: "#30B0C7"
+            tint: AppColors.teal
             help: available ? qsTr("Hide Desktop Icons") : qsTr("Desktop icons can be hidden here on Xfce only")
             onAction: QuickToggles.toggleDesktopIcons()
         }

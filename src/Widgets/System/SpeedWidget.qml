@@ -12,7 +12,7 @@ Tile {
 
     Component.onCompleted: NetworkMonitor.start()
 
-    AccentTinted { id: tint; fallback: tile.isUpload ? "#AF52DE" : "#32ADE6" }
+    AccentTinted { id: tint; fallback: tile.isUpload ? AppColors.purple : AppColors.cyan }
 
     Row {
         spacing: 8

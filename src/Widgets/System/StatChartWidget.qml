@@ -34,7 +34,7 @@ Item {
                     id: label
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
-                    AccentTinted { id: titleTint; fallback: root.stat === "memory" ? "#007AFF" : "#32ADE6" }
+                    AccentTinted { id: titleTint; fallback: root.stat === "memory" ? AppColors.blue : AppColors.cyan }
                     SymbolIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: root.stat === "memory" ? "memorychip" : root.isNetwork ? "arrow.up.arrow.down" : "cpu"
@@ -73,7 +73,7 @@ Item {
                     anchors.centerIn: parent
                     visible: !root.isNetwork
                     values: root.stat === "memory" ? SystemMonitor.memoryHistory : SystemMonitor.cpuHistory
-                    tint: root.tinted ? root.widgetTint : (root.stat === "memory" ? "#007AFF" : "#32ADE6")
+                    tint: root.tinted ? root.widgetTint : (root.stat === "memory" ? AppColors.blue : AppColors.cyan)
                     filled: true
                 }
                 LineChart {
@@ -82,7 +82,7 @@ Item {
                     anchors.centerIn: parent
                     visible: root.isNetwork
                     values: SystemFormats.scaled(NetworkMonitor.history, root.scale)
-                    tint: "#32ADE6"
+                    tint: AppColors.cyan
                     filled: true
                 }
                 LineChart {
@@ -91,7 +91,7 @@ Item {
                     anchors.centerIn: parent
                     visible: root.isNetwork
                     values: SystemFormats.scaled(NetworkMonitor.uploadHistory, root.scale)
-                    tint: root.tinted ? Qt.alpha(root.widgetTint, 0.6) : "#AF52DE"
+                    tint: root.tinted ? Qt.alpha(root.widgetTint, 0.6) : AppColors.purple
                 }
             }
         }

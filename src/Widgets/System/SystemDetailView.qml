@@ -67,7 +67,7 @@ Item {
             UsageBar {
                 width: parent.width
                 value: monitor.hasGpuUtilization ? monitor.gpuUtilization : 0
-                tint: "#AF52DE"
+                tint: AppColors.purple
             }
             Text {
                 visible: monitor.hasGpuSummary
@@ -105,7 +105,7 @@ Item {
             UsageBar {
                 width: parent.width
                 value: monitor.diskTotal > 0 ? 1 - monitor.diskFree / monitor.diskTotal : 0
-                tint: "#007AFF"
+                tint: AppColors.blue
             }
         }
 
@@ -209,7 +209,7 @@ Item {
 
         Text {
             text: qsTr("Open System Monitor")
-            color: "#0A84FF"
+            color: AppColors.action
             font.pixelSize: WidgetEnvironment.Body
             MouseArea {
                 anchors.fill: parent

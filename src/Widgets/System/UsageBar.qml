@@ -5,7 +5,7 @@ import Tamsel
 Item {
     id: bar
     property real value: 0
-    property color tint: "#007AFF"
+    property color tint: AppColors.blue
     readonly property color primary: WidgetEnvironment.primary
 
     implicitHeight: 6

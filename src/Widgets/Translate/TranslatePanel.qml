@@ -132,7 +132,7 @@ PopoverPane {
             text: translator.failure
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: "#FF3B30"
+            color: AppColors.danger
             font.pixelSize: WidgetEnvironment.Footnote
         }
     }

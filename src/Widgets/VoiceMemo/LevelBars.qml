@@ -1,4 +1,5 @@
 import QtQuick
+import Tamsel
 
 // The level meter: one red capsule per value, newest on the right, a stub for silence.
 Item {
@@ -16,7 +17,7 @@ Item {
                 width: 2.5
                 height: Math.max(3, bars.levels[index] * 26)
                 radius: width / 2
-                color: "#FF3B30"
+                color: AppColors.red
                 Behavior on height { NumberAnimation { duration: 100; easing.type: Easing.Linear } }
             }
         }

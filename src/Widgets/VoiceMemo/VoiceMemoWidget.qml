@@ -9,7 +9,7 @@ Tile {
     readonly property color secondary: WidgetEnvironment.secondary
     horizontalPadding: 12
 
-    AccentTinted { id: tint; fallback: "#FF3B30" }
+    AccentTinted { id: tint; fallback: AppColors.red }
 
     Row {
         visible: !VoiceMemoRecorder.isRecording
@@ -76,7 +76,7 @@ Tile {
             objectName: "stopButton"
             anchors.verticalCenter: parent.verticalCenter
             symbol: "stop.fill"
-            fill: "#FF3B30"
+            fill: AppColors.red
             help: qsTr("Stop and save")
             onAction: VoiceMemoRecorder.stop()
         }

@@ -8,7 +8,7 @@ Item {
     property real level
     property color widgetTint: WidgetEnvironment.widgetTint
     readonly property bool tinted: widgetTint.valid
-    readonly property color tint: tinted ? widgetTint : "#32ADE6"
+    readonly property color tint: tinted ? widgetTint : AppColors.cyan
     readonly property real shown: Math.max(0, Math.min(1, isNaN(level) ? 0 : level))
     readonly property real corner: 7
 
@@ -47,7 +47,7 @@ Item {
                 GradientStop { position: 0; color: glass.tint }
                 GradientStop {
                     position: 1
-                    color: glass.tinted ? Qt.alpha(glass.tint, 0.75) : "#007AFF"
+                    color: glass.tinted ? Qt.alpha(glass.tint, 0.75) : AppColors.blue
                 }
             }
         }

@@ -66,7 +66,7 @@ Item {
             }
             Rectangle {
                 id: plus
-                readonly property color tint: WidgetEnvironment.widgetTint.valid ? WidgetEnvironment.widgetTint : "#32ADE6"
+                readonly property color tint: WidgetEnvironment.widgetTint.valid ? WidgetEnvironment.widgetTint : AppColors.cyan
                 anchors.verticalCenter: parent.verticalCenter
                 width: 30
                 height: 30

@@ -35,7 +35,7 @@ Item {
             font.weight: Font.Bold
         }
     }
-    AccentTinted { id: arrowTint; fallback: "#32ADE6" }
+    AccentTinted { id: arrowTint; fallback: AppColors.cyan }
     SymbolIcon {
         anchors.centerIn: parent
         visible: compass.hasDirection

@@ -19,7 +19,7 @@ Item {
         antialiasing: true
         ShapePath {
             fillColor: "transparent"
-            strokeColor: arc.night ? Qt.rgba(0.66, 0.7, 1.0, 0.9) : Qt.rgba(1.0, 0.584, 0.0, 0.8)
+            strokeColor: arc.night ? Qt.rgba(0.66, 0.7, 1.0, 0.9) : Qt.alpha(AppColors.orange, 0.8)
             strokeWidth: 1.8
             strokeStyle: ShapePath.DashLine
             // In units of the stroke width: 3 points on, 3 off.
@@ -36,7 +36,7 @@ Item {
         radius: 9
         x: arc.marker.x - width / 2
         y: arc.marker.y - height / 2
-        color: arc.night ? Qt.rgba(1, 1, 1, 0.25) : Qt.rgba(1.0, 0.8, 0.0, 0.35)
+        color: arc.night ? Qt.rgba(1, 1, 1, 0.25) : Qt.alpha(AppColors.yellow, 0.35)
     }
     Rectangle {
         visible: !arc.night
@@ -45,7 +45,7 @@ Item {
         radius: 5
         x: arc.marker.x - width / 2
         y: arc.marker.y - height / 2
-        color: arc.above ? "#FFCC00" : arc.secondary
+        color: arc.above ? AppColors.yellow : arc.secondary
     }
     SymbolIcon {
         visible: arc.night

@@ -10,7 +10,7 @@
 #include "Bar/TileMenu.h"
 #include "Preferences.h"
 #include "Support/QmlSupport.h"
-#include "Widgets/Shelf/FileIconProvider.h"
+#include "Support/FileIconProvider.h"
 #include "Widgets/Shelf/FileShelfModel.h"
 #include "Widgets/Shelf/ShelfPrefs.h"
 #include "harness/FreshPreferences.h"

@@ -2,24 +2,22 @@ import QtQuick
 import QtQuick.Controls.Fusion
 import Tamsel
 
-// The body of a personal tool's popover (to-dos, projects, converter, colours, note, ASCII):
-// the popover window's own colour behind it, controls in the bar's colour scheme.
+// The body of a popover: the popover window's own colour behind it, controls in the bar's
+// colour scheme, 14 points of padding on every side.
 Pane {
-    id: panel
     readonly property bool dark: WidgetEnvironment.darkScheme
     readonly property color primary: WidgetEnvironment.primary
     readonly property color secondary: WidgetEnvironment.secondary
-    readonly property color tertiary: Qt.alpha(primary, 0.3)
 
     padding: 14
     background: Item { }
-    palette.window: dark ? "#262628" : "#F4F4F5"
+    palette.window: AppColors.popoverWindow(dark)
     palette.windowText: primary
     palette.text: primary
     palette.buttonText: primary
-    palette.base: dark ? "#1C1C1E" : "white"
-    palette.button: dark ? "#3A3A3C" : "#E8E8EA"
-    palette.mid: dark ? "#48484A" : "#C7C7CC"
+    palette.base: AppColors.popoverBase(dark)
+    palette.button: AppColors.popoverButton(dark)
+    palette.mid: AppColors.popoverMid(dark)
     palette.placeholderText: secondary
     palette.highlight: WidgetEnvironment.tint
 }

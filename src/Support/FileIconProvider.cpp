@@ -1,4 +1,4 @@
-#include "Widgets/Shelf/FileIconProvider.h"
+#include "Support/FileIconProvider.h"
 
 #include <QMimeDatabase>
 #include <QUrl>

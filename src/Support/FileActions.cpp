@@ -1,4 +1,4 @@
-#include "Widgets/Shelf/FileActions.h"
+#include "Support/FileActions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 
 #include "Platform/DesktopApps.h"
 #include "Platform/UrlOpener.h"
-#include "Widgets/Shelf/FileIconProvider.h"
+#include "Support/FileIconProvider.h"
 
 FileActions &FileActions::shared()
 {
