@@ -22,7 +22,7 @@ constexpr qsizetype kMaxErrorBody = 64 * 1024;
 // something else (empty events, say) and is ended.
 constexpr qint64 kMaxStreamBytes = 32 * 1024 * 1024;
 // Text crosses to the UI thread at most this often.
-constexpr int kPostMs = 100;
+constexpr int kPostMs = 200;
 
 } // namespace
 

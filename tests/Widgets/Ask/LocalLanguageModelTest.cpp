@@ -352,6 +352,37 @@ TEST(LocalLanguageModel, StreamsTheReplyPieceByPieceAndRemembersTheTurns)
                                   "assistant: The sky is blue because of scattering.", "user: Really?"}));
 }
 
+// Servers send their events in HTTP chunks, cut anywhere (here inside characters too); the
+// reply ends with the last chunk even when the server keeps the connection open.
+TEST(LocalLanguageModel, AChunkedReplyEndsWithItsLastChunk)
+{
+    const QByteArray events = event(QStringLiteral("Grüße ")) + event(QStringLiteral("aus Köln"));
+    QList<QByteArray> chunks;
+    for (qsizetype at = 0; at < events.size(); at += 7) {
+        const QByteArray piece = events.mid(at, 7);
+        chunks.append(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+    }
+    chunks.append("0\r\n\r\n");
+    LoopbackHttpServer server([&chunks](const LoopbackHttpServer::Request &request) {
+        if (request.target.path() == QLatin1String("/v1/models"))
+            return models({"tiny"});
+        Answer reply{200, {}, "text/event-stream", {{"Transfer-Encoding", "chunked"}}};
+        reply.chunks = chunks;
+        reply.chunkDelayMs = 1;
+        reply.holdOpen = true;
+        return reply;
+    });
+    Model local({server.url()});
+    ASSERT_EQ(local.look(), Availability::available);
+    const auto conversation = local.model.makeConversation(QString());
+    QObject context;
+    Reply reply;
+    ask(*conversation, QStringLiteral("Hi"), &context, reply);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.answer.has_value(); }, 5000));
+    EXPECT_EQ(reply.answer->text, QStringLiteral("Grüße aus Köln"));
+    EXPECT_EQ(reply.pieces.join(QString()), QStringLiteral("Grüße aus Köln"));
+}
+
 TEST(LocalLanguageModel, StopMidStreamClosesTheReply)
 {
     QList<QByteArray> pieces;
@@ -497,8 +528,12 @@ TEST(LocalLanguageModel, AFloodOfEventsNeitherHoldsTheUiNorFillsMemory)
                   << " MiB, allocated growth " << (heldPeak - heldBefore) / (1024 * 1024) << " MiB\n";
         ASSERT_TRUE(answered) << c.name;
         EXPECT_LT(longestGap, 500) << c.name;
+        // Resident memory holds the sanitizer's quarantine as well; the allocated bytes are what
+        // the reply itself holds.
         EXPECT_LT(peak - before, 640 * 1024 * 1024) << c.name;
         EXPECT_LT(heldPeak - heldBefore, 32 * 1024 * 1024) << c.name;
+        // The server was held back by the connection rather than read as fast as it wrote.
+        EXPECT_LT(flood.sent(), 64 * 1024 * 1024) << c.name;
         const qsizetype length = reply.answer->text ? reply.answer->text->size() : -1;
         EXPECT_EQ(length, c.answered) << c.name;
         if (reply.answer->text)
