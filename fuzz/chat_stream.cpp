@@ -1,10 +1,11 @@
 // A local chat server's streamed answer, read as it arrives in pieces cut where the fuzzer says,
-// with room for a limited answer.
+// with room for a limited answer; and the same bytes read as the HTTP answer that carries it.
 #include <algorithm>
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "Platform/ChatServerAnswers.h"
+#include "Widgets/Ask/ChatServerAnswers.h"
+#include "Widgets/Ask/HttpReplyDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -49,5 +50,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ChatServerAnswers::modelIds(stream);
     ChatServerAnswers::completion(stream);
     ChatServerAnswers::errorMessage(stream);
+
+    // The same bytes as an HTTP answer, read whole and in the same pieces: the same status, body
+    // and end.
+    HttpReplyDecoder once;
+    QByteArray onceBody;
+    once.feed(stream, onceBody);
+    once.close();
+    HttpReplyDecoder cut;
+    QByteArray cutBody;
+    at = 0;
+    for (qsizetype piece = 0; at < stream.size(); ++piece) {
+        const qsizetype step = std::min(steps[piece % steps.size()], stream.size() - at);
+        cut.feed(QByteArrayView(stream).sliced(at, step), cutBody);
+        at += step;
+    }
+    cut.close();
+    if (once.state() != cut.state() || once.status() != cut.status() || onceBody != cutBody
+        || onceBody.size() > stream.size())
+        std::abort();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Platform/SettingsFiles.h"
 #include "Platform/UserDefaults.h"
 #include "RecordCoding.h"
 #include "Support/RecordSetting.h"
@@ -129,6 +130,48 @@ Preferences *Preferences::create(QQmlEngine *, QJSEngine *)
     return prefs;
 }
 
+namespace {
+
+// Notes the cached values now; the function returned sends the change signal of each that reads
+// differently when it runs.
+std::function<void()> announcerOfChanges(Preferences &prefs)
+{
+    using P = Preferences;
+    QList<std::function<void()>> checks;
+    const auto watch = [&prefs, &checks](auto read, std::initializer_list<void (P::*)()> changed) {
+        checks.append([&prefs, read, before = (prefs.*read)(), changed = QList<void (P::*)()>(changed)] {
+            if ((prefs.*read)() == before)
+                return;
+            for (const auto signal : changed)
+                emit (prefs.*signal)();
+        });
+    };
+    watch(&P::widgetOrder, {&P::widgetOrderChanged, &P::activeWidgetsChanged});
+    watch(&P::enabledWidgets, {&P::enabledWidgetsChanged, &P::activeWidgetsChanged});
+    watch(&P::placement, {&P::placementChanged});
+    watch(&P::style, {&P::styleChanged});
+    watch(&P::scale, {&P::scaleChanged});
+    watch(&P::verticalWidth, {&P::verticalWidthChanged});
+    watch(&P::accent, {&P::accentChanged, &P::widgetTintChanged});
+    watch(&P::tintWidgets, {&P::tintWidgetsChanged, &P::widgetTintChanged});
+    watch(&P::tintBar, {&P::tintBarChanged});
+    watch(&P::barOverflow, {&P::barOverflowChanged});
+    watch(&P::followDockAutoHide, {&P::followDockAutoHideChanged});
+    watch(&P::autoHide, {&P::autoHideChanged});
+    watch(&P::showMenuBarIcon, {&P::showMenuBarIconChanged});
+    watch(&P::hotKeysEnabled, {&P::hotKeysEnabledChanged});
+    watch(&P::displayName, {&P::displayNameChanged});
+    watch(&P::profiles, {&P::profilesChanged, &P::profileEntriesChanged});
+    watch(&P::activeProfileID, {&P::activeProfileIDChanged, &P::profileEntriesChanged});
+    watch(&P::freeformSize, {&P::freeformSizeChanged});
+    return [checks] {
+        for (const auto &check : checks)
+            check();
+    };
+}
+
+} // namespace
+
 Preferences::Preferences(UserDefaults &defaults, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_markets(defaults), m_projectsPages(defaults)
 {
@@ -142,6 +185,22 @@ Preferences::Preferences(UserDefaults &defaults, QObject *parent)
     connect(&m_defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
         if (key == QLatin1String("freeAnchor"))
             emit freeAnchorChanged();
+    });
+    // A hand edit of the file reaches the cached values, announced as a change made here is.
+    SettingsFiles::onFileEdit(m_defaults, this, [this](const QString &key) {
+        const QList<LayoutProfile> profiles = m_profiles;
+        const auto announce = announcerOfChanges(*this);
+        load();
+        if (m_profiles.isEmpty())
+            m_profiles = profiles; // a bar always has a profile
+        if (key == QLatin1String("activeProfileID") || key == QLatin1String("profiles")) {
+            // Only an edit that names one of the profiles moves the bar to it.
+            const auto stored = m_defaults.string(QStringLiteral("activeProfileID"));
+            const auto id = stored ? RecordCoding::uuidFromText(*stored) : std::nullopt;
+            if (id && std::any_of(m_profiles.begin(), m_profiles.end(), [&](const LayoutProfile &p) { return p.id == *id; }))
+                m_activeProfileID = *id;
+        }
+        announce();
     });
     connect(&m_markets, &MarketsPrefs::stockSymbolsChanged, this, &Preferences::syncStockPages);
     connect(&m_projectsPages, &ProjectsPrefs::projectsChanged, this, &Preferences::syncProjectPages);

@@ -1,6 +1,8 @@
 #include "PreferencesFixture.h"
 
 #include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryFile>
 
 #include <functional>
@@ -14,6 +16,7 @@
 #include "Widgets/Shelf/ShelfPrefs.h"
 #include "Widgets/Todos/TodosPrefs.h"
 #include "Widgets/Weather/WeatherPrefs.h"
+#include "harness/Eventually.h"
 
 namespace {
 
@@ -407,4 +410,36 @@ TEST_F(PreferencesTest, StoredLayoutKeepsEverySavedId)
     prefs->setWidgetOrderNames(QStringList(ids.rbegin(), ids.rend()));
     prefs->setWidgetOrderNames(ids);
     EXPECT_EQ(stored().value(QStringLiteral("widgetOrder")).toArray(), QJsonArray::fromStringList(ids));
+}
+
+// The file edited by hand while the bar runs: the values kept in memory follow, announced as a
+// change from the settings window is, and values the edit left alone are not announced.
+TEST_F(PreferencesTest, AHandEditWhileRunningReachesTheCachedValues)
+{
+    seed({{QStringLiteral("scale"), real(1.0)}, {QStringLiteral("placement"), QStringLiteral("aboveDock")}});
+    const auto prefs = open();
+    UserDefaults::flushAll();
+    QCoreApplication::processEvents(); // the first write's news, which starts the watch
+    QSignalSpy scale(prefs.get(), &Preferences::scaleChanged);
+    QSignalSpy placement(prefs.get(), &Preferences::placementChanged);
+    QSignalSpy style(prefs.get(), &Preferences::styleChanged);
+
+    QJsonObject edited = stored();
+    edited.insert(QStringLiteral("scale"), real(1.5));
+    edited.insert(QStringLiteral("placement"), QStringLiteral("left"));
+    QFile file(filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(edited).toJson());
+    file.close();
+
+    EXPECT_TRUE(eventually([&] { return prefs->scale() == 1.5 && prefs->placement() == DockPlacement::left; }));
+    EXPECT_EQ(scale.count(), 1);
+    EXPECT_EQ(placement.count(), 1);
+    EXPECT_EQ(style.count(), 0);
+    // The program's own change afterwards is not read back as another edit.
+    prefs->setScale(2.0);
+    UserDefaults::flushAll();
+    QTest::qWait(300);
+    EXPECT_EQ(prefs->scale(), 2.0);
+    EXPECT_EQ(scale.count(), 2);
 }

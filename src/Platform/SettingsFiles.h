@@ -4,8 +4,10 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
+class QObject;
 class UserDefaults;
 
 // Where the settings store keeps its files, and what it reads from them.
@@ -27,6 +29,11 @@ UserDefaults &stateDomain(const QString &name);
 // A whole file's values; nothing when the bytes are not a JSON object. Values that cannot be
 // decoded are left out, and `dropped` tells whether any was.
 std::optional<QVariantMap> parse(QByteArrayView bytes, bool *dropped);
+
+// Runs `heard` for every key of `domain` that a read of its file changed (an edit by hand,
+// say), after its valueChanged, until `context` is gone; changes made through set() or remove()
+// are not heard.
+void onFileEdit(UserDefaults &domain, QObject *context, std::function<void(const QString &key)> heard);
 
 // A one-time move of a key to another domain: found in `from`, it is given to `to` unless `to`
 // has it already, is on disk there, and then leaves `from`. Returns `to`.

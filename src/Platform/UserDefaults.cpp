@@ -254,6 +254,7 @@ struct DomainState
     bool merging = false;
     std::optional<DiskRead> readAhead;
     QTimer *settle = nullptr;
+    QList<std::pair<QPointer<QObject>, std::function<void(const QString &)>>> fileEditListeners;
 };
 
 struct Registry
@@ -449,6 +450,13 @@ UserDefaults &SettingsFiles::stateDomain(const QString &name)
     return UserDefaults::domain(name);
 }
 
+void SettingsFiles::onFileEdit(UserDefaults &domain, QObject *context, std::function<void(const QString &)> heard)
+{
+    auto &listeners = stateOf(&domain).fileEditListeners;
+    listeners.removeIf([](const auto &listener) { return !listener.first; });
+    listeners.append({context, std::move(heard)});
+}
+
 UserDefaults &SettingsFiles::moveKey(UserDefaults &from, UserDefaults &to, const QString &key)
 {
     if (!from.contains(key))
@@ -599,8 +607,15 @@ void UserDefaults::load()
     }
     rewatch(path);
 
-    for (const QString &key : changed)
+    // Copied: a listener may add or drop listeners.
+    const auto listeners = state.fileEditListeners;
+    for (const QString &key : changed) {
         emit valueChanged(key);
+        for (const auto &[context, heard] : listeners) {
+            if (context)
+                heard(key);
+        }
+    }
 }
 
 std::optional<QVariantMap> UserDefaults::parseFile(QByteArrayView bytes)

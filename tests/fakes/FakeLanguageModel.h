@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "Platform/LanguageModel.h"
+#include "Widgets/Ask/LanguageModel.h"
 
 // A model whose answers the test gives by hand: every prompt waits in `pending` until the test
 // writes or answers it. Installs itself as the shared model for its lifetime.

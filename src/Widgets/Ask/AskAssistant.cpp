@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QUrl>
 
-#include "Platform/LocalLanguageModel.h"
+#include "Widgets/Ask/LocalLanguageModel.h"
 #include "Platform/UrlOpener.h"
 #include "Support/QmlSupport.h"
 #include "Widgets/Ask/AskPrefs.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "Platform/LanguageModel.h"
+#include "Widgets/Ask/LanguageModel.h"
 #include "Widgets/Ask/ChatMessage.h"
 
 class QJSEngine;

@@ -1,6 +1,6 @@
 #include "Widgets/Ask/AskPrefs.h"
 
-#include "Platform/LocalEndpoint.h"
+#include "Widgets/Ask/LocalEndpoint.h"
 
 AskPrefs::AskPrefs(UserDefaults &defaults, QObject *parent)
     : QObject(parent)

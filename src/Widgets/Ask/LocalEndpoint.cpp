@@ -1,4 +1,4 @@
-#include "Platform/LocalEndpoint.h"
+#include "Widgets/Ask/LocalEndpoint.h"
 
 namespace LocalEndpoint {
 

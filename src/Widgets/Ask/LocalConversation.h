@@ -6,14 +6,14 @@
 
 #include <memory>
 
-#include "Platform/LanguageModel.h"
+#include "Widgets/Ask/ChatStream.h"
+#include "Widgets/Ask/LanguageModel.h"
 
 class LocalLanguageModel;
-class QNetworkReply;
 
 // One conversation with a local chat server. The server keeps nothing between requests, so
 // every question goes with the instructions and the earlier turns; answers arrive as
-// server-sent events and are passed on piece by piece.
+// server-sent events, read on the model's worker thread and passed on piece by piece.
 class LocalConversation : public LanguageModel::Conversation,
                           public std::enable_shared_from_this<LocalConversation>
 {
@@ -33,10 +33,8 @@ private:
         QString answer;
     };
     struct Exchange;
-    void read(const std::shared_ptr<Exchange> &exchange);
-    void finish(const std::shared_ptr<Exchange> &exchange);
-    // Ends a reply that ran past its size or time: what it said so far stands.
-    void stopReading(const std::shared_ptr<Exchange> &exchange);
+    // Takes what the worker passed on; runs on this thread.
+    void deliver(const std::shared_ptr<Exchange> &exchange);
     void end(const std::shared_ptr<Exchange> &exchange, const LanguageModel::Answer &answer);
 
     QPointer<LocalLanguageModel> m_model;

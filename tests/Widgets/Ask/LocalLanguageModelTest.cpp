@@ -12,12 +12,22 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
+#include <iostream>
 #include <thread>
 
-#include "Platform/ChatServerAnswers.h"
-#include "Platform/LocalEndpoint.h"
-#include "Platform/LocalLanguageModel.h"
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
+#include "Widgets/Ask/ChatServerAnswers.h"
+#include "Widgets/Ask/HttpReplyDecoder.h"
+#include "Widgets/Ask/LocalEndpoint.h"
+#include "Widgets/Ask/LocalLanguageModel.h"
 #include "harness/LoopbackHttpServer.h"
+#include "harness/UiPulse.h"
 
 namespace {
 
@@ -42,7 +52,7 @@ Answer models(const QStringList &ids)
 struct StandInServer
 {
     explicit StandInServer(Answer listing, QList<QByteArray> pieces = {})
-        : server([this, listing, pieces](const LoopbackHttpServer::Request &request) -> Answer {
+        : server([listing, pieces](const LoopbackHttpServer::Request &request) -> Answer {
             if (request.target.path() == QLatin1String("/v1/models"))
                 return listing;
             Answer reply{200, {}, "text/event-stream"};
@@ -224,6 +234,55 @@ TEST(ChatServerAnswers, StreamReadWhateverTheChunking)
     EXPECT_TRUE(part.text.isEmpty());
 }
 
+// Answers read whole and in pieces of every size give the same status, body and end: a length,
+// chunks with extensions and trailers, a body that runs to the close, an interim answer, bare
+// LF line ends; and answers cut short or not HTTP at all.
+TEST(HttpReplyDecoder, ReadsAnAnswerWhateverTheChunking)
+{
+    using State = HttpReplyDecoder::State;
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        int status;
+        QByteArray body;
+        State state; // after the connection closes
+    } cases[] = {
+        {"length", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhelloEXTRA", 200, "hello", State::done},
+        {"chunked", "HTTP/1.1 200 OK\r\ntransfer-encoding: Chunked\r\n\r\n5;x=y\r\nhello\r\n6\r\n world\r\n0\r\nX-T: 1\r\n\r\nEXTRA",
+         200, "hello world", State::done},
+        {"to the close", "HTTP/1.0 200 OK\r\nContent-Type: text/event-stream\r\n\r\nabc", 200, "abc", State::done},
+        {"interim", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\nno", 404, "no", State::done},
+        {"bare LF", "HTTP/1.1 200 OK\nContent-Length: 3\n\nabc", 200, "abc", State::done},
+        {"no content", "HTTP/1.1 204 No Content\r\n\r\n", 204, "", State::done},
+        {"chunks cut short", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel", 200, "hel", State::bad},
+        {"length cut short", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", 200, "abc", State::bad},
+        {"bad chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc", 200, "", State::bad},
+        {"bad length", "HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\nabc", 200, "", State::bad},
+        {"not HTTP", "SSH-2.0-OpenSSH_9.2\r\n\r\n", 0, "", State::bad},
+        {"no head", "", 0, "", State::bad},
+    };
+    for (const auto &c : cases) {
+        for (const qsizetype size : {qsizetype(1), qsizetype(2), qsizetype(7), std::max<qsizetype>(c.bytes.size(), 1)}) {
+            HttpReplyDecoder decoder;
+            QByteArray body;
+            for (qsizetype at = 0; at < c.bytes.size(); at += size)
+                decoder.feed(QByteArrayView(c.bytes).sliced(at, std::min(size, c.bytes.size() - at)), body);
+            decoder.close();
+            EXPECT_EQ(decoder.status(), c.status) << c.name << " " << size;
+            EXPECT_EQ(body, c.body) << c.name << " " << size;
+            EXPECT_EQ(decoder.state(), c.state) << c.name << " " << size;
+        }
+    }
+    HttpReplyDecoder decoder;
+    QByteArray body;
+    decoder.feed("HTTP/1.1 200 OK\r\nContent-Type:  text/event-stream \r\nX-A: 1\r\nx-a: 2\r\n\r\n", body);
+    EXPECT_EQ(decoder.header("content-type"), "text/event-stream");
+    EXPECT_EQ(decoder.header("X-A"), "2");
+    EXPECT_EQ(decoder.header("missing"), "");
+    EXPECT_EQ(decoder.state(), State::body);
+}
+
 // No server, a server without a model or still loading one, a server that is not a chat server,
 // and a server with a model: the first usable one wins.
 TEST(LocalLanguageModel, AvailabilityFromWhatAnswers)
@@ -291,6 +350,37 @@ TEST(LocalLanguageModel, StreamsTheReplyPieceByPieceAndRemembersTheTurns)
         turns << message["role"].toString() + ": " + message["content"].toString();
     EXPECT_EQ(turns, (QStringList{"system: Be brief.", "user: Why is the sky blue?",
                                   "assistant: The sky is blue because of scattering.", "user: Really?"}));
+}
+
+// Servers send their events in HTTP chunks, cut anywhere (here inside characters too); the
+// reply ends with the last chunk even when the server keeps the connection open.
+TEST(LocalLanguageModel, AChunkedReplyEndsWithItsLastChunk)
+{
+    const QByteArray events = event(QStringLiteral("Grüße ")) + event(QStringLiteral("aus Köln"));
+    QList<QByteArray> chunks;
+    for (qsizetype at = 0; at < events.size(); at += 7) {
+        const QByteArray piece = events.mid(at, 7);
+        chunks.append(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+    }
+    chunks.append("0\r\n\r\n");
+    LoopbackHttpServer server([&chunks](const LoopbackHttpServer::Request &request) {
+        if (request.target.path() == QLatin1String("/v1/models"))
+            return models({"tiny"});
+        Answer reply{200, {}, "text/event-stream", {{"Transfer-Encoding", "chunked"}}};
+        reply.chunks = chunks;
+        reply.chunkDelayMs = 1;
+        reply.holdOpen = true;
+        return reply;
+    });
+    Model local({server.url()});
+    ASSERT_EQ(local.look(), Availability::available);
+    const auto conversation = local.model.makeConversation(QString());
+    QObject context;
+    Reply reply;
+    ask(*conversation, QStringLiteral("Hi"), &context, reply);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.answer.has_value(); }, 5000));
+    EXPECT_EQ(reply.answer->text, QStringLiteral("Grüße aus Köln"));
+    EXPECT_EQ(reply.pieces.join(QString()), QStringLiteral("Grüße aus Köln"));
 }
 
 TEST(LocalLanguageModel, StopMidStreamClosesTheReply)
@@ -369,16 +459,39 @@ TEST(LocalLanguageModel, FailuresGiveReadableErrors)
     EXPECT_EQ(reply.answer->text, QStringLiteral("Hello."));
 }
 
+// The process's resident memory, in bytes.
+qint64 resident()
+{
+    std::ifstream statm("/proc/self/statm");
+    qint64 size = 0, pages = 0;
+    statm >> size >> pages;
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+// The bytes allocated and not yet freed. The address sanitizer keeps freed memory resident for a
+// while (a quarantine of up to 256 MiB) to catch late uses, so there resident memory grows with
+// how much was allocated in all, and only this tells what is held.
+qint64 allocated()
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#endif
+#endif
+    return 0;
+}
+
 // A server that writes events as fast as the socket takes them, with a character each or with
-// none: the reply ends at the longest answer or at the most bytes a stream may carry.
-TEST(LocalLanguageModel, AFloodOfEventsEndsTheReply)
+// none: the UI thread keeps ticking, memory stays bounded, and the reply ends at the longest
+// answer or at the most bytes a stream may carry.
+TEST(LocalLanguageModel, AFloodOfEventsNeitherHoldsTheUiNorFillsMemory)
 {
     const QByteArray padding(1000, 'p');
     const struct
     {
         const char *name;
         QByteArray event;
-        qsizetype answered; // the reply's longest length; -1: an error
+        qsizetype answered; // the reply's length; -1: an error
     } cases[] = {
         {"a character each", event("x"), LanguageModel::maxAnswerLength},
         {"empty", R"(data: {"choices":[{"delta":{"content":""}}],"pad":")" + padding + "\"}\n\n", -1},
@@ -388,17 +501,43 @@ TEST(LocalLanguageModel, AFloodOfEventsEndsTheReply)
         Model local({flood.url()});
         ASSERT_EQ(local.look(), Availability::available) << c.name;
         const auto conversation = local.model.makeConversation(QString());
+
+        // Sampled off the UI thread, which may be the one held.
+        const qint64 before = resident();
+        const qint64 heldBefore = allocated();
+        std::atomic<qint64> peak = before;
+        std::atomic<qint64> heldPeak = heldBefore;
+        std::atomic<bool> sampling = true;
+        std::thread sampler([&] {
+            while (sampling) {
+                peak = std::max<qint64>(peak, resident());
+                heldPeak = std::max<qint64>(heldPeak, allocated());
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        UiPulse pulse;
         QObject context;
         Reply reply;
         ask(*conversation, QStringLiteral("Hi"), &context, reply);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reply.answer.has_value(); }, 60000)) << c.name;
-        // How much of the flood is read before the byte limit ends it depends on how fast the
-        // network layer takes it in: never more than the longest answer.
+        const bool answered = QTest::qWaitFor([&] { return reply.answer.has_value(); }, 60000);
+        const qint64 longestGap = pulse.longestGap();
+        sampling = false;
+        sampler.join();
+        std::cout << c.name << ": " << flood.sent() / (1024 * 1024) << " MiB sent, longest UI gap "
+                  << longestGap << " ms, resident growth " << (peak - before) / (1024 * 1024)
+                  << " MiB, allocated growth " << (heldPeak - heldBefore) / (1024 * 1024) << " MiB\n";
+        ASSERT_TRUE(answered) << c.name;
+        EXPECT_LT(longestGap, 500) << c.name;
+        // Resident memory holds the sanitizer's quarantine as well; the allocated bytes are what
+        // the reply itself holds.
+        EXPECT_LT(peak - before, 640 * 1024 * 1024) << c.name;
+        EXPECT_LT(heldPeak - heldBefore, 32 * 1024 * 1024) << c.name;
+        // The server was held back by the connection rather than read as fast as it wrote.
+        EXPECT_LT(flood.sent(), 64 * 1024 * 1024) << c.name;
         const qsizetype length = reply.answer->text ? reply.answer->text->size() : -1;
-        if (c.answered < 0)
-            EXPECT_EQ(length, -1) << c.name;
-        else
-            EXPECT_TRUE(length > 0 && length <= c.answered) << c.name << " " << length;
+        EXPECT_EQ(length, c.answered) << c.name;
+        if (reply.answer->text)
+            EXPECT_EQ(*reply.answer->text, QString(c.answered, QLatin1Char('x'))) << c.name;
     }
 }
 

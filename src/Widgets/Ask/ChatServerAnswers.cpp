@@ -1,4 +1,4 @@
-#include "Platform/ChatServerAnswers.h"
+#include "Widgets/Ask/ChatServerAnswers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,16 +2,14 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include <QThread>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
 
-#include "Platform/LanguageModel.h"
-
-class QNetworkAccessManager;
+#include "Widgets/Ask/LanguageModel.h"
 
 // A model run by a chat server on this computer (the common chat-completions interface over
 // plain http on loopback), at the address the user set or at one of the usual servers' default
@@ -41,7 +39,8 @@ public:
     QUrl base() const { return m_base; }
     QString modelId() const { return m_modelId; }
     QString key() const { return m_key ? m_key() : QString(); }
-    QNetworkAccessManager *network();
+    // Where replies are read: an object of the worker thread, started on first use.
+    QObject *streamWorker();
 
 private:
     struct Look;
@@ -54,5 +53,6 @@ private:
     QUrl m_base;
     QString m_modelId;
     std::shared_ptr<Look> m_look; // the look in progress
-    QNetworkAccessManager *m_network = nullptr;
+    QThread m_streams;
+    QObject *m_streamWorker = nullptr;
 };

@@ -1,20 +1,17 @@
-#include "Platform/LocalLanguageModel.h"
+#include "Widgets/Ask/LocalLanguageModel.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 
-#include "Platform/ChatServerAnswers.h"
-#include "Platform/LocalConversation.h"
-#include "Platform/LocalEndpoint.h"
+#include "Support/HttpClient.h"
+#include "Widgets/Ask/ChatServerAnswers.h"
+#include "Widgets/Ask/LocalConversation.h"
+#include "Widgets/Ask/LocalEndpoint.h"
 
 namespace {
 
 // A server on this computer answers a listing at once; one that takes longer is busy loading.
-// The whole look ends by then, however slowly a server trickles its answer.
-constexpr int kLookTimeoutMs = 3000;
+constexpr std::chrono::milliseconds kLookDeadline{3000};
 constexpr qint64 kMaxListing = 1024 * 1024;
 
 enum class Found { nothing, notReady, ready };
@@ -30,8 +27,7 @@ struct LocalLanguageModel::Look
     };
     QList<QUrl> bases;
     QList<Result> results;
-    QList<QPointer<QNetworkReply>> replies;
-    QTimer deadline;
+    QList<HttpCall> calls;
     int open = 0;
     bool ended = false;
     QList<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
@@ -40,11 +36,8 @@ struct LocalLanguageModel::Look
     void end()
     {
         ended = true;
-        deadline.stop();
-        for (const QPointer<QNetworkReply> &reply : std::as_const(replies)) {
-            if (reply)
-                reply->abort();
-        }
+        for (HttpCall &call : calls)
+            call.cancel();
     }
 };
 
@@ -52,9 +45,20 @@ LocalLanguageModel::LocalLanguageModel(QObject *parent)
     : QObject(parent)
     , m_usualBases(defaultBases())
 {
+    m_streams.setObjectName(QStringLiteral("Local model replies"));
 }
 
-LocalLanguageModel::~LocalLanguageModel() = default;
+LocalLanguageModel::~LocalLanguageModel()
+{
+    if (m_look)
+        m_look->end();
+    if (m_streams.isRunning()) {
+        // Replies still being read go with their thread; a reply is never more than one read
+        // of a small buffer away from noticing.
+        m_streams.quit();
+        m_streams.wait();
+    }
+}
 
 LocalLanguageModel &LocalLanguageModel::shared()
 {
@@ -71,11 +75,17 @@ QList<QUrl> LocalLanguageModel::defaultBases()
     return bases;
 }
 
-QNetworkAccessManager *LocalLanguageModel::network()
+QObject *LocalLanguageModel::streamWorker()
 {
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
-    return m_network;
+    if (!m_streamWorker) {
+        m_streamWorker = new QObject;
+        m_streamWorker->moveToThread(&m_streams);
+        // Deleted on its own thread as the thread ends, with every reply it still holds.
+        connect(&m_streams, &QThread::finished, m_streamWorker, [worker = m_streamWorker] { delete worker; },
+                Qt::DirectConnection);
+        m_streams.start();
+    }
+    return m_streamWorker;
 }
 
 void LocalLanguageModel::refresh(QObject *context, std::function<void()> checked)
@@ -108,46 +118,30 @@ void LocalLanguageModel::refresh(QObject *context, std::function<void()> checked
         QTimer::singleShot(0, this, [this, look] { finish(look); });
         return;
     }
-    look->deadline.setSingleShot(true);
-    connect(&look->deadline, &QTimer::timeout, this, [this, look = std::weak_ptr<Look>(look)] {
-        if (const auto current = look.lock())
-            finish(current);
-    });
-    look->deadline.start(kLookTimeoutMs);
     for (int i = 0; i < look->bases.size(); ++i) {
-        QNetworkRequest request(LocalEndpoint::modelsUrl(look->bases[i]));
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        request.setTransferTimeout(kLookTimeoutMs);
+        HttpRequest request;
+        request.url = LocalEndpoint::modelsUrl(look->bases[i]);
+        request.deadline = kLookDeadline;
+        request.maxBodySize = kMaxListing;
+        request.redirects = HttpRequest::Redirects::None; // a redirect could lead off this computer
         if (const QString secret = key(); !secret.isEmpty())
-            request.setRawHeader("Authorization", "Bearer " + secret.toUtf8());
-        QNetworkReply *reply = network()->get(request);
-        look->replies.append(reply);
-        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-            if (received > kMaxListing)
-                reply->abort();
-        });
-        connect(reply, &QNetworkReply::finished, this, [this, look, reply, i] {
-            reply->deleteLater();
+            request.headers.append({"Authorization", "Bearer " + secret.toUtf8()});
+        look->calls.append(HttpClient::shared().send(request, this, [this, look, i](const HttpResponse &response) {
             if (look->ended)
                 return;
-            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
             Look::Result &result = look->results[i];
-            if (status.isValid()) {
-                const int code = status.toInt();
-                const QByteArray body = reply->error() == QNetworkReply::NoError || code >= 400 ? reply->readAll() : QByteArray();
-                if (code == 503) {
-                    result.found = Found::notReady; // loading its model
-                } else if (code == 200) {
-                    if (const auto ids = ChatServerAnswers::modelIds(body)) {
-                        result.found = ids->isEmpty() ? Found::notReady : Found::ready;
-                        result.modelId = ids->value(0);
-                    }
+            if (response.answered() && *response.status == 503) {
+                result.found = Found::notReady; // loading its model
+            } else if (response.answered() && *response.status == 200) {
+                if (const auto ids = ChatServerAnswers::modelIds(response.body)) {
+                    result.found = ids->isEmpty() ? Found::notReady : Found::ready;
+                    result.modelId = ids->value(0);
                 }
             }
             // The first server with a model answers the look; slower ones are not waited for.
             if (--look->open == 0 || result.found == Found::ready)
                 finish(look);
-        });
+        }));
     }
 }
 

@@ -1,6 +1,6 @@
-#include "Platform/LanguageModel.h"
+#include "Widgets/Ask/LanguageModel.h"
 
-#include "Platform/LocalLanguageModel.h"
+#include "Widgets/Ask/LocalLanguageModel.h"
 
 namespace {
 
