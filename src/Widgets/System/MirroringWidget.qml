@@ -24,8 +24,12 @@ Tile {
             anchors.verticalCenter: parent.verticalCenter
             // Every summary is the tile's own words: wider than usual, it still shows whole. A
             // problem line wraps instead, within a width the bar can hold.
-            width: Math.max(128, summary.implicitWidth, problem.visible ? Math.min(problem.implicitWidth, 190) : 0)
+            // Natural widths come from metrics: a wrapping text's own implicit width follows the
+            // width this column gives it, which would loop.
+            width: Math.max(128, summaryMetrics.advanceWidth, problem.visible ? Math.min(problemMetrics.advanceWidth, 190) : 0)
             spacing: 1
+            TextMetrics { id: summaryMetrics; text: summary.text; font: summary.font }
+            TextMetrics { id: problemMetrics; text: problem.text; font: problem.font }
             Text {
                 text: qsTr("Screen Mirroring")
                 color: tile.WidgetEnvironment.secondary

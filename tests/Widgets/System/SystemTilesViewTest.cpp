@@ -105,9 +105,11 @@ TEST(SystemTiles, StatusTilesOpenTheDesktopsPanes)
     SettingsPanes::setOpener({});
 }
 
-// The mirroring tile's problem line shows whole, wrapped within the tile, however long.
+// The mirroring tile's problem line shows whole, wrapped within the tile, however long, and
+// sizing the tile around it loops no binding.
 TEST(SystemTiles, MirroringProblemLineShowsWhole)
 {
+    QmlWarnings warnings;
     QuickFixture f;
     QQuickItem *root = f.load("MirroringWidget { }");
     ASSERT_TRUE(root);
@@ -121,6 +123,7 @@ TEST(SystemTiles, MirroringProblemLineShowsWhole)
     EXPECT_GE(problem->property("lineCount").toInt(), 2);
     EXPECT_LE(problem->property("contentWidth").toReal(), problem->width() + 0.5);
     EXPECT_LT(root->implicitWidth(), 400) << "wrapped, not one long line";
+    EXPECT_TRUE(warnings.messages.isEmpty()) << warnings.messages.join('\n').toStdString();
 }
 
 // A chart's new sample is one frame; its filled area is shaded under the line and clear above.
