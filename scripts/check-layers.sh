@@ -11,8 +11,7 @@ cd "$(dirname "$0")/.."
 allowed=$(cat <<'LIST'
 src/Platform/SecretServiceStore.cpp	Support/ReadFailures.h	the secret store's failed reads leave their line like every other source's
 src/Widgets/Weather/SunModel.cpp	Widgets/MoonPhase/MoonPhase.h	the sun tile shows the moon phase family's own reckoning
-src/Widgets/Devices/TripBatteryAlerts.cpp	Widgets/Calendar/EventKitService.h	trip alerts read the calendar family's events
-src/Widgets/Calendar/EventKitService.cpp	Widgets/Devices/DevicesPrefs.h	the calendar loads events while the devices family's trip alerts are on
+src/Widgets/Devices/TripBatteryAlerts.cpp	Widgets/Calendar/EventKitService.h	trip alerts read the calendar family's events, and hold it open while they are on
 src/Widgets/VPN/VPNService.cpp	Widgets/NetworkInfo/NetworkInfoService.h	the VPN tile asks the network family for the public address
 LIST
 )

@@ -8,15 +8,10 @@
 #include "Preferences.h"
 #include "Support/Demo.h"
 #include "Widgets/Calendar/CalendarPrefs.h"
-#include "Widgets/Devices/DevicesPrefs.h"
 
 namespace {
 
 using EntityType = CalendarStore::EntityType;
-
-const QList<WidgetKind> calendarKinds = {WidgetKind::calendar, WidgetKind::events,     WidgetKind::dayPlan,
-                                          WidgetKind::week,     WidgetKind::agenda,     WidgetKind::agendaList,
-                                          WidgetKind::nextMeeting};
 
 } // namespace
 
@@ -26,17 +21,16 @@ EventKitService *EventKitService::makeShared()
     options.store = &CalendarStore::shared();
     options.prefs = &Preferences::shared();
     options.settings = &CalendarPrefs::shared();
-    options.devices = &DevicesPrefs::shared();
     options.demo = Demo::isOn();
     options.openCalendarSetup = [] { DesktopApps::shared().openDefaultApplication(QStringLiteral("text/calendar")); };
     return new EventKitService(options);
 }
 
 EventKitService::EventKitService(Options options, QObject *parent)
-    : Service(calendarKinds, options.prefs, parent)
+    : Service(ServiceKey::calendar, options.prefs, parent)
     , m_options(std::move(options))
     , m_store(m_options.store)
-    , m_remindersGate(new KindGate({WidgetKind::reminders}, m_options.prefs, this))
+    , m_remindersGate(new KindGate(ServiceKey::reminders, m_options.prefs, this))
 {
     connect(m_remindersGate, &KindGate::openChanged, this, &EventKitService::updateRunning);
     if (m_options.demo) {
@@ -58,8 +52,8 @@ EventKitService::EventKitService(Options options, QObject *parent)
         connect(settings, &CalendarPrefs::remindersListIDChanged, this, soon);
         connect(settings, &CalendarPrefs::meetingRemindersChanged, this, soon);
     }
-    if (DevicesPrefs *devices = m_options.devices)
-        connect(devices, &DevicesPrefs::batteryAlertsEnabledChanged, this, soon);
+    // Whoever holds the service open (trip alerts, say) reads its events.
+    connect(&gate(), &KindGate::openChanged, this, soon);
     m_reloadSoon.start();
 
     setPollInterval(std::chrono::milliseconds(m_options.reloadIntervalMs));
@@ -98,8 +92,7 @@ void EventKitService::readAccess()
 
 bool EventKitService::wantsEvents() const
 {
-    return gate().kindOnBar() || (m_options.devices && m_options.devices->batteryAlertsEnabled())
-           || (m_options.settings && m_options.settings->meetingReminders());
+    return gate().isOpen() || (m_options.settings && m_options.settings->meetingReminders());
 }
 
 bool EventKitService::needed() const
