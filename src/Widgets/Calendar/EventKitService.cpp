@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Platform/CalendarBackends.h"
 #include "Platform/DesktopApps.h"
 #include "Preferences.h"
 #include "Support/Demo.h"
@@ -18,7 +19,10 @@ using EntityType = CalendarStore::EntityType;
 EventKitService *EventKitService::makeShared()
 {
     Options options;
-    options.store = &CalendarStore::shared();
+    options.store = &CalendarStore::shared([] {
+        const CalendarPrefs &settings = CalendarPrefs::shared();
+        return new CalendarBackends(CalendarBackends::choiceFrom(settings.calendarBackend()), settings.calendarFolder());
+    });
     options.prefs = &Preferences::shared();
     options.settings = &CalendarPrefs::shared();
     options.demo = Demo::isOn();
