@@ -17,6 +17,7 @@
 #include "Support/Keychain.h"
 #include "Support/Notifier.h"
 #include "Widgets/Apps/AppUsage.h"
+#include "Widgets/Apps/DesktopAppUsage.h"
 #include "Widgets/Calendar/MeetingReminders.h"
 #include "Widgets/Devices/TripBatteryAlerts.h"
 
@@ -46,6 +47,9 @@ void AppDelegate::startTamsel()
     HotKeys::shared().update(Preferences::shared().hotKeysEnabled());
     MeetingReminders::shared().start();
     AppUsageTracker::shared().start();
+    // Its gate follows the apps tile, but the tile asks nothing of it before its panel opens:
+    // built now, it has the desktop's records of use read by then.
+    DesktopAppUsage::shared();
     TripBatteryAlerts::shared().start();
     DockFollower::shared().start();
     // The bar's context menu: the gallery, the settings on their current page, hiding the bar.

@@ -1,5 +1,15 @@
 #include "Widgets/Mail/MailPrefs.h"
 
+namespace {
+
+// One choice of a settings picker.
+QVariantMap pickerChoice(const QString &text, int value)
+{
+    return QVariantMap{{QStringLiteral("text"), text}, {QStringLiteral("value"), value}};
+}
+
+} // namespace
+
 MailPrefs::MailPrefs(UserDefaults &defaults, QObject *parent)
     : QObject(parent)
     , m_mailSource(this, &MailPrefs::mailSourceChanged, defaults, QStringLiteral("mailSource"))
@@ -20,4 +30,13 @@ void MailPrefs::setMailSourceValue(const QVariant &value)
     if (ok && allCases<MailSource>().contains(MailSource(v)))
         source = MailSource(v);
     setMailSource(source);
+}
+
+QVariantList MailPrefs::sourceChoices() const
+{
+    return {pickerChoice(tr("The first one set up"), -1),
+            pickerChoice(tr("Evolution"), int(MailSource::evolution)),
+            pickerChoice(tr("Thunderbird"), int(MailSource::thunderbird)),
+            pickerChoice(tr("notmuch"), int(MailSource::notmuch)),
+            pickerChoice(tr("Maildir"), int(MailSource::maildir))};
 }
