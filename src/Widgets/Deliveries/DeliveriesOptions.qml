@@ -3,13 +3,14 @@ import QtQuick.Layouts
 import Tamsel
 
 // Where deliveries come from, with the key a service needs.
+// Its texts keep the Widget Options page's translation context, where they were first translated.
 FormSection {
-    title: qsTr("Deliveries")
+    title: qsTranslate("WidgetOptionsSettings", "Deliveries")
 
     DeliveriesOptionsModel { id: model }
 
     FormPicker {
-        title: qsTr("Track deliveries with")
+        title: qsTranslate("WidgetOptionsSettings", "Track deliveries with")
         options: model.sources
         value: DeliveriesPrefs.deliverySource === undefined ? -1 : DeliveriesPrefs.deliverySource
         onPicked: (v) => DeliveriesPrefs.deliverySource = (v < 0 ? undefined : v)
@@ -19,7 +20,7 @@ FormSection {
         KeyField {
             Layout.fillWidth: true
             account: "parcel"
-            placeholder: qsTr("Parcel API key")
+            placeholder: qsTranslate("WidgetOptionsSettings", "Parcel API key")
             onSaved: model.parcelKeyChanged()
         }
     }
@@ -28,12 +29,12 @@ FormSection {
         KeyField {
             Layout.fillWidth: true
             account: "17track"
-            placeholder: qsTr("17TRACK API key")
+            placeholder: qsTranslate("WidgetOptionsSettings", "17TRACK API key")
             onSaved: model.seventeenTrackKeyChanged()
         }
     }
     FormNote {
         Layout.topMargin: 6
-        text: qsTr("Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier's tracking page.")
+        text: qsTranslate("WidgetOptionsSettings", "Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier's tracking page.")
     }
 }

@@ -4,35 +4,36 @@ import QtQuick.Layouts
 import Tamsel
 
 // The focus timer's options: its default length and the Do Not Disturb hooks.
+// Its texts keep the Widget Options page's translation context, where they were first translated.
 FormSection {
-    title: qsTr("Focus Timer")
+    title: qsTranslate("WidgetOptionsSettings", "Focus Timer")
 
     FocusTimerOptionsModel { id: model }
 
     FormRow {
-        title: qsTr("Default length")
+        title: qsTranslate("WidgetOptionsSettings", "Default length")
         SpinBox {
             from: 1
             to: 600
             editable: true
             value: FocusTimerPrefs.focusMinutes
-            Accessible.name: qsTr("Minutes")
+            Accessible.name: qsTranslate("WidgetOptionsSettings", "Minutes")
             onValueModified: FocusTimerPrefs.focusMinutes = value
         }
         Label {
-            text: qsTr("min")
+            text: qsTranslate("WidgetOptionsSettings", "min")
             font.pixelSize: WidgetEnvironment.Headline
             color: FormStyle.textColor
         }
     }
     FormToggle {
-        title: qsTr("Turn on Do Not Disturb while the timer runs")
+        title: qsTranslate("WidgetOptionsSettings", "Turn on Do Not Disturb while the timer runs")
         checked: FocusTimerPrefs.focusModeEnabled
         onToggled: (on) => FocusTimerPrefs.focusModeEnabled = on
     }
     FormRow {
         visible: FocusTimerPrefs.focusModeEnabled
-        title: qsTr("Hook that turns Do Not Disturb on")
+        title: qsTranslate("WidgetOptionsSettings", "Hook that turns Do Not Disturb on")
         TextField {
             implicitWidth: 220
             text: FocusTimerPrefs.focusOnShortcut
@@ -41,7 +42,7 @@ FormSection {
     }
     FormRow {
         visible: FocusTimerPrefs.focusModeEnabled
-        title: qsTr("Hook that turns Do Not Disturb off")
+        title: qsTranslate("WidgetOptionsSettings", "Hook that turns Do Not Disturb off")
         TextField {
             implicitWidth: 220
             text: FocusTimerPrefs.focusOffShortcut
@@ -51,16 +52,16 @@ FormSection {
     FormNote {
         visible: FocusTimerPrefs.focusModeEnabled
         Layout.topMargin: 6
-        text: qsTr("On GNOME, the two hooks work without any file while they keep their default names: Tamsel switches Do Not Disturb itself. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.")
+        text: qsTranslate("WidgetOptionsSettings", "On GNOME, the two hooks work without any file while they keep their default names: Tamsel switches Do Not Disturb itself. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.")
     }
     FormRow {
         visible: FocusTimerPrefs.focusModeEnabled
         Button {
-            text: qsTr("Open Hooks Folder")
+            text: qsTranslate("WidgetOptionsSettings", "Open Hooks Folder")
             onClicked: model.openHooksFolder()
         }
         Button {
-            text: qsTr("Check")
+            text: qsTranslate("WidgetOptionsSettings", "Check")
             onClicked: model.checkShortcuts()
         }
         Label {

@@ -1,5 +1,6 @@
 #include "Widgets/FocusTimer/FocusTimerOptionsModel.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -7,6 +8,16 @@
 #include "Platform/OffThread.h"
 #include "Widgets/FocusTimer/FocusTimer.h"
 #include "Widgets/FocusTimer/FocusTimerPrefs.h"
+
+namespace {
+
+// The texts keep the Widget Options page's translation context, where they were first translated.
+QString pageText(const char *text)
+{
+    return QCoreApplication::translate("WidgetOptionsModel", text);
+}
+
+} // namespace
 
 FocusTimerOptionsModel::FocusTimerOptionsModel(QObject *parent)
     : QObject(parent)
@@ -27,9 +38,9 @@ QString FocusTimerOptionsModel::shortcutStatusFor(const QStringList &available, 
             missing.append(name);
     }
     if (missing.isEmpty())
-        return tr("✓ Both hooks found");
+        return pageText(QT_TRANSLATE_NOOP("WidgetOptionsModel", "✓ Both hooks found"));
     //: %1 is a list of hook file names.
-    return tr("Missing: %1").arg(missing.join(QStringLiteral(", ")));
+    return pageText(QT_TRANSLATE_NOOP("WidgetOptionsModel", "Missing: %1")).arg(missing.join(QStringLiteral(", ")));
 }
 
 void FocusTimerOptionsModel::checkShortcuts()

@@ -3,17 +3,18 @@ import QtQuick.Layouts
 import Tamsel
 
 // Which mail store the unread count reads.
+// Its texts keep the Widget Options page's translation context, where they were first translated.
 FormSection {
-    title: qsTr("Mail")
+    title: qsTranslate("WidgetOptionsSettings", "Mail")
 
     FormPicker {
-        title: qsTr("Count unread mail in")
+        title: qsTranslate("WidgetOptionsSettings", "Count unread mail in")
         options: MailPrefs.sourceChoices
         value: MailPrefs.mailSource === undefined ? -1 : MailPrefs.mailSource
         onPicked: (v) => MailPrefs.mailSource = (v < 0 ? undefined : v)
     }
     FormNote {
         Layout.topMargin: 6
-        text: qsTr("Evolution and Thunderbird count as open while they run; Thunderbird's own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.")
+        text: qsTranslate("WidgetOptionsSettings", "Evolution and Thunderbird count as open while they run; Thunderbird's own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.")
     }
 }

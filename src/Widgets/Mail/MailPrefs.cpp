@@ -1,6 +1,14 @@
 #include "Widgets/Mail/MailPrefs.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The texts keep the Widget Options page's translation context, where they were first translated.
+QString pageText(const char *text)
+{
+    return QCoreApplication::translate("WidgetOptionsModel", text);
+}
 
 // One choice of a settings picker.
 QVariantMap pickerChoice(const QString &text, int value)
@@ -34,9 +42,9 @@ void MailPrefs::setMailSourceValue(const QVariant &value)
 
 QVariantList MailPrefs::sourceChoices() const
 {
-    return {pickerChoice(tr("The first one set up"), -1),
-            pickerChoice(tr("Evolution"), int(MailSource::evolution)),
-            pickerChoice(tr("Thunderbird"), int(MailSource::thunderbird)),
-            pickerChoice(tr("notmuch"), int(MailSource::notmuch)),
-            pickerChoice(tr("Maildir"), int(MailSource::maildir))};
+    return {pickerChoice(pageText(QT_TRANSLATE_NOOP("WidgetOptionsModel", "The first one set up")), -1),
+            pickerChoice(pageText(QT_TRANSLATE_NOOP("WidgetOptionsModel", "Evolution")), int(MailSource::evolution)),
+            pickerChoice(pageText(QT_TRANSLATE_NOOP("WidgetOptionsModel", "Thunderbird")), int(MailSource::thunderbird)),
+            pickerChoice(pageText(QT_TRANSLATE_NOOP("WidgetOptionsModel", "notmuch")), int(MailSource::notmuch)),
+            pickerChoice(pageText(QT_TRANSLATE_NOOP("WidgetOptionsModel", "Maildir")), int(MailSource::maildir))};
 }
