@@ -19,10 +19,7 @@
 #include "Widgets/Apps/AppUsage.h"
 #include "Widgets/Apps/DesktopAppUsage.h"
 #include "Widgets/Calendar/MeetingReminders.h"
-#include "Widgets/Clipboard/ClipboardMonitor.h"
 #include "Widgets/Devices/TripBatteryAlerts.h"
-#include "Widgets/NowPlaying/NowPlayingService.h"
-#include "Widgets/Water/WaterTracker.h"
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
@@ -41,19 +38,19 @@ void AppDelegate::startTamsel()
     if (m_started)
         return;
     m_started = true;
-    // The order matters: services the bar's widgets read are running before the bar shows. Each
-    // of them runs only while a kind on the bar or a setting that is on needs it.
+    // The order matters: what the bar's widgets read is running before the bar shows. A widget
+    // family's service starts and stops with its kinds (the kind table's gates) once its tile
+    // first asks for it; only what no kind decides starts here: meeting reminders and trip
+    // alerts follow their settings, and the record of app use behind the suggestions runs always.
     AppUpdater::shared().controller();
     Notifier::shared().setUp();
     HotKeys::shared().update(Preferences::shared().hotKeysEnabled());
     MeetingReminders::shared().start();
-    ClipboardMonitor::shared().start();
-    NowPlayingService::shared().start();
     AppUsageTracker::shared().start();
-    // Reads the desktop's records of use while the apps tile is on the bar, ready for its list.
+    // Its gate follows the apps tile, but the tile asks nothing of it before its panel opens:
+    // built now, it has the desktop's records of use read by then.
     DesktopAppUsage::shared();
     TripBatteryAlerts::shared().start();
-    WaterTracker::shared().start();
     DockFollower::shared().start();
     // The bar's context menu: the gallery, the settings on their current page, hiding the bar.
     BarActions::setShowGallery([] { WidgetGalleryController::shared().show(); });

@@ -173,18 +173,22 @@ std::function<void()> announcerOfChanges(Preferences &prefs)
 } // namespace
 
 Preferences::Preferences(UserDefaults &defaults, QObject *parent)
-    : QObject(parent), m_defaults(defaults), m_markets(defaults), m_projectsPages(defaults)
+    : QObject(parent), m_defaults(defaults)
 {
     migrateFromEarlierProduct();
     load();
     chooseActiveProfile();
-    syncStockPages();
-    syncProjectPages();
+    for (WidgetKind first : WidgetKinds::pagedLists())
+        syncPagesOf(first);
     makeFirstProfileIfNeeded();
 
     connect(&m_defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
         if (key == QLatin1String("freeAnchor"))
             emit freeAnchorChanged();
+        // A paged list's pages follow its key whoever writes it.
+        for (WidgetKind first : WidgetKinds::pagedLists())
+            if (key == QLatin1String(WidgetKinds::descriptor(first).paging.key))
+                syncPagesOf(first);
     });
     // A hand edit of the file reaches the cached values, announced as a change made here is.
     SettingsFiles::onFileEdit(m_defaults, this, [this](const QString &key) {
@@ -202,8 +206,6 @@ Preferences::Preferences(UserDefaults &defaults, QObject *parent)
         }
         announce();
     });
-    connect(&m_markets, &MarketsPrefs::stockSymbolsChanged, this, &Preferences::syncStockPages);
-    connect(&m_projectsPages, &ProjectsPrefs::projectsChanged, this, &Preferences::syncProjectPages);
 }
 
 Preferences::~Preferences() = default;
@@ -322,8 +324,8 @@ void Preferences::setEnabledWidgets(const QList<WidgetKind> &value)
     m_enabledWidgets = normalizedSet(value);
     emit enabledWidgetsChanged();
     emit activeWidgetsChanged();
-    syncStockPages();
-    syncProjectPages();
+    for (WidgetKind first : WidgetKinds::pagedLists())
+        syncPagesOf(first);
     m_defaults.set(QStringLiteral("enabledWidgets"), rawValues(m_enabledWidgets));
 }
 
@@ -552,20 +554,10 @@ void Preferences::syncPages(const QList<WidgetKind> &pages, int count)
         setEnabledWidgets(enabled);
 }
 
-void Preferences::syncStockPages()
+void Preferences::syncPagesOf(WidgetKind first)
 {
-    int count = 0;
-    if (m_enabledWidgets.contains(WidgetKind::stocks))
-        count = int((m_markets.stockSymbolList().size() + 3) / 4);
-    syncPages(WidgetKinds::pagesOf(WidgetKind::stocks), count);
-}
-
-void Preferences::syncProjectPages()
-{
-    int count = 0;
-    if (m_enabledWidgets.contains(WidgetKind::projects))
-        count = m_projectsPages.unfinishedCount();
-    syncPages(WidgetKinds::pagesOf(WidgetKind::projects), count);
+    const auto count = WidgetKinds::descriptor(first).paging.count;
+    syncPages(WidgetKinds::pagesOf(first), count && m_enabledWidgets.contains(first) ? count(m_defaults) : 0);
 }
 
 // ---- QML crossings -----------------------------------------------------------------------

@@ -16,8 +16,7 @@
 
 #include "Enums.h"
 #include "LayoutProfile.h"
-#include "Widgets/Markets/MarketsPrefs.h"
-#include "Widgets/Projects/ProjectsPrefs.h"
+#include "Support/RecordSetting.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -158,10 +157,9 @@ public:
     void toggleWidget(WidgetKind kind);
     void moveWidget(WidgetKind kind, WidgetKind target);
 
-    // Keeps the extra pages of the stocks and projects widgets in step with their data.
+    // Keeps the extra pages of a paged list (stocks, projects) in step with its data.
     void syncPages(const QList<WidgetKind> &pages, int count);
-    void syncStockPages();
-    void syncProjectPages();
+    void syncPagesOf(WidgetKind first);
 
     // Layout profiles (Support/Profiles.cpp).
     void switchProfile(const QUuid &id);
@@ -229,11 +227,6 @@ private:
 
     UserDefaults &m_defaults;
     BarGeometryProvider *m_bar = nullptr;
-    // The stocks and projects widgets get a page per four symbols or per unfinished project:
-    // these follow their keys whoever writes them.
-    MarketsPrefs m_markets;
-    ProjectsPrefs m_projectsPages;
-
     QList<WidgetKind> m_widgetOrder;
     QList<WidgetKind> m_enabledWidgets;
     DockPlacement m_placement = DockPlacement::aboveDock;

@@ -10,11 +10,53 @@
 #include <variant>
 
 #include "Enums.h"
+#include "Support/AppActions.h"
+
+class UserDefaults;
+
+// The long-lived services a kind can need. A service names its key once, and its gate opens
+// for exactly the kinds whose rows need that key.
+enum class ServiceKey {
+    weather,
+    calendar,
+    reminders,
+    stocks,
+    crypto,
+    apps,
+    systemStats,
+    networkSpeed,
+    deviceBatteries,
+    quickToggles,
+    downloads,
+    clipboard,
+    nowPlaying,
+    water,
+    recentPhotos,
+    mic,
+    voiceMemo,
+    audioOutputs,
+    headphones,
+    aiUsage,
+    mail,
+    deliveries,
+    networkInfo,
+    holidays,
+    siteMonitor,
+    vpn,
+};
 
 // The catalogue of widget kinds: one descriptor per kind, read by the bar, the gallery, the
 // settings, the snapshots and the services. A new kind is a case in Enums.h and a row in
 // WidgetKind.cpp; the build fails when the two disagree.
 namespace WidgetKinds {
+
+// How many pages a paged list fills, read from the setting that holds the list: the first
+// page's row names the key and the family's count.
+struct Paging
+{
+    const char *key = nullptr;
+    int (*count)(UserDefaults &defaults) = nullptr;
+};
 
 // One initial property of a kind's view: a Boolean, a whole number or a case name.
 struct ViewArgument
@@ -32,11 +74,15 @@ struct Descriptor
     // The QML type of the module that shows the kind, and its initial properties.
     const char *component = nullptr;
     std::array<ViewArgument, 2> arguments{};
-    // Keys of the services that must run while the kind is on the bar ("weather", "stocks"...).
-    std::array<const char *, 2> services{};
-    // Kinds that page through one list (stocks, projects): the first page's kind and this index.
+    // The services that must run while the kind is on the bar.
+    std::array<std::optional<ServiceKey>, 2> services{};
+    // Kinds that page through one list (stocks, projects): the first page's kind and this index;
+    // the first page also says how many pages the list fills.
     std::optional<WidgetKind> pageOf;
     int page = 0;
+    Paging paging{};
+    // The app action (a hot key, the command line) that opens this kind's panel.
+    std::optional<AppAction> action;
     // A kind no longer offered: its saved id still loads, but it is never shown.
     bool retired = false;
     bool translated = true;
@@ -48,10 +94,22 @@ struct Descriptor
         d.arguments = {a, b};
         return d;
     }
-    constexpr Descriptor needs(const char *service, const char *other = nullptr) const
+    constexpr Descriptor needs(ServiceKey service, std::optional<ServiceKey> other = std::nullopt) const
     {
         Descriptor d = *this;
         d.services = {service, other};
+        return d;
+    }
+    constexpr Descriptor pagedBy(const char *key, int (*count)(UserDefaults &)) const
+    {
+        Descriptor d = *this;
+        d.paging = {key, count};
+        return d;
+    }
+    constexpr Descriptor opensOn(AppAction action) const
+    {
+        Descriptor d = *this;
+        d.action = action;
         return d;
     }
     constexpr Descriptor pages(WidgetKind first, int index) const
@@ -91,6 +149,10 @@ std::optional<int> projectPage(WidgetKind kind);
 bool isExtraPage(WidgetKind kind);
 // The kinds paging through the list that `first` opens, first included, in page order.
 QList<WidgetKind> pagesOf(WidgetKind first);
+// The first pages of the paged lists.
+QList<WidgetKind> pagedLists();
+// The kind whose panel the action opens; nothing for actions that open none.
+std::optional<WidgetKind> openedBy(AppAction action);
 
 // What the gallery (and the snapshots of every tile) offer: all but retired kinds and extra pages.
 bool isOffered(WidgetKind kind);
@@ -103,8 +165,8 @@ QVariantMap viewArguments(WidgetKind kind);
 
 // Which kinds need the service of that key, in declaration order: the kinds a service's gate
 // opens for.
-QList<WidgetKind> needing(const char *service);
-bool needs(WidgetKind kind, const char *service);
+QList<WidgetKind> needing(ServiceKey service);
+bool needs(WidgetKind kind, ServiceKey service);
 
 QString title(WidgetCategory category);
 QString symbol(WidgetCategory category);

@@ -2,12 +2,15 @@
 
 #include <QSet>
 
-#include <cstring>
 
 #include "SettingEnums.h"
 #include "WidgetKind.h"
+#include "Platform/SystemFiles.h"
 #include "Widgets/Deliveries/DeliverySource.h"
 #include "Widgets/Markets/CryptoRanking.h"
+#include "Widgets/System/NetworkMonitor.h"
+#include "Widgets/System/SystemMonitor.h"
+#include "harness/FreshPreferences.h"
 
 TEST(WidgetKind, RawValuesAreExactCaseNames)
 {
@@ -38,9 +41,9 @@ TEST(WidgetKind, TableHasOneCompleteRowPerKind)
         // A kind still offered has a view; a retired one has none and needs no service.
         EXPECT_EQ(WidgetKinds::component(d.kind).isEmpty(), d.retired) << id;
         if (d.retired)
-            EXPECT_EQ(d.services, (std::array<const char *, 2>{})) << id;
+            EXPECT_EQ(d.services, (std::array<std::optional<ServiceKey>, 2>{})) << id;
         if (d.services[1])
-            EXPECT_TRUE(d.services[0] && std::strcmp(d.services[0], d.services[1]) != 0) << id;
+            EXPECT_TRUE(d.services[0] && d.services[0] != d.services[1]) << id;
         // Pages number from 0 on the list's first kind, without gaps.
         if (d.pageOf) {
             const QList<WidgetKind> pages = WidgetKinds::pagesOf(*d.pageOf);
@@ -76,29 +79,39 @@ TEST(WidgetKind, TraitsFromTheCatalogue)
     EXPECT_EQ(WidgetKinds::title(WidgetCategory::tools), QStringLiteral("Tools & Files"));
 }
 
-// The services start from these sets: a kind missing here would show no data, one too many
-// would wake a service for nothing.
-TEST(WidgetKind, ServicesFollowTheKindsThatNeedThem)
+// A service runs while a kind whose row needs it is on the bar, and stops when the last one
+// leaves: the system stats for four kinds, the network speed for four, the network chart
+// needing both.
+TEST(WidgetKind, ServicesStartAndStopWithTheKindsThatNeedThem)
 {
     using K = WidgetKind;
+    FreshPreferences prefs;
+    prefs->setEnabledWidgets({});
+    SystemMonitor stats(std::make_unique<SystemFiles>(), &*prefs);
+    NetworkMonitor speed(std::make_unique<SystemFiles>(), &*prefs);
+    speed.start(); // as its tile does
     const struct
     {
-        const char *service;
-        QList<K> kinds;
-    } cases[] = {
-        {"weather", {K::weather, K::hourlyForecast, K::wind, K::sunriseSunset, K::daytime, K::night, K::uvIndex}},
-        {"calendar", {K::calendar, K::week, K::agenda, K::nextMeeting, K::events, K::dayPlan, K::agendaList}},
-        {"systemStats", {K::system, K::cpuChart, K::ramChart, K::networkChart}},
-        {"networkSpeed", {K::network, K::networkChart, K::download, K::upload}},
-        {"stocks", {K::stocks, K::stocksCompact, K::stocksPage2, K::stocksPage3, K::stocksPage4}},
-        {"networkInfo", {K::ipAddress, K::vpn}},
-        {"reminders", {K::reminders}},
-        {"noSuchService", {}},
+        QList<K> onBar;
+        bool stats, speed;
+    } steps[] = {
+        {{K::clock}, false, false},
+        {{K::cpuChart}, true, false},
+        {{K::system, K::ramChart}, true, false},
+        {{K::networkChart}, true, true},
+        {{K::upload, K::download}, false, true},
+        {{K::weather}, false, false},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(WidgetKinds::needing(c.service), c.kinds) << c.service;
-    EXPECT_TRUE(WidgetKinds::needs(K::vpn, "vpn"));
-    EXPECT_FALSE(WidgetKinds::needs(K::amazon, "deliveries"));
+    for (const auto &step : steps) {
+        prefs->setEnabledWidgets(step.onBar);
+        EXPECT_EQ(stats.isRunning(), step.stats) << rawValue(step.onBar.first()).toStdString();
+        EXPECT_EQ(speed.isRunning(), step.speed) << rawValue(step.onBar.first()).toStdString();
+    }
+    // Every page of a paged list reads the service of its first page.
+    for (WidgetKind first : WidgetKinds::pagedLists())
+        for (WidgetKind page : WidgetKinds::pagesOf(first))
+            EXPECT_EQ(WidgetKinds::descriptor(page).services, WidgetKinds::descriptor(first).services)
+                << rawValue(page).toStdString();
 }
 
 TEST(SettingEnums, PlacementTraits)

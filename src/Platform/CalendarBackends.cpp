@@ -5,7 +5,6 @@
 
 #include "Platform/EdsCalendarStore.h"
 #include "Platform/FolderCalendarStore.h"
-#include "Platform/UserDefaults.h"
 
 CalendarBackends::Choice CalendarBackends::choiceFrom(const QString &stored)
 {
@@ -25,15 +24,12 @@ QString CalendarBackends::defaultFolder()
     return base + QStringLiteral("/calendars");
 }
 
-CalendarBackends::CalendarBackends(QObject *parent)
+CalendarBackends::CalendarBackends(Choice choice, const QString &folder, QObject *parent)
     : CalendarBackends(
-          choiceFrom(UserDefaults::standard().string(QStringLiteral("calendarBackend")).value_or(QString())),
-          [] { return std::make_unique<EdsCalendarStore>(); },
-          [] {
-              QString folder = UserDefaults::standard().string(QStringLiteral("calendarFolder")).value_or(QString());
-              if (folder.startsWith(QStringLiteral("~/")))
-                  folder = QDir::homePath() + folder.mid(1);
-              return std::make_unique<FolderCalendarStore>(folder.isEmpty() ? defaultFolder() : folder);
+          choice, [] { return std::make_unique<EdsCalendarStore>(); },
+          [folder] {
+              const QString path = folder.startsWith(QStringLiteral("~/")) ? QDir::homePath() + folder.mid(1) : folder;
+              return std::make_unique<FolderCalendarStore>(path.isEmpty() ? defaultFolder() : path);
           },
           parent)
 {

@@ -7,10 +7,10 @@
 
 #include "Platform/CalendarStore.h"
 
-// The calendar store the program uses, chosen by two keys of its defaults (no settings control):
-// "calendarBackend" is "auto" (the default: the desktop's calendar server when its registry
-// answers, else the folder), "eds" or "folder"; "calendarFolder" is the folder of .ics files
-// (default $XDG_DATA_HOME/calendars). Every call goes to the backend in use.
+// The calendar store the program uses, as the calendar family's settings choose it: "auto" (the
+// desktop's calendar server when its registry answers, else the folder), "eds" or "folder",
+// and the folder of .ics files (default $XDG_DATA_HOME/calendars). Every call goes to the
+// backend in use.
 class CalendarBackends : public CalendarStore
 {
     Q_OBJECT
@@ -18,8 +18,8 @@ public:
     enum class Choice { automatic, eds, folder };
     using Factory = std::function<std::unique_ptr<CalendarStore>()>;
 
-    // The choice and folder from the application's defaults.
-    CalendarBackends(QObject *parent = nullptr);
+    // The backends of the program; an empty folder is the default one, "~/" the home folder.
+    CalendarBackends(Choice choice, const QString &folder, QObject *parent = nullptr);
     // Tests give the choice and make the backends.
     CalendarBackends(Choice choice, Factory makeEds, Factory makeFolder, QObject *parent = nullptr);
     ~CalendarBackends() override;

@@ -1,6 +1,5 @@
 #include "Platform/CalendarStore.h"
 
-#include "Platform/CalendarBackends.h"
 
 namespace {
 
@@ -28,12 +27,12 @@ std::optional<CalendarInfo> CalendarStore::calendar(const QString &identifier) c
     return std::nullopt;
 }
 
-CalendarStore &CalendarStore::shared()
+CalendarStore &CalendarStore::shared(const std::function<CalendarStore *()> &makeReal)
 {
     if (g_override)
         return *g_override;
     // Lives for the process; reachable, so never reported as a leak.
-    static CalendarBackends *real = new CalendarBackends;
+    static CalendarStore *real = makeReal();
     return *real;
 }
 

@@ -112,8 +112,9 @@ public:
     virtual void saveNewReminder(const QString &title, const QString &listIdentifier, Done done) = 0;
     virtual void completeReminder(const Reminder &reminder, Done done) = 0;
 
-    // The store in use: the backend that the defaults choose (see CalendarBackends).
-    static CalendarStore &shared();
+    // The store in use: a test's stand-in, else the one `makeReal` builds on the first call
+    // (the backend that the calendar family's settings choose).
+    static CalendarStore &shared(const std::function<CalendarStore *()> &makeReal);
     // Tests swap in a fake; nullptr restores the real one. The caller keeps ownership.
     static void setShared(CalendarStore *store);
 

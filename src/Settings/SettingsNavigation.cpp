@@ -79,3 +79,9 @@ QVariantList SettingsNavigation::pages() const
         list.append(info(rawValue(page)));
     return list;
 }
+
+QList<QUrl> SettingsNavigation::sections(const QString &raw) const
+{
+    const std::optional<SettingsPage> page = SettingsPages::fromRawValue(raw);
+    return page ? SettingsPages::sectionUrls(*page) : QList<QUrl>();
+}

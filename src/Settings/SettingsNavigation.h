@@ -43,6 +43,8 @@ public:
     // Every page in sidebar order: {raw, title, subtitle, symbol, color}.
     QVariantList pages() const;
     Q_INVOKABLE QVariantMap info(const QString &raw) const;
+    // The addresses of the sections that widget families add to the page.
+    Q_INVOKABLE QList<QUrl> sections(const QString &raw) const;
 
 signals:
     void pageChanged();

@@ -13,8 +13,8 @@ QString translated(const char *text)
 }
 
 // One row per page: the view that draws it. A page whose view is not there yet has no file
-// and shows its header only.
-constexpr View views[] = {
+// and shows its header only. Then the sections the widget families add to shared pages.
+constexpr View kViews[] = {
     {SettingsPage::general, "Settings/GeneralSettings.qml", false},
     {SettingsPage::appearance, "Settings/AppearanceSettings.qml", false},
     {SettingsPage::widgets, "Settings/WidgetGalleryPage.qml", false},
@@ -25,7 +25,17 @@ constexpr View views[] = {
     {SettingsPage::aiUsage, "Widgets/AIUsage/AIUsageSettings.qml", false},
     {SettingsPage::notifications, "Settings/NotificationsSettings.qml", false},
     {SettingsPage::about, "Settings/AboutSettings.qml", false},
+    {SettingsPage::widgetOptions, "Widgets/FocusTimer/FocusTimerOptions.qml", false, View::section},
+    {SettingsPage::widgetOptions, "Widgets/Deliveries/DeliveriesOptions.qml", false, View::section},
+    {SettingsPage::widgetOptions, "Widgets/Mail/MailOptions.qml", false, View::section},
 };
+
+QUrl moduleUrl(const char *file)
+{
+    if (!file || !*file)
+        return {};
+    return QUrl(QStringLiteral("qrc:/qt/qml/Tamsel/") + QString::fromLatin1(file));
+}
 
 } // namespace
 
@@ -113,21 +123,33 @@ QColor color(SettingsPage page)
     return {};
 }
 
+std::span<const View> views()
+{
+    return kViews;
+}
+
 const View &view(SettingsPage page)
 {
-    for (const View &v : views) {
-        if (v.page == page)
+    for (const View &v : kViews) {
+        if (v.page == page && v.role == View::wholePage)
             return v;
     }
-    return views[0];
+    return kViews[0];
 }
 
 QUrl componentUrl(SettingsPage page)
 {
-    const char *file = view(page).qmlFile;
-    if (!file || !*file)
-        return {};
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tamsel/") + QString::fromLatin1(file));
+    return moduleUrl(view(page).qmlFile);
+}
+
+QList<QUrl> sectionUrls(SettingsPage page)
+{
+    QList<QUrl> urls;
+    for (const View &v : kViews) {
+        if (v.page == page && v.role == View::section)
+            urls.append(moduleUrl(v.qmlFile));
+    }
+    return urls;
 }
 
 } // namespace SettingsPages

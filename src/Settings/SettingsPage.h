@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <span>
 
 #include "Enums.h"
 
@@ -43,14 +44,21 @@ QString symbol(SettingsPage page);  // system symbol name
 QColor color(SettingsPage page);    // the icon's colour
 
 // How the window shows a page: the view that draws it (empty until that page's view exists)
-// and whether the window insets it.
+// and whether the window insets it; or a section that a widget family adds to a shared page,
+// below the page's own, in table order. A family brings its page or its sections as rows of
+// the one table, as a kind brings its row to the kind table.
 struct View
 {
+    enum Role { wholePage, section };
     SettingsPage page;
     const char *qmlFile;  // path under the module's folder, e.g. "Settings/GeneralSettings.qml"
-    bool padded;          // inset by 20 points on every side
+    bool padded = false;  // inset by 20 points on every side
+    Role role = wholePage;
 };
+std::span<const View> views();
 const View &view(SettingsPage page);
 QUrl componentUrl(SettingsPage page);
+// The families' sections of a page, in order.
+QList<QUrl> sectionUrls(SettingsPage page);
 
 } // namespace SettingsPages

@@ -3,7 +3,8 @@ import QtQuick.Controls.Fusion
 import QtQuick.Layouts
 import Tamsel
 
-// The bar's widgets as a list in bar order, and the options several widgets share.
+// The bar's widgets as a list in bar order, the options several widgets share, and the sections
+// the widget families add.
 FormPage {
     id: page
 
@@ -118,126 +119,16 @@ FormPage {
         title: qsTr("Weather and clocks")
         WeatherCityPicker {}
         WorldClocksPicker {}
-        FormPicker {
-            visible: model.remindersListsAvailable
-            title: qsTr("Reminders list")
-            options: [{ text: qsTr("All lists"), value: "" }].concat(
-                         model.reminderLists.map(l => ({ text: l.title, value: l.id })))
-            value: CalendarPrefs.remindersListID === undefined ? "" : CalendarPrefs.remindersListID
-            onPicked: (id) => CalendarPrefs.remindersListID = (id === "" ? undefined : id)
-        }
+        RemindersListPicker {}
     }
 
-    FormSection {
-        title: qsTr("Focus Timer")
-        FormRow {
-            title: qsTr("Default length")
-            SpinBox {
-                from: 1
-                to: 600
-                editable: true
-                value: FocusTimerPrefs.focusMinutes
-                Accessible.name: qsTr("Minutes")
-                onValueModified: FocusTimerPrefs.focusMinutes = value
-            }
-            Label {
-                text: qsTr("min")
-                font.pixelSize: WidgetEnvironment.Headline
-                color: FormStyle.textColor
-            }
-        }
-        FormToggle {
-            title: qsTr("Turn on Do Not Disturb while the timer runs")
-            checked: FocusTimerPrefs.focusModeEnabled
-            onToggled: (on) => FocusTimerPrefs.focusModeEnabled = on
-        }
-        FormRow {
-            visible: FocusTimerPrefs.focusModeEnabled
-            title: qsTr("Hook that turns Do Not Disturb on")
-            TextField {
-                implicitWidth: 220
-                text: FocusTimerPrefs.focusOnShortcut
-                onTextEdited: FocusTimerPrefs.focusOnShortcut = text
-            }
-        }
-        FormRow {
-            visible: FocusTimerPrefs.focusModeEnabled
-            title: qsTr("Hook that turns Do Not Disturb off")
-            TextField {
-                implicitWidth: 220
-                text: FocusTimerPrefs.focusOffShortcut
-                onTextEdited: FocusTimerPrefs.focusOffShortcut = text
-            }
-        }
-        FormNote {
-            visible: FocusTimerPrefs.focusModeEnabled
-            Layout.topMargin: 6
-            text: qsTr("On GNOME, the two hooks work without any file while they keep their default names: Tamsel switches Do Not Disturb itself. Elsewhere, or to run something of your own, put an executable file with exactly that name in the hooks folder (~/.config/tamsel/hooks); it runs without arguments when the timer starts or stops.")
-        }
-        FormRow {
-            visible: FocusTimerPrefs.focusModeEnabled
-            Button {
-                text: qsTr("Open Hooks Folder")
-                onClicked: model.openHooksFolder()
-            }
-            Button {
-                text: qsTr("Check")
-                onClicked: model.checkShortcuts()
-            }
-            Label {
-                Layout.fillWidth: true
-                text: model.shortcutStatus
-                textFormat: Text.PlainText
-                font.pixelSize: WidgetEnvironment.Footnote
-                color: FormStyle.secondaryTextColor
-                elide: Text.ElideRight
-            }
-        }
-    }
-
-    FormSection {
-        title: qsTr("Deliveries")
-        FormPicker {
-            title: qsTr("Track deliveries with")
-            options: model.deliverySources
-            value: DeliveriesPrefs.deliverySource === undefined ? -1 : DeliveriesPrefs.deliverySource
-            onPicked: (v) => DeliveriesPrefs.deliverySource = (v < 0 ? undefined : v)
-        }
-        FormRow {
-            visible: DeliveriesPrefs.deliverySource === DeliveriesEnums.DeliverySource.parcel
-            KeyField {
-                Layout.fillWidth: true
-                account: "parcel"
-                placeholder: qsTr("Parcel API key")
-                onSaved: model.parcelKeyChanged()
-            }
-        }
-        FormRow {
-            visible: DeliveriesPrefs.deliverySource === DeliveriesEnums.DeliverySource.seventeenTrack
-            KeyField {
-                Layout.fillWidth: true
-                account: "17track"
-                placeholder: qsTr("17TRACK API key")
-                onSaved: model.seventeenTrackKeyChanged()
-            }
-        }
-        FormNote {
-            Layout.topMargin: 6
-            text: qsTr("Parcel shows the deliveries from your Parcel app. 17TRACK follows the tracking numbers you add here (free for 200). Without an account, Tamsel keeps your tracking numbers and opens each carrier's tracking page.")
-        }
-    }
-
-    FormSection {
-        title: qsTr("Mail")
-        FormPicker {
-            title: qsTr("Count unread mail in")
-            options: model.mailSources
-            value: MailPrefs.mailSource === undefined ? -1 : MailPrefs.mailSource
-            onPicked: (v) => MailPrefs.mailSource = (v < 0 ? undefined : v)
-        }
-        FormNote {
-            Layout.topMargin: 6
-            text: qsTr("Evolution and Thunderbird count as open while they run; Thunderbird's own count cannot be read from outside it. A Maildir is looked for in $MAILDIR, ~/Maildir and ~/.mail.")
+    // The families' own sections, in the order of the settings table.
+    Repeater {
+        model: SettingsNavigation.sections("widgetOptions")
+        delegate: Loader {
+            required property url modelData
+            Layout.fillWidth: true
+            source: modelData
         }
     }
 

@@ -27,24 +27,9 @@ BarVisibility *barOrShared(BarVisibility *bar)
     return bar ? bar : BarVisibility::shared();
 }
 
-std::optional<WidgetKind> panelKind(AppAction action)
-{
-    switch (action) {
-    case AppAction::ShowQuickSend:
-        return WidgetKind::quick;
-    case AppAction::ShowAsk:
-        return WidgetKind::ask;
-    case AppAction::ShowBar:
-    case AppAction::ToggleBar:
-    case AppAction::Quit:
-        break;
-    }
-    return std::nullopt;
-}
-
 void openPanel(AppAction action, BarVisibility *bar)
 {
-    const WidgetKind kind = *panelKind(action);
+    const WidgetKind kind = *WidgetKinds::openedBy(action);
     // A key press has nobody to tell but the desktop.
     if (const QString why = whyNothingOpens(action); !why.isEmpty())
         Notifier::shared().post(QStringLiteral("tamsel-not-on-bar"), WidgetKinds::title(kind), why);
@@ -84,7 +69,7 @@ void openWidget(WidgetKind kind, BarVisibility *bar)
 
 QString whyNothingOpens(AppAction action)
 {
-    const std::optional<WidgetKind> kind = panelKind(action);
+    const std::optional<WidgetKind> kind = WidgetKinds::openedBy(action);
     if (!kind || Preferences::shared().enabledWidgets().contains(*kind))
         return {};
     //: %1 is a widget's name, such as Quick Send or Ask

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Preferences.h"
+#include "WidgetKind.h"
 
 KindGate::KindGate(QList<WidgetKind> kinds, Preferences *preferences, QObject *parent)
     : QObject(parent), m_kinds(std::move(kinds)), m_preferences(preferences)
@@ -10,6 +11,11 @@ KindGate::KindGate(QList<WidgetKind> kinds, Preferences *preferences, QObject *p
     if (m_preferences)
         connect(m_preferences, &Preferences::enabledWidgetsChanged, this, &KindGate::update);
     update();
+}
+
+KindGate::KindGate(ServiceKey key, Preferences *preferences, QObject *parent)
+    : KindGate(WidgetKinds::needing(key), preferences, parent)
+{
 }
 
 bool KindGate::kindOnBar() const

@@ -7,6 +7,7 @@
 #include "Enums.h"
 
 class Preferences;
+enum class ServiceKey;
 
 // Whether any of a few widget kinds is on the bar, following the settings, or something (an open
 // panel) holds it open: the switch that lets a service run only while it is needed.
@@ -15,6 +16,8 @@ class KindGate : public QObject
     Q_OBJECT
 public:
     KindGate(QList<WidgetKind> kinds, Preferences *preferences, QObject *parent = nullptr);
+    // Opens for the kinds that need the service of that key.
+    KindGate(ServiceKey key, Preferences *preferences, QObject *parent = nullptr);
 
     bool isOpen() const { return m_open; }
     // Whether one of the kinds is on the bar, holds aside.

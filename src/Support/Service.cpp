@@ -2,8 +2,10 @@
 
 #include "Support/ClockTicker.h"
 
-Service::Service(QList<WidgetKind> kinds, Preferences *preferences, QObject *parent)
-    : QObject(parent), m_gate(new KindGate(std::move(kinds), preferences, this))
+#include <utility>
+
+Service::Service(ServiceKey key, Preferences *preferences, QObject *parent, Starts starts)
+    : QObject(parent), m_gate(new KindGate(key, preferences, this)), m_starts(starts)
 {
     connect(m_gate, &KindGate::openChanged, this, &Service::updateRunning);
     connect(&m_pollTimer, &QTimer::timeout, this, [this] {
@@ -15,6 +17,13 @@ Service::Service(QList<WidgetKind> kinds, Preferences *preferences, QObject *par
 }
 
 Service::~Service() = default;
+
+void Service::start()
+{
+    const bool first = !std::exchange(m_started, true);
+    onStartCalled(first);
+    updateRunning();
+}
 
 void Service::setPollInterval(std::chrono::milliseconds interval, FirstPoll first)
 {

@@ -11,6 +11,7 @@
 
 #include "Enums.h"
 #include "Support/KindGate.h"
+#include "WidgetKind.h"
 #include "Support/QmlSupport.h"
 
 class Preferences;
@@ -23,6 +24,10 @@ class QQmlEngine;
 // each start, where it asks for that). An interval of whole seconds ticks just after the wall
 // clock's second, with the clocks' tick: the tiles that change then share one frame.
 //
+// The gate opens for the kinds whose rows in the kind table need the service's key. A service
+// that its tile starts runs only from the first start() on: until a tile has shown, there is
+// nobody to read it.
+//
 // The derived constructor calls updateRunning() once it is ready to start (virtual calls do not
 // reach it from here).
 class Service : public QObject
@@ -32,6 +37,7 @@ class Service : public QObject
 
 public:
     enum class FirstPoll { onFirstTick, onStart };
+    enum class Starts { withGate, byTile };
 
     ~Service() override;
 
@@ -45,22 +51,30 @@ public:
     Q_INVOKABLE void holdOpen() { m_gate->hold(); }
     Q_INVOKABLE void releaseHold() { m_gate->release(); }
 
+    // For a service its tile starts: runs from now on while needed. Later calls run
+    // onStartCalled() again and change nothing else.
+    Q_INVOKABLE void start();
+    bool hasStarted() const { return m_started; }
+
 signals:
     void runningChanged();
 
 protected:
-    Service(QList<WidgetKind> kinds, Preferences *preferences, QObject *parent = nullptr);
+    Service(ServiceKey key, Preferences *preferences, QObject *parent = nullptr, Starts starts = Starts::withGate);
 
     // Polls every `interval` while running; zero or less polls only on start, where asked.
     void setPollInterval(std::chrono::milliseconds interval, FirstPoll first = FirstPoll::onFirstTick);
 
-    // Whether the service has a reason to run. By default the gate; a service adds its own
-    // conditions (a setting that needs it, samples that make it idle).
-    virtual bool needed() const { return m_gate->isOpen(); }
+    // Whether the service has a reason to run. By default the gate (once started, where its tile
+    // starts it); a service adds its own conditions (a setting that needs it, samples that make
+    // it idle).
+    virtual bool needed() const { return (m_starts == Starts::withGate || m_started) && m_gate->isOpen(); }
     // Brings the run state in line with needed(): call whenever one of its inputs changes.
     void updateRunning();
 
     virtual void onStart() {}
+    // Each start() call, before the run state follows: a first read, say.
+    virtual void onStartCalled(bool first) { Q_UNUSED(first) }
     virtual void onStop() {}
     virtual void poll() {}
 
@@ -78,6 +92,8 @@ private:
     bool m_pollOnStart = false;
     bool m_running = false;
     bool m_retryPending = false;
+    Starts m_starts = Starts::withGate;
+    bool m_started = false;
 };
 
 // The one instance of a service, the same for C++ and every QML engine: shared() builds it on

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/FocusHook.h"
-#include "Settings/WidgetOptionsModel.h"
+#include "Widgets/FocusTimer/FocusTimerOptionsModel.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ TEST_F(FocusHookTest, GnomeBuiltInsAndTheCheck)
     ASSERT_TRUE(QTest::qWaitFor([&] { return listed.has_value(); }, 5000));
     EXPECT_EQ(*listed, (QStringList{QStringLiteral("Deep Work"), QStringLiteral("Tamsel Focus On"),
                                     QStringLiteral("Tamsel Focus Off")}));
-    EXPECT_EQ(WidgetOptionsModel::shortcutStatusFor(*listed, QStringLiteral("Tamsel Focus On"), QStringLiteral("Tamsel Focus Off")),
+    EXPECT_EQ(FocusTimerOptionsModel::shortcutStatusFor(*listed, QStringLiteral("Tamsel Focus On"), QStringLiteral("Tamsel Focus Off")),
               QStringLiteral("✓ Both hooks found"));
 
     // Elsewhere only the files count.
@@ -153,7 +153,7 @@ TEST_F(FocusHookTest, GnomeBuiltInsAndTheCheck)
     hook.list(&context, [&](QStringList names) { listed = names; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return listed.has_value(); }, 5000));
     EXPECT_EQ(*listed, (QStringList{QStringLiteral("Deep Work"), QStringLiteral("Tamsel Focus On")}));
-    EXPECT_EQ(WidgetOptionsModel::shortcutStatusFor(*listed, QStringLiteral("Tamsel Focus On"), QStringLiteral("Tamsel Focus Off")),
+    EXPECT_EQ(FocusTimerOptionsModel::shortcutStatusFor(*listed, QStringLiteral("Tamsel Focus On"), QStringLiteral("Tamsel Focus Off")),
               QStringLiteral("Missing: Tamsel Focus Off"));
 }
 

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include "Settings/SettingsPage.h"
 #include "Settings/SettingsWindowController.h"
 #include "Support/Keychain.h"
+#include "Support/QmlSupport.h"
 #include "Widgets/Devices/DevicesPrefs.h"
 #include "fakes/FakeSecretStore.h"
 #include "Settings/SettingsWindowScope.h"
@@ -26,7 +29,7 @@ void collectQmlWarnings(QtMsgType type, const QMessageLogContext &, const QStrin
 
 // Each page shows in the window without a QML error and draws its content. With
 // TAMSEL_TEST_KEEP_SNAPSHOTS set the images stay in that folder for a look.
-TEST(SettingsPages, ProfilesMarketsAIUsageNotificationsAboutRender)
+TEST(SettingsPages, PagesRenderWithoutQmlErrors)
 {
     FakeSecretStore store;
     store.put(QString(Keychain::service), QStringLiteral("openai-admin"), "sk-admin-stored");
@@ -42,8 +45,8 @@ TEST(SettingsPages, ProfilesMarketsAIUsageNotificationsAboutRender)
     const QString keep = qEnvironmentVariable("TAMSEL_TEST_KEEP_SNAPSHOTS");
     const QString folder = keep.isEmpty() ? dir.path() : keep;
     SettingsWindowController &controller = SettingsWindowController::shared();
-    const SettingsPage pages[] = {SettingsPage::profiles, SettingsPage::markets, SettingsPage::aiUsage,
-                                  SettingsPage::notifications, SettingsPage::about};
+    const SettingsPage pages[] = {SettingsPage::widgetOptions, SettingsPage::profiles, SettingsPage::markets,
+                                  SettingsPage::aiUsage, SettingsPage::notifications, SettingsPage::about};
     for (SettingsPage page : pages) {
         EXPECT_FALSE(SettingsPages::componentUrl(page).isEmpty()) << rawValue(page).toStdString();
         SettingsWindowController::show(page);
@@ -64,4 +67,27 @@ TEST(SettingsPages, ProfilesMarketsAIUsageNotificationsAboutRender)
     qInstallMessageHandler(previous);
     Keychain::setShared(nullptr);
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The sections the families add through the table exist in the module and each builds on its
+// own; a page asks only for its own.
+TEST(SettingsPages, FamilySectionsComeFromTheTable)
+{
+    QQmlEngine engine;
+    setUpQmlEngine(engine);
+    int sections = 0;
+    for (const SettingsPages::View &v : SettingsPages::views()) {
+        if (v.role != SettingsPages::View::section)
+            continue;
+        ++sections;
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tamsel/") + QLatin1String(v.qmlFile)));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object) << v.qmlFile << " " << component.errorString().toStdString();
+        EXPECT_TRUE(SettingsPages::sectionUrls(v.page).contains(component.url())) << v.qmlFile;
+    }
+    EXPECT_GT(sections, 0);
+    EXPECT_TRUE(SettingsPages::sectionUrls(SettingsPage::about).isEmpty());
+    EXPECT_EQ(SettingsNavigation::shared().sections(QStringLiteral("widgetOptions")),
+              SettingsPages::sectionUrls(SettingsPage::widgetOptions));
+    EXPECT_TRUE(SettingsNavigation::shared().sections(QStringLiteral("noSuchPage")).isEmpty());
 }

@@ -6,9 +6,7 @@
 
 #include "Preferences.h"
 #include "Settings/WidgetOptionsModel.h"
-#include "Widgets/FocusTimer/FocusTimerPrefs.h"
 #include "Widgets/Markets/MarketsPrefs.h"
-#include "fakes/FakeFocusHook.h"
 #include "harness/TempConfig.h"
 
 using K = WidgetKind;
@@ -74,39 +72,4 @@ TEST(WidgetOptions, ListHeightGrowsWithTheRowsUpToALimit)
     } cases[] = {{0, 12}, {1, 42}, {8, 252}, {9, 260}, {40, 260}};
     for (const auto &c : cases)
         EXPECT_EQ(WidgetOptionsModel::listHeightFor(c.rows), c.height) << c.rows;
-}
-
-TEST(WidgetOptions, ShortcutCheckNamesTheMissingShortcuts)
-{
-    const QString on = QStringLiteral("Tamsel Focus On");
-    const QString off = QStringLiteral("Tamsel Focus Off");
-    const struct
-    {
-        QStringList available;
-        QString status;
-    } cases[] = {
-        {{on, off}, QStringLiteral("✓ Both hooks found")},
-        {{QStringLiteral("Other"), on}, QStringLiteral("Missing: Tamsel Focus Off")},
-        {{QStringLiteral("tamsel focus on"), off + QLatin1Char(' ')}, QStringLiteral("Missing: Tamsel Focus On, Tamsel Focus Off")},
-        {{}, QStringLiteral("Missing: Tamsel Focus On, Tamsel Focus Off")},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(WidgetOptionsModel::shortcutStatusFor(c.available, on, off), c.status);
-}
-
-// The check asks the focus hooks which names would run.
-TEST(WidgetOptions, CheckAsksTheFocusHooks)
-{
-    TempConfig config;
-    FakeFocusHook hook;
-    FocusHook::setShared(&hook);
-    const auto restore = qScopeGuard([] { FocusHook::setShared(nullptr); });
-    FocusTimerPrefs::shared().setFocusOnShortcut(QStringLiteral("Tamsel Focus On"));
-    FocusTimerPrefs::shared().setFocusOffShortcut(QStringLiteral("Deep Work Off"));
-    hook.available = {QStringLiteral("Tamsel Focus On"), QStringLiteral("Tamsel Focus Off")};
-    WidgetOptionsModel model;
-    model.checkShortcuts();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !model.shortcutStatus().isEmpty(); }, 5000));
-    EXPECT_EQ(model.shortcutStatus(), QStringLiteral("Missing: Deep Work Off"));
-    FocusTimerPrefs::shared().setFocusOffShortcut(QStringLiteral("Tamsel Focus Off"));
 }

@@ -18,9 +18,10 @@ public:
         std::chrono::milliseconds interval{0};
         FirstPoll first = FirstPoll::onFirstTick;
         bool extra = true; // a condition of the service's own
+        Starts starts = Starts::withGate;
     };
     explicit Probe(Options options)
-        : Service({WidgetKind::crypto, WidgetKind::stocks}, options.prefs), m_extra(options.extra)
+        : Service(ServiceKey::systemStats, options.prefs, nullptr, options.starts), m_extra(options.extra)
     {
         setPollInterval(options.interval, options.first);
         updateRunning();
@@ -34,12 +35,14 @@ public:
     int starts = 0;
     int stops = 0;
     int polls = 0;
+    QList<bool> startCalls; // whether each was the first
 
 protected:
     bool needed() const override { return m_extra && Service::needed(); }
     void onStart() override { ++starts; }
     void onStop() override { ++stops; }
     void poll() override { ++polls; }
+    void onStartCalled(bool first) override { startCalls.append(first); }
 
 private:
     bool m_extra;
@@ -56,14 +59,14 @@ TEST(Service, RunsOnlyWhileOneOfItsKindsIsOnTheBarOrAPanelHoldsIt)
     EXPECT_FALSE(probe.pollTimer().isActive());
     EXPECT_EQ(probe.starts, 0);
 
-    prefs->setEnabledWidgets({WidgetKind::weather, WidgetKind::stocks});
+    prefs->setEnabledWidgets({WidgetKind::weather, WidgetKind::system});
     EXPECT_TRUE(probe.isRunning());
     EXPECT_TRUE(probe.pollTimer().isActive());
     EXPECT_EQ(probe.polls, 0) << "the first poll waits for the first tick unless asked";
     EXPECT_TRUE(eventually([&] { return probe.polls >= 2; }));
 
     // The second kind arriving starts nothing again.
-    prefs->setEnabledWidgets({WidgetKind::stocks, WidgetKind::crypto});
+    prefs->setEnabledWidgets({WidgetKind::system, WidgetKind::cpuChart});
     EXPECT_EQ(probe.starts, 1);
 
     // A panel open when the last kind leaves keeps it running until the panel closes.
@@ -92,7 +95,7 @@ int nextPollIntoSecond(Probe &probe)
 TEST(Service, WholeSecondPollsTickJustAfterTheWallClockSecond)
 {
     FreshPreferences prefs;
-    prefs->setEnabledWidgets({WidgetKind::crypto});
+    prefs->setEnabledWidgets({WidgetKind::cpuChart});
     Probe probe({&*prefs, std::chrono::milliseconds(1000)});
     ASSERT_TRUE(probe.pollTimer().isActive());
     EXPECT_LT(nextPollIntoSecond(probe), 60) << "the first poll lands on a second boundary";
@@ -109,7 +112,7 @@ TEST(Service, WholeSecondPollsTickJustAfterTheWallClockSecond)
 TEST(Service, OwnConditionsAndFirstPoll)
 {
     FreshPreferences prefs;
-    prefs->setEnabledWidgets({WidgetKind::crypto});
+    prefs->setEnabledWidgets({WidgetKind::cpuChart});
     Probe probe({&*prefs, std::chrono::milliseconds(0), Service::FirstPoll::onStart, false});
     EXPECT_FALSE(probe.isRunning()) << "its own condition keeps it idle with the kind on the bar";
     probe.setExtra(true);
@@ -119,6 +122,26 @@ TEST(Service, OwnConditionsAndFirstPoll)
     probe.setExtra(false);
     probe.setExtra(true);
     EXPECT_EQ(probe.polls, 2);
+}
+
+// A service its tile starts waits for the tile even with its kind on the bar, then follows the
+// gate like any other.
+TEST(Service, StartedByItsTileRunsFromTheFirstStartOn)
+{
+    FreshPreferences prefs;
+    prefs->setEnabledWidgets({WidgetKind::system});
+    Probe probe({&*prefs, std::chrono::milliseconds(0), Service::FirstPoll::onFirstTick, true, Service::Starts::byTile});
+    EXPECT_FALSE(probe.isRunning());
+    EXPECT_FALSE(probe.hasStarted());
+    probe.start();
+    EXPECT_TRUE(probe.isRunning());
+    probe.start();
+    EXPECT_EQ(probe.starts, 1);
+    EXPECT_EQ(probe.startCalls, (QList<bool>{true, false}));
+    prefs->setEnabledWidgets({WidgetKind::clock});
+    EXPECT_FALSE(probe.isRunning());
+    prefs->setEnabledWidgets({WidgetKind::ramChart});
+    EXPECT_TRUE(probe.isRunning()) << "started once, it comes back with its kinds";
 }
 
 TEST(Service, SharedInstanceIsReplaceableAndRestoredWhenTheReplacementGoes)

@@ -102,7 +102,6 @@ public:
         o.store = &t.calendars;
         o.prefs = &t.prefs;
         o.settings = &CalendarPrefs::shared();
-        o.devices = &DevicesPrefs::shared();
         o.reloadIntervalMs = int(tick.count());
         return std::make_unique<EventKitService>(o);
     }

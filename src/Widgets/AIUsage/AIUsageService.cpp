@@ -44,7 +44,7 @@ AIUsageService::Options AIUsageService::defaults()
 }
 
 AIUsageService::AIUsageService(Options dependencies, QObject *parent)
-    : Service({WidgetKind::aiUsage}, dependencies.prefs ? dependencies.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::aiUsage, dependencies.prefs ? dependencies.prefs : &Preferences::shared(), parent, Starts::byTile)
     , m_dependencies(std::move(dependencies))
 {
     // One reader at a time, below the interface's priority; overlapping refreshes queue up.
@@ -66,13 +66,10 @@ AIUsageService *AIUsageService::makeShared()
     return service;
 }
 
-void AIUsageService::start()
+void AIUsageService::onStartCalled(bool first)
 {
-    if (m_started)
-        return;
-    m_started = true;
-    refresh();
-    updateRunning();
+    if (first)
+        refresh();
 }
 
 void AIUsageService::tick()

@@ -53,15 +53,13 @@ public:
     explicit AIUsageService(Options dependencies, QObject *parent = nullptr);
     ~AIUsageService() override;
 
-    // The first call refreshes at once and starts the timer; later calls do nothing.
-    Q_INVOKABLE void start();
     // Gathers every card afresh. Refreshes may overlap: only the newest one started publishes.
     Q_INVOKABLE void refresh();
 
     const Cards &cards() const { return m_cards; }
     QVariantList cardList() const;
     bool isLoading() const { return m_running > 0; }
-    bool isStarted() const { return m_started; }
+    bool isStarted() const { return hasStarted(); }
     bool isTimerActive() const { return isPolling(); }
 
     // The bar of a row: how much of the track is filled (NaN: none) and in which colour.
@@ -88,7 +86,8 @@ private:
     static AIUsageService *makeShared();
     struct Refresh;
     void finish(const std::shared_ptr<Refresh> &refresh);
-    bool needed() const override { return m_started && Service::needed(); }
+    // The first start() refreshes at once; later calls do nothing.
+    void onStartCalled(bool first) override;
     void poll() override { tick(); }
 
     Options m_dependencies;
@@ -97,5 +96,4 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancelled = std::make_shared<std::atomic<bool>>(false);
     quint64 m_generation = 0;
     int m_running = 0;
-    bool m_started = false;
 };

@@ -36,7 +36,7 @@ QString defaultDataHome()
 } // namespace
 
 DesktopAppUsage::DesktopAppUsage(Options options, QObject *parent)
-    : Service({WidgetKind::apps}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::apps, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_folders(options.applicationFolders)
 {
     const QString data = options.dataHome.isEmpty() ? defaultDataHome() : options.dataHome;

@@ -29,7 +29,7 @@ struct AudioOutputs::Read
 };
 
 AudioOutputs::AudioOutputs(Options options, QObject *parent)
-    : Service({WidgetKind::audioOutput}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::audioOutputs, options.prefs ? options.prefs : &Preferences::shared(), parent, Starts::byTile)
     , m_audio(options.audio)
     , m_findPlayers(options.findPlayers ? std::move(options.findPlayers) : FindPlayers(&AppVolumes::findPlayers))
 {
@@ -40,22 +40,14 @@ PulseAudio &AudioOutputs::audio() const
     return m_audio ? *m_audio : PulseAudio::shared();
 }
 
-void AudioOutputs::start()
+void AudioOutputs::onStartCalled(bool)
 {
     if (!m_lookedForPlayers) {
         m_lookedForPlayers = true;
         m_findPlayers(this, [this](AppVolumes::Players players) { m_players = std::move(players); });
     }
-    m_started = true;
-    // Following starts with a read of its own.
     if (isRunning() || !needed())
         refresh();
-    updateRunning();
-}
-
-bool AudioOutputs::needed() const
-{
-    return m_started && Service::needed();
 }
 
 void AudioOutputs::onStart()

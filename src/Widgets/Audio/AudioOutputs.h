@@ -62,8 +62,6 @@ public:
     QString currentName() const;
     QVariantList playerEntries() const;
 
-    // Reads at once and follows the server while the widget is on the bar.
-    Q_INVOKABLE void start();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void setVolume(double percent);
     Q_INVOKABLE void setAppVolume(const QString &app, double percent);
@@ -79,7 +77,9 @@ signals:
 private:
     struct Read;
     PulseAudio &audio() const;
-    bool needed() const override;
+    // Each start() reads at once unless the run that follows will (following starts with a
+    // read of its own); the first also looks for the players.
+    void onStartCalled(bool first) override;
     void onStart() override;
     void onStop() override;
     void applySinks(const std::optional<PulseAudio::ServerInfo> &info,
@@ -88,7 +88,6 @@ private:
 
     PulseAudio *m_audio;
     FindPlayers m_findPlayers;
-    bool m_started = false;
     bool m_lookedForPlayers = false;
     AppVolumes::Players m_players;
 

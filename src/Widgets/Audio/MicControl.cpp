@@ -11,7 +11,7 @@
 #include "Widgets/Audio/AudioLog.h"
 
 MicControl::MicControl(Options options, QObject *parent)
-    : Service({WidgetKind::micMute}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::mic, options.prefs ? options.prefs : &Preferences::shared(), parent, Starts::byTile)
     , m_audio(options.audio)
     , m_restoreVolume(this, options.defaults ? *options.defaults : UserDefaults::standard(),
                       QString::fromLatin1(restoreKey), defaultRestoreVolume)
@@ -29,18 +29,10 @@ int MicControl::restoreVolume(UserDefaults &defaults)
     return RestoreVolumeCodec::read(defaults, QString::fromLatin1(restoreKey)).value_or(defaultRestoreVolume);
 }
 
-void MicControl::start()
+void MicControl::onStartCalled(bool)
 {
-    m_started = true;
-    // Following starts with a read of its own.
     if (isRunning() || !needed())
         refresh();
-    updateRunning();
-}
-
-bool MicControl::needed() const
-{
-    return m_started && Service::needed();
 }
 
 void MicControl::onStart()

@@ -50,7 +50,6 @@ public:
     // none is stored or it is not a whole number.
     static int restoreVolume(UserDefaults &defaults);
 
-    Q_INVOKABLE void start();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void toggle();
 
@@ -59,7 +58,9 @@ signals:
 
 private:
     PulseAudio &audio() const;
-    bool needed() const override;
+    // Following starts with a read of its own: each start() reads at once unless the run that
+    // follows will.
+    void onStartCalled(bool first) override;
     void onStart() override;
     void onStop() override;
     void publish(int volume, bool muted);
@@ -68,7 +69,6 @@ private:
     PulseAudio *m_audio;
     using RestoreVolumeCodec = ClampedIntCodec<1, 100>;
     Setting<int, RestoreVolumeCodec> m_restoreVolume;
-    bool m_started = false;
     int m_volume = 50;
     bool m_muted = false;
     bool m_available = true;

@@ -5,6 +5,8 @@ CalendarPrefs::CalendarPrefs(UserDefaults &defaults, QObject *parent)
     , m_meetingReminders(this, &CalendarPrefs::meetingRemindersChanged, defaults, QStringLiteral("meetingReminders"),
                          false)
     , m_remindersListID(this, &CalendarPrefs::remindersListIDChanged, defaults, QStringLiteral("remindersListID"))
+    , m_calendarBackend(this, defaults, QStringLiteral("calendarBackend"))
+    , m_calendarFolder(this, defaults, QStringLiteral("calendarFolder"))
 {
 }
 

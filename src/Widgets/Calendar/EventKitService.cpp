@@ -4,39 +4,37 @@
 
 #include <algorithm>
 
+#include "Platform/CalendarBackends.h"
 #include "Platform/DesktopApps.h"
 #include "Preferences.h"
 #include "Widgets/Calendar/CalendarDemo.h"
 #include "Widgets/Calendar/CalendarPrefs.h"
-#include "Widgets/Devices/DevicesPrefs.h"
 
 namespace {
 
 using EntityType = CalendarStore::EntityType;
-
-const QList<WidgetKind> calendarKinds = {WidgetKind::calendar, WidgetKind::events,     WidgetKind::dayPlan,
-                                          WidgetKind::week,     WidgetKind::agenda,     WidgetKind::agendaList,
-                                          WidgetKind::nextMeeting};
 
 } // namespace
 
 EventKitService *EventKitService::makeShared()
 {
     Options options;
-    options.store = &CalendarStore::shared();
+    options.store = &CalendarStore::shared([] {
+        const CalendarPrefs &settings = CalendarPrefs::shared();
+        return new CalendarBackends(CalendarBackends::choiceFrom(settings.calendarBackend()), settings.calendarFolder());
+    });
     options.prefs = &Preferences::shared();
     options.settings = &CalendarPrefs::shared();
-    options.devices = &DevicesPrefs::shared();
     options.demo = Demo::isOn();
     options.openCalendarSetup = [] { DesktopApps::shared().openDefaultApplication(QStringLiteral("text/calendar")); };
     return new EventKitService(options);
 }
 
 EventKitService::EventKitService(Options options, QObject *parent)
-    : Service(calendarKinds, options.prefs, parent)
+    : Service(ServiceKey::calendar, options.prefs, parent)
     , m_options(std::move(options))
     , m_store(m_options.store)
-    , m_remindersGate(new KindGate({WidgetKind::reminders}, m_options.prefs, this))
+    , m_remindersGate(new KindGate(ServiceKey::reminders, m_options.prefs, this))
 {
     connect(m_remindersGate, &KindGate::openChanged, this, &EventKitService::updateRunning);
     if (m_options.demo) {
@@ -58,8 +56,8 @@ EventKitService::EventKitService(Options options, QObject *parent)
         connect(settings, &CalendarPrefs::remindersListIDChanged, this, soon);
         connect(settings, &CalendarPrefs::meetingRemindersChanged, this, soon);
     }
-    if (DevicesPrefs *devices = m_options.devices)
-        connect(devices, &DevicesPrefs::batteryAlertsEnabledChanged, this, soon);
+    // Whoever holds the service open (trip alerts, say) reads its events.
+    connect(&gate(), &KindGate::openChanged, this, soon);
     m_reloadSoon.start();
 
     setPollInterval(std::chrono::milliseconds(m_options.reloadIntervalMs));
@@ -98,8 +96,7 @@ void EventKitService::readAccess()
 
 bool EventKitService::wantsEvents() const
 {
-    return gate().kindOnBar() || (m_options.devices && m_options.devices->batteryAlertsEnabled())
-           || (m_options.settings && m_options.settings->meetingReminders());
+    return gate().isOpen() || (m_options.settings && m_options.settings->meetingReminders());
 }
 
 bool EventKitService::needed() const

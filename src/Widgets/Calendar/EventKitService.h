@@ -15,7 +15,6 @@
 #include "Support/Service.h"
 
 class CalendarPrefs;
-class DevicesPrefs;
 class Preferences;
 class QJSEngine;
 class QQmlEngine;
@@ -48,7 +47,6 @@ public:
         std::function<void()> openCalendarSetup;
         // Settings that decide what loads; none: not wanted.
         CalendarPrefs *settings = nullptr;
-        DevicesPrefs *devices = nullptr; // trip alerts read departures
     };
 
     explicit EventKitService(Options options, QObject *parent = nullptr);

@@ -31,7 +31,7 @@ ClipboardMonitor *ClipboardMonitor::makeShared()
 }
 
 ClipboardMonitor::ClipboardMonitor(Source source, int checkDelayMs, QObject *parent)
-    : Service({Tamsel::WidgetKind::clipboard}, source.prefs, parent)
+    : Service(ServiceKey::clipboard, source.prefs, parent, Starts::byTile)
     , m_source(std::move(source))
 {
     m_check.setSingleShot(true);
@@ -39,11 +39,6 @@ ClipboardMonitor::ClipboardMonitor(Source source, int checkDelayMs, QObject *par
     connect(&m_check, &QTimer::timeout, this, &ClipboardMonitor::check);
 }
 
-void ClipboardMonitor::start()
-{
-    m_started = true;
-    updateRunning();
-}
 
 void ClipboardMonitor::follow(bool on)
 {

@@ -44,8 +44,6 @@ public:
 
     explicit ClipboardMonitor(Source source, int checkDelayMs = 800, QObject *parent = nullptr);
 
-    // Follows the clipboard from now on, while the tile is on the bar.
-    void start();
     bool isFollowing() const { return bool(m_following); }
     bool isReading() const { return m_changeCount != m_lastChangeCount; }
 
@@ -75,7 +73,7 @@ signals:
 private:
     friend class SharedInstance<ClipboardMonitor>;
     static ClipboardMonitor *makeShared();
-    bool needed() const override { return m_started && (!m_source.prefs || Service::needed()); }
+    bool needed() const override { return hasStarted() && (!m_source.prefs || gate().isOpen()); }
     void onStart() override { follow(true); }
     void onStop() override { follow(false); }
     void check();
@@ -88,6 +86,5 @@ private:
     quint64 m_lastChangeCount = 0;
     int m_rereads = 0;
     QTimer m_check;
-    bool m_started = false;
     QMetaObject::Connection m_following;
 };

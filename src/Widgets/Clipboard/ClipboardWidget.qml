@@ -12,6 +12,7 @@ Item {
     // A copy on its way (its owner not answered yet); renderings of the tile wait for it.
     readonly property bool loading: ClipboardMonitor.isReading
     implicitWidth: tile.implicitWidth
+    Component.onCompleted: ClipboardMonitor.start()
     implicitHeight: tile.implicitHeight
 
     Tile {

@@ -9,7 +9,7 @@
 DeliverySourceService::DeliverySourceService(DeliverySource source, const QString &account, Windows windows,
                                              std::chrono::milliseconds interval, Options options,
                                              QObject *parent)
-    : Service({WidgetKind::deliveries}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::deliveries, options.prefs ? options.prefs : &Preferences::shared(), parent, Starts::byTile)
     , m_source(source)
     , m_account(account)
     , m_windows(windows)
@@ -54,7 +54,7 @@ HttpClient &DeliverySourceService::http() const
 bool DeliverySourceService::needed() const
 {
     // Runs from the first start() on, while a tick could refresh.
-    return m_started && Service::needed() && settings().deliverySource() == m_source;
+    return Service::needed() && settings().deliverySource() == m_source;
 }
 
 void DeliverySourceService::setHasKey(bool value)
@@ -63,13 +63,6 @@ void DeliverySourceService::setHasKey(bool value)
         return;
     m_hasKey = value;
     emit hasKeyChanged();
-}
-
-void DeliverySourceService::start()
-{
-    refresh(false);
-    m_started = true;
-    updateRunning();
 }
 
 void DeliverySourceService::forgetFetches()

@@ -52,8 +52,6 @@ public:
     std::optional<QDateTime> lastFetch() const { return m_lastFetch; }
     bool isTimerRunning() const { return isPolling(); }
 
-    // A refresh now and the periodic timer from then on.
-    void start();
     // `force`: the user asked, so the shorter throttle window applies. `done` runs when this
     // refresh has finished or given up.
     void refresh(bool force, Done done = {});
@@ -82,6 +80,8 @@ protected:
 
 private:
     bool needed() const override;
+    // Each start() refreshes now; the periodic timer runs from the first on.
+    void onStartCalled(bool) override { refresh(false); }
     void poll() override { refresh(false); }
     void setHasKey(bool value);
 
@@ -96,7 +96,6 @@ private:
     std::chrono::milliseconds m_keyRetry;
 
     std::optional<bool> m_hasKey;
-    bool m_started = false;
     std::optional<QDateTime> m_lastFetch;
     // Bumped by every forgotten key and every list request.
     quint64 m_generation = 0;

@@ -19,7 +19,7 @@
 #include "Widgets/Devices/DevicesLog.h"
 
 DeviceBatteryService::DeviceBatteryService(Options options, QObject *parent)
-    : Service({WidgetKind::devices}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::deviceBatteries, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_prefs(options.prefs ? options.prefs : &Preferences::shared())
     , m_settings(options.settings ? options.settings : &DevicesPrefs::shared())
     , m_mobile(options.mobile ? options.mobile : &MobileDevices::shared())

@@ -11,7 +11,7 @@
 using AccessoryBatteries::typed;
 
 Headphones::Headphones(Options options, QObject *parent)
-    : Service({WidgetKind::airpods}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::headphones, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_options(std::move(options))
     , m_demo(m_options.demo.value_or(Demo::isOn()))
 {

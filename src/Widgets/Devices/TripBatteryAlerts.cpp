@@ -99,6 +99,10 @@ TripBatteryAlerts::Options TripBatteryAlerts::systemSources()
         return out;
     };
     s.requestCalendarAccess = [] { EventKitService::shared().requestAccess(CalendarStore::EntityType::event); };
+    s.holdEvents = [](bool hold) {
+        EventKitService &calendar = EventKitService::shared();
+        hold ? calendar.holdOpen() : calendar.releaseHold();
+    };
     s.requestNotificationPermission = [] { Notifier::shared().requestPermission(); };
     s.post = [](const QString &id, const QString &title, const QString &body) { Notifier::shared().post(id, title, body); };
     s.preview = qEnvironmentVariableIsSet("TAMSEL_TRIP_PREVIEW");
@@ -122,11 +126,15 @@ void TripBatteryAlerts::start()
     }
     // Only a change of the switch counts; its value now decides the first check.
     m_lastEnabled = m_prefs->batteryAlertsEnabled();
+    if (m_lastEnabled && m_sources.holdEvents)
+        m_sources.holdEvents(true);
     connect(m_prefs, &DevicesPrefs::batteryAlertsEnabledChanged, this, [this] {
         const bool on = m_prefs->batteryAlertsEnabled();
         if (on == m_lastEnabled)
             return;
         m_lastEnabled = on;
+        if (m_sources.holdEvents)
+            m_sources.holdEvents(on);
         switched(on);
     });
     // The periodic check runs only while the alerts are switched on.

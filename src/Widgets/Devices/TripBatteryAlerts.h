@@ -72,6 +72,8 @@ public:
         std::function<QList<DeviceBattery>()> devices;
         std::function<QList<TripEvent>()> events;
         std::function<void()> requestCalendarAccess;
+        // Keeps the calendar's events loading while the alerts are on (true), or lets it go.
+        std::function<void(bool)> holdEvents;
         std::function<void()> requestNotificationPermission;
         std::function<void(const QString &id, const QString &title, const QString &body)> post;
         TravelTimeEstimator *travel = nullptr; // none: unknown

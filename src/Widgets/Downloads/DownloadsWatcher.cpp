@@ -13,7 +13,7 @@
 #include "Platform/OffThread.h"
 
 DownloadsWatcher::DownloadsWatcher(Options options, QObject *parent)
-    : Service({WidgetKind::downloads}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::downloads, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_options(std::move(options))
     // Resolved once: the XDG user-dirs entry, as the desktop's own tools use it.
     , m_folder(m_options.folder.isEmpty()

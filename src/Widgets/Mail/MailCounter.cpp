@@ -44,7 +44,7 @@ void MailBridge::open()
 }
 
 MailCounter::MailCounter(Options options, QObject *parent)
-    : Service({WidgetKind::mail}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::mail, options.prefs ? options.prefs : &Preferences::shared(), parent, Starts::byTile)
     , m_bridge(std::move(options.bridge))
 {
     if (!m_bridge)
@@ -57,16 +57,9 @@ MailCounter::MailCounter(Options options, QObject *parent)
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
     // Another store picked: read it at once.
     connect(&MailPrefs::shared(), &MailPrefs::mailSourceChanged, this, [this] {
-        if (m_started)
+        if (hasStarted())
             refresh();
     });
-}
-
-void MailCounter::start()
-{
-    refresh();
-    m_started = true;
-    updateRunning();
 }
 
 void MailCounter::openMail()

@@ -77,8 +77,6 @@ public:
 
     explicit MailCounter(Options options, QObject *parent = nullptr);
 
-    // Refreshes at once; the first call also starts the minute timer.
-    Q_INVOKABLE void start();
     // Opens the desktop's mail program.
     Q_INVOKABLE void openMail();
 
@@ -111,7 +109,8 @@ signals:
 private:
     QVariant unreadValue() const { return m_state.unread ? QVariant(*m_state.unread) : QVariant(); }
     void refresh();
-    bool needed() const override { return m_started && Service::needed(); }
+    // Each start() refreshes at once; the first also starts the minute timer.
+    void onStartCalled(bool) override { refresh(); }
     void poll() override { refresh(); }
     void onStart() override { watch(); }
     void onStop() override;
@@ -122,5 +121,4 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
     State m_state;
-    bool m_started = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QVariant>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -16,6 +17,7 @@ class MailPrefs : public QObject, public SharedSettings<MailPrefs>
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QVariant mailSource READ mailSourceValue WRITE setMailSourceValue NOTIFY mailSourceChanged)
+    Q_PROPERTY(QVariantList sourceChoices READ sourceChoices CONSTANT)
 
 public:
     explicit MailPrefs(UserDefaults &defaults, QObject *parent = nullptr);
@@ -25,6 +27,8 @@ public:
     // QML sees the source as its enumeration value, undefined when none is chosen.
     QVariant mailSourceValue() const;
     void setMailSourceValue(const QVariant &value);
+    // The settings' picker: {text, value}, value -1 for the first present, else the source.
+    QVariantList sourceChoices() const;
 
 signals:
     void mailSourceChanged();

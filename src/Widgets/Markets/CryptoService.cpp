@@ -32,7 +32,7 @@ struct CryptoService::Ranking
 };
 
 CryptoService::CryptoService(Options options, QObject *parent)
-    : Service({WidgetKind::crypto}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::crypto, options.prefs ? options.prefs : &Preferences::shared(), parent)
     , m_prefs(options.prefs ? *options.prefs : Preferences::shared())
     , m_settings(options.settings ? *options.settings : MarketsPrefs::shared())
     , m_keychain(options.keychain ? *options.keychain : Keychain::shared())

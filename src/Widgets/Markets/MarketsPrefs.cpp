@@ -25,6 +25,12 @@ QStringList MarketsPrefs::stockSymbolList() const
     return symbols;
 }
 
+int MarketsPrefs::pageCount(UserDefaults &defaults)
+{
+    // Four symbols to a page.
+    return int((MarketsPrefs(defaults).stockSymbolList().size() + 3) / 4);
+}
+
 void MarketsPrefs::addStock(const QString &symbol)
 {
     const QString s = trimBlanks(symbol).toUpper();

@@ -28,6 +28,8 @@ public:
     void setCryptoRanking(CryptoRanking value) { m_cryptoRanking.set(value); }
 
     QStringList stockSymbolList() const;
+    // The bar's stocks pages for the symbols stored there.
+    static int pageCount(UserDefaults &defaults);
     Q_INVOKABLE void addStock(const QString &symbol);
     Q_INVOKABLE void removeStock(const QString &symbol);
 

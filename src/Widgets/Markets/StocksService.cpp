@@ -61,7 +61,7 @@ struct StocksService::Pass
 };
 
 StocksService::StocksService(Options setup, QObject *parent)
-    : Service({WidgetKind::stocks, WidgetKind::stocksCompact}, setup.prefs ? setup.prefs : &Preferences::shared(),
+    : Service(ServiceKey::stocks, setup.prefs ? setup.prefs : &Preferences::shared(),
               parent)
     , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
     , m_settings(setup.settings ? *setup.settings : MarketsPrefs::shared())

@@ -16,7 +16,7 @@
 Q_LOGGING_CATEGORY(lcNetworkInfo, "tamsel.networkinfo")
 
 NetworkInfoService::NetworkInfoService(Options options, QObject *parent)
-    : Service({WidgetKind::ipAddress, WidgetKind::vpn}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::networkInfo, options.prefs ? options.prefs : &Preferences::shared(), parent, Starts::byTile)
     , m_options(std::move(options))
     , m_http(m_options.http ? *m_options.http : HttpClient::shared())
     , m_monitor(m_options.monitor)
@@ -41,13 +41,6 @@ QUrl NetworkInfoService::traceUrl()
     return HttpClient::buildUrl(Endpoints::base(Endpoints::networkTrace), QStringLiteral("/cdn-cgi/trace"));
 }
 
-void NetworkInfoService::start()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    updateRunning();
-}
 
 void NetworkInfoService::onStart()
 {

@@ -67,8 +67,6 @@ public:
     static bool sampleMode();
     static QUrl traceUrl();
 
-    // Path watching, the timer and a first lookup, from now on whenever a tile is on the bar.
-    Q_INVOKABLE void start();
     Q_INVOKABLE void refresh();
     // Puts exactly `text` on the clipboard as plain text.
     Q_INVOKABLE void copy(const QString &text) const;
@@ -78,7 +76,7 @@ public:
     const std::optional<qint64> &latency() const { return m_latency; }
     const std::optional<QString> &localIP() const { return m_localIP; }
     bool isOnline() const { return m_isOnline; }
-    bool isStarted() const { return m_started; }
+    bool isStarted() const { return hasStarted(); }
 
     QString publicIPText() const { return m_publicIP.value_or(QString()); }
     QString localIPText() const { return m_localIP.value_or(QString()); }
@@ -95,7 +93,6 @@ signals:
     void changed();
 
 private:
-    bool needed() const override { return m_started && Service::needed(); }
     void onStart() override;
     void onStop() override;
     void poll() override { refresh(); }
@@ -112,7 +109,6 @@ private:
     std::optional<qint64> m_latency;
     std::optional<QString> m_localIP;
     bool m_isOnline = true;
-    bool m_started = false;
     bool m_watching = false;
     QMetaObject::Connection m_reports;
 

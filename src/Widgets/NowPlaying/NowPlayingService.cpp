@@ -22,7 +22,7 @@
 #include "Widgets/NowPlaying/NowPlayingLog.h"
 
 NowPlayingService::NowPlayingService(Options options, QObject *parent)
-    : Service({WidgetKind::nowPlaying}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::nowPlaying, options.prefs ? options.prefs : &Preferences::shared(), parent, Starts::byTile)
     , m_options(std::move(options))
 {
 }
@@ -43,17 +43,6 @@ PlayerBus &NowPlayingService::bus() const
 QDateTime NowPlayingService::now() const
 {
     return m_options.now ? m_options.now() : QDateTime::currentDateTimeUtc();
-}
-
-void NowPlayingService::start()
-{
-    m_started = true;
-    updateRunning();
-}
-
-bool NowPlayingService::needed() const
-{
-    return m_started && Service::needed();
 }
 
 void NowPlayingService::onStart()

@@ -58,9 +58,6 @@ public:
     explicit NowPlayingService(Options options, QObject *parent = nullptr);
     ~NowPlayingService() override;
 
-    // From now on follows the players while the tile is on the bar: reads them at once and again
-    // whenever one comes, goes or announces a change. Later calls add nothing.
-    void start();
     // Reads the players once; a read asked for while one runs follows it.
     void poll() override;
     void send(Command command);
@@ -102,7 +99,6 @@ private:
     void query(TrackInfo::Player player, AnswerDone done);
     void queryMusic(AnswerDone done);
     void ask(const QList<TrackInfo::Player> &candidates, qsizetype index, Answer best, quint64 pass);
-    bool needed() const override;
     void onStart() override;
     void onStop() override;
     void finish(Answer answer);
@@ -112,7 +108,6 @@ private:
     void followProgress(bool follow);
 
     Options m_options;
-    bool m_started = false;
     bool m_polling = false;
     bool m_pollAgain = false;
     quint64 m_pass = 0;

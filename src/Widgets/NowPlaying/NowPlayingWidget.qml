@@ -7,6 +7,7 @@ Tile {
     id: tile
     readonly property color primary: WidgetEnvironment.primary
     horizontalPadding: 10
+    Component.onCompleted: NowPlayingService.start()
 
     Row {
         spacing: 10

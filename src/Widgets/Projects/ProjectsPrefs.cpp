@@ -13,3 +13,8 @@ int ProjectsPrefs::unfinishedCount() const
     const QList<ProjectItem> &list = m_projects.get();
     return int(std::count_if(list.begin(), list.end(), [](const ProjectItem &p) { return p.percent() < 100; }));
 }
+
+int ProjectsPrefs::pageCount(UserDefaults &defaults)
+{
+    return ProjectsPrefs(defaults).unfinishedCount();
+}

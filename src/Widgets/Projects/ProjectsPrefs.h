@@ -24,6 +24,8 @@ public:
 
     // The projects not yet done: each has a page of its own on the bar.
     int unfinishedCount() const;
+    // The bar's pages for the projects stored there.
+    static int pageCount(UserDefaults &defaults);
 
 signals:
     void projectsChanged();

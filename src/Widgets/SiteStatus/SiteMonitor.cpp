@@ -33,7 +33,7 @@ struct SiteMonitor::Run
 };
 
 SiteMonitor::SiteMonitor(Options options, QObject *parent)
-    : Service({WidgetKind::siteStatus}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::siteMonitor, options.prefs ? options.prefs : &Preferences::shared(), parent, Starts::byTile)
     , m_options(std::move(options))
     , m_storedSites(this, m_options.defaults ? *m_options.defaults : UserDefaults::standard(), sitesKey)
     , m_http(m_options.http ? *m_options.http : HttpClient::shared())
@@ -70,11 +70,6 @@ Notifier &SiteMonitor::notifier() const
     return m_options.notifier ? *m_options.notifier : Notifier::shared();
 }
 
-void SiteMonitor::start()
-{
-    m_started = true;
-    updateRunning();
-}
 
 void SiteMonitor::checkAll()
 {

@@ -72,8 +72,6 @@ public:
     // The sample sites, in order; shown instead of the stored ones in the sample-data mode.
     static QStringList sampleSites();
 
-    // The timer and a first run, from now on whenever the tile is on the bar.
-    Q_INVOKABLE void start();
     // One run over the sites listed now, one after another.
     Q_INVOKABLE void checkAll();
     // Normalises and stores the address and checks it; false when it was refused. An address
@@ -112,7 +110,6 @@ signals:
 
 private:
     struct Run;
-    bool needed() const override { return m_started && Service::needed(); }
     void poll() override { checkAll(); }
     void check(const QString &address, std::function<void()> done);
     void step(const std::shared_ptr<Run> &run);
@@ -137,5 +134,4 @@ private:
     QHash<QString, quint64> m_generations;
     quint64 m_nextGeneration = 0;
     std::optional<QDateTime> m_lastCheck;
-    bool m_started = false;
 };

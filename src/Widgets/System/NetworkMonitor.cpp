@@ -22,8 +22,7 @@ NetworkMonitor *NetworkMonitor::makeShared()
 
 NetworkMonitor::NetworkMonitor(std::unique_ptr<SystemFiles> files, Preferences *preferences, Clock clock,
                                QObject *parent)
-    : Service({WidgetKind::network, WidgetKind::networkChart, WidgetKind::download, WidgetKind::upload}, preferences,
-              parent),
+    : Service(ServiceKey::networkSpeed, preferences, parent, Starts::byTile),
       m_files(std::move(files)),
       m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); }))
 {
@@ -32,13 +31,10 @@ NetworkMonitor::NetworkMonitor(std::unique_ptr<SystemFiles> files, Preferences *
 
 NetworkMonitor::~NetworkMonitor() = default;
 
-void NetworkMonitor::start()
+void NetworkMonitor::onStartCalled(bool first)
 {
-    if (m_started)
-        return;
-    m_started = true;
-    sample();
-    updateRunning();
+    if (first)
+        sample();
 }
 
 void NetworkMonitor::sample()

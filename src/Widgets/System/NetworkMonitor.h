@@ -45,8 +45,6 @@ public:
     QList<qreal> history() const { return m_history; }
     QList<qreal> uploadHistory() const { return m_uploadHistory; }
 
-    // Samples once and starts the timer; later calls do nothing.
-    Q_INVOKABLE void start();
     bool isSampling() const { return isPolling(); }
 
     // One tick: nothing while no network kind is enabled.
@@ -66,12 +64,12 @@ private:
     };
     friend class SharedInstance<NetworkMonitor>;
     static NetworkMonitor *makeShared();
-    bool needed() const override { return m_started && Service::needed(); }
+    // The first start() samples once; later calls do nothing.
+    void onStartCalled(bool first) override;
     void poll() override { sample(); }
 
     std::unique_ptr<SystemFiles> m_files;
     Clock m_clock;
-    bool m_started = false;
 
     double m_download = 0;
     double m_upload = 0;

@@ -38,7 +38,7 @@ QuickToggles *QuickToggles::makeShared()
 }
 
 QuickToggles::QuickToggles(Options services, QObject *parent)
-    : Service({WidgetKind::toggles}, services.preferences, parent), m_services(std::move(services))
+    : Service(ServiceKey::quickToggles, services.preferences, parent), m_services(std::move(services))
 {
     if (m_services.hold)
         m_services.hold->setParent(this);

@@ -16,8 +16,7 @@ SystemMonitor *SystemMonitor::makeShared()
 }
 
 SystemMonitor::SystemMonitor(std::unique_ptr<SystemFiles> files, Preferences *preferences, QObject *parent)
-    : Service({WidgetKind::system, WidgetKind::cpuChart, WidgetKind::ramChart, WidgetKind::networkChart}, preferences,
-              parent),
+    : Service(ServiceKey::systemStats, preferences, parent),
       m_files(std::move(files))
 {
     setPollInterval(std::chrono::milliseconds(intervalMs));

@@ -67,7 +67,7 @@ QString VPNService::Connection::statusText() const
 }
 
 VPNService::VPNService(Options options, QObject *parent)
-    : Service({WidgetKind::vpn}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::vpn, options.prefs ? options.prefs : &Preferences::shared(), parent, Starts::byTile)
     , m_options(std::move(options))
     , m_bus(m_options.bus ? *m_options.bus : QDBusConnection::systemBus())
     , m_samples(m_options.samples.value_or(Demo::isOn()))
@@ -86,18 +86,10 @@ VPNService::VPNService(Options options, QObject *parent)
 
 VPNService::~VPNService() = default;
 
-void VPNService::start()
+void VPNService::onStartCalled(bool)
 {
-    m_started = true;
-    // Following starts with a read of its own.
     if (isRunning() || !needed())
         refresh();
-    updateRunning();
-}
-
-bool VPNService::needed() const
-{
-    return m_started && Service::needed();
 }
 
 void VPNService::onStart()

@@ -72,8 +72,6 @@ public:
     explicit VPNService(Options options, QObject *parent = nullptr);
     ~VPNService() override;
 
-    // Reads at once, and from now on follows NetworkManager while the tile is on the bar.
-    Q_INVOKABLE void start();
     Q_INVOKABLE void refresh();
     // Stops a connected or connecting connection, starts any other; looks again a second later.
     Q_INVOKABLE void toggle(const QString &id);
@@ -87,7 +85,7 @@ public:
 
     const QList<Connection> &connections() const { return m_connections; }
     bool isLoaded() const { return m_loaded; }
-    bool isStarted() const { return m_started; }
+    bool isStarted() const { return hasStarted(); }
     // Whether NetworkManager's announcements are followed.
     bool isFollowing() const { return isRunning(); }
     // The first connected one, else the first one.
@@ -114,7 +112,9 @@ private slots:
     void refreshSoon();
 
 private:
-    bool needed() const override;
+    // Following starts with a read of its own: each start() reads at once unless the run that
+    // follows will.
+    void onStartCalled(bool first) override;
     void onStart() override;
     void onStop() override;
     // Subscribes to NetworkManager's announcements (`on`) or drops them.
@@ -139,7 +139,6 @@ private:
     QList<Connection> m_connections;
     QHash<QString, Paths> m_paths; // by uuid
     bool m_loaded = false;
-    bool m_started = false;
     QTimer m_soon;
     QDBusServiceWatcher *m_owner = nullptr;
     quint64 m_generation = 0;

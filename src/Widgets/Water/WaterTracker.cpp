@@ -9,7 +9,7 @@
 #include "Widgets/Water/WaterPrefs.h"
 
 WaterTracker::WaterTracker(Options options, QObject *parent)
-    : Service({WidgetKind::water}, options.prefs ? options.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::water, options.prefs ? options.prefs : &Preferences::shared(), parent, Starts::byTile)
     , m_options(std::move(options))
 {
     if (!m_options.now)
@@ -58,13 +58,11 @@ bool WaterTracker::isTicking() const
     return m_tick.isActive();
 }
 
-void WaterTracker::start()
+void WaterTracker::onStartCalled(bool)
 {
     rollOverIfNewDay();
     if (isActive())
         notifier().requestPermission();
-    m_started = true;
-    updateRunning();
 }
 
 // The tick rolls the day over and reminds; both are for the tile, so it runs only with it.

@@ -47,10 +47,6 @@ public:
     explicit WaterTracker(Options options, QObject *parent = nullptr);
     ~WaterTracker() override;
 
-    // Rolls the day over, asks for notifications while reminders are active, and from then on
-    // checks every minute while the tile is on the bar; calling it again (every time the tile
-    // shows) adds nothing.
-    Q_INVOKABLE void start();
     Q_INVOKABLE void drink();
     Q_INVOKABLE void removeGlass();
     Q_INVOKABLE void startOver();
@@ -80,13 +76,15 @@ private:
     WaterPrefs &settings() const;
     Notifier &notifier() const;
     QDateTime now() const;
-    bool needed() const override { return m_started && Service::needed(); }
+    // Each start() (every time the tile shows) rolls the day over and asks for notifications
+    // while reminders are active; from the first on, checks every minute while the tile is on
+    // the bar.
+    void onStartCalled(bool first) override;
     void onStart() override;
     void onStop() override;
 
     Options m_options;
     QDateTime m_lastEvent;
-    bool m_started = false;
     ClockSubscription m_tick;
     QMetaObject::Connection m_tickConnection;
 };

@@ -17,16 +17,10 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcWeather, "tamsel.weather")
 
-// The kinds that show what the service fetches.
-constexpr WidgetKind readers[] = {WidgetKind::weather,       WidgetKind::hourlyForecast, WidgetKind::wind,
-                                  WidgetKind::sunriseSunset, WidgetKind::daytime,        WidgetKind::night,
-                                  WidgetKind::uvIndex};
-
 } // namespace
 
 WeatherService::WeatherService(Options setup, QObject *parent)
-    : Service(QList<WidgetKind>(std::begin(readers), std::end(readers)),
-              setup.prefs ? setup.prefs : &Preferences::shared(), parent)
+    : Service(ServiceKey::weather, setup.prefs ? setup.prefs : &Preferences::shared(), parent)
     , m_prefs(setup.prefs ? *setup.prefs : Preferences::shared())
     , m_settings(setup.settings ? *setup.settings : WeatherPrefs::shared())
     , m_geocoder(setup.geocoder ? setup.geocoder : new Geocoder(setup.http, {}, this))

@@ -9,7 +9,6 @@
 #include "Preferences.h"
 #include "Widgets/Calendar/CalendarPrefs.h"
 #include "Widgets/Calendar/EventKitService.h"
-#include "Widgets/Devices/DevicesPrefs.h"
 #include "fakes/FakeCalendarStore.h"
 #include "harness/TempConfig.h"
 
@@ -59,7 +58,6 @@ protected:
         options.store = &store;
         options.prefs = prefs.get();
         options.settings = &CalendarPrefs::shared();
-        options.devices = &DevicesPrefs::shared();
         options.demo = demo;
         options.now = [this] { return now; };
         options.openCalendarSetup = [this] { ++setupOpened; };
@@ -81,7 +79,7 @@ TEST_F(EventKitServiceTest, LoadsOnlyWhatSomethingNeeds)
     struct Case
     {
         QList<WidgetKind> kinds;
-        bool battery, meetings;
+        bool held, meetings; // held: something (trip alerts) holds the service open
         Authorization events, tasks;
         bool fetchesEvents, fetchesReminders;
     } cases[] = {
@@ -97,13 +95,16 @@ TEST_F(EventKitServiceTest, LoadsOnlyWhatSomethingNeeds)
     };
     for (const Case &c : cases) {
         prefs->setEnabledWidgets(c.kinds);
-        DevicesPrefs::shared().setBatteryAlertsEnabled(c.battery);
         CalendarPrefs::shared().setMeetingReminders(c.meetings);
         store.events = c.events;
         store.tasks = c.tasks;
         store.eventFetches.clear();
         store.reminderFetches.clear();
         make();
+        if (c.held) {
+            service->holdOpen();
+            settle();
+        }
         EXPECT_EQ(!store.eventFetches.isEmpty(), c.fetchesEvents) << &c - cases;
         EXPECT_EQ(!store.reminderFetches.isEmpty(), c.fetchesReminders) << &c - cases;
         EXPECT_EQ(service->calendarAccess(), EventKitService::accessFrom(c.events));

@@ -61,6 +61,7 @@ protected:
         s.devices = [this] { return devices; };
         s.events = [this] { return events; };
         s.requestCalendarAccess = [this] { asked << QStringLiteral("calendar"); };
+        s.holdEvents = [this](bool hold) { calendarHolds += hold ? 1 : -1; };
         s.requestNotificationPermission = [this] { asked << QStringLiteral("notifications"); };
         s.post = [this](const QString &id, const QString &title, const QString &body) { posted.append({id, title, body}); };
         s.travel = &travel;
@@ -91,6 +92,7 @@ protected:
     QList<TripEvent> events;
     FixedTravelTime travel;
     int reloads = 0;
+    int calendarHolds = 0;
     QStringList asked;
     QList<Posted> posted;
 };
@@ -289,10 +291,12 @@ TEST_F(TripAlertsTest, SwitchingOnAsksAndChecksSwitchingOffKeepsTheAlert)
     alerts->start();
     EXPECT_TRUE(asked.isEmpty()) << "nothing is asked at launch";
     EXPECT_FALSE(alerts->isChecking()) << "nothing wakes while the alerts are off";
+    EXPECT_EQ(calendarHolds, 0) << "the calendar is not kept loading for alerts that are off";
     events = {dinner(100)};
     DevicesPrefs::shared().setBatteryAlertsEnabled(true);
     settle();
     EXPECT_EQ(asked, (QStringList{"notifications", "calendar"}));
+    EXPECT_EQ(calendarHolds, 1);
     EXPECT_TRUE(alerts->isChecking());
     ASSERT_TRUE(alerts->alert());
     // Checked again on every fifth minute of the shared tick.
@@ -305,6 +309,7 @@ TEST_F(TripAlertsTest, SwitchingOnAsksAndChecksSwitchingOffKeepsTheAlert)
     EXPECT_EQ(alerts->minute(), 10);
     DevicesPrefs::shared().setBatteryAlertsEnabled(false);
     EXPECT_FALSE(alerts->isChecking());
+    EXPECT_EQ(calendarHolds, 0);
     EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 1);
     alerts->check();
     EXPECT_TRUE(alerts->alert());
@@ -312,6 +317,12 @@ TEST_F(TripAlertsTest, SwitchingOnAsksAndChecksSwitchingOffKeepsTheAlert)
     alerts->dismissAlert();
     EXPECT_FALSE(alerts->isCounting());
     EXPECT_EQ(ticker.subscribers(ClockTicker::Period::Minute), 0);
+    // Alerts already on at launch hold the calendar from the start.
+    alerts.reset();
+    DevicesPrefs::shared().setBatteryAlertsEnabled(true);
+    make()->start();
+    EXPECT_EQ(calendarHolds, 1);
+    DevicesPrefs::shared().setBatteryAlertsEnabled(false);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include "Support/ClockTicker.h"
 #include "Widgets/FocusTimer/FocusTimer.h"
 #include "Widgets/FocusTimer/FocusTimerModel.h"
+#include "Widgets/FocusTimer/FocusTimerOptionsModel.h"
 #include "Widgets/FocusTimer/FocusTimerPrefs.h"
 #include "fakes/FakeFocusHook.h"
 #include "fakes/FakeSoundPlayer.h"
@@ -159,3 +162,38 @@ TEST(FocusTimerText, PatternFollowsTheRoundedTime)
 }
 
 } // namespace
+
+TEST(FocusTimerOptions, ShortcutCheckNamesTheMissingShortcuts)
+{
+    const QString on = QStringLiteral("Tamsel Focus On");
+    const QString off = QStringLiteral("Tamsel Focus Off");
+    const struct
+    {
+        QStringList available;
+        QString status;
+    } cases[] = {
+        {{on, off}, QStringLiteral("✓ Both hooks found")},
+        {{QStringLiteral("Other"), on}, QStringLiteral("Missing: Tamsel Focus Off")},
+        {{QStringLiteral("tamsel focus on"), off + QLatin1Char(' ')}, QStringLiteral("Missing: Tamsel Focus On, Tamsel Focus Off")},
+        {{}, QStringLiteral("Missing: Tamsel Focus On, Tamsel Focus Off")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FocusTimerOptionsModel::shortcutStatusFor(c.available, on, off), c.status);
+}
+
+// The check asks the focus hooks which names would run.
+TEST(FocusTimerOptions, CheckAsksTheFocusHooks)
+{
+    TempConfig config;
+    FakeFocusHook hook;
+    FocusHook::setShared(&hook);
+    const auto restore = qScopeGuard([] { FocusHook::setShared(nullptr); });
+    FocusTimerPrefs::shared().setFocusOnShortcut(QStringLiteral("Tamsel Focus On"));
+    FocusTimerPrefs::shared().setFocusOffShortcut(QStringLiteral("Deep Work Off"));
+    hook.available = {QStringLiteral("Tamsel Focus On"), QStringLiteral("Tamsel Focus Off")};
+    FocusTimerOptionsModel model;
+    model.checkShortcuts();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !model.shortcutStatus().isEmpty(); }, 5000));
+    EXPECT_EQ(model.shortcutStatus(), QStringLiteral("Missing: Deep Work Off"));
+    FocusTimerPrefs::shared().setFocusOffShortcut(QStringLiteral("Tamsel Focus Off"));
+}
