@@ -70,7 +70,7 @@ Item {
             color: view.WidgetEnvironment.separator
         }
         Text {
-            text: qsTr("Open Calendar")
+            text: qsTr("Open Calendar App")
             color: "#0A84FF"
             font.pixelSize: WidgetEnvironment.Headline
             MouseArea {
