@@ -267,9 +267,10 @@ bool paintsBox(const QQuickItem *item)
 bool isClipped(const QQuickItem *item, const QQuickItem *area, const QRectF &clip, const QRectF &box, bool scrolled)
 {
     constexpr double slack = 1;
-    // A read-only field shows a choice (a combo box's): what does not fit is cut at its edge.
+    // A field that does not scroll to its cursor shows a value (a combo box's choice): what does
+    // not fit is cut at its edge. Typed text scrolls.
     if (item->inherits("QQuickTextInput"))
-        return item->property("readOnly").toBool()
+        return !item->property("autoScroll").toBool()
                && item->property("contentWidth").toDouble()
                       > item->width() - item->property("leftPadding").toDouble()
                             - item->property("rightPadding").toDouble() + slack;

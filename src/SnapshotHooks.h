@@ -98,7 +98,7 @@ void renderGallery(const QString &file, std::function<void(bool)> done = {});
 QStringList visibleTexts(const QQuickItem *area);
 // Those of them cut off rather than elided: wider than their own box, or running past the
 // area (on any side), a clipping parent or sideways out of the painted shape around them (a
-// fixed-width pill); and read-only fields (a combo box's choice) too narrow for their value.
+// fixed-width pill); and fields that do not scroll (a combo box's choice) too narrow for their value.
 QStringList clippedTexts(const QQuickItem *area);
 
 // Writes the tile-text records of the bar (see TAMSEL_TILE_TEXTS) into `file`; opens each

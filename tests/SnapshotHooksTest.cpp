@@ -170,8 +170,8 @@ Item {
 }
 
 // A text that does not fit must be elided: cut off by its box, the area's edge or a clipping
-// parent, it counts as clipped; so does a read-only field's value wider than the field (a combo
-// box's choice), while typed text scrolls.
+// parent, it counts as clipped; so does the value of a field that does not scroll wider than the
+// field (a combo box's choice), while typed text scrolls.
 TEST(SnapshotHooks, ClippedTexts)
 {
     QQmlEngine engine;
@@ -190,7 +190,7 @@ Item {
         Text { text: "clipped by its parent" }
     }
     Text { y: -8; x: 60; width: 80; text: "above" }
-    TextInput { y: 60; width: 30; readOnly: true; text: "a chosen value" }
+    TextInput { y: 60; width: 30; autoScroll: false; enabled: false; text: "a chosen value" }
     TextInput { y: 60; x: 40; width: 30; text: "typed and scrolled" }
 }
 )", QUrl(QStringLiteral("qrc:/test/Clipped.qml")));
