@@ -33,11 +33,15 @@ OTHER_PLATFORM = [
     (re.compile(r"^(Wired|Compressed)$"), "what Linux reports (kernel, zswap/zram)"),
     (re.compile(r"\b(access to|in|open) Photos\b"), "the Pictures folder"),
     (re.compile(r"\bOpen Reminders\b"), "the calendar program"),
+    # The other platform's calendar permission: on Linux a calendar is found or not, readable or not.
+    (re.compile(r"\b(Calendar access|Access off|Click to connect)\b", re.I), "no calendar found, or it can't be read"),
+    (re.compile(r"\b[Oo]pen Calendar\b(?! App)"), "your calendar app, in lower case"),
     (re.compile(r"Emoji & Symbols"), "the desktop's character map"),
     (re.compile(r"\bshortcuts found\b"), "hooks"),
     (re.compile(r"\b(press|Press) Return\b"), "Enter"),
     (re.compile(r"\bTap\b"), "click"),
-    (re.compile(r"\btrackpad\b"), "touchpad"),
+    (re.compile(r"\btrackpad\b", re.I), "touchpad"),
+    (re.compile(r"\bMagic Mouse\b"), "mice"),
     (re.compile(r"\b(macOS|Finder|Spotlight|Launchpad|System Settings|System Preferences|menu bar)\b"), "the Linux desktop's own word"),
     (re.compile(r"[⌘⌥]|\b(Cmd|Command|Option)[+-]"), "Ctrl, Alt or Super"),
 ]

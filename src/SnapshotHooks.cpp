@@ -1,5 +1,6 @@
 #include "SnapshotHooks.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -75,8 +76,14 @@ bool stillLoading(const QQuickItem *item)
     return std::any_of(children.begin(), children.end(), stillLoading);
 }
 
-// The background of the widget and gallery renderings: sRGB white level 0.11, opaque.
-const char *const kBackground = "Qt.rgba(0.11, 0.11, 0.11, 1)";
+// The background and scheme of the widget and gallery renderings: a dark desktop (sRGB white
+// level 0.11, opaque); widgets with TAMSEL_SNAPSHOT_SCHEME=light on a light one (0.93).
+QString backdrop(bool mayBeLight)
+{
+    const bool light = mayBeLight && qEnvironmentVariable("TAMSEL_SNAPSHOT_SCHEME") == QLatin1String("light");
+    return light ? QStringLiteral("color: Qt.rgba(0.93, 0.93, 0.93, 1); WidgetEnvironment.darkScheme: false")
+                 : QStringLiteral("color: Qt.rgba(0.11, 0.11, 0.11, 1); WidgetEnvironment.darkScheme: true");
+}
 
 // An off-screen stage for one rendering: its own engine and a window that is never focused
 // and never takes input. Items are grabbed with grabToImage, which keeps transparency.
@@ -240,26 +247,51 @@ struct PlacedText
     bool elided = false;
 };
 
-// Whether a text item's glyphs run past its own box or past the clip around it. An elided
-// text fits by construction; one that neither elides nor wraps is cut at whatever clips it,
-// or spills over its neighbours when nothing does.
-bool isClipped(const QQuickItem *item, const QQuickItem *area, const QRectF &clip)
+// Whether an item paints a shape of its own (a pill, a button's plate) that its texts must stay
+// inside.
+bool paintsBox(const QQuickItem *item)
 {
+    if (!item->inherits("QQuickRectangle"))
+        return false;
+    if (item->property("color").value<QColor>().alpha() > 0)
+        return true;
+    const auto *border = item->property("border").value<QObject *>();
+    return border && border->property("width").toDouble() > 0 && border->property("color").value<QColor>().alpha() > 0;
+}
+
+// Whether a text item's glyphs run past its own box, past the clip around it or sideways out
+// of the painted shape around it (`box`, empty for none). An elided text fits by construction;
+// one that neither elides nor wraps is cut at whatever clips it, or spills over its neighbours
+// when nothing does: a label wider than its fixed-width pill runs into the next pill. With
+// `scrolled`, texts below the fold are not cut off: only the sides count.
+bool isClipped(const QQuickItem *item, const QQuickItem *area, const QRectF &clip, const QRectF &box, bool scrolled)
+{
+    constexpr double slack = 1;
+    // A field that does not scroll to its cursor shows a value (a combo box's choice): what does
+    // not fit is cut at its edge. Typed text scrolls.
+    if (item->inherits("QQuickTextInput"))
+        return !item->property("autoScroll").toBool()
+               && item->property("contentWidth").toDouble()
+                      > item->width() - item->property("leftPadding").toDouble()
+                            - item->property("rightPadding").toDouble() + slack;
     if (!item->inherits("QQuickText"))
         return false;
     if (item->property("truncated").toBool())
         return false;
     const double drawn = item->property("contentWidth").toDouble();
-    constexpr double slack = 1;
     if (drawn > item->width() + slack)
         return true;
     // Where the glyphs sit inside the box: Text.AlignLeft 1, AlignRight 2, AlignHCenter 4.
     const int align = item->property("effectiveHorizontalAlignment").toInt();
     const double left = align == 2 ? item->width() - drawn : align == 4 ? (item->width() - drawn) / 2 : 0;
     const QRectF glyphs = item->mapRectToItem(area, QRectF(left, 0, drawn, item->height()));
+    const auto sideways = [&](const QRectF &frame) {
+        return glyphs.left() < frame.left() - slack || glyphs.right() > frame.right() + slack;
+    };
+    if (sideways(clip) || (!box.isNull() && sideways(box)))
+        return true;
     // Above or below counts too: content taller than its tile spills out of the plate.
-    return glyphs.left() < clip.left() - slack || glyphs.right() > clip.right() + slack ||
-           glyphs.top() < clip.top() - slack || glyphs.bottom() > clip.bottom() + slack;
+    return !scrolled && (glyphs.top() < clip.top() - slack || glyphs.bottom() > clip.bottom() + slack);
 }
 
 // What a text item shows, or nothing for an item that is not text or shows no readable text.
@@ -283,21 +315,31 @@ std::optional<QString> shownText(const QQuickItem *item)
 }
 
 // With `scrolled`, texts a clipping parent hides count too (a page's texts below the fold).
+// `box`: the painted shape nearest around `item`, in the area's coordinates.
 void collectTexts(const QQuickItem *item, const QQuickItem *area, const QRectF &clip, QList<PlacedText> &out,
-                  bool scrolled = false)
+                  bool scrolled = false, QRectF box = {})
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
     const QRectF bounds = item->mapRectToItem(area, QRectF(0, 0, item->width(), item->height()));
     if (std::optional<QString> text = shownText(item); text && !text->trimmed().isEmpty()) {
         if (scrolled || clip.intersects(bounds))
-            out.append({bounds, *text, isClipped(item, area, clip), item->property("truncated").toBool()});
+            out.append({bounds, *text, isClipped(item, area, clip, box, scrolled), item->property("truncated").toBool()});
     }
-    const QRectF inner = item->clip() && !scrolled ? clip.intersected(bounds) : clip;
+    QRectF inner = item->clip() && !scrolled ? clip.intersected(bounds) : clip;
     if (inner.isEmpty())
         return;
+    if (item != area && paintsBox(item))
+        box = bounds;
+    // What a scroll view holds beyond its edges is scrolled to, not cut off (a row of chips
+    // that scrolls sideways); the shapes inside it still hold their texts.
+    if (scrolled && item->inherits("QQuickFlickable")) {
+        constexpr qreal far = 1e9;
+        inner = QRectF(-far, -far, 2 * far, 2 * far);
+        box = {};
+    }
     for (const QQuickItem *child : item->childItems())
-        collectTexts(child, area, inner, out, scrolled);
+        collectTexts(child, area, inner, out, scrolled, box);
 }
 
 // Lines top to bottom (texts whose vertical centres fall within one another's extent share a
@@ -450,6 +492,7 @@ private:
         QString page;
         QStringList texts;
         QStringList clipped;
+        QStringList elided;
     };
 
     void nextPanel()
@@ -498,7 +541,8 @@ private:
         QTimer::singleShot(m_settleMs, this, [this, page] {
             QQuickView *window = SettingsWindowController::shared().window();
             const QList<PlacedText> placed = placedTexts(window ? window->rootObject() : nullptr, true);
-            m_pages.append({rawValue(page), textsOf(placed), textsOf(placed, &PlacedText::clipped)});
+            m_pages.append({rawValue(page), textsOf(placed), textsOf(placed, &PlacedText::clipped),
+                            textsOf(placed, &PlacedText::elided)});
             nextPage();
         });
     }
@@ -542,9 +586,11 @@ private:
     void finish()
     {
         QByteArray lines;
-        const auto add = [&lines](QJsonObject object, const QStringList &clipped) {
+        const auto add = [&lines](QJsonObject object, const QStringList &clipped, const QStringList &elided) {
             if (!clipped.isEmpty())
                 object.insert(QStringLiteral("clipped"), QJsonArray::fromStringList(clipped));
+            if (!elided.isEmpty())
+                object.insert(QStringLiteral("elided"), QJsonArray::fromStringList(elided));
             lines += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
         };
         for (const Record &record : std::as_const(m_records)) {
@@ -552,13 +598,11 @@ private:
                                {QStringLiteral("texts"), QJsonArray::fromStringList(record.texts)}};
             if (record.panel)
                 object.insert(QStringLiteral("panel"), QJsonArray::fromStringList(*record.panel));
-            if (!record.elided.isEmpty())
-                object.insert(QStringLiteral("elided"), QJsonArray::fromStringList(record.elided));
-            add(object, record.clipped);
+            add(object, record.clipped, record.elided);
         }
         for (const Page &page : std::as_const(m_pages))
             add({{QStringLiteral("settings"), page.page}, {QStringLiteral("texts"), QJsonArray::fromStringList(page.texts)}},
-                page.clipped);
+                page.clipped, page.elided);
         lines += QJsonDocument(QJsonObject{{QStringLiteral("done"), true}}).toJson(QJsonDocument::Compact) + '\n';
         QSaveFile out(m_file);
         const bool ok = out.open(QIODevice::WriteOnly) && out.write(lines) == lines.size() && out.commit();
@@ -740,8 +784,7 @@ void renderGallery(const QString &file, std::function<void(bool)> done)
     const QString qml = QStringLiteral(R"(import QtQuick
 import Tamsel
 Rectangle {
-    color: %1
-    WidgetEnvironment.darkScheme: true
+    %1
     width: 900
     height: grid.height + 44
     WidgetGalleryGrid {
@@ -753,7 +796,7 @@ Rectangle {
         columns: 3
     }
 }
-)").arg(QLatin1String(kBackground));
+)").arg(backdrop(false));
     renderOne(qml, kGalleryScale, file, std::move(done));
 }
 
@@ -763,13 +806,12 @@ void renderWidgets(const QString &folder, const QList<WidgetKind> &kinds, std::f
 import Tamsel
 Rectangle {
     property alias kind: view.kind
-    color: %1
-    WidgetEnvironment.darkScheme: true
+    %1
     width: view.width + 32
     height: view.height + 32
     WidgetView { id: view; x: 16; y: 16 }
 }
-)").arg(QLatin1String(kBackground));
+)").arg(backdrop(true));
     auto *stage = new Stage;
     if (!stage->load(qml)) {
         delete stage;

@@ -22,14 +22,16 @@ class QQuickWindow;
 //   TAMSEL_WIDGET_SNAPSHOTS=<folder>   every widget kind, <raw value>.png, after the delay
 //   TAMSEL_SNAPSHOT_DELAY=<seconds>    that delay (default 8)
 //   TAMSEL_GALLERY_SNAPSHOT=<file.png> the gallery grid, 6 s after start
+//   TAMSEL_SNAPSHOT_SCHEME=light       the widgets as on a light desktop (dark otherwise)
 //   TAMSEL_TILE_TEXTS=<file>           after the delay, the texts each tile on the bar shows, as
 //                                      JSON Lines in bar order: {"kind", "texts", "panel"}, the
 //                                      panel's texts only for a kind with a pop-up panel (the
 //                                      component its widget names in a `popover` property, opened
 //                                      and closed again for the reading); with "clipped", the
 //                                      tile's texts cut off rather than elided (or spilling above
-//                                      or below it); with "elided", those shortened with an
-//                                      ellipsis; then {"done": true}
+//                                      or below it, or sideways out of the pill or plate they sit
+//                                      on); with "elided", those shortened with an ellipsis; then
+//                                      {"done": true}
 //   TAMSEL_TILE_TEXTS_AFTER=<file>     with TAMSEL_TILE_TEXTS: the reading starts once <file>
 //                                      exists (and the delay has passed); tiles still loading
 //                                      (a `loading` property, "Loading…") are waited for
@@ -38,7 +40,8 @@ class QQuickWindow;
 //                                      the panel once the field takes input again
 //   TAMSEL_SETTINGS_TEXTS=1            with TAMSEL_TILE_TEXTS, also each settings page's texts
 //                                      (scrolled out of sight or not), as {"settings", "texts"}
-//                                      records before the last
+//                                      records before the last, with "clipped" and "elided" as
+//                                      for tiles (the sidebar's entries among them)
 //   TAMSEL_FIRST_FRAME=1               one line on standard error when the bar's first frame
 //                                      is on screen: "tamsel: first frame <seconds since epoch>"
 //   TAMSEL_FRAME_LOG=1                 one line on standard error for each frame of the bar:
@@ -94,7 +97,8 @@ void renderGallery(const QString &file, std::function<void(bool)> done = {});
 // hidden input (passwords) left out.
 QStringList visibleTexts(const QQuickItem *area);
 // Those of them cut off rather than elided: wider than their own box, or running past the
-// area (on any side) or a clipping parent.
+// area (on any side), a clipping parent or sideways out of the painted shape around them (a
+// fixed-width pill); and fields that do not scroll (a combo box's choice) too narrow for their value.
 QStringList clippedTexts(const QQuickItem *area);
 
 // Writes the tile-text records of the bar (see TAMSEL_TILE_TEXTS) into `file`; opens each

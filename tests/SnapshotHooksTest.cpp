@@ -170,7 +170,8 @@ Item {
 }
 
 // A text that does not fit must be elided: cut off by its box, the area's edge or a clipping
-// parent, it counts as clipped.
+// parent, it counts as clipped; so does the value of a field that does not scroll wider than the
+// field (a combo box's choice), while typed text scrolls.
 TEST(SnapshotHooks, ClippedTexts)
 {
     QQmlEngine engine;
@@ -189,14 +190,61 @@ Item {
         Text { text: "clipped by its parent" }
     }
     Text { y: -8; x: 60; width: 80; text: "above" }
+    TextInput { y: 60; width: 30; autoScroll: false; enabled: false; text: "a chosen value" }
+    TextInput { y: 60; x: 40; width: 30; text: "typed and scrolled" }
 }
 )", QUrl(QStringLiteral("qrc:/test/Clipped.qml")));
     std::unique_ptr<QObject> root(component.create());
     auto *area = qobject_cast<QQuickItem *>(root.get());
     ASSERT_TRUE(area) << component.errorString().toStdString();
     EXPECT_EQ(SnapshotHooks::clippedTexts(area),
-              QStringList({"above", "cut long text", "past the edge", "before the edge", "centred",
+              QStringList({"above", "cut long text", "past the edge", "before the edge", "a chosen value", "centred",
                            "clipped by its parent"}));
+}
+
+// Labels wider than the fixed-width pills they sit on run into one another ("30 Min1 Std.2 Std.")
+// without leaving the tile: each counts as cut off. Pills that grow with their labels, a label on
+// an unpainted item and one that overhangs only above or below pass.
+TEST(SnapshotHooks, LabelsSpillingOutOfTheirPills)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick
+Item {
+    width: 300; height: 100
+    Row {
+        spacing: 4
+        Repeater {
+            model: ["30 Min", "1 Std.", "2 Std."]
+            Rectangle {
+                required property string modelData
+                width: 30; height: 20; radius: 10; color: "#20000000"
+                Text { anchors.centerIn: parent; text: parent.modelData; font.pixelSize: 12 }
+            }
+        }
+    }
+    Row {
+        y: 30
+        spacing: 4
+        Repeater {
+            model: ["30 min", "1 h"]
+            Rectangle {
+                required property string modelData
+                width: Math.max(30, label.implicitWidth + 10); height: 20; radius: 10; color: "#20000000"
+                Text { id: label; anchors.centerIn: parent; text: parent.modelData; font.pixelSize: 12 }
+            }
+        }
+    }
+    Item { y: 60; width: 10; height: 10; Text { text: "unpainted holder" } }
+    Rectangle { x: 150; y: 60; width: 100; height: 4; color: "red"; Text { text: "over a bar" } }
+    Rectangle { x: 150; y: 80; width: 100; height: 12; border.width: 1; color: "transparent"
+                Text { x: 60; text: "outlined" } }
+}
+)", QUrl(QStringLiteral("qrc:/test/Pills.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    auto *area = qobject_cast<QQuickItem *>(root.get());
+    ASSERT_TRUE(area) << component.errorString().toStdString();
+    EXPECT_EQ(SnapshotHooks::clippedTexts(area), QStringList({"30 Min", "1 Std.", "2 Std.", "outlined"}));
 }
 
 } // namespace

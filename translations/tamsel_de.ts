@@ -317,8 +317,8 @@
 <context>
     <name>AgendaView</name>
     <message>
-        <source>Open Calendar</source>
-        <translation>Kalender öffnen</translation>
+        <source>Open Calendar App</source>
+        <translation>Kalenderprogramm öffnen</translation>
     </message>
 </context>
 <context>
@@ -336,8 +336,8 @@
         <translation>+%1</translation>
     </message>
     <message>
-        <source>What&apos;s left today. Click to open Calendar.</source>
-        <translation>Was heute noch ansteht. Klicken, um den Kalender zu öffnen.</translation>
+        <source>What&apos;s left today. Click to open your calendar app.</source>
+        <translation>Was heute noch ansteht. Klicken, um Ihr Kalenderprogramm zu öffnen.</translation>
     </message>
 </context>
 <context>
@@ -814,13 +814,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarContent</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Klicken zum Verbinden</translation>
-    </message>
-</context>
-<context>
     <name>CalendarWidget</name>
     <message>
         <source>Today&apos;s events · click for the agenda</source>
@@ -829,22 +822,6 @@
 </context>
 <context>
     <name>CalendarWidgetModel</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>Click to connect</source>
-        <translation>Klicken zum Verbinden</translation>
-    </message>
-    <message>
-        <source>Calendar access off</source>
-        <translation>Kein Kalenderzugriff</translation>
-    </message>
-    <message>
-        <source>Click to open Calendar</source>
-        <translation>Klicken, um den Kalender zu öffnen</translation>
-    </message>
     <message>
         <source>Untitled</source>
         <translation>Ohne Titel</translation>
@@ -1184,8 +1161,8 @@
 <context>
     <name>DateWidget</name>
     <message>
-        <source>Today — click to open Calendar</source>
-        <translation>Heute – klicken, um den Kalender zu öffnen</translation>
+        <source>Today — click to open your calendar app</source>
+        <translation>Heute – klicken, um Ihr Kalenderprogramm zu öffnen</translation>
     </message>
 </context>
 <context>
@@ -1427,12 +1404,12 @@
         <translation>Dekodieren</translation>
     </message>
     <message>
-        <source>Unix seconds, empty for now</source>
-        <translation>Unix-Sekunden, leer = jetzt</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Unix seconds; empty means now</source>
+        <translation>Unix-Sekunden; leer = jetzt</translation>
     </message>
 </context>
 <context>
@@ -1484,16 +1461,16 @@
         <translation>&lt;b&gt;iPhone, iPad und Apple Watch:&lt;/b&gt; Verbinden Sie das iPhone einmal per Kabel mit diesem Rechner und tippen Sie auf „Vertrauen“. Telefone, die usbmuxd auch im Netzwerk findet, werden zusätzlich über WLAN gelesen.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
-        <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard und Trackpad&lt;/b&gt; erscheinen von selbst, solange sie über Bluetooth verbunden sind.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
         <translation>Tamsel liest es und die damit gekoppelte Apple Watch alle 2 Minuten, solange es über Kabel oder WLAN antwortet. iPhones, die nicht laden, antworten über WLAN oft nicht mehr; Tamsel zeigt dann den zuletzt gelesenen Stand ausgegraut mit dem Zeitpunkt an.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Headphones, mice and keyboards&lt;/b&gt; show up by themselves while connected over Bluetooth, if they report their battery level.</source>
+        <translation>&lt;b&gt;Kopfhörer, Mäuse und Tastaturen&lt;/b&gt; erscheinen von selbst, solange sie über Bluetooth verbunden sind, sofern sie ihren Akkustand melden.</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1670,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitService</name>
+    <message>
+        <source>No calendar found</source>
+        <extracomment>Neither the calendar server nor a calendar folder was found.</extracomment>
+        <translation>Kein Kalender gefunden</translation>
+    </message>
+    <message>
+        <source>Calendar can&apos;t be read</source>
+        <extracomment>The calendar server refused, or the calendar folder is unreadable.</extracomment>
+        <translation>Kalender nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Click to look again</source>
+        <extracomment>A click searches for the calendar server and the calendar folder again.</extracomment>
+        <translation>Klicken, um erneut zu suchen</translation>
+    </message>
+    <message>
+        <source>Click to open your calendar app</source>
+        <extracomment>A click opens the desktop&apos;s default calendar program, where calendars are set up.</extracomment>
+        <translation>Klicken, um Ihr Kalenderprogramm zu öffnen</translation>
+    </message>
+</context>
+<context>
     <name>FileIconButton</name>
     <message>
         <source>Open</source>
@@ -1861,10 +1861,6 @@
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <source>Alt+Super+L show or hide the bar · Alt+Super+M Quick message · Alt+Super+I Ask</source>
-        <translation>Alt+Super+L Leiste ein- oder ausblenden · Alt+Super+M Kurznachricht · Alt+Super+I Fragen</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -1934,7 +1930,7 @@
     </message>
     <message>
         <source>Through X11 key grabs</source>
-        <translation>Über X11-Tastenbelegungen</translation>
+        <translation>Über globale X11-Tastenkürzel</translation>
     </message>
     <message>
         <source>This desktop lets no program set global keys. In its own keyboard shortcut settings, bind keys to the commands tamsel --toggle-bar, tamsel --show-quick-send and tamsel --show-ask.</source>
@@ -1951,6 +1947,10 @@
     <message>
         <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
         <translation>Das Kurzbefehl-Portal der Arbeitsumgebung hat die Tasten nicht festgelegt. Schalten Sie „Tastenkürzel“ aus und wieder ein, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Alt+Super+L shows or hides the bar · Alt+Super+M opens a quick message · Alt+Super+I opens Ask</source>
+        <translation>Alt+Super+L blendet die Leiste ein oder aus · Alt+Super+M öffnet eine Kurznachricht · Alt+Super+I öffnet „Fragen“</translation>
     </message>
 </context>
 <context>
@@ -2323,21 +2323,18 @@
         <translation>Posteingang leer</translation>
     </message>
     <message>
-        <source>The mail program</source>
-        <translation>Das E-Mail-Programm</translation>
-    </message>
-    <message>
         <source>Counting…</source>
+        <extracomment>The mail tile while it asks the mail program for its unread count.</extracomment>
         <translation>Wird gezählt …</translation>
     </message>
     <message>
         <source>%1 is closed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 ist geschlossen</translation>
     </message>
     <message>
         <source>%1 is open</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 ist geöffnet</translation>
     </message>
     <message>
@@ -2346,7 +2343,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 ist nicht installiert</translation>
     </message>
     <message>
@@ -2362,8 +2359,21 @@
         </translation>
     </message>
     <message>
-        <source>Its unread count can&apos;t be read</source>
-        <translation>Anzahl ungelesener Mails nicht lesbar</translation>
+        <source>The mail program is closed</source>
+        <translation>Das E-Mail-Programm ist geschlossen</translation>
+    </message>
+    <message>
+        <source>The mail program is open</source>
+        <translation>Das E-Mail-Programm ist geöffnet</translation>
+    </message>
+    <message>
+        <source>No mail program is installed</source>
+        <translation>Kein E-Mail-Programm installiert</translation>
+    </message>
+    <message>
+        <source>Unread messages can&apos;t be counted</source>
+        <extracomment>Below &quot;Evolution is open&quot;: the program runs, but its unread messages can&apos;t be counted.</extracomment>
+        <translation>Ungelesene Nachrichten können nicht gezählt werden</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2952,22 @@
         <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
         <translation>Nimmt den Platz des Docks am unteren Rand ein – lassen Sie das Dock automatisch ausblenden.</translation>
     </message>
+    <message>
+        <source>Bottom of screen</source>
+        <translation>Unten auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>Sits at the bottom of the screen, above any panel there.</source>
+        <translation>Sitzt unten auf dem Bildschirm, oberhalb einer etwaigen Leiste.</translation>
+    </message>
+    <message>
+        <source>Sits on the screen&apos;s very bottom edge, covering any panel there.</source>
+        <translation>Sitzt ganz am unteren Bildschirmrand und verdeckt eine etwaige Leiste.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3262,20 +3288,12 @@
         <translation>Neue Erinnerung, Eingabetaste drücken</translation>
     </message>
     <message>
-        <source>Open Calendar</source>
-        <translation>Kalender öffnen</translation>
+        <source>Open Calendar App</source>
+        <translation>Kalenderprogramm öffnen</translation>
     </message>
 </context>
 <context>
     <name>RemindersModel</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Klicken zum Verbinden</translation>
-    </message>
-    <message>
-        <source>Access off · open Calendar</source>
-        <translation>Kein Zugriff · Kalender öffnen</translation>
-    </message>
     <message>
         <source>All done</source>
         <translation>Alles erledigt</translation>
@@ -4586,8 +4604,8 @@
         <translation>Woche</translation>
     </message>
     <message>
-        <source>The next 7 days; a dot marks days with events. Click to open Calendar.</source>
-        <translation>Die nächsten 7 Tage; ein Punkt markiert Tage mit Terminen. Klicken, um den Kalender zu öffnen.</translation>
+        <source>The next 7 days; a dot marks days with events. Click to open your calendar app.</source>
+        <translation>Die nächsten 7 Tage; ein Punkt markiert Tage mit Terminen. Klicken, um Ihr Kalenderprogramm zu öffnen.</translation>
     </message>
 </context>
 <context>

@@ -317,8 +317,8 @@
 <context>
     <name>AgendaView</name>
     <message>
-        <source>Open Calendar</source>
-        <translation>Abrir calendario</translation>
+        <source>Open Calendar App</source>
+        <translation>Abrir aplicación de calendario</translation>
     </message>
 </context>
 <context>
@@ -336,8 +336,8 @@
         <translation>+%1</translation>
     </message>
     <message>
-        <source>What&apos;s left today. Click to open Calendar.</source>
-        <translation>Lo que queda hoy. Haz clic para abrir Calendario.</translation>
+        <source>What&apos;s left today. Click to open your calendar app.</source>
+        <translation>Lo que queda hoy. Haz clic para abrir tu aplicación de calendario.</translation>
     </message>
 </context>
 <context>
@@ -814,13 +814,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarContent</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Haz clic para conectar</translation>
-    </message>
-</context>
-<context>
     <name>CalendarWidget</name>
     <message>
         <source>Today&apos;s events · click for the agenda</source>
@@ -829,22 +822,6 @@
 </context>
 <context>
     <name>CalendarWidgetModel</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Calendario</translation>
-    </message>
-    <message>
-        <source>Click to connect</source>
-        <translation>Haz clic para conectar</translation>
-    </message>
-    <message>
-        <source>Calendar access off</source>
-        <translation>Sin acceso al calendario</translation>
-    </message>
-    <message>
-        <source>Click to open Calendar</source>
-        <translation>Haz clic para abrir Calendario</translation>
-    </message>
     <message>
         <source>Untitled</source>
         <translation>Sin título</translation>
@@ -1184,8 +1161,8 @@
 <context>
     <name>DateWidget</name>
     <message>
-        <source>Today — click to open Calendar</source>
-        <translation>Hoy — haz clic para abrir Calendario</translation>
+        <source>Today — click to open your calendar app</source>
+        <translation>Hoy — haz clic para abrir tu aplicación de calendario</translation>
     </message>
 </context>
 <context>
@@ -1427,12 +1404,12 @@
         <translation>Decodificar</translation>
     </message>
     <message>
-        <source>Unix seconds, empty for now</source>
-        <translation>Segundos Unix, vacío = ahora</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Unix seconds; empty means now</source>
+        <translation>Segundos Unix; vacío = ahora</translation>
     </message>
 </context>
 <context>
@@ -1484,16 +1461,16 @@
         <translation>&lt;b&gt;iPhone, iPad y Apple Watch:&lt;/b&gt; conecta una vez el iPhone a este equipo con un cable y toca «Confiar». Los teléfonos que usbmuxd también encuentra en la red se leen además por Wi-Fi.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
-        <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard y Trackpad&lt;/b&gt; aparecen solos mientras están conectados por Bluetooth.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
     <message>
         <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
         <translation>Tamsel lo lee, junto con el Apple Watch enlazado, cada 2 minutos mientras responde por cable o Wi-Fi. Los iPhone que no se están cargando suelen dejar de responder por Wi-Fi; Tamsel muestra entonces el último nivel leído, en gris, con la hora de la lectura.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Headphones, mice and keyboards&lt;/b&gt; show up by themselves while connected over Bluetooth, if they report their battery level.</source>
+        <translation>&lt;b&gt;Auriculares, ratones y teclados&lt;/b&gt; aparecen solos mientras están conectados por Bluetooth, si informan de su nivel de batería.</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1670,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitService</name>
+    <message>
+        <source>No calendar found</source>
+        <extracomment>Neither the calendar server nor a calendar folder was found.</extracomment>
+        <translation>No se encontró ningún calendario</translation>
+    </message>
+    <message>
+        <source>Calendar can&apos;t be read</source>
+        <extracomment>The calendar server refused, or the calendar folder is unreadable.</extracomment>
+        <translation>No se puede leer el calendario</translation>
+    </message>
+    <message>
+        <source>Click to look again</source>
+        <extracomment>A click searches for the calendar server and the calendar folder again.</extracomment>
+        <translation>Haz clic para buscar de nuevo</translation>
+    </message>
+    <message>
+        <source>Click to open your calendar app</source>
+        <extracomment>A click opens the desktop&apos;s default calendar program, where calendars are set up.</extracomment>
+        <translation>Haz clic para abrir tu aplicación de calendario</translation>
+    </message>
+</context>
+<context>
     <name>FileIconButton</name>
     <message>
         <source>Open</source>
@@ -1861,10 +1861,6 @@
         <translation>Atajos de teclado</translation>
     </message>
     <message>
-        <source>Alt+Super+L show or hide the bar · Alt+Super+M Quick message · Alt+Super+I Ask</source>
-        <translation>Alt+Super+L mostrar u ocultar la barra · Alt+Super+M Mensaje rápido · Alt+Super+I Preguntar</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -1951,6 +1947,10 @@
     <message>
         <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
         <translation>El portal de atajos del escritorio no asignó las teclas. Desactiva y vuelve a activar «Atajos de teclado» para intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Alt+Super+L shows or hides the bar · Alt+Super+M opens a quick message · Alt+Super+I opens Ask</source>
+        <translation>Alt+Super+L muestra u oculta la barra · Alt+Super+M abre un mensaje rápido · Alt+Super+I abre «Preguntar»</translation>
     </message>
 </context>
 <context>
@@ -2323,21 +2323,18 @@
         <translation>Bandeja de entrada vacía</translation>
     </message>
     <message>
-        <source>The mail program</source>
-        <translation>El programa de correo</translation>
-    </message>
-    <message>
         <source>Counting…</source>
+        <extracomment>The mail tile while it asks the mail program for its unread count.</extracomment>
         <translation>Contando…</translation>
     </message>
     <message>
         <source>%1 is closed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 está cerrado</translation>
     </message>
     <message>
         <source>%1 is open</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 está abierto</translation>
     </message>
     <message>
@@ -2346,7 +2343,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 no está instalado</translation>
     </message>
     <message>
@@ -2362,8 +2359,21 @@
         </translation>
     </message>
     <message>
-        <source>Its unread count can&apos;t be read</source>
-        <translation>No se puede leer su recuento de no leídos</translation>
+        <source>The mail program is closed</source>
+        <translation>El programa de correo está cerrado</translation>
+    </message>
+    <message>
+        <source>The mail program is open</source>
+        <translation>El programa de correo está abierto</translation>
+    </message>
+    <message>
+        <source>No mail program is installed</source>
+        <translation>No hay ningún programa de correo instalado</translation>
+    </message>
+    <message>
+        <source>Unread messages can&apos;t be counted</source>
+        <extracomment>Below &quot;Evolution is open&quot;: the program runs, but its unread messages can&apos;t be counted.</extracomment>
+        <translation>No se pueden contar los mensajes no leídos</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2952,22 @@
         <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
         <translation>Ocupa el lugar del dock en el borde inferior — configura el dock para que se oculte automáticamente.</translation>
     </message>
+    <message>
+        <source>Bottom of screen</source>
+        <translation>Parte inferior de la pantalla</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Borde inferior</translation>
+    </message>
+    <message>
+        <source>Sits at the bottom of the screen, above any panel there.</source>
+        <translation>En la parte inferior de la pantalla, encima de cualquier panel.</translation>
+    </message>
+    <message>
+        <source>Sits on the screen&apos;s very bottom edge, covering any panel there.</source>
+        <translation>Justo en el borde inferior de la pantalla, tapando cualquier panel.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3262,20 +3288,12 @@
         <translation>Nuevo recordatorio, pulsa Intro</translation>
     </message>
     <message>
-        <source>Open Calendar</source>
-        <translation>Abrir calendario</translation>
+        <source>Open Calendar App</source>
+        <translation>Abrir aplicación de calendario</translation>
     </message>
 </context>
 <context>
     <name>RemindersModel</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Haz clic para conectar</translation>
-    </message>
-    <message>
-        <source>Access off · open Calendar</source>
-        <translation>Sin acceso · abre Calendario</translation>
-    </message>
     <message>
         <source>All done</source>
         <translation>Todo hecho</translation>
@@ -4586,8 +4604,8 @@
         <translation>Semana</translation>
     </message>
     <message>
-        <source>The next 7 days; a dot marks days with events. Click to open Calendar.</source>
-        <translation>Los próximos 7 días; un punto marca los días con eventos. Haz clic para abrir Calendario.</translation>
+        <source>The next 7 days; a dot marks days with events. Click to open your calendar app.</source>
+        <translation>Los próximos 7 días; un punto marca los días con eventos. Haz clic para abrir tu aplicación de calendario.</translation>
     </message>
 </context>
 <context>

@@ -317,8 +317,8 @@
 <context>
     <name>AgendaView</name>
     <message>
-        <source>Open Calendar</source>
-        <translation>Ouvrir l&apos;agenda</translation>
+        <source>Open Calendar App</source>
+        <translation>Ouvrir l&apos;application d&apos;agenda</translation>
     </message>
 </context>
 <context>
@@ -336,8 +336,8 @@
         <translation>+%1</translation>
     </message>
     <message>
-        <source>What&apos;s left today. Click to open Calendar.</source>
-        <translation>Ce qu&apos;il reste aujourd&apos;hui. Cliquez pour ouvrir l&apos;agenda.</translation>
+        <source>What&apos;s left today. Click to open your calendar app.</source>
+        <translation>Ce qu&apos;il reste aujourd&apos;hui. Cliquez pour ouvrir votre application d&apos;agenda.</translation>
     </message>
 </context>
 <context>
@@ -814,13 +814,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarContent</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Cliquez pour connecter</translation>
-    </message>
-</context>
-<context>
     <name>CalendarWidget</name>
     <message>
         <source>Today&apos;s events · click for the agenda</source>
@@ -829,22 +822,6 @@
 </context>
 <context>
     <name>CalendarWidgetModel</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Agenda</translation>
-    </message>
-    <message>
-        <source>Click to connect</source>
-        <translation>Cliquez pour connecter</translation>
-    </message>
-    <message>
-        <source>Calendar access off</source>
-        <translation>Accès à l&apos;agenda désactivé</translation>
-    </message>
-    <message>
-        <source>Click to open Calendar</source>
-        <translation>Cliquez pour ouvrir l&apos;agenda</translation>
-    </message>
     <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>
@@ -1184,8 +1161,8 @@
 <context>
     <name>DateWidget</name>
     <message>
-        <source>Today — click to open Calendar</source>
-        <translation>Aujourd&apos;hui — cliquez pour ouvrir l&apos;agenda</translation>
+        <source>Today — click to open your calendar app</source>
+        <translation>Aujourd&apos;hui — cliquez pour ouvrir votre application d&apos;agenda</translation>
     </message>
 </context>
 <context>
@@ -1427,12 +1404,12 @@
         <translation>Décoder</translation>
     </message>
     <message>
-        <source>Unix seconds, empty for now</source>
-        <translation>Secondes Unix, vide = maintenant</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Unix seconds; empty means now</source>
+        <translation>Secondes Unix&#xa0;; vide = maintenant</translation>
     </message>
 </context>
 <context>
@@ -1484,16 +1461,16 @@
         <translation>&lt;b&gt;iPhone, iPad et Apple Watch&#xa0;:&lt;/b&gt; branchez une fois l&apos;iPhone à cet ordinateur avec un câble et touchez «&#xa0;Se fier&#xa0;». Les téléphones que usbmuxd trouve aussi sur le réseau sont également lus en Wi-Fi.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
-        <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard et Trackpad&lt;/b&gt; apparaissent d&apos;eux-mêmes lorsqu&apos;ils sont connectés en Bluetooth.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
         <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
         <translation>Tamsel le lit, ainsi que l&apos;Apple Watch jumelée, toutes les 2 minutes tant qu&apos;il répond par câble ou en Wi-Fi. Un iPhone qui ne charge pas cesse souvent de répondre en Wi-Fi&#xa0;; Tamsel affiche alors le dernier niveau lu, grisé, avec l&apos;heure de lecture.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Headphones, mice and keyboards&lt;/b&gt; show up by themselves while connected over Bluetooth, if they report their battery level.</source>
+        <translation>&lt;b&gt;Casques, souris et claviers&lt;/b&gt; apparaissent d&apos;eux-mêmes lorsqu&apos;ils sont connectés en Bluetooth, s&apos;ils indiquent leur niveau de batterie.</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1670,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitService</name>
+    <message>
+        <source>No calendar found</source>
+        <extracomment>Neither the calendar server nor a calendar folder was found.</extracomment>
+        <translation>Aucun agenda trouvé</translation>
+    </message>
+    <message>
+        <source>Calendar can&apos;t be read</source>
+        <extracomment>The calendar server refused, or the calendar folder is unreadable.</extracomment>
+        <translation>Impossible de lire l&apos;agenda</translation>
+    </message>
+    <message>
+        <source>Click to look again</source>
+        <extracomment>A click searches for the calendar server and the calendar folder again.</extracomment>
+        <translation>Cliquez pour chercher à nouveau</translation>
+    </message>
+    <message>
+        <source>Click to open your calendar app</source>
+        <extracomment>A click opens the desktop&apos;s default calendar program, where calendars are set up.</extracomment>
+        <translation>Cliquez pour ouvrir votre application d&apos;agenda</translation>
+    </message>
+</context>
+<context>
     <name>FileIconButton</name>
     <message>
         <source>Open</source>
@@ -1861,10 +1861,6 @@
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <source>Alt+Super+L show or hide the bar · Alt+Super+M Quick message · Alt+Super+I Ask</source>
-        <translation>Alt+Super+L afficher ou masquer la barre · Alt+Super+M Message rapide · Alt+Super+I Demander</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -1951,6 +1947,10 @@
     <message>
         <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
         <translation>Le portail de raccourcis du bureau n&apos;a pas défini les touches. Désactivez puis réactivez «&#xa0;Raccourcis clavier&#xa0;» pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Alt+Super+L shows or hides the bar · Alt+Super+M opens a quick message · Alt+Super+I opens Ask</source>
+        <translation>Alt+Super+L affiche ou masque la barre · Alt+Super+M ouvre un message rapide · Alt+Super+I ouvre «&#xa0;Demander&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -2323,21 +2323,18 @@
         <translation>Boîte de réception vide</translation>
     </message>
     <message>
-        <source>The mail program</source>
-        <translation>Le client de messagerie</translation>
-    </message>
-    <message>
         <source>Counting…</source>
+        <extracomment>The mail tile while it asks the mail program for its unread count.</extracomment>
         <translation>Comptage…</translation>
     </message>
     <message>
         <source>%1 is closed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 est fermé</translation>
     </message>
     <message>
         <source>%1 is open</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 est ouvert</translation>
     </message>
     <message>
@@ -2346,7 +2343,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 n&apos;est pas installé</translation>
     </message>
     <message>
@@ -2362,8 +2359,21 @@
         </translation>
     </message>
     <message>
-        <source>Its unread count can&apos;t be read</source>
-        <translation>Impossible de lire son nombre de non-lus</translation>
+        <source>The mail program is closed</source>
+        <translation>Le client de messagerie est fermé</translation>
+    </message>
+    <message>
+        <source>The mail program is open</source>
+        <translation>Le client de messagerie est ouvert</translation>
+    </message>
+    <message>
+        <source>No mail program is installed</source>
+        <translation>Aucun client de messagerie n&apos;est installé</translation>
+    </message>
+    <message>
+        <source>Unread messages can&apos;t be counted</source>
+        <extracomment>Below &quot;Evolution is open&quot;: the program runs, but its unread messages can&apos;t be counted.</extracomment>
+        <translation>Impossible de compter les messages non lus</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2952,22 @@
         <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
         <translation>Prend la place du dock en bas de l&apos;écran — réglez le dock pour qu&apos;il se masque automatiquement.</translation>
     </message>
+    <message>
+        <source>Bottom of screen</source>
+        <translation>Bas de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Bord inférieur</translation>
+    </message>
+    <message>
+        <source>Sits at the bottom of the screen, above any panel there.</source>
+        <translation>En bas de l&apos;écran, au-dessus d&apos;un éventuel panneau.</translation>
+    </message>
+    <message>
+        <source>Sits on the screen&apos;s very bottom edge, covering any panel there.</source>
+        <translation>Tout au bord inférieur de l&apos;écran, par-dessus un éventuel panneau.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3262,20 +3288,12 @@
         <translation>Nouveau rappel, appuyez sur Entrée</translation>
     </message>
     <message>
-        <source>Open Calendar</source>
-        <translation>Ouvrir l&apos;agenda</translation>
+        <source>Open Calendar App</source>
+        <translation>Ouvrir l&apos;application d&apos;agenda</translation>
     </message>
 </context>
 <context>
     <name>RemindersModel</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Cliquez pour connecter</translation>
-    </message>
-    <message>
-        <source>Access off · open Calendar</source>
-        <translation>Accès désactivé · ouvrir l&apos;agenda</translation>
-    </message>
     <message>
         <source>All done</source>
         <translation>Tout est fait</translation>
@@ -4586,8 +4604,8 @@
         <translation>Semaine</translation>
     </message>
     <message>
-        <source>The next 7 days; a dot marks days with events. Click to open Calendar.</source>
-        <translation>Les 7 prochains jours&#xa0;; un point marque les jours avec des évènements. Cliquez pour ouvrir l&apos;agenda.</translation>
+        <source>The next 7 days; a dot marks days with events. Click to open your calendar app.</source>
+        <translation>Les 7 prochains jours&#xa0;; un point marque les jours avec des évènements. Cliquez pour ouvrir votre application d&apos;agenda.</translation>
     </message>
 </context>
 <context>

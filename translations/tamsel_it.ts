@@ -317,8 +317,8 @@
 <context>
     <name>AgendaView</name>
     <message>
-        <source>Open Calendar</source>
-        <translation>Apri Calendario</translation>
+        <source>Open Calendar App</source>
+        <translation>Apri l&apos;app del calendario</translation>
     </message>
 </context>
 <context>
@@ -336,8 +336,8 @@
         <translation>+%1</translation>
     </message>
     <message>
-        <source>What&apos;s left today. Click to open Calendar.</source>
-        <translation>Cosa resta per oggi. Fai clic per aprire Calendario.</translation>
+        <source>What&apos;s left today. Click to open your calendar app.</source>
+        <translation>Cosa resta per oggi. Fai clic per aprire l&apos;app del calendario.</translation>
     </message>
 </context>
 <context>
@@ -814,13 +814,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarContent</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Fai clic per collegare</translation>
-    </message>
-</context>
-<context>
     <name>CalendarWidget</name>
     <message>
         <source>Today&apos;s events · click for the agenda</source>
@@ -829,22 +822,6 @@
 </context>
 <context>
     <name>CalendarWidgetModel</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Calendario</translation>
-    </message>
-    <message>
-        <source>Click to connect</source>
-        <translation>Fai clic per collegare</translation>
-    </message>
-    <message>
-        <source>Calendar access off</source>
-        <translation>Accesso al calendario disattivato</translation>
-    </message>
-    <message>
-        <source>Click to open Calendar</source>
-        <translation>Fai clic per aprire Calendario</translation>
-    </message>
     <message>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
@@ -1184,8 +1161,8 @@
 <context>
     <name>DateWidget</name>
     <message>
-        <source>Today — click to open Calendar</source>
-        <translation>Oggi — fai clic per aprire Calendario</translation>
+        <source>Today — click to open your calendar app</source>
+        <translation>Oggi — fai clic per aprire l&apos;app del calendario</translation>
     </message>
 </context>
 <context>
@@ -1427,12 +1404,12 @@
         <translation>Decodifica</translation>
     </message>
     <message>
-        <source>Unix seconds, empty for now</source>
-        <translation>Secondi Unix, vuoto per adesso</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Unix seconds; empty means now</source>
+        <translation>Secondi Unix; vuoto = adesso</translation>
     </message>
 </context>
 <context>
@@ -1484,16 +1461,16 @@
         <translation>&lt;b&gt;iPhone, iPad e Apple Watch:&lt;/b&gt; collega una volta l&apos;iPhone a questo computer con un cavo e tocca «Autorizza». I telefoni che usbmuxd trova anche in rete vengono letti pure tramite Wi-Fi.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
-        <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard e Trackpad&lt;/b&gt; compaiono da soli quando sono connessi via Bluetooth.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
         <translation>Tamsel lo legge, insieme all&apos;Apple Watch abbinato, ogni 2 minuti finché risponde via cavo o Wi-Fi. Gli iPhone non in carica spesso smettono di rispondere via Wi-Fi; Tamsel mostra allora l&apos;ultimo livello letto, in grigio, con l&apos;ora della lettura.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Headphones, mice and keyboards&lt;/b&gt; show up by themselves while connected over Bluetooth, if they report their battery level.</source>
+        <translation>&lt;b&gt;Cuffie, mouse e tastiere&lt;/b&gt; compaiono da soli quando sono connessi via Bluetooth, se comunicano il livello della batteria.</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1670,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitService</name>
+    <message>
+        <source>No calendar found</source>
+        <extracomment>Neither the calendar server nor a calendar folder was found.</extracomment>
+        <translation>Nessun calendario trovato</translation>
+    </message>
+    <message>
+        <source>Calendar can&apos;t be read</source>
+        <extracomment>The calendar server refused, or the calendar folder is unreadable.</extracomment>
+        <translation>Impossibile leggere il calendario</translation>
+    </message>
+    <message>
+        <source>Click to look again</source>
+        <extracomment>A click searches for the calendar server and the calendar folder again.</extracomment>
+        <translation>Fai clic per cercare di nuovo</translation>
+    </message>
+    <message>
+        <source>Click to open your calendar app</source>
+        <extracomment>A click opens the desktop&apos;s default calendar program, where calendars are set up.</extracomment>
+        <translation>Fai clic per aprire l&apos;app del calendario</translation>
+    </message>
+</context>
+<context>
     <name>FileIconButton</name>
     <message>
         <source>Open</source>
@@ -1861,10 +1861,6 @@
         <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
-        <source>Alt+Super+L show or hide the bar · Alt+Super+M Quick message · Alt+Super+I Ask</source>
-        <translation>Alt+Super+L mostra o nascondi la barra · Alt+Super+M Messaggio rapido · Alt+Super+I Chiedi</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
@@ -1951,6 +1947,10 @@
     <message>
         <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
         <translation>Il portale delle scorciatoie del desktop non ha impostato i tasti. Disattiva e riattiva «Scorciatoie da tastiera» per riprovare.</translation>
+    </message>
+    <message>
+        <source>Alt+Super+L shows or hides the bar · Alt+Super+M opens a quick message · Alt+Super+I opens Ask</source>
+        <translation>Alt+Super+L mostra o nasconde la barra · Alt+Super+M apre un messaggio rapido · Alt+Super+I apre «Chiedi»</translation>
     </message>
 </context>
 <context>
@@ -2323,21 +2323,18 @@
         <translation>Posta in arrivo vuota</translation>
     </message>
     <message>
-        <source>The mail program</source>
-        <translation>Il programma di posta</translation>
-    </message>
-    <message>
         <source>Counting…</source>
+        <extracomment>The mail tile while it asks the mail program for its unread count.</extracomment>
         <translation>Conteggio…</translation>
     </message>
     <message>
         <source>%1 is closed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 è chiuso</translation>
     </message>
     <message>
         <source>%1 is open</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 è aperto</translation>
     </message>
     <message>
@@ -2346,7 +2343,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 non è installato</translation>
     </message>
     <message>
@@ -2362,8 +2359,21 @@
         </translation>
     </message>
     <message>
-        <source>Its unread count can&apos;t be read</source>
-        <translation>Impossibile leggere il suo conteggio dei non letti</translation>
+        <source>The mail program is closed</source>
+        <translation>Il programma di posta è chiuso</translation>
+    </message>
+    <message>
+        <source>The mail program is open</source>
+        <translation>Il programma di posta è aperto</translation>
+    </message>
+    <message>
+        <source>No mail program is installed</source>
+        <translation>Nessun programma di posta installato</translation>
+    </message>
+    <message>
+        <source>Unread messages can&apos;t be counted</source>
+        <extracomment>Below &quot;Evolution is open&quot;: the program runs, but its unread messages can&apos;t be counted.</extracomment>
+        <translation>Impossibile contare i messaggi non letti</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2952,22 @@
         <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
         <translation>Prende il posto del dock sul bordo inferiore — imposta il dock perché si nasconda automaticamente.</translation>
     </message>
+    <message>
+        <source>Bottom of screen</source>
+        <translation>In basso</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Bordo inferiore</translation>
+    </message>
+    <message>
+        <source>Sits at the bottom of the screen, above any panel there.</source>
+        <translation>In fondo allo schermo, sopra un eventuale pannello.</translation>
+    </message>
+    <message>
+        <source>Sits on the screen&apos;s very bottom edge, covering any panel there.</source>
+        <translation>Proprio sul bordo inferiore dello schermo, coprendo un eventuale pannello.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3262,20 +3288,12 @@
         <translation>Nuovo promemoria, premi Invio</translation>
     </message>
     <message>
-        <source>Open Calendar</source>
-        <translation>Apri Calendario</translation>
+        <source>Open Calendar App</source>
+        <translation>Apri l&apos;app del calendario</translation>
     </message>
 </context>
 <context>
     <name>RemindersModel</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Fai clic per collegare</translation>
-    </message>
-    <message>
-        <source>Access off · open Calendar</source>
-        <translation>Accesso disattivato · apri Calendario</translation>
-    </message>
     <message>
         <source>All done</source>
         <translation>Tutto fatto</translation>
@@ -4586,8 +4604,8 @@
         <translation>Settimana</translation>
     </message>
     <message>
-        <source>The next 7 days; a dot marks days with events. Click to open Calendar.</source>
-        <translation>I prossimi 7 giorni; un punto segna i giorni con eventi. Fai clic per aprire Calendario.</translation>
+        <source>The next 7 days; a dot marks days with events. Click to open your calendar app.</source>
+        <translation>I prossimi 7 giorni; un punto segna i giorni con eventi. Fai clic per aprire l&apos;app del calendario.</translation>
     </message>
 </context>
 <context>

@@ -317,8 +317,8 @@
 <context>
     <name>AgendaView</name>
     <message>
-        <source>Open Calendar</source>
-        <translation>Agenda openen</translation>
+        <source>Open Calendar App</source>
+        <translation>Agenda-app openen</translation>
     </message>
 </context>
 <context>
@@ -336,8 +336,8 @@
         <translation>+%1</translation>
     </message>
     <message>
-        <source>What&apos;s left today. Click to open Calendar.</source>
-        <translation>Wat er vandaag nog is. Klik om Agenda te openen.</translation>
+        <source>What&apos;s left today. Click to open your calendar app.</source>
+        <translation>Wat er vandaag nog is. Klik om de agenda-app te openen.</translation>
     </message>
 </context>
 <context>
@@ -814,13 +814,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarContent</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Klik om te koppelen</translation>
-    </message>
-</context>
-<context>
     <name>CalendarWidget</name>
     <message>
         <source>Today&apos;s events · click for the agenda</source>
@@ -829,22 +822,6 @@
 </context>
 <context>
     <name>CalendarWidgetModel</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Agenda</translation>
-    </message>
-    <message>
-        <source>Click to connect</source>
-        <translation>Klik om te koppelen</translation>
-    </message>
-    <message>
-        <source>Calendar access off</source>
-        <translation>Geen toegang tot agenda</translation>
-    </message>
-    <message>
-        <source>Click to open Calendar</source>
-        <translation>Klik om Agenda te openen</translation>
-    </message>
     <message>
         <source>Untitled</source>
         <translation>Zonder titel</translation>
@@ -1184,8 +1161,8 @@
 <context>
     <name>DateWidget</name>
     <message>
-        <source>Today — click to open Calendar</source>
-        <translation>Vandaag — klik om Agenda te openen</translation>
+        <source>Today — click to open your calendar app</source>
+        <translation>Vandaag — klik om de agenda-app te openen</translation>
     </message>
 </context>
 <context>
@@ -1427,12 +1404,12 @@
         <translation>Decoderen</translation>
     </message>
     <message>
-        <source>Unix seconds, empty for now</source>
-        <translation>Unix-seconden, leeg voor nu</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Unix seconds; empty means now</source>
+        <translation>Unix-seconden; leeg = nu</translation>
     </message>
 </context>
 <context>
@@ -1484,16 +1461,16 @@
         <translation>&lt;b&gt;iPhone, iPad en Apple Watch:&lt;/b&gt; sluit de iPhone één keer met een kabel op deze computer aan en tik op ‘Vertrouw’. Telefoons die usbmuxd ook op het netwerk vindt, worden ook via wifi gelezen.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
-        <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard en Trackpad&lt;/b&gt; verschijnen vanzelf zolang ze via Bluetooth verbonden zijn.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
         <translation>Tamsel leest hem, en de gekoppelde Apple Watch, elke 2 minuten zolang hij via kabel of wifi antwoordt. iPhones die niet laden, antwoorden via wifi vaak niet meer; Tamsel toont dan het laatst gelezen niveau, grijs, met het tijdstip.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Headphones, mice and keyboards&lt;/b&gt; show up by themselves while connected over Bluetooth, if they report their battery level.</source>
+        <translation>&lt;b&gt;Koptelefoons, muizen en toetsenborden&lt;/b&gt; verschijnen vanzelf zolang ze via Bluetooth verbonden zijn, als ze hun batterijniveau doorgeven.</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1670,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitService</name>
+    <message>
+        <source>No calendar found</source>
+        <extracomment>Neither the calendar server nor a calendar folder was found.</extracomment>
+        <translation>Geen agenda gevonden</translation>
+    </message>
+    <message>
+        <source>Calendar can&apos;t be read</source>
+        <extracomment>The calendar server refused, or the calendar folder is unreadable.</extracomment>
+        <translation>Agenda kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Click to look again</source>
+        <extracomment>A click searches for the calendar server and the calendar folder again.</extracomment>
+        <translation>Klik om opnieuw te zoeken</translation>
+    </message>
+    <message>
+        <source>Click to open your calendar app</source>
+        <extracomment>A click opens the desktop&apos;s default calendar program, where calendars are set up.</extracomment>
+        <translation>Klik om de agenda-app te openen</translation>
+    </message>
+</context>
+<context>
     <name>FileIconButton</name>
     <message>
         <source>Open</source>
@@ -1861,10 +1861,6 @@
         <translation>Sneltoetsen</translation>
     </message>
     <message>
-        <source>Alt+Super+L show or hide the bar · Alt+Super+M Quick message · Alt+Super+I Ask</source>
-        <translation>Alt+Super+L balk tonen of verbergen · Alt+Super+M Snel bericht · Alt+Super+I Vragen</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Taal</translation>
     </message>
@@ -1951,6 +1947,10 @@
     <message>
         <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
         <translation>Het sneltoetsenportaal van de werkomgeving heeft de toetsen niet ingesteld. Zet ‘Sneltoetsen’ uit en weer aan om het opnieuw te proberen.</translation>
+    </message>
+    <message>
+        <source>Alt+Super+L shows or hides the bar · Alt+Super+M opens a quick message · Alt+Super+I opens Ask</source>
+        <translation>Alt+Super+L toont of verbergt de balk · Alt+Super+M opent een snel bericht · Alt+Super+I opent Vragen</translation>
     </message>
 </context>
 <context>
@@ -2323,21 +2323,18 @@
         <translation>Inbox leeg</translation>
     </message>
     <message>
-        <source>The mail program</source>
-        <translation>Het e-mailprogramma</translation>
-    </message>
-    <message>
         <source>Counting…</source>
+        <extracomment>The mail tile while it asks the mail program for its unread count.</extracomment>
         <translation>Tellen…</translation>
     </message>
     <message>
         <source>%1 is closed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 is gesloten</translation>
     </message>
     <message>
         <source>%1 is open</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 is geopend</translation>
     </message>
     <message>
@@ -2346,7 +2343,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 is niet geïnstalleerd</translation>
     </message>
     <message>
@@ -2362,8 +2359,21 @@
         </translation>
     </message>
     <message>
-        <source>Its unread count can&apos;t be read</source>
-        <translation>Het aantal ongelezen berichten is niet te lezen</translation>
+        <source>The mail program is closed</source>
+        <translation>Het e-mailprogramma is gesloten</translation>
+    </message>
+    <message>
+        <source>The mail program is open</source>
+        <translation>Het e-mailprogramma is geopend</translation>
+    </message>
+    <message>
+        <source>No mail program is installed</source>
+        <translation>Geen e-mailprogramma geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Unread messages can&apos;t be counted</source>
+        <extracomment>Below &quot;Evolution is open&quot;: the program runs, but its unread messages can&apos;t be counted.</extracomment>
+        <translation>Ongelezen berichten kunnen niet worden geteld</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2952,22 @@
         <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
         <translation>Neemt de plek van het dock in aan de onderrand — laat het dock automatisch verbergen.</translation>
     </message>
+    <message>
+        <source>Bottom of screen</source>
+        <translation>Onderaan het scherm</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Onderrand</translation>
+    </message>
+    <message>
+        <source>Sits at the bottom of the screen, above any panel there.</source>
+        <translation>Onderaan het scherm, boven een eventueel paneel.</translation>
+    </message>
+    <message>
+        <source>Sits on the screen&apos;s very bottom edge, covering any panel there.</source>
+        <translation>Helemaal aan de onderrand van het scherm, over een eventueel paneel heen.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3262,20 +3288,12 @@
         <translation>Nieuwe herinnering, druk op Enter</translation>
     </message>
     <message>
-        <source>Open Calendar</source>
-        <translation>Agenda openen</translation>
+        <source>Open Calendar App</source>
+        <translation>Agenda-app openen</translation>
     </message>
 </context>
 <context>
     <name>RemindersModel</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Klik om te koppelen</translation>
-    </message>
-    <message>
-        <source>Access off · open Calendar</source>
-        <translation>Geen toegang · open Agenda</translation>
-    </message>
     <message>
         <source>All done</source>
         <translation>Alles klaar</translation>
@@ -4586,8 +4604,8 @@
         <translation>Week</translation>
     </message>
     <message>
-        <source>The next 7 days; a dot marks days with events. Click to open Calendar.</source>
-        <translation>De komende 7 dagen; een stip markeert dagen met afspraken. Klik om Agenda te openen.</translation>
+        <source>The next 7 days; a dot marks days with events. Click to open your calendar app.</source>
+        <translation>De komende 7 dagen; een stip markeert dagen met afspraken. Klik om de agenda-app te openen.</translation>
     </message>
 </context>
 <context>

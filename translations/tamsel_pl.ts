@@ -318,8 +318,8 @@
 <context>
     <name>AgendaView</name>
     <message>
-        <source>Open Calendar</source>
-        <translation>Otwórz kalendarz</translation>
+        <source>Open Calendar App</source>
+        <translation>Otwórz aplikację kalendarza</translation>
     </message>
 </context>
 <context>
@@ -337,8 +337,8 @@
         <translation>+%1</translation>
     </message>
     <message>
-        <source>What&apos;s left today. Click to open Calendar.</source>
-        <translation>Co zostało na dziś. Kliknij, aby otworzyć kalendarz.</translation>
+        <source>What&apos;s left today. Click to open your calendar app.</source>
+        <translation>Co zostało na dziś. Kliknij, aby otworzyć aplikację kalendarza.</translation>
     </message>
 </context>
 <context>
@@ -817,13 +817,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarContent</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Kliknij, aby połączyć</translation>
-    </message>
-</context>
-<context>
     <name>CalendarWidget</name>
     <message>
         <source>Today&apos;s events · click for the agenda</source>
@@ -832,22 +825,6 @@
 </context>
 <context>
     <name>CalendarWidgetModel</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Kalendarz</translation>
-    </message>
-    <message>
-        <source>Click to connect</source>
-        <translation>Kliknij, aby połączyć</translation>
-    </message>
-    <message>
-        <source>Calendar access off</source>
-        <translation>Brak dostępu do kalendarza</translation>
-    </message>
-    <message>
-        <source>Click to open Calendar</source>
-        <translation>Kliknij, aby otworzyć kalendarz</translation>
-    </message>
     <message>
         <source>Untitled</source>
         <translation>Bez tytułu</translation>
@@ -1189,8 +1166,8 @@
 <context>
     <name>DateWidget</name>
     <message>
-        <source>Today — click to open Calendar</source>
-        <translation>Dzisiaj — kliknij, aby otworzyć kalendarz</translation>
+        <source>Today — click to open your calendar app</source>
+        <translation>Dzisiaj — kliknij, aby otworzyć aplikację kalendarza</translation>
     </message>
 </context>
 <context>
@@ -1433,12 +1410,12 @@
         <translation>Dekoduj</translation>
     </message>
     <message>
-        <source>Unix seconds, empty for now</source>
-        <translation>Sekundy Unix, puste = teraz</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Unix seconds; empty means now</source>
+        <translation>Sekundy Unix; puste = teraz</translation>
     </message>
 </context>
 <context>
@@ -1490,16 +1467,16 @@
         <translation>&lt;b&gt;iPhone, iPad i Apple Watch:&lt;/b&gt; raz podłącz iPhone&apos;a do tego komputera kablem i stuknij „Ufaj”. Telefony, które usbmuxd znajduje też w sieci, są odczytywane również przez Wi-Fi.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
-        <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard i Trackpad&lt;/b&gt; pojawiają się same, gdy są połączone przez Bluetooth.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Odśwież</translation>
     </message>
     <message>
         <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
         <translation>Tamsel odczytuje go, wraz ze sparowanym Apple Watch, co 2 minuty, dopóki odpowiada przez kabel lub Wi-Fi. iPhone&apos;y odłączone od ładowarki często przestają odpowiadać przez Wi-Fi; Tamsel pokazuje wtedy ostatni odczytany poziom, wyszarzony, z czasem odczytu.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Headphones, mice and keyboards&lt;/b&gt; show up by themselves while connected over Bluetooth, if they report their battery level.</source>
+        <translation>&lt;b&gt;Słuchawki, myszy i klawiatury&lt;/b&gt; pojawiają się same, gdy są połączone przez Bluetooth, o ile podają poziom baterii.</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1677,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitService</name>
+    <message>
+        <source>No calendar found</source>
+        <extracomment>Neither the calendar server nor a calendar folder was found.</extracomment>
+        <translation>Nie znaleziono kalendarza</translation>
+    </message>
+    <message>
+        <source>Calendar can&apos;t be read</source>
+        <extracomment>The calendar server refused, or the calendar folder is unreadable.</extracomment>
+        <translation>Nie można odczytać kalendarza</translation>
+    </message>
+    <message>
+        <source>Click to look again</source>
+        <extracomment>A click searches for the calendar server and the calendar folder again.</extracomment>
+        <translation>Kliknij, aby wyszukać ponownie</translation>
+    </message>
+    <message>
+        <source>Click to open your calendar app</source>
+        <extracomment>A click opens the desktop&apos;s default calendar program, where calendars are set up.</extracomment>
+        <translation>Kliknij, aby otworzyć aplikację kalendarza</translation>
+    </message>
+</context>
+<context>
     <name>FileIconButton</name>
     <message>
         <source>Open</source>
@@ -1869,10 +1869,6 @@
         <translation>Skróty klawiszowe</translation>
     </message>
     <message>
-        <source>Alt+Super+L show or hide the bar · Alt+Super+M Quick message · Alt+Super+I Ask</source>
-        <translation>Alt+Super+L pokaż lub ukryj pasek · Alt+Super+M Szybka wiadomość · Alt+Super+I Zapytaj</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Język</translation>
     </message>
@@ -1959,6 +1955,10 @@
     <message>
         <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
         <translation>Portal skrótów środowiska nie ustawił klawiszy. Wyłącz i ponownie włącz „Skróty klawiszowe”, aby spróbować jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Alt+Super+L shows or hides the bar · Alt+Super+M opens a quick message · Alt+Super+I opens Ask</source>
+        <translation>Alt+Super+L pokazuje lub ukrywa pasek · Alt+Super+M otwiera szybką wiadomość · Alt+Super+I otwiera „Zapytaj”</translation>
     </message>
 </context>
 <context>
@@ -2334,21 +2334,18 @@
         <translation>Skrzynka pusta</translation>
     </message>
     <message>
-        <source>The mail program</source>
-        <translation>Program pocztowy</translation>
-    </message>
-    <message>
         <source>Counting…</source>
+        <extracomment>The mail tile while it asks the mail program for its unread count.</extracomment>
         <translation>Liczenie…</translation>
     </message>
     <message>
         <source>%1 is closed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 jest zamknięty</translation>
     </message>
     <message>
         <source>%1 is open</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 jest otwarty</translation>
     </message>
     <message>
@@ -2357,7 +2354,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 nie jest zainstalowany</translation>
     </message>
     <message>
@@ -2374,8 +2371,21 @@
         </translation>
     </message>
     <message>
-        <source>Its unread count can&apos;t be read</source>
-        <translation>Nie można odczytać liczby nieprzeczytanych</translation>
+        <source>The mail program is closed</source>
+        <translation>Program pocztowy jest zamknięty</translation>
+    </message>
+    <message>
+        <source>The mail program is open</source>
+        <translation>Program pocztowy jest otwarty</translation>
+    </message>
+    <message>
+        <source>No mail program is installed</source>
+        <translation>Nie zainstalowano programu pocztowego</translation>
+    </message>
+    <message>
+        <source>Unread messages can&apos;t be counted</source>
+        <extracomment>Below &quot;Evolution is open&quot;: the program runs, but its unread messages can&apos;t be counted.</extracomment>
+        <translation>Nie można policzyć nieprzeczytanych wiadomości</translation>
     </message>
 </context>
 <context>
@@ -2958,6 +2968,22 @@
         <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
         <translation>Zajmuje miejsce doku przy dolnej krawędzi — ustaw automatyczne ukrywanie doku.</translation>
     </message>
+    <message>
+        <source>Bottom of screen</source>
+        <translation>Dół ekranu</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Dolna krawędź</translation>
+    </message>
+    <message>
+        <source>Sits at the bottom of the screen, above any panel there.</source>
+        <translation>U dołu ekranu, nad ewentualnym panelem.</translation>
+    </message>
+    <message>
+        <source>Sits on the screen&apos;s very bottom edge, covering any panel there.</source>
+        <translation>Przy samej dolnej krawędzi ekranu, zasłaniając ewentualny panel.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3278,20 +3304,12 @@
         <translation>Nowe przypomnienie, naciśnij Enter</translation>
     </message>
     <message>
-        <source>Open Calendar</source>
-        <translation>Otwórz kalendarz</translation>
+        <source>Open Calendar App</source>
+        <translation>Otwórz aplikację kalendarza</translation>
     </message>
 </context>
 <context>
     <name>RemindersModel</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Kliknij, aby połączyć</translation>
-    </message>
-    <message>
-        <source>Access off · open Calendar</source>
-        <translation>Brak dostępu · otwórz kalendarz</translation>
-    </message>
     <message>
         <source>All done</source>
         <translation>Wszystko zrobione</translation>
@@ -4608,8 +4626,8 @@
         <translation>Tydzień</translation>
     </message>
     <message>
-        <source>The next 7 days; a dot marks days with events. Click to open Calendar.</source>
-        <translation>Następne 7 dni; kropka oznacza dni z wydarzeniami. Kliknij, aby otworzyć kalendarz.</translation>
+        <source>The next 7 days; a dot marks days with events. Click to open your calendar app.</source>
+        <translation>Następne 7 dni; kropka oznacza dni z wydarzeniami. Kliknij, aby otworzyć aplikację kalendarza.</translation>
     </message>
 </context>
 <context>

@@ -317,8 +317,8 @@
 <context>
     <name>AgendaView</name>
     <message>
-        <source>Open Calendar</source>
-        <translation>Abrir Agenda</translation>
+        <source>Open Calendar App</source>
+        <translation>Abrir aplicativo de agenda</translation>
     </message>
 </context>
 <context>
@@ -336,8 +336,8 @@
         <translation>+%1</translation>
     </message>
     <message>
-        <source>What&apos;s left today. Click to open Calendar.</source>
-        <translation>O que falta hoje. Clique para abrir a Agenda.</translation>
+        <source>What&apos;s left today. Click to open your calendar app.</source>
+        <translation>O que falta hoje. Clique para abrir seu aplicativo de agenda.</translation>
     </message>
 </context>
 <context>
@@ -814,13 +814,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarContent</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Clique para conectar</translation>
-    </message>
-</context>
-<context>
     <name>CalendarWidget</name>
     <message>
         <source>Today&apos;s events · click for the agenda</source>
@@ -829,22 +822,6 @@
 </context>
 <context>
     <name>CalendarWidgetModel</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Agenda</translation>
-    </message>
-    <message>
-        <source>Click to connect</source>
-        <translation>Clique para conectar</translation>
-    </message>
-    <message>
-        <source>Calendar access off</source>
-        <translation>Sem acesso à agenda</translation>
-    </message>
-    <message>
-        <source>Click to open Calendar</source>
-        <translation>Clique para abrir a Agenda</translation>
-    </message>
     <message>
         <source>Untitled</source>
         <translation>Sem título</translation>
@@ -1184,8 +1161,8 @@
 <context>
     <name>DateWidget</name>
     <message>
-        <source>Today — click to open Calendar</source>
-        <translation>Hoje — clique para abrir a Agenda</translation>
+        <source>Today — click to open your calendar app</source>
+        <translation>Hoje — clique para abrir seu aplicativo de agenda</translation>
     </message>
 </context>
 <context>
@@ -1427,12 +1404,12 @@
         <translation>Decodificar</translation>
     </message>
     <message>
-        <source>Unix seconds, empty for now</source>
-        <translation>Segundos Unix, vazio para agora</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Unix seconds; empty means now</source>
+        <translation>Segundos Unix; vazio = agora</translation>
     </message>
 </context>
 <context>
@@ -1484,16 +1461,16 @@
         <translation>&lt;b&gt;iPhone, iPad e Apple Watch:&lt;/b&gt; conecte o iPhone a este computador com um cabo uma vez e toque em “Confiar”. Os telefones que o usbmuxd também encontra na rede são lidos pelo Wi-Fi também.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
-        <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard e Trackpad&lt;/b&gt; aparecem sozinhos enquanto estiverem conectados por Bluetooth.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Atualizar</translation>
     </message>
     <message>
         <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
         <translation>O Tamsel lê o iPhone, e o Apple Watch emparelhado a ele, a cada 2 minutos enquanto ele responde pelo cabo ou Wi-Fi. iPhones fora do carregador muitas vezes param de responder pelo Wi-Fi; o Tamsel então mostra o último nível lido, em cinza, com a hora da leitura.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Headphones, mice and keyboards&lt;/b&gt; show up by themselves while connected over Bluetooth, if they report their battery level.</source>
+        <translation>&lt;b&gt;Fones de ouvido, mouses e teclados&lt;/b&gt; aparecem sozinhos enquanto estiverem conectados por Bluetooth, se informarem o nível da bateria.</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1670,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitService</name>
+    <message>
+        <source>No calendar found</source>
+        <extracomment>Neither the calendar server nor a calendar folder was found.</extracomment>
+        <translation>Nenhuma agenda encontrada</translation>
+    </message>
+    <message>
+        <source>Calendar can&apos;t be read</source>
+        <extracomment>The calendar server refused, or the calendar folder is unreadable.</extracomment>
+        <translation>Não é possível ler a agenda</translation>
+    </message>
+    <message>
+        <source>Click to look again</source>
+        <extracomment>A click searches for the calendar server and the calendar folder again.</extracomment>
+        <translation>Clique para procurar de novo</translation>
+    </message>
+    <message>
+        <source>Click to open your calendar app</source>
+        <extracomment>A click opens the desktop&apos;s default calendar program, where calendars are set up.</extracomment>
+        <translation>Clique para abrir seu aplicativo de agenda</translation>
+    </message>
+</context>
+<context>
     <name>FileIconButton</name>
     <message>
         <source>Open</source>
@@ -1861,10 +1861,6 @@
         <translation>Atalhos de teclado</translation>
     </message>
     <message>
-        <source>Alt+Super+L show or hide the bar · Alt+Super+M Quick message · Alt+Super+I Ask</source>
-        <translation>Alt+Super+L mostrar ou ocultar a barra · Alt+Super+M Mensagem rápida · Alt+Super+I Perguntar</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -1951,6 +1947,10 @@
     <message>
         <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
         <translation>O portal de atalhos da área de trabalho não definiu as teclas. Desative e ative “Atalhos de teclado” para tentar de novo.</translation>
+    </message>
+    <message>
+        <source>Alt+Super+L shows or hides the bar · Alt+Super+M opens a quick message · Alt+Super+I opens Ask</source>
+        <translation>Alt+Super+L mostra ou oculta a barra · Alt+Super+M abre uma mensagem rápida · Alt+Super+I abre “Perguntar”</translation>
     </message>
 </context>
 <context>
@@ -2323,21 +2323,18 @@
         <translation>Caixa de entrada vazia</translation>
     </message>
     <message>
-        <source>The mail program</source>
-        <translation>O programa de e-mail</translation>
-    </message>
-    <message>
         <source>Counting…</source>
+        <extracomment>The mail tile while it asks the mail program for its unread count.</extracomment>
         <translation>Contando…</translation>
     </message>
     <message>
         <source>%1 is closed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 está fechado</translation>
     </message>
     <message>
         <source>%1 is open</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 está aberto</translation>
     </message>
     <message>
@@ -2346,7 +2343,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 não está instalado</translation>
     </message>
     <message>
@@ -2362,8 +2359,21 @@
         </translation>
     </message>
     <message>
-        <source>Its unread count can&apos;t be read</source>
-        <translation>Não é possível ler a contagem de não lidas</translation>
+        <source>The mail program is closed</source>
+        <translation>O programa de e-mail está fechado</translation>
+    </message>
+    <message>
+        <source>The mail program is open</source>
+        <translation>O programa de e-mail está aberto</translation>
+    </message>
+    <message>
+        <source>No mail program is installed</source>
+        <translation>Nenhum programa de e-mail instalado</translation>
+    </message>
+    <message>
+        <source>Unread messages can&apos;t be counted</source>
+        <extracomment>Below &quot;Evolution is open&quot;: the program runs, but its unread messages can&apos;t be counted.</extracomment>
+        <translation>Não é possível contar as mensagens não lidas</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2952,22 @@
         <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
         <translation>Ocupa o lugar do dock na borda inferior — configure o dock para se ocultar automaticamente.</translation>
     </message>
+    <message>
+        <source>Bottom of screen</source>
+        <translation>Parte inferior da tela</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Borda inferior</translation>
+    </message>
+    <message>
+        <source>Sits at the bottom of the screen, above any panel there.</source>
+        <translation>Fica na parte inferior da tela, acima de qualquer painel.</translation>
+    </message>
+    <message>
+        <source>Sits on the screen&apos;s very bottom edge, covering any panel there.</source>
+        <translation>Fica bem na borda inferior da tela, cobrindo qualquer painel.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3262,20 +3288,12 @@
         <translation>Novo lembrete, pressione Enter</translation>
     </message>
     <message>
-        <source>Open Calendar</source>
-        <translation>Abrir Agenda</translation>
+        <source>Open Calendar App</source>
+        <translation>Abrir aplicativo de agenda</translation>
     </message>
 </context>
 <context>
     <name>RemindersModel</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Clique para conectar</translation>
-    </message>
-    <message>
-        <source>Access off · open Calendar</source>
-        <translation>Sem acesso · abra a Agenda</translation>
-    </message>
     <message>
         <source>All done</source>
         <translation>Tudo feito</translation>
@@ -4586,8 +4604,8 @@
         <translation>Semana</translation>
     </message>
     <message>
-        <source>The next 7 days; a dot marks days with events. Click to open Calendar.</source>
-        <translation>Os próximos 7 dias; um ponto marca os dias com eventos. Clique para abrir a Agenda.</translation>
+        <source>The next 7 days; a dot marks days with events. Click to open your calendar app.</source>
+        <translation>Os próximos 7 dias; um ponto marca os dias com eventos. Clique para abrir seu aplicativo de agenda.</translation>
     </message>
 </context>
 <context>

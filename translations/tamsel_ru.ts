@@ -318,8 +318,8 @@
 <context>
     <name>AgendaView</name>
     <message>
-        <source>Open Calendar</source>
-        <translation>Открыть календарь</translation>
+        <source>Open Calendar App</source>
+        <translation>Открыть приложение календаря</translation>
     </message>
 </context>
 <context>
@@ -337,8 +337,8 @@
         <translation>+%1</translation>
     </message>
     <message>
-        <source>What&apos;s left today. Click to open Calendar.</source>
-        <translation>Что осталось на сегодня. Нажмите, чтобы открыть календарь.</translation>
+        <source>What&apos;s left today. Click to open your calendar app.</source>
+        <translation>Что осталось на сегодня. Нажмите, чтобы открыть приложение календаря.</translation>
     </message>
 </context>
 <context>
@@ -817,13 +817,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarContent</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Нажмите для подключения</translation>
-    </message>
-</context>
-<context>
     <name>CalendarWidget</name>
     <message>
         <source>Today&apos;s events · click for the agenda</source>
@@ -832,22 +825,6 @@
 </context>
 <context>
     <name>CalendarWidgetModel</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Календарь</translation>
-    </message>
-    <message>
-        <source>Click to connect</source>
-        <translation>Нажмите для подключения</translation>
-    </message>
-    <message>
-        <source>Calendar access off</source>
-        <translation>Нет доступа к календарю</translation>
-    </message>
-    <message>
-        <source>Click to open Calendar</source>
-        <translation>Нажмите, чтобы открыть календарь</translation>
-    </message>
     <message>
         <source>Untitled</source>
         <translation>Без названия</translation>
@@ -1189,8 +1166,8 @@
 <context>
     <name>DateWidget</name>
     <message>
-        <source>Today — click to open Calendar</source>
-        <translation>Сегодня — нажмите, чтобы открыть календарь</translation>
+        <source>Today — click to open your calendar app</source>
+        <translation>Сегодня — нажмите, чтобы открыть приложение календаря</translation>
     </message>
 </context>
 <context>
@@ -1433,12 +1410,12 @@
         <translation>Декодировать</translation>
     </message>
     <message>
-        <source>Unix seconds, empty for now</source>
-        <translation>Секунды Unix, пусто — сейчас</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Unix seconds; empty means now</source>
+        <translation>Секунды Unix; пусто — сейчас</translation>
     </message>
 </context>
 <context>
@@ -1490,16 +1467,16 @@
         <translation>&lt;b&gt;iPhone, iPad и Apple Watch:&lt;/b&gt; один раз подключите iPhone к этому компьютеру кабелем и нажмите «Доверять». Телефоны, которые usbmuxd находит и в сети, также опрашиваются по Wi-Fi.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
-        <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard и Trackpad&lt;/b&gt; появляются сами, пока подключены по Bluetooth.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Обновить</translation>
     </message>
     <message>
         <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
         <translation>Tamsel опрашивает его и связанные с ним Apple Watch каждые 2 минуты, пока он отвечает по кабелю или Wi-Fi. iPhone без зарядки часто перестаёт отвечать по Wi-Fi; тогда Tamsel показывает последний считанный уровень серым цветом и время считывания.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Headphones, mice and keyboards&lt;/b&gt; show up by themselves while connected over Bluetooth, if they report their battery level.</source>
+        <translation>&lt;b&gt;Наушники, мыши и клавиатуры&lt;/b&gt; появляются сами, пока подключены по Bluetooth, если сообщают уровень заряда.</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1677,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitService</name>
+    <message>
+        <source>No calendar found</source>
+        <extracomment>Neither the calendar server nor a calendar folder was found.</extracomment>
+        <translation>Календарь не найден</translation>
+    </message>
+    <message>
+        <source>Calendar can&apos;t be read</source>
+        <extracomment>The calendar server refused, or the calendar folder is unreadable.</extracomment>
+        <translation>Не удаётся прочитать календарь</translation>
+    </message>
+    <message>
+        <source>Click to look again</source>
+        <extracomment>A click searches for the calendar server and the calendar folder again.</extracomment>
+        <translation>Нажмите, чтобы поискать снова</translation>
+    </message>
+    <message>
+        <source>Click to open your calendar app</source>
+        <extracomment>A click opens the desktop&apos;s default calendar program, where calendars are set up.</extracomment>
+        <translation>Нажмите, чтобы открыть приложение календаря</translation>
+    </message>
+</context>
+<context>
     <name>FileIconButton</name>
     <message>
         <source>Open</source>
@@ -1869,10 +1869,6 @@
         <translation>Комбинации клавиш</translation>
     </message>
     <message>
-        <source>Alt+Super+L show or hide the bar · Alt+Super+M Quick message · Alt+Super+I Ask</source>
-        <translation>Alt+Super+L — показать или скрыть панель · Alt+Super+M — быстрое сообщение · Alt+Super+I — спросить</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
@@ -1959,6 +1955,10 @@
     <message>
         <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
         <translation>Портал комбинаций клавиш рабочего окружения не назначил клавиши. Выключите и снова включите «Комбинации клавиш», чтобы попробовать ещё раз.</translation>
+    </message>
+    <message>
+        <source>Alt+Super+L shows or hides the bar · Alt+Super+M opens a quick message · Alt+Super+I opens Ask</source>
+        <translation>Alt+Super+L — показать или скрыть панель · Alt+Super+M — быстрое сообщение · Alt+Super+I — «Спросить»</translation>
     </message>
 </context>
 <context>
@@ -2334,21 +2334,18 @@
         <translation>Входящие пусты</translation>
     </message>
     <message>
-        <source>The mail program</source>
-        <translation>Почтовый клиент</translation>
-    </message>
-    <message>
         <source>Counting…</source>
+        <extracomment>The mail tile while it asks the mail program for its unread count.</extracomment>
         <translation>Подсчёт…</translation>
     </message>
     <message>
         <source>%1 is closed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 закрыт</translation>
     </message>
     <message>
         <source>%1 is open</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 открыт</translation>
     </message>
     <message>
@@ -2357,7 +2354,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 не установлен</translation>
     </message>
     <message>
@@ -2374,8 +2371,21 @@
         </translation>
     </message>
     <message>
-        <source>Its unread count can&apos;t be read</source>
-        <translation>Его счётчик непрочитанных недоступен</translation>
+        <source>The mail program is closed</source>
+        <translation>Почтовый клиент закрыт</translation>
+    </message>
+    <message>
+        <source>The mail program is open</source>
+        <translation>Почтовый клиент открыт</translation>
+    </message>
+    <message>
+        <source>No mail program is installed</source>
+        <translation>Почтовый клиент не установлен</translation>
+    </message>
+    <message>
+        <source>Unread messages can&apos;t be counted</source>
+        <extracomment>Below &quot;Evolution is open&quot;: the program runs, but its unread messages can&apos;t be counted.</extracomment>
+        <translation>Не удаётся подсчитать непрочитанные</translation>
     </message>
 </context>
 <context>
@@ -2958,6 +2968,22 @@
         <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
         <translation>Занимает место дока у нижнего края — включите автоскрытие дока.</translation>
     </message>
+    <message>
+        <source>Bottom of screen</source>
+        <translation>Низ экрана</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Нижний край</translation>
+    </message>
+    <message>
+        <source>Sits at the bottom of the screen, above any panel there.</source>
+        <translation>Внизу экрана, над панелью, если она там есть.</translation>
+    </message>
+    <message>
+        <source>Sits on the screen&apos;s very bottom edge, covering any panel there.</source>
+        <translation>У самого нижнего края экрана, поверх панели, если она там есть.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3278,20 +3304,12 @@
         <translation>Новое напоминание, нажмите Enter</translation>
     </message>
     <message>
-        <source>Open Calendar</source>
-        <translation>Открыть календарь</translation>
+        <source>Open Calendar App</source>
+        <translation>Открыть приложение календаря</translation>
     </message>
 </context>
 <context>
     <name>RemindersModel</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Нажмите для подключения</translation>
-    </message>
-    <message>
-        <source>Access off · open Calendar</source>
-        <translation>Нет доступа · откройте календарь</translation>
-    </message>
     <message>
         <source>All done</source>
         <translation>Всё готово</translation>
@@ -4608,8 +4626,8 @@
         <translation>Неделя</translation>
     </message>
     <message>
-        <source>The next 7 days; a dot marks days with events. Click to open Calendar.</source>
-        <translation>Следующие 7 дней; точкой отмечены дни с событиями. Нажмите, чтобы открыть календарь.</translation>
+        <source>The next 7 days; a dot marks days with events. Click to open your calendar app.</source>
+        <translation>Следующие 7 дней; точкой отмечены дни с событиями. Нажмите, чтобы открыть приложение календаря.</translation>
     </message>
 </context>
 <context>

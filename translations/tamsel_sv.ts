@@ -317,8 +317,8 @@
 <context>
     <name>AgendaView</name>
     <message>
-        <source>Open Calendar</source>
-        <translation>Öppna Kalender</translation>
+        <source>Open Calendar App</source>
+        <translation>Öppna kalenderappen</translation>
     </message>
 </context>
 <context>
@@ -336,8 +336,8 @@
         <translation>+%1</translation>
     </message>
     <message>
-        <source>What&apos;s left today. Click to open Calendar.</source>
-        <translation>Det som återstår idag. Klicka för att öppna Kalender.</translation>
+        <source>What&apos;s left today. Click to open your calendar app.</source>
+        <translation>Det som återstår idag. Klicka för att öppna kalenderappen.</translation>
     </message>
 </context>
 <context>
@@ -814,13 +814,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarContent</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Klicka för att ansluta</translation>
-    </message>
-</context>
-<context>
     <name>CalendarWidget</name>
     <message>
         <source>Today&apos;s events · click for the agenda</source>
@@ -829,22 +822,6 @@
 </context>
 <context>
     <name>CalendarWidgetModel</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>Click to connect</source>
-        <translation>Klicka för att ansluta</translation>
-    </message>
-    <message>
-        <source>Calendar access off</source>
-        <translation>Ingen åtkomst till kalendern</translation>
-    </message>
-    <message>
-        <source>Click to open Calendar</source>
-        <translation>Klicka för att öppna Kalender</translation>
-    </message>
     <message>
         <source>Untitled</source>
         <translation>Namnlös</translation>
@@ -1184,8 +1161,8 @@
 <context>
     <name>DateWidget</name>
     <message>
-        <source>Today — click to open Calendar</source>
-        <translation>Idag — klicka för att öppna Kalender</translation>
+        <source>Today — click to open your calendar app</source>
+        <translation>Idag — klicka för att öppna kalenderappen</translation>
     </message>
 </context>
 <context>
@@ -1427,12 +1404,12 @@
         <translation>Avkoda</translation>
     </message>
     <message>
-        <source>Unix seconds, empty for now</source>
-        <translation>Unix-sekunder, tomt för nu</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Unix seconds; empty means now</source>
+        <translation>Unix-sekunder; tomt = nu</translation>
     </message>
 </context>
 <context>
@@ -1484,16 +1461,16 @@
         <translation>&lt;b&gt;iPhone, iPad och Apple Watch:&lt;/b&gt; anslut iPhone till den här datorn med en kabel en gång och tryck på ”Lita på”. Telefoner som usbmuxd också hittar i nätverket läses även via wifi.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
-        <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard och Trackpad&lt;/b&gt; visas av sig själva när de är anslutna via Bluetooth.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Uppdatera</translation>
     </message>
     <message>
         <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
         <translation>Tamsel läser den, och den parkopplade Apple Watch, varannan minut så länge den svarar via kabel eller wifi. iPhone som inte laddas slutar ofta svara via wifi; Tamsel visar då den senast lästa nivån, gråtonad, med tidpunkten.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Headphones, mice and keyboards&lt;/b&gt; show up by themselves while connected over Bluetooth, if they report their battery level.</source>
+        <translation>&lt;b&gt;Hörlurar, möss och tangentbord&lt;/b&gt; visas av sig själva när de är anslutna via Bluetooth, om de rapporterar sin batterinivå.</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1670,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitService</name>
+    <message>
+        <source>No calendar found</source>
+        <extracomment>Neither the calendar server nor a calendar folder was found.</extracomment>
+        <translation>Ingen kalender hittades</translation>
+    </message>
+    <message>
+        <source>Calendar can&apos;t be read</source>
+        <extracomment>The calendar server refused, or the calendar folder is unreadable.</extracomment>
+        <translation>Kalendern kan inte läsas</translation>
+    </message>
+    <message>
+        <source>Click to look again</source>
+        <extracomment>A click searches for the calendar server and the calendar folder again.</extracomment>
+        <translation>Klicka för att söka igen</translation>
+    </message>
+    <message>
+        <source>Click to open your calendar app</source>
+        <extracomment>A click opens the desktop&apos;s default calendar program, where calendars are set up.</extracomment>
+        <translation>Klicka för att öppna kalenderappen</translation>
+    </message>
+</context>
+<context>
     <name>FileIconButton</name>
     <message>
         <source>Open</source>
@@ -1861,10 +1861,6 @@
         <translation>Tangentbordsgenvägar</translation>
     </message>
     <message>
-        <source>Alt+Super+L show or hide the bar · Alt+Super+M Quick message · Alt+Super+I Ask</source>
-        <translation>Alt+Super+L visa eller dölj listen · Alt+Super+M Snabbmeddelande · Alt+Super+I Fråga</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Språk</translation>
     </message>
@@ -1951,6 +1947,10 @@
     <message>
         <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
         <translation>Skrivbordets portal för kortkommandon ställde inte in tangenterna. Slå av och på ”Tangentbordsgenvägar” för att försöka igen.</translation>
+    </message>
+    <message>
+        <source>Alt+Super+L shows or hides the bar · Alt+Super+M opens a quick message · Alt+Super+I opens Ask</source>
+        <translation>Alt+Super+L visar eller döljer listen · Alt+Super+M öppnar ett snabbmeddelande · Alt+Super+I öppnar Fråga</translation>
     </message>
 </context>
 <context>
@@ -2323,21 +2323,18 @@
         <translation>Inkorgen är tom</translation>
     </message>
     <message>
-        <source>The mail program</source>
-        <translation>E-postprogrammet</translation>
-    </message>
-    <message>
         <source>Counting…</source>
+        <extracomment>The mail tile while it asks the mail program for its unread count.</extracomment>
         <translation>Räknar…</translation>
     </message>
     <message>
         <source>%1 is closed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 är stängt</translation>
     </message>
     <message>
         <source>%1 is open</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 är öppet</translation>
     </message>
     <message>
@@ -2346,7 +2343,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 är inte installerat</translation>
     </message>
     <message>
@@ -2362,8 +2359,21 @@
         </translation>
     </message>
     <message>
-        <source>Its unread count can&apos;t be read</source>
-        <translation>Antalet olästa kan inte läsas</translation>
+        <source>The mail program is closed</source>
+        <translation>E-postprogrammet är stängt</translation>
+    </message>
+    <message>
+        <source>The mail program is open</source>
+        <translation>E-postprogrammet är öppet</translation>
+    </message>
+    <message>
+        <source>No mail program is installed</source>
+        <translation>Inget e-postprogram är installerat</translation>
+    </message>
+    <message>
+        <source>Unread messages can&apos;t be counted</source>
+        <extracomment>Below &quot;Evolution is open&quot;: the program runs, but its unread messages can&apos;t be counted.</extracomment>
+        <translation>Olästa meddelanden kan inte räknas</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2952,22 @@
         <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
         <translation>Tar dockans plats vid nederkanten — ställ in dockan att döljas automatiskt.</translation>
     </message>
+    <message>
+        <source>Bottom of screen</source>
+        <translation>Nederst på skärmen</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Nederkant</translation>
+    </message>
+    <message>
+        <source>Sits at the bottom of the screen, above any panel there.</source>
+        <translation>Nederst på skärmen, ovanför en eventuell panel.</translation>
+    </message>
+    <message>
+        <source>Sits on the screen&apos;s very bottom edge, covering any panel there.</source>
+        <translation>Allra längst ned vid skärmens kant, över en eventuell panel.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3262,20 +3288,12 @@
         <translation>Ny påminnelse, tryck på Enter</translation>
     </message>
     <message>
-        <source>Open Calendar</source>
-        <translation>Öppna Kalender</translation>
+        <source>Open Calendar App</source>
+        <translation>Öppna kalenderappen</translation>
     </message>
 </context>
 <context>
     <name>RemindersModel</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Klicka för att ansluta</translation>
-    </message>
-    <message>
-        <source>Access off · open Calendar</source>
-        <translation>Ingen åtkomst · öppna Kalender</translation>
-    </message>
     <message>
         <source>All done</source>
         <translation>Allt klart</translation>
@@ -4586,8 +4604,8 @@
         <translation>Vecka</translation>
     </message>
     <message>
-        <source>The next 7 days; a dot marks days with events. Click to open Calendar.</source>
-        <translation>De kommande 7 dagarna; en prick markerar dagar med händelser. Klicka för att öppna Kalender.</translation>
+        <source>The next 7 days; a dot marks days with events. Click to open your calendar app.</source>
+        <translation>De kommande 7 dagarna; en prick markerar dagar med händelser. Klicka för att öppna kalenderappen.</translation>
     </message>
 </context>
 <context>

@@ -316,8 +316,8 @@
 <context>
     <name>AgendaView</name>
     <message>
-        <source>Open Calendar</source>
-        <translation>Takvimi Aç</translation>
+        <source>Open Calendar App</source>
+        <translation>Takvim Uygulamasını Aç</translation>
     </message>
 </context>
 <context>
@@ -335,8 +335,8 @@
         <translation>+%1</translation>
     </message>
     <message>
-        <source>What&apos;s left today. Click to open Calendar.</source>
-        <translation>Bugün kalanlar. Takvimi açmak için tıklayın.</translation>
+        <source>What&apos;s left today. Click to open your calendar app.</source>
+        <translation>Bugün kalanlar. Takvim uygulamanızı açmak için tıklayın.</translation>
     </message>
 </context>
 <context>
@@ -811,13 +811,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarContent</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Bağlamak için tıklayın</translation>
-    </message>
-</context>
-<context>
     <name>CalendarWidget</name>
     <message>
         <source>Today&apos;s events · click for the agenda</source>
@@ -826,22 +819,6 @@
 </context>
 <context>
     <name>CalendarWidgetModel</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Takvim</translation>
-    </message>
-    <message>
-        <source>Click to connect</source>
-        <translation>Bağlamak için tıklayın</translation>
-    </message>
-    <message>
-        <source>Calendar access off</source>
-        <translation>Takvim erişimi kapalı</translation>
-    </message>
-    <message>
-        <source>Click to open Calendar</source>
-        <translation>Takvimi açmak için tıklayın</translation>
-    </message>
     <message>
         <source>Untitled</source>
         <translation>Adsız</translation>
@@ -1179,8 +1156,8 @@
 <context>
     <name>DateWidget</name>
     <message>
-        <source>Today — click to open Calendar</source>
-        <translation>Bugün — Takvimi açmak için tıklayın</translation>
+        <source>Today — click to open your calendar app</source>
+        <translation>Bugün — takvim uygulamanızı açmak için tıklayın</translation>
     </message>
 </context>
 <context>
@@ -1421,12 +1398,12 @@
         <translation>Çöz</translation>
     </message>
     <message>
-        <source>Unix seconds, empty for now</source>
-        <translation>Unix saniyesi, şimdi için boş</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Unix seconds; empty means now</source>
+        <translation>Unix saniyesi; boş = şimdi</translation>
     </message>
 </context>
 <context>
@@ -1478,16 +1455,16 @@
         <translation>&lt;b&gt;iPhone, iPad ve Apple Watch:&lt;/b&gt; iPhone&apos;u bir kez kabloyla bu bilgisayara bağlayın ve “Güven”e dokunun. usbmuxd&apos;nin ağda da bulduğu telefonlar Wi-Fi üzerinden de okunur.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;AirPods, Magic Mouse, Keyboard and Trackpad&lt;/b&gt; show up by themselves while connected over Bluetooth.</source>
-        <translation>&lt;b&gt;AirPods, Magic Mouse, Keyboard ve Trackpad&lt;/b&gt;, Bluetooth ile bağlıyken kendiliğinden görünür.</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Yenile</translation>
     </message>
     <message>
         <source>Tamsel reads it, and the Apple Watch paired with it, every 2 minutes while it answers over the cable or Wi-Fi. iPhones off the charger often stop answering over Wi-Fi; Tamsel then shows the last level it read, grayed out, with when it was read.</source>
         <translation>Tamsel, kablo veya Wi-Fi üzerinden yanıt verdiği sürece iPhone&apos;u ve eşlenmiş Apple Watch&apos;u 2 dakikada bir okur. Şarjda olmayan iPhone&apos;lar Wi-Fi üzerinden çoğu zaman yanıt vermeyi bırakır; Tamsel o zaman okuduğu son düzeyi, okunma zamanıyla birlikte gri olarak gösterir.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Headphones, mice and keyboards&lt;/b&gt; show up by themselves while connected over Bluetooth, if they report their battery level.</source>
+        <translation>&lt;b&gt;Kulaklıklar, fareler ve klavyeler&lt;/b&gt;, Bluetooth ile bağlıyken pil düzeylerini bildiriyorlarsa kendiliğinden görünür.</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1663,29 @@
     </message>
 </context>
 <context>
+    <name>EventKitService</name>
+    <message>
+        <source>No calendar found</source>
+        <extracomment>Neither the calendar server nor a calendar folder was found.</extracomment>
+        <translation>Takvim bulunamadı</translation>
+    </message>
+    <message>
+        <source>Calendar can&apos;t be read</source>
+        <extracomment>The calendar server refused, or the calendar folder is unreadable.</extracomment>
+        <translation>Takvim okunamıyor</translation>
+    </message>
+    <message>
+        <source>Click to look again</source>
+        <extracomment>A click searches for the calendar server and the calendar folder again.</extracomment>
+        <translation>Yeniden aramak için tıklayın</translation>
+    </message>
+    <message>
+        <source>Click to open your calendar app</source>
+        <extracomment>A click opens the desktop&apos;s default calendar program, where calendars are set up.</extracomment>
+        <translation>Takvim uygulamanızı açmak için tıklayın</translation>
+    </message>
+</context>
+<context>
     <name>FileIconButton</name>
     <message>
         <source>Open</source>
@@ -1853,10 +1853,6 @@
         <translation>Klavye kısayolları</translation>
     </message>
     <message>
-        <source>Alt+Super+L show or hide the bar · Alt+Super+M Quick message · Alt+Super+I Ask</source>
-        <translation>Alt+Super+L çubuğu göster veya gizle · Alt+Super+M Hızlı mesaj · Alt+Super+I Sor</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Dil</translation>
     </message>
@@ -1943,6 +1939,10 @@
     <message>
         <source>The desktop&apos;s shortcuts portal did not set the keys. Turn Keyboard shortcuts off and on to try again.</source>
         <translation>Masaüstünün kısayol portalı tuşları ayarlamadı. Yeniden denemek için “Klavye kısayolları” seçeneğini kapatıp açın.</translation>
+    </message>
+    <message>
+        <source>Alt+Super+L shows or hides the bar · Alt+Super+M opens a quick message · Alt+Super+I opens Ask</source>
+        <translation>Alt+Super+L çubuğu gösterir veya gizler · Alt+Super+M hızlı mesaj açar · Alt+Super+I Sor&apos;u açar</translation>
     </message>
 </context>
 <context>
@@ -2312,21 +2312,18 @@
         <translation>Gelen kutusu boş</translation>
     </message>
     <message>
-        <source>The mail program</source>
-        <translation>Posta programı</translation>
-    </message>
-    <message>
         <source>Counting…</source>
+        <extracomment>The mail tile while it asks the mail program for its unread count.</extracomment>
         <translation>Sayılıyor…</translation>
     </message>
     <message>
         <source>%1 is closed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 kapalı</translation>
     </message>
     <message>
         <source>%1 is open</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 açık</translation>
     </message>
     <message>
@@ -2335,7 +2332,7 @@
     </message>
     <message>
         <source>%1 is not installed</source>
-        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch) or &quot;The mail program&quot;</extracomment>
+        <extracomment>%1 is the mail program&apos;s name (Evolution, Thunderbird, notmuch).</extracomment>
         <translation>%1 kurulu değil</translation>
     </message>
     <message>
@@ -2350,8 +2347,21 @@
         </translation>
     </message>
     <message>
-        <source>Its unread count can&apos;t be read</source>
-        <translation>Okunmamış sayısı okunamıyor</translation>
+        <source>The mail program is closed</source>
+        <translation>Posta programı kapalı</translation>
+    </message>
+    <message>
+        <source>The mail program is open</source>
+        <translation>Posta programı açık</translation>
+    </message>
+    <message>
+        <source>No mail program is installed</source>
+        <translation>Posta programı kurulu değil</translation>
+    </message>
+    <message>
+        <source>Unread messages can&apos;t be counted</source>
+        <extracomment>Below &quot;Evolution is open&quot;: the program runs, but its unread messages can&apos;t be counted.</extracomment>
+        <translation>Okunmamış iletiler sayılamıyor</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +2936,22 @@
         <source>Takes the dock&apos;s place at the bottom edge — set the dock to hide automatically.</source>
         <translation>Alt kenarda rıhtımın yerini alır — rıhtımı otomatik gizlenecek biçimde ayarlayın.</translation>
     </message>
+    <message>
+        <source>Bottom of screen</source>
+        <translation>Ekranın altı</translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation>Alt kenar</translation>
+    </message>
+    <message>
+        <source>Sits at the bottom of the screen, above any panel there.</source>
+        <translation>Ekranın altında, varsa panelin üstünde durur.</translation>
+    </message>
+    <message>
+        <source>Sits on the screen&apos;s very bottom edge, covering any panel there.</source>
+        <translation>Ekranın en alt kenarında durur, varsa paneli örter.</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3246,20 +3272,12 @@
         <translation>Yeni anımsatıcı, Enter&apos;a basın</translation>
     </message>
     <message>
-        <source>Open Calendar</source>
-        <translation>Takvimi Aç</translation>
+        <source>Open Calendar App</source>
+        <translation>Takvim Uygulamasını Aç</translation>
     </message>
 </context>
 <context>
     <name>RemindersModel</name>
-    <message>
-        <source>Click to connect</source>
-        <translation>Bağlamak için tıklayın</translation>
-    </message>
-    <message>
-        <source>Access off · open Calendar</source>
-        <translation>Erişim kapalı · Takvimi açın</translation>
-    </message>
     <message>
         <source>All done</source>
         <translation>Hepsi bitti</translation>
@@ -4564,8 +4582,8 @@
         <translation>Hafta</translation>
     </message>
     <message>
-        <source>The next 7 days; a dot marks days with events. Click to open Calendar.</source>
-        <translation>Sonraki 7 gün; nokta etkinlikli günleri işaretler. Takvimi açmak için tıklayın.</translation>
+        <source>The next 7 days; a dot marks days with events. Click to open your calendar app.</source>
+        <translation>Sonraki 7 gün; nokta etkinlikli günleri işaretler. Takvim uygulamanızı açmak için tıklayın.</translation>
     </message>
 </context>
 <context>

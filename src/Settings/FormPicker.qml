@@ -12,6 +12,8 @@ FormRow {
 
     ComboBox {
         id: box
+        // As wide as the widest choice, which runs far longer in some languages than in others.
+        implicitContentWidthPolicy: ComboBox.WidestTextWhenCompleted
         implicitWidth: Math.max(180, implicitContentWidth + 48)
         model: row.options
         textRole: "text"

@@ -31,7 +31,7 @@ FormPage {
         }
         FormToggle {
             title: qsTr("Keyboard shortcuts")
-            explanation: qsTr("Alt+Super+L show or hide the bar · Alt+Super+M Quick message · Alt+Super+I Ask")
+            explanation: qsTr("Alt+Super+L shows or hides the bar · Alt+Super+M opens a quick message · Alt+Super+I opens Ask")
             checked: Preferences.hotKeysEnabled
             onToggled: (on) => model.setHotKeysEnabled(on)
         }
@@ -70,10 +70,13 @@ FormPage {
                 required property var modelData
                 placement: modelData
                 isSelected: Preferences.placement === modelData.value
+                // A placement this desktop does not offer still shows while the bar is there.
+                visible: modelData.offered || isSelected
                 onClicked: Preferences.placement = modelData.value
             }
         }
         FormToggle {
+            visible: model.hasDock
             title: qsTr("Take the dock's place when it hides")
             explanation: qsTr("When you set the dock to hide automatically in your desktop's settings, the bar moves to the bottom edge; when you turn that off, it goes back where it was.")
             checked: Preferences.followDockAutoHide

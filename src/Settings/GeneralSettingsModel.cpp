@@ -10,9 +10,9 @@
 #include "Bar/DockGeometry.h"
 #include "Platform/LoginItem.h"
 #include "Preferences.h"
-#include "SettingEnums.h"
 #include "Settings/PlacementDetail.h"
 #include "Support/AppLanguage.h"
+#include "Support/DockFollower.h"
 #include "Support/HotKeys.h"
 #include "Platform/Rounding.h"
 
@@ -29,6 +29,7 @@ GeneralSettingsModel::GeneralSettingsModel(QObject *parent)
     : QObject(parent)
     , m_launchAtLogin(LoginItem::isEnabled())
     , m_language(AppLanguages::id(AppLanguages::current()))
+    , m_hasDock(DockFollower::shared().hasDock())
 {
     auto *app = qGuiApp;
     if (app) {
@@ -79,14 +80,15 @@ QVariantList GeneralSettingsModel::languages() const
     return AppLanguages::menu();
 }
 
-QVariantList GeneralSettingsModel::placements() const
+QVariantList GeneralSettingsModel::placementsFor(bool hasDock)
 {
     QVariantList list;
     for (DockPlacement placement : allCases<DockPlacement>()) {
         list.append(QVariantMap{{QStringLiteral("value"), int(placement)},
-                                {QStringLiteral("title"), SettingEnums::title(placement)},
-                                {QStringLiteral("detail"), PlacementDetail::detail(placement)},
-                                {QStringLiteral("symbol"), PlacementDetail::symbol(placement)}});
+                                {QStringLiteral("title"), PlacementDetail::title(placement, hasDock)},
+                                {QStringLiteral("detail"), PlacementDetail::detail(placement, hasDock)},
+                                {QStringLiteral("symbol"), PlacementDetail::symbol(placement)},
+                                {QStringLiteral("offered"), hasDock || placement != DockPlacement::bottomEdge}});
     }
     return list;
 }

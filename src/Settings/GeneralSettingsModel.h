@@ -18,6 +18,7 @@ class GeneralSettingsModel : public QObject
     Q_PROPERTY(bool askToRestart READ askToRestart WRITE setAskToRestart NOTIFY askToRestartChanged)
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
     Q_PROPERTY(QVariantList placements READ placements CONSTANT)
+    Q_PROPERTY(bool hasDock READ hasDock CONSTANT)
     Q_PROPERTY(QStringList screenNames READ screenNames NOTIFY screenNamesChanged)
 public:
     explicit GeneralSettingsModel(QObject *parent = nullptr);
@@ -34,8 +35,13 @@ public:
     void setAskToRestart(bool ask);
     QVariantList languages() const;
 
-    // Every placement in order: {value, title, detail, symbol}.
-    QVariantList placements() const;
+    // Every placement in order: {value, title, detail, symbol, offered}. Without a dock the
+    // bottom edge is not offered (it only makes room for a hidden dock); a bar stored there stays
+    // there, and the page still shows its row.
+    QVariantList placements() const { return placementsFor(m_hasDock); }
+    static QVariantList placementsFor(bool hasDock);
+    // Whether this desktop has a dock we can read, so the dock's own options mean something.
+    bool hasDock() const { return m_hasDock; }
     // The connected screens by the name the display setting stores, in the system's order.
     QStringList screenNames() const;
 
@@ -59,4 +65,5 @@ private:
     bool m_launchAtLogin = false;
     QString m_language;
     bool m_askToRestart = false;
+    bool m_hasDock;
 };

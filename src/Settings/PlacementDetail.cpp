@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "SettingEnums.h"
+
 namespace PlacementDetail {
 
 namespace {
@@ -12,8 +14,21 @@ QString translated(const char *text)
 }
 } // namespace
 
-QString detail(DockPlacement placement)
+QString title(DockPlacement placement, bool hasDock)
 {
+    if (!hasDock && placement == DockPlacement::aboveDock)
+        return translated(QT_TRANSLATE_NOOP("PlacementDetail", "Bottom of screen"));
+    if (!hasDock && placement == DockPlacement::bottomEdge)
+        return translated(QT_TRANSLATE_NOOP("PlacementDetail", "Bottom edge"));
+    return SettingEnums::title(placement);
+}
+
+QString detail(DockPlacement placement, bool hasDock)
+{
+    if (!hasDock && placement == DockPlacement::aboveDock)
+        return translated(QT_TRANSLATE_NOOP("PlacementDetail", "Sits at the bottom of the screen, above any panel there."));
+    if (!hasDock && placement == DockPlacement::bottomEdge)
+        return translated(QT_TRANSLATE_NOOP("PlacementDetail", "Sits on the screen's very bottom edge, covering any panel there."));
     switch (placement) {
     case DockPlacement::aboveDock:
         return translated(QT_TRANSLATE_NOOP("PlacementDetail", "Sits just above the desktop's dock."));

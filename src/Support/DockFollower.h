@@ -38,6 +38,8 @@ public:
     void setPreviousPlacement(std::optional<DockPlacement> placement);
 
     std::optional<bool> lastAutoHide() const { return m_lastAutoHide; }
+    // Whether this desktop has a dock to follow at all.
+    bool hasDock() const { return m_dock->hasSource(); }
     // Whether the desktop's announcements are being heard.
     bool isFollowing() const { return m_watch != nullptr; }
 

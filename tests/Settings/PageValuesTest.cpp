@@ -37,6 +37,34 @@ TEST(GeneralPage, BarWidthSliderStoresWholePointsInRange)
         EXPECT_EQ(GeneralSettingsModel::storedBarWidth(c.slider), c.stored) << c.slider;
 }
 
+// A desktop without a dock is offered no dock placement and no word of a dock; the bottom
+// placement it keeps says where the bar sits.
+TEST(GeneralPage, PlacementsSpeakOfADockOnlyWhereThereIsOne)
+{
+    for (const bool hasDock : {true, false}) {
+        const QVariantList rows = GeneralSettingsModel::placementsFor(hasDock);
+        ASSERT_EQ(rows.size(), qsizetype(allCases<DockPlacement>().size()));
+        QStringList offered, mentioningDock;
+        for (const QVariant &row : rows) {
+            const QVariantMap map = row.toMap();
+            const QString value = rawValue(DockPlacement(map.value(QStringLiteral("value")).toInt()));
+            if (map.value(QStringLiteral("offered")).toBool())
+                offered.append(value);
+            if ((map.value(QStringLiteral("title")).toString() + map.value(QStringLiteral("detail")).toString())
+                    .contains(QStringLiteral("dock"), Qt::CaseInsensitive))
+                mentioningDock.append(value);
+        }
+        const QStringList all = {"aboveDock", "bottomEdge", "top", "left", "right", "free", "freeform"};
+        QStringList withoutDock = all;
+        withoutDock.removeOne(QStringLiteral("bottomEdge"));
+        EXPECT_EQ(offered, hasDock ? all : withoutDock) << hasDock;
+        const QStringList dockPlacements = {"aboveDock", "bottomEdge"};
+        EXPECT_EQ(mentioningDock, hasDock ? dockPlacements : QStringList()) << hasDock;
+        if (!hasDock)
+            EXPECT_EQ(rows.first().toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Bottom of screen"));
+    }
+}
+
 TEST(AppearancePage, FreeformBoxFollowsTheScale)
 {
     EXPECT_EQ(AppearanceSettingsModel::rescaledBox(std::nullopt, 1.0, 1.2), QSizeF(768, 204));

@@ -36,6 +36,22 @@
         <translation>Сохранено в связке ключей</translation>
     </message>
     <message>
+        <source>Calendar access off</source>
+        <translation>Доступ к календарю выключен</translation>
+    </message>
+    <message>
+        <source>Click to connect</source>
+        <translation>Нажмите, чтобы подключиться</translation>
+    </message>
+    <message>
+        <source>Click to open Calendar</source>
+        <translation>Нажмите, чтобы открыть Календарь</translation>
+    </message>
+    <message>
+        <source>Open Calendar App</source>
+        <translation>Открыть приложение календаря</translation>
+    </message>
+    <message>
         <source>Gone from the sources</source>
         <translation>Больше нет в исходниках</translation>
     </message>

@@ -135,7 +135,7 @@ FORBIDDEN = [
     (re.compile(r"\bundefined\b"), "a broken binding"),
     (re.compile(r"\bNaN\b"), "a broken number"),
     (re.compile(r"\bnull\b"), "a broken binding"),
-    (re.compile(r"Click to connect|Click to set up|Loading…"), "a source the world provides"),
+    (re.compile(r"Click to set up|Click to look again|Calendar can.t be read|Loading…"), "a source the world provides"),
     (re.compile(r"^No "), "a source the world provides"),
     (re.compile(r"\\[,;nN\\]"), "an escape of the calendar file"),
     (re.compile(r"Dredging Survey|Pilot Briefing|Coil the lines"), "an event called off or a task done"),
@@ -266,14 +266,18 @@ def check_tiles(records, values, failures):
 
 
 def check_fit(records, own_texts, failures):
+    """Tiles and settings pages alike: no text cut off or spilling out of its tile, its page or the
+    pill or button it sits on, and none of the program's own texts (a sidebar entry, a tile's
+    label) shortened with an ellipsis."""
     for record in records:
-        if "kind" not in record:
+        where = record.get("kind") or (f"settings {record['settings']}" if "settings" in record else None)
+        if where is None:
             continue
         for text in record.get("clipped", []):
-            failures.append(f"{record['kind']}: {text!r} is cut off or spills out of the tile")
+            failures.append(f"{where}: {text!r} is cut off or spills out of its tile, pill or page")
         for text in record.get("elided", []):
             if text in own_texts:
-                failures.append(f"{record['kind']}: the program's own text {text!r} is shortened with an ellipsis")
+                failures.append(f"{where}: the program's own text {text!r} is shortened with an ellipsis")
 
 
 def fixed_sources(path):

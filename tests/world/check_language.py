@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The checks of one language's world run (world.sh --languages): every text on the tiles, their
-panels and the settings pages reads in the chosen language, no tile text is cut off or spills out
-of its tile, and none of the program's own fixed texts on a tile is shortened with an ellipsis.
+panels and the settings pages reads in the chosen language, no text of a tile or a settings page is
+cut off or spills out of its tile, its page or the pill or button it sits on, and none of the
+program's own fixed texts there (a sidebar entry, say) is shortened with an ellipsis.
 
     check_language.py OUT LANGUAGE CATALOGUE   reads OUT/LANGUAGE/texts.jsonl against CATALOGUE
                                                 (translations/tamsel_<language>.ts); prints one
@@ -20,7 +21,7 @@ import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
-from check import read_lines
+from check import check_fit, read_lines
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -30,6 +31,7 @@ KEPT = {
     "tamsel",  # the program's name
     "kb",  # kB/s: a unit symbol
     "tok",  # tokens' short unit after a compact number
+    "airpods",  # the headphones widget's name, a product's name kept in every language
 }
 # Places whose texts are English data in every language, and why.
 KEPT_PLACES = {
@@ -165,12 +167,7 @@ def main(out, language, catalogue):
             for text in dict.fromkeys(texts):
                 for fault in faults_of(text, untranslated, english, native, data, latin_is_foreign):
                     failures.append(f"{where}: {text!r} holds {fault}")
-        if "kind" in record:
-            for text in record.get("clipped", []):
-                failures.append(f"{record['kind']}: {text!r} is cut off or spills out of the tile")
-            for text in record.get("elided", []):
-                if text in fixed:
-                    failures.append(f"{record['kind']}: the program's own text {text!r} is shortened with an ellipsis")
+    check_fit(records, fixed, failures)
     with open(os.path.join(out, language, "exit-status")) as f:
         status = f.read().strip()
     if status != "0":

@@ -104,7 +104,7 @@ CalendarContent {
                 anchors.fill: parent
                 onClicked: CalendarActions.openCalendar()
             }
-            HelpText { text: qsTr("What's left today. Click to open Calendar.") }
+            HelpText { text: qsTr("What's left today. Click to open your calendar app.") }
         }
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Tamsel
 
 // The chrome of the compact calendar tiles: their content while calendar access is granted,
-// else a prompt whose click asks for it.
+// else what is wrong and what a click does about it.
 //
 //     CalendarContent { title: qsTr("Week"); content: Component { Row { ... } } }
 Item {
@@ -48,10 +48,17 @@ Item {
                     font.weight: Font.Medium
                 }
                 Text {
-                    text: qsTr("Click to connect")
+                    text: EventKitService.calendarProblem
+                    textFormat: Text.PlainText
                     color: tile.primary
                     font.pixelSize: WidgetEnvironment.Body
                     font.weight: Font.DemiBold
+                }
+                Text {
+                    text: EventKitService.calendarPrompt
+                    textFormat: Text.PlainText
+                    color: tile.WidgetEnvironment.secondary
+                    font.pixelSize: WidgetEnvironment.Footnote
                 }
             }
         }

@@ -17,9 +17,8 @@ CalendarWidgetModel::Summary CalendarWidgetModel::summary(EventKitService::Acces
 {
     switch (access) {
     case EventKitService::notDetermined:
-        return {tr("Calendar"), tr("Click to connect"), false};
     case EventKitService::denied:
-        return {tr("Calendar access off"), tr("Click to open Calendar"), false};
+        return {EventKitService::problemFor(access), EventKitService::promptFor(access), false};
     case EventKitService::granted:
         break;
     }

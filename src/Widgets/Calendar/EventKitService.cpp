@@ -78,6 +78,25 @@ EventKitService::Access EventKitService::accessFrom(CalendarStore::Authorization
     return denied;
 }
 
+std::pair<QString, QString> EventKitService::accessTexts(Access access)
+{
+    switch (access) {
+    case notDetermined:
+        //: Neither the calendar server nor a calendar folder was found.
+        return {tr("No calendar found"),
+                //: A click searches for the calendar server and the calendar folder again.
+                tr("Click to look again")};
+    case denied:
+        //: The calendar server refused, or the calendar folder is unreadable.
+        return {tr("Calendar can't be read"),
+                //: A click opens the desktop's default calendar program, where calendars are set up.
+                tr("Click to open your calendar app")};
+    case granted:
+        break;
+    }
+    return {};
+}
+
 void EventKitService::readAccess()
 {
     if (!m_store)

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "Platform/CalendarStore.h"
 #include "Support/Service.h"
@@ -31,6 +32,8 @@ class EventKitService : public Service, public SharedInstance<EventKitService>
     Q_PROPERTY(Access remindersAccess READ remindersAccess NOTIFY remindersAccessChanged)
     // For QML, which cannot reach the enum's values through the singleton instance.
     Q_PROPERTY(bool calendarGranted READ calendarGranted NOTIFY calendarAccessChanged)
+    Q_PROPERTY(QString calendarProblem READ calendarProblem NOTIFY calendarAccessChanged)
+    Q_PROPERTY(QString calendarPrompt READ calendarPrompt NOTIFY calendarAccessChanged)
 
 public:
     enum Access { notDetermined, granted, denied };
@@ -58,6 +61,13 @@ public:
     Access calendarAccess() const { return m_calendarAccess; }
     Access remindersAccess() const { return m_remindersAccess; }
     bool calendarGranted() const { return m_calendarAccess == granted; }
+    QString calendarProblem() const { return problemFor(m_calendarAccess); }
+    QString calendarPrompt() const { return promptFor(m_calendarAccess); }
+    // What the calendar tiles say while no calendar can be read, and what a click on them does
+    // (see requestAccess); nothing once granted.
+    static std::pair<QString, QString> accessTexts(Access access);
+    static QString problemFor(Access access) { return accessTexts(access).first; }
+    static QString promptFor(Access access) { return accessTexts(access).second; }
     QDateTime now() const { return m_options.now(); }
 
     Q_INVOKABLE void reload();

@@ -98,7 +98,7 @@ Item {
             color: view.WidgetEnvironment.separator
         }
         Text {
-            text: qsTr("Open Calendar")
+            text: qsTr("Open Calendar App")
             color: AppColors.action
             font.pixelSize: WidgetEnvironment.Headline
             MouseArea {

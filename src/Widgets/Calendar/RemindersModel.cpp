@@ -16,9 +16,8 @@ QString RemindersModel::headlineFor(EventKitService::Access access, const QList<
 {
     switch (access) {
     case EventKitService::notDetermined:
-        return tr("Click to connect");
     case EventKitService::denied:
-        return tr("Access off · open Calendar");
+        return EventKitService::problemFor(access);
     case EventKitService::granted:
         break;
     }

@@ -51,7 +51,8 @@ Item {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(130, Math.max(title.implicitWidth, headline.implicitWidth))
+                // A reminder's title is cut at 130; what keeps the list from showing is said whole.
+                width: Math.min(tileModel.granted ? 130 : 220, Math.max(title.implicitWidth, headline.implicitWidth))
                 spacing: 1
                 Text {
                     id: title

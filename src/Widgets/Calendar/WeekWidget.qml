@@ -60,7 +60,7 @@ CalendarContent {
                 anchors.fill: parent
                 onClicked: CalendarActions.openCalendar()
             }
-            HelpText { text: qsTr("The next 7 days; a dot marks days with events. Click to open Calendar.") }
+            HelpText { text: qsTr("The next 7 days; a dot marks days with events. Click to open your calendar app.") }
         }
     }
 }

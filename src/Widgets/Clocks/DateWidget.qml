@@ -51,5 +51,5 @@ Item {
         anchors.fill: parent
         onClicked: clock.openCalendar()
     }
-    HelpText { text: qsTr("Today — click to open Calendar") }
+    HelpText { text: qsTr("Today — click to open your calendar app") }
 }

@@ -114,7 +114,7 @@ ToolPanel {
             objectName: "seconds"
             visible: tools.tool === DevToolsPanelModel.Timestamp
             width: parent.width
-            placeholderText: qsTr("Unix seconds, empty for now")
+            placeholderText: qsTr("Unix seconds; empty means now")
             text: tools.input
             onTextEdited: tools.input = text
         }

@@ -128,7 +128,7 @@ Column {
             textFormat: Text.StyledText
             font.pixelSize: WidgetEnvironment.Footnote
             color: panel.primary
-            text: qsTr("<b>AirPods, Magic Mouse, Keyboard and Trackpad</b> show up by themselves while connected over Bluetooth.")
+            text: qsTr("<b>Headphones, mice and keyboards</b> show up by themselves while connected over Bluetooth, if they report their battery level.")
         }
         Button {
             text: qsTr("Refresh")

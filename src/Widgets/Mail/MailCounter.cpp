@@ -144,20 +144,24 @@ MailCounter::State MailCounter::next(const State &current, const MailAnswer &ans
 QString MailCounter::summary() const
 {
     using S = State::Status;
-    const QString program = m_state.program.isEmpty() ? tr("The mail program") : m_state.program;
+    // Without a program's name, whole sentences: "The mail program" put into "%1 is closed" would
+    // need another case or gender in most languages.
+    const QString &program = m_state.program;
+    const bool named = !program.isEmpty();
     switch (m_state.status) {
+    //: The mail tile while it asks the mail program for its unread count.
     case S::Waiting: return tr("Counting…");
     case S::Counted: break;
     case S::Closed:
-        //: %1 is the mail program's name (Evolution, Thunderbird, notmuch) or "The mail program"
-        return tr("%1 is closed").arg(program);
+        //: %1 is the mail program's name (Evolution, Thunderbird, notmuch).
+        return named ? tr("%1 is closed").arg(program) : tr("The mail program is closed");
     case S::OpenUncounted:
-        //: %1 is the mail program's name (Evolution, Thunderbird, notmuch) or "The mail program"
-        return tr("%1 is open").arg(program);
+        //: %1 is the mail program's name (Evolution, Thunderbird, notmuch).
+        return named ? tr("%1 is open").arg(program) : tr("The mail program is open");
     case S::NoMailbox: return tr("No mailbox found");
     case S::NotInstalled:
-        //: %1 is the mail program's name (Evolution, Thunderbird, notmuch) or "The mail program"
-        return tr("%1 is not installed").arg(program);
+        //: %1 is the mail program's name (Evolution, Thunderbird, notmuch).
+        return named ? tr("%1 is not installed").arg(program) : tr("No mail program is installed");
     case S::NoAnswer: return tr("Can't count mail");
     }
     const qint64 unread = m_state.unread.value_or(0);
@@ -174,7 +178,8 @@ QString MailCounter::summary() const
 QString MailCounter::detail() const
 {
     if (m_state.status == State::Status::OpenUncounted)
-        return tr("Its unread count can't be read");
+        //: Below "Evolution is open": the program runs, but its unread messages can't be counted.
+        return tr("Unread messages can't be counted");
     return {};
 }
 

@@ -22,9 +22,13 @@ FormPage {
         }
         FormRow {
             RowLayout {
+                Layout.fillWidth: true
                 spacing: 4
+                // Wraps, so the link beside it stays inside the box in longer languages.
                 Label {
+                    Layout.fillWidth: true
                     text: qsTr("Stocks use your own free key, saved in your keyring.")
+                    wrapMode: Text.WordWrap
                     font.pixelSize: WidgetEnvironment.Footnote
                     color: FormStyle.secondaryTextColor
                 }
@@ -39,7 +43,6 @@ FormPage {
                         onClicked: Qt.openUrlExternally(markets.stocksKeyLink)
                     }
                 }
-                Item { Layout.fillWidth: true }
             }
         }
         Loader {

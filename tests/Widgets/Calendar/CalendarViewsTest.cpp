@@ -96,12 +96,20 @@ TEST_F(CalendarViewsTest, EveryViewLoadsWithAndWithoutAccess)
     }
 }
 
-// What the tiles read: their content once access is granted, the prompt to connect only before.
+// What the tiles read: their content once access is granted; before, what is wrong and what a
+// click does, which differs between no calendar found and one that cannot be read.
 TEST_F(CalendarViewsTest, TilesShowTheirContentOnceGranted)
 {
     const char *const tiles[] = {"AgendaWidget { showsDate: true }", "NextMeetingWidget {}", "WeekWidget {}",
                                  "DayPlanWidget {}", "CalendarWidget { showsDate: true }"};
-    const QString prompt = QStringLiteral("Click to connect");
+    const QStringList notFound = {QStringLiteral("No calendar found"), QStringLiteral("Click to look again")};
+    const QStringList unreadable = {QStringLiteral("Calendar can't be read"),
+                                    QStringLiteral("Click to open your calendar app")};
+    const auto promptsFor = [&](Authorization access) {
+        return access == Authorization::notDetermined ? notFound
+               : access == Authorization::denied      ? unreadable
+                                                      : QStringList();
+    };
     // Today's, whatever the hour the test runs.
     CalendarEvent workshop = store.storedEvents[0];
     workshop.identifier = QStringLiteral("workshop");
@@ -109,7 +117,7 @@ TEST_F(CalendarViewsTest, TilesShowTheirContentOnceGranted)
     workshop.start = QDate::currentDate().startOfDay();
     workshop.end = QDateTime(QDate::currentDate(), QTime(23, 59, 59));
     store.storedEvents.append(workshop);
-    for (const Authorization access : {Authorization::granted, Authorization::notDetermined}) {
+    for (const Authorization access : {Authorization::granted, Authorization::notDetermined, Authorization::denied}) {
         store.events = store.tasks = access;
         start();
         for (const char *qml : tiles) {
@@ -117,7 +125,9 @@ TEST_F(CalendarViewsTest, TilesShowTheirContentOnceGranted)
             QQuickItem *tile = f.load(qml);
             ASSERT_TRUE(tile) << qml;
             const QStringList texts = itemTexts(tile);
-            EXPECT_EQ(texts.contains(prompt), access != Authorization::granted) << qml << texts.join(" | ").toStdString();
+            for (const QString &prompt : notFound + unreadable)
+                EXPECT_EQ(texts.contains(prompt), promptsFor(access).contains(prompt))
+                    << qml << " " << prompt.toStdString() << ": " << texts.join(" | ").toStdString();
         }
         QuickFixture f;
         const QStringList agenda = itemTexts(f.load("AgendaWidget { showsDate: false }"));

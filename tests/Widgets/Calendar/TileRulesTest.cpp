@@ -60,8 +60,8 @@ TEST_F(TileRules, CalendarSummaryAndRelativeTime)
         QDateTime now;
         const char *line1, *line2;
     } cases[] = {
-        {A::notDetermined, today, at(10, 10, 30), "Calendar", "Click to connect"},
-        {A::denied, today, at(10, 10, 30), "Calendar access off", "Click to open Calendar"},
+        {A::notDetermined, today, at(10, 10, 30), "No calendar found", "Click to look again"},
+        {A::denied, today, at(10, 10, 30), "Calendar can't be read", "Click to open your calendar app"},
         {A::granted, today, at(10, 10, 30), "Review", "Now · until 11:00 AM"},
         {A::granted, today, at(10, 10, 0), "Review", "Now · until 11:00 AM"},
         {A::granted, today, at(10, 9, 47, 20), "Sync", "Now · until 10:00 AM"},
@@ -225,8 +225,8 @@ TEST_F(TileRules, RemindersHeadlineAndDraft)
     Reminder untitled;
     Reminder named;
     named.title = QStringLiteral("Buy flowers");
-    EXPECT_EQ(RemindersModel::headlineFor(A::notDetermined, {named}), QStringLiteral("Click to connect"));
-    EXPECT_EQ(RemindersModel::headlineFor(A::denied, {named}), QStringLiteral("Access off · open Calendar"));
+    EXPECT_EQ(RemindersModel::headlineFor(A::notDetermined, {named}), QStringLiteral("No calendar found"));
+    EXPECT_EQ(RemindersModel::headlineFor(A::denied, {named}), QStringLiteral("Calendar can't be read"));
     EXPECT_EQ(RemindersModel::headlineFor(A::granted, {named, untitled}), QStringLiteral("Buy flowers"));
     EXPECT_EQ(RemindersModel::headlineFor(A::granted, {untitled, named}), QStringLiteral("All done"));
     EXPECT_EQ(RemindersModel::headlineFor(A::granted, {}), QStringLiteral("All done"));

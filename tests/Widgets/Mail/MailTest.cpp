@@ -87,9 +87,11 @@ TEST(MailCounter, SummaryBadgeAndTimer)
         {MailAnswer::counted(QStringLiteral("-1"), QStringLiteral("Evolution")), "Evolution is closed", "", ""},
         {MailAnswer::of(S::Closed, QStringLiteral("Thunderbird")), "Thunderbird is closed", "", ""},
         {MailAnswer::of(S::OpenUncounted, QStringLiteral("Thunderbird")), "Thunderbird is open",
-         "Its unread count can't be read", ""},
-        {MailAnswer::of(S::NoAnswer), "Thunderbird is open", "Its unread count can't be read", ""},
+         "Unread messages can't be counted", ""},
+        {MailAnswer::of(S::NoAnswer), "Thunderbird is open", "Unread messages can't be counted", ""},
         {MailAnswer::of(S::NoMailbox), "No mailbox found", "", ""},
+        // Without the program's name, whole sentences.
+        {MailAnswer::of(S::Closed), "The mail program is closed", "", ""},
         {MailAnswer::of(S::NotInstalled, QStringLiteral("notmuch")), "notmuch is not installed", "", ""},
     };
     for (const auto &c : cases) {
