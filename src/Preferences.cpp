@@ -335,6 +335,20 @@ void Preferences::setPlacement(DockPlacement value)
     publishAndStore(&Preferences::placementChanged, QStringLiteral("placement"), rawValue(m_placement));
 }
 
+std::optional<DockPlacement> Preferences::placementBeforeDockHid() const
+{
+    const std::optional<QString> raw = m_defaults.string(QStringLiteral("placementBeforeDockHid"));
+    return raw ? fromRawValue<DockPlacement>(*raw) : std::nullopt;
+}
+
+void Preferences::setPlacementBeforeDockHid(std::optional<DockPlacement> value)
+{
+    if (value)
+        m_defaults.set(QStringLiteral("placementBeforeDockHid"), rawValue(*value));
+    else
+        m_defaults.remove(QStringLiteral("placementBeforeDockHid"));
+}
+
 void Preferences::setStyle(DockStyle value)
 {
     m_style = value;

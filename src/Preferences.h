@@ -112,6 +112,10 @@ public:
     void setEnabledWidgets(const QList<WidgetKind> &value);
     DockPlacement placement() const { return m_placement; }
     void setPlacement(DockPlacement value);
+    // The placement the bar had before following the dock moved it to the bottom edge; read
+    // when it moves back. Nothing removes it but an empty value.
+    std::optional<DockPlacement> placementBeforeDockHid() const;
+    void setPlacementBeforeDockHid(std::optional<DockPlacement> value);
     DockStyle style() const { return m_style; }
     void setStyle(DockStyle value);
     double scale() const { return m_scale; }

@@ -1,6 +1,5 @@
 #include "Support/DockFollower.h"
 
-#include "Platform/UserDefaults.h"
 #include "Preferences.h"
 
 #include <QCoreApplication>
@@ -62,14 +61,6 @@ bool DockFollower::dockIsAtBottom() const
     return m_lastState.orientation == QLatin1String("bottom");
 }
 
-void DockFollower::setPreviousPlacement(std::optional<DockPlacement> placement)
-{
-    if (placement)
-        m_prefs.defaults().set(previousPlacementKey, rawValue(*placement));
-    else
-        m_prefs.defaults().remove(previousPlacementKey);
-}
-
 void DockFollower::apply(const DockPreferences::State &state)
 {
     m_lastState = state;
@@ -78,14 +69,11 @@ void DockFollower::apply(const DockPreferences::State &state)
         && *m_lastAutoHide != autoHide) {
         if (autoHide) {
             if (m_prefs.placement() != DockPlacement::bottomEdge) {
-                setPreviousPlacement(m_prefs.placement());
+                m_prefs.setPlacementBeforeDockHid(m_prefs.placement());
                 m_prefs.setPlacement(DockPlacement::bottomEdge);
             }
         } else if (m_prefs.placement() == DockPlacement::bottomEdge) {
-            const std::optional<QString> stored = m_prefs.defaults().string(previousPlacementKey);
-            const std::optional<DockPlacement> previous =
-                stored ? fromRawValue<DockPlacement>(*stored) : std::nullopt;
-            m_prefs.setPlacement(previous.value_or(DockPlacement::aboveDock));
+            m_prefs.setPlacement(m_prefs.placementBeforeDockHid().value_or(DockPlacement::aboveDock));
         }
     }
     // Recorded whether or not following is on and wherever the dock is.

@@ -19,8 +19,6 @@ class DockFollower : public QObject
 {
     Q_OBJECT
 public:
-    // The user defaults key holding the placement the bar had before it went to the bottom edge.
-    static inline const QString previousPlacementKey = QStringLiteral("placementBeforeDockHid");
     static DockFollower &shared();
 
     DockFollower(Preferences &prefs, std::unique_ptr<DockPreferences> dock, QObject *parent = nullptr);
@@ -34,8 +32,6 @@ public:
 
     // From the last reading of the dock; a dock not read yet sits at the bottom.
     bool dockIsAtBottom() const;
-    // Stores a placement under previousPlacementKey; nothing removes the key.
-    void setPreviousPlacement(std::optional<DockPlacement> placement);
 
     std::optional<bool> lastAutoHide() const { return m_lastAutoHide; }
     // Whether this desktop has a dock to follow at all.

@@ -24,6 +24,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Where the placement before the dock hid is stored; a stored file keeps this name.
+const QString kStoredKey = QStringLiteral("placementBeforeDockHid");
+
 // A settings store of its own, a dock the test controls and a follower between them.
 struct Rig
 {
@@ -44,16 +47,16 @@ struct Rig
         else if (verb == QLatin1String("user"))
             prefs.setPlacement(*fromRawValue<DockPlacement>(words[1]));
         else if (verb == QLatin1String("stored"))
-            prefs.defaults().set(DockFollower::previousPlacementKey, words[1]);
+            prefs.defaults().set(kStoredKey, words[1]);
         else if (verb == QLatin1String("forget"))
-            prefs.defaults().remove(DockFollower::previousPlacementKey);
+            prefs.defaults().remove(kStoredKey);
         else
             ADD_FAILURE() << "unknown step " << action.toStdString();
     }
 
     std::optional<QString> stored() const
     {
-        return prefs.defaults().string(DockFollower::previousPlacementKey);
+        return prefs.defaults().string(kStoredKey);
     }
 
     TempConfig config;
