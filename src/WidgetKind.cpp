@@ -30,7 +30,8 @@ constexpr Descriptor kKinds[] = {
         .view("CalendarWidget", {"showsDate", true}).needs(S::calendar),
     row(K::stocks, QT_TRANSLATE_NOOP("WidgetKind", "Stocks"), "chart.line.uptrend.xyaxis", C::markets)
         .view("StocksWidget", {"compact", false}).pages(K::stocks, 0).needs(S::stocks)
-        .pagedBy("stockSymbols", &MarketsPrefs::pageCount),
+        .pagedBy("stockSymbols", &MarketsPrefs::pageCount,
+                 QT_TRANSLATE_NOOP("WidgetOptionsModel", "Follows your stocks")),
     row(K::crypto, QT_TRANSLATE_NOOP("WidgetKind", "Crypto Top 5"), "bitcoinsign.circle", C::markets)
         .view("CryptoWidget").needs(S::crypto),
     row(K::converter, QT_TRANSLATE_NOOP("WidgetKind", "Converter"), "arrow.left.arrow.right", C::markets)
@@ -84,7 +85,8 @@ constexpr Descriptor kKinds[] = {
     row(K::ascii, QT_TRANSLATE_NOOP("WidgetKind", "ASCII Table"), "textformat.abc", C::tools).view("AsciiWidget"),
     row(K::projects, QT_TRANSLATE_NOOP("WidgetKind", "Projects"), "flag.checkered", C::productivity)
         .view("ProjectsWidget").pages(K::projects, 0)
-        .pagedBy("projects", &ProjectsPrefs::pageCount),
+        .pagedBy("projects", &ProjectsPrefs::pageCount,
+                 QT_TRANSLATE_NOOP("WidgetOptionsModel", "Follows your unfinished projects")),
     row(K::stopwatch, QT_TRANSLATE_NOOP("WidgetKind", "Stopwatch"), "stopwatch", C::clocks).view("StopwatchWidget"),
     row(K::voiceMemo, QT_TRANSLATE_NOOP("WidgetKind", "Voice Memo"), "waveform", C::media)
         .view("VoiceMemoWidget").needs(S::voiceMemo),
@@ -300,6 +302,15 @@ bool isExtraPage(WidgetKind kind)
 {
     const Descriptor &d = descriptor(kind);
     return d.pageOf && d.page >= 1;
+}
+
+QString extraPageCaption(WidgetKind kind)
+{
+    if (!isExtraPage(kind))
+        return {};
+    // Translated where the Widget Options list first said it.
+    const char *caption = descriptor(*descriptor(kind).pageOf).paging.caption;
+    return caption ? QCoreApplication::translate("WidgetOptionsModel", caption) : QString();
 }
 
 QList<WidgetKind> pagesOf(WidgetKind first)

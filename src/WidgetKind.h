@@ -51,11 +51,12 @@ enum class ServiceKey {
 namespace WidgetKinds {
 
 // How many pages a paged list fills, read from the setting that holds the list: the first
-// page's row names the key and the family's count.
+// page's row names the key and the family's count, and what the list's later pages follow.
 struct Paging
 {
     const char *key = nullptr;
     int (*count)(UserDefaults &defaults) = nullptr;
+    const char *caption = nullptr;  // marked in the "WidgetOptionsModel" context
 };
 
 // One initial property of a kind's view: a Boolean, a whole number or a case name.
@@ -100,10 +101,10 @@ struct Descriptor
         d.services = {service, other};
         return d;
     }
-    constexpr Descriptor pagedBy(const char *key, int (*count)(UserDefaults &)) const
+    constexpr Descriptor pagedBy(const char *key, int (*count)(UserDefaults &), const char *caption) const
     {
         Descriptor d = *this;
-        d.paging = {key, count};
+        d.paging = {key, count, caption};
         return d;
     }
     constexpr Descriptor opensOn(AppAction action) const
@@ -147,6 +148,8 @@ std::optional<int> stockPage(WidgetKind kind);
 std::optional<int> projectPage(WidgetKind kind);
 // A page after the first, which the settings store enables by itself.
 bool isExtraPage(WidgetKind kind);
+// What an extra page follows, for the Widget Options list; empty for every other kind.
+QString extraPageCaption(WidgetKind kind);
 // The kinds paging through the list that `first` opens, first included, in page order.
 QList<WidgetKind> pagesOf(WidgetKind first);
 // The first pages of the paged lists.

@@ -19,15 +19,10 @@ QVariantList WidgetOptionsModel::rows() const
 {
     QVariantList list;
     for (WidgetKind kind : Preferences::shared().activeWidgets()) {
-        QString caption;
-        if (WidgetKinds::isExtraPage(kind) && WidgetKinds::stockPage(kind))
-            caption = tr("Follows your stocks");
-        else if (WidgetKinds::isExtraPage(kind) && WidgetKinds::projectPage(kind))
-            caption = tr("Follows your unfinished projects");
         list.append(QVariantMap{{QStringLiteral("kind"), rawValue(kind)},
                                 {QStringLiteral("title"), WidgetKinds::title(kind)},
                                 {QStringLiteral("symbol"), WidgetKinds::symbol(kind)},
-                                {QStringLiteral("caption"), caption}});
+                                {QStringLiteral("caption"), WidgetKinds::extraPageCaption(kind)}});
     }
     return list;
 }
