@@ -1,3 +1,4 @@
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QQmlComponent>
@@ -7,6 +8,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "Preferences.h"
 #include "Settings/SettingsNavigation.h"
@@ -90,4 +93,24 @@ TEST(SettingsPages, FamilySectionsComeFromTheTable)
     EXPECT_EQ(SettingsNavigation::shared().sections(QStringLiteral("widgetOptions")),
               SettingsPages::sectionUrls(SettingsPage::widgetOptions));
     EXPECT_TRUE(SettingsNavigation::shared().sections(QStringLiteral("noSuchPage")).isEmpty());
+}
+
+// Every page, a family's among them, is one row of the table that carries its sidebar entry;
+// a page without a row would silently borrow the first page's.
+TEST(SettingsPages, EveryPageIsOneRowWithItsEntry)
+{
+    for (SettingsPage page : allCases<SettingsPage>()) {
+        const auto rows = std::count_if(SettingsPages::views().begin(), SettingsPages::views().end(),
+                                        [page](const SettingsPages::View &v) {
+                                            return v.page == page && v.role == SettingsPages::View::wholePage;
+                                        });
+        EXPECT_EQ(rows, 1) << rawValue(page).toStdString();
+        const QVariantMap info = SettingsNavigation::shared().info(rawValue(page));
+        for (const char *field : {"title", "subtitle", "symbol"})
+            EXPECT_FALSE(info.value(QLatin1String(field)).toString().isEmpty()) << rawValue(page).toStdString() << field;
+        EXPECT_TRUE(info.value(QStringLiteral("color")).value<QColor>().isValid()) << rawValue(page).toStdString();
+    }
+    EXPECT_EQ(SettingsPages::title(SettingsPage::markets), QStringLiteral("Markets"));
+    EXPECT_EQ(SettingsPages::symbol(SettingsPage::aiUsage), QStringLiteral("sparkles"));
+    EXPECT_EQ(SettingsPages::color(SettingsPage::notifications), QColor(0xFF, 0x3B, 0x30));
 }
