@@ -10,8 +10,9 @@ FormRow {
     property int from
     property int to
     property int step: 1
-    property NotificationsSettingsModel model
     signal picked(int value)
+
+    NotificationsSettingsModel { id: steps }
 
     RowLayout {
         spacing: 0
@@ -20,14 +21,14 @@ FormRow {
             implicitWidth: 26
             implicitHeight: 22
             enabled: row.enabled && row.value > row.from
-            onClicked: row.picked(row.model.stepped(row.value, -1, row.from, row.to, row.step))
+            onClicked: row.picked(steps.stepped(row.value, -1, row.from, row.to, row.step))
         }
         Button {
             text: "+"
             implicitWidth: 26
             implicitHeight: 22
             enabled: row.enabled && row.value < row.to
-            onClicked: row.picked(row.model.stepped(row.value, 1, row.from, row.to, row.step))
+            onClicked: row.picked(steps.stepped(row.value, 1, row.from, row.to, row.step))
         }
     }
 }

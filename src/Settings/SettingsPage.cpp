@@ -58,6 +58,9 @@ constexpr View kViews[] = {
     {SettingsPage::widgetOptions, "Widgets/FocusTimer/FocusTimerOptions.qml", false, View::section},
     {SettingsPage::widgetOptions, "Widgets/Deliveries/DeliveriesOptions.qml", false, View::section},
     {SettingsPage::widgetOptions, "Widgets/Mail/MailOptions.qml", false, View::section},
+    {SettingsPage::notifications, "Widgets/Calendar/MeetingRemindersSection.qml", false, View::section},
+    {SettingsPage::notifications, "Widgets/Water/WaterRemindersSection.qml", false, View::section},
+    {SettingsPage::notifications, "Widgets/Devices/BatteryAlertsSection.qml", false, View::section},
 };
 
 QUrl moduleUrl(const char *file)

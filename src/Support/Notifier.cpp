@@ -44,6 +44,12 @@ bool Notifier::hasAppIdentity()
     return !QCoreApplication::organizationDomain().isEmpty();
 }
 
+void Notifier::askForPermission()
+{
+    if (hasAppIdentity())
+        shared().requestPermission();
+}
+
 bool Notifier::isOpenableLink(const QUrl &url)
 {
     return UrlOpener::isWebLink(url);

@@ -28,6 +28,8 @@ public:
     // Whether the program runs with its application identity. Without it (a bare test binary
     // or tool) nothing is asked of the desktop and nothing is posted.
     static bool hasAppIdentity();
+    // What turning a reminder on asks for: notification rights, only with that identity.
+    static void askForPermission();
 
     // Listens for clicks and asks the server what it can show; once, early at start-up.
     virtual void setUp() = 0;
