@@ -199,24 +199,12 @@
 <context>
     <name>AddToParcelForm</name>
     <message>
-        <source>Tracking number</source>
-        <translation>Sendungsnummer</translation>
-    </message>
-    <message>
-        <source>What is it? e.g. New headphones</source>
-        <translation>Was ist es? z. B. Neue Kopfhörer</translation>
-    </message>
-    <message>
         <source>Change</source>
         <translation>Ändern</translation>
     </message>
     <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Zusteller, z. B. BRT, GLS, Poste, Amazon</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Wird hinzugefügt …</translation>
     </message>
     <message>
         <source>Add to Parcel</source>
@@ -242,20 +230,8 @@
 <context>
     <name>AddTrackingForm</name>
     <message>
-        <source>Tracking number</source>
-        <translation>Sendungsnummer</translation>
-    </message>
-    <message>
-        <source>What is it? e.g. New headphones</source>
-        <translation>Was ist es? z. B. Neue Kopfhörer</translation>
-    </message>
-    <message>
         <source>17TRACK recognizes the carrier from the number.</source>
         <translation>17TRACK erkennt den Zusteller an der Nummer.</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Wird hinzugefügt …</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2859,6 +2835,21 @@
 ----------
 %1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>erwartet %1</translation>
+    </message>
+</context>
+<context>
+    <name>ParcelForm</name>
+    <message>
+        <source>Adding…</source>
+        <translation>Wird hinzugefügt …</translation>
+    </message>
+    <message>
+        <source>Tracking number</source>
+        <translation>Sendungsnummer</translation>
+    </message>
+    <message>
+        <source>What is it? e.g. New headphones</source>
+        <translation>Was ist es? z. B. Neue Kopfhörer</translation>
     </message>
 </context>
 <context>

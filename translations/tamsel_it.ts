@@ -199,24 +199,12 @@
 <context>
     <name>AddToParcelForm</name>
     <message>
-        <source>Tracking number</source>
-        <translation>Numero di tracciamento</translation>
-    </message>
-    <message>
-        <source>What is it? e.g. New headphones</source>
-        <translation>Cos&apos;è? es. Cuffie nuove</translation>
-    </message>
-    <message>
         <source>Change</source>
         <translation>Cambia</translation>
     </message>
     <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Corriere, es. BRT, GLS, Poste, Amazon</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Aggiunta…</translation>
     </message>
     <message>
         <source>Add to Parcel</source>
@@ -242,20 +230,8 @@
 <context>
     <name>AddTrackingForm</name>
     <message>
-        <source>Tracking number</source>
-        <translation>Numero di tracciamento</translation>
-    </message>
-    <message>
-        <source>What is it? e.g. New headphones</source>
-        <translation>Cos&apos;è? es. Cuffie nuove</translation>
-    </message>
-    <message>
         <source>17TRACK recognizes the carrier from the number.</source>
         <translation>17TRACK riconosce il corriere dal numero.</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Aggiunta…</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2859,6 +2835,21 @@
 ----------
 %1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>prevista %1</translation>
+    </message>
+</context>
+<context>
+    <name>ParcelForm</name>
+    <message>
+        <source>Adding…</source>
+        <translation>Aggiunta…</translation>
+    </message>
+    <message>
+        <source>Tracking number</source>
+        <translation>Numero di tracciamento</translation>
+    </message>
+    <message>
+        <source>What is it? e.g. New headphones</source>
+        <translation>Cos&apos;è? es. Cuffie nuove</translation>
     </message>
 </context>
 <context>

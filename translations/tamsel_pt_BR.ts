@@ -199,24 +199,12 @@
 <context>
     <name>AddToParcelForm</name>
     <message>
-        <source>Tracking number</source>
-        <translation>Código de rastreio</translation>
-    </message>
-    <message>
-        <source>What is it? e.g. New headphones</source>
-        <translation>O que é? ex.: Fones novos</translation>
-    </message>
-    <message>
         <source>Change</source>
         <translation>Alterar</translation>
     </message>
     <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Transportadora, ex.: BRT, GLS, Poste, Amazon</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Adicionando…</translation>
     </message>
     <message>
         <source>Add to Parcel</source>
@@ -242,20 +230,8 @@
 <context>
     <name>AddTrackingForm</name>
     <message>
-        <source>Tracking number</source>
-        <translation>Código de rastreio</translation>
-    </message>
-    <message>
-        <source>What is it? e.g. New headphones</source>
-        <translation>O que é? ex.: Fones novos</translation>
-    </message>
-    <message>
         <source>17TRACK recognizes the carrier from the number.</source>
         <translation>O 17TRACK reconhece a transportadora pelo código.</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Adicionando…</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2859,6 +2835,21 @@
 ----------
 %1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>previsto %1</translation>
+    </message>
+</context>
+<context>
+    <name>ParcelForm</name>
+    <message>
+        <source>Adding…</source>
+        <translation>Adicionando…</translation>
+    </message>
+    <message>
+        <source>Tracking number</source>
+        <translation>Código de rastreio</translation>
+    </message>
+    <message>
+        <source>What is it? e.g. New headphones</source>
+        <translation>O que é? ex.: Fones novos</translation>
     </message>
 </context>
 <context>

@@ -199,24 +199,12 @@
 <context>
     <name>AddToParcelForm</name>
     <message>
-        <source>Tracking number</source>
-        <translation>Трек-номер</translation>
-    </message>
-    <message>
-        <source>What is it? e.g. New headphones</source>
-        <translation>Что это? Например, новые наушники</translation>
-    </message>
-    <message>
         <source>Change</source>
         <translation>Изменить</translation>
     </message>
     <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Перевозчик, например BRT, GLS, Poste, Amazon</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Добавление…</translation>
     </message>
     <message>
         <source>Add to Parcel</source>
@@ -242,20 +230,8 @@
 <context>
     <name>AddTrackingForm</name>
     <message>
-        <source>Tracking number</source>
-        <translation>Трек-номер</translation>
-    </message>
-    <message>
-        <source>What is it? e.g. New headphones</source>
-        <translation>Что это? Например, новые наушники</translation>
-    </message>
-    <message>
         <source>17TRACK recognizes the carrier from the number.</source>
         <translation>17TRACK определяет перевозчика по номеру.</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Добавление…</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2875,6 +2851,21 @@
 ----------
 %1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>ожидается %1</translation>
+    </message>
+</context>
+<context>
+    <name>ParcelForm</name>
+    <message>
+        <source>Adding…</source>
+        <translation>Добавление…</translation>
+    </message>
+    <message>
+        <source>Tracking number</source>
+        <translation>Трек-номер</translation>
+    </message>
+    <message>
+        <source>What is it? e.g. New headphones</source>
+        <translation>Что это? Например, новые наушники</translation>
     </message>
 </context>
 <context>

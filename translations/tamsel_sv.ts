@@ -199,24 +199,12 @@
 <context>
     <name>AddToParcelForm</name>
     <message>
-        <source>Tracking number</source>
-        <translation>Spårningsnummer</translation>
-    </message>
-    <message>
-        <source>What is it? e.g. New headphones</source>
-        <translation>Vad är det? t.ex. Nya hörlurar</translation>
-    </message>
-    <message>
         <source>Change</source>
         <translation>Ändra</translation>
     </message>
     <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Transportör, t.ex. BRT, GLS, Poste, Amazon</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Lägger till…</translation>
     </message>
     <message>
         <source>Add to Parcel</source>
@@ -242,20 +230,8 @@
 <context>
     <name>AddTrackingForm</name>
     <message>
-        <source>Tracking number</source>
-        <translation>Spårningsnummer</translation>
-    </message>
-    <message>
-        <source>What is it? e.g. New headphones</source>
-        <translation>Vad är det? t.ex. Nya hörlurar</translation>
-    </message>
-    <message>
         <source>17TRACK recognizes the carrier from the number.</source>
         <translation>17TRACK känner igen transportören från numret.</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Lägger till…</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2859,6 +2835,21 @@
 ----------
 %1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>väntas %1</translation>
+    </message>
+</context>
+<context>
+    <name>ParcelForm</name>
+    <message>
+        <source>Adding…</source>
+        <translation>Lägger till…</translation>
+    </message>
+    <message>
+        <source>Tracking number</source>
+        <translation>Spårningsnummer</translation>
+    </message>
+    <message>
+        <source>What is it? e.g. New headphones</source>
+        <translation>Vad är det? t.ex. Nya hörlurar</translation>
     </message>
 </context>
 <context>

@@ -199,24 +199,12 @@
 <context>
     <name>AddToParcelForm</name>
     <message>
-        <source>Tracking number</source>
-        <translation>Takip numarası</translation>
-    </message>
-    <message>
-        <source>What is it? e.g. New headphones</source>
-        <translation>Ne bu? ör. Yeni kulaklık</translation>
-    </message>
-    <message>
         <source>Change</source>
         <translation>Değiştir</translation>
     </message>
     <message>
         <source>Carrier, e.g. BRT, GLS, Poste, Amazon</source>
         <translation>Kargo firması, ör. BRT, GLS, Poste, Amazon</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Ekleniyor…</translation>
     </message>
     <message>
         <source>Add to Parcel</source>
@@ -242,20 +230,8 @@
 <context>
     <name>AddTrackingForm</name>
     <message>
-        <source>Tracking number</source>
-        <translation>Takip numarası</translation>
-    </message>
-    <message>
-        <source>What is it? e.g. New headphones</source>
-        <translation>Ne bu? ör. Yeni kulaklık</translation>
-    </message>
-    <message>
         <source>17TRACK recognizes the carrier from the number.</source>
         <translation>17TRACK kargo firmasını numaradan tanır.</translation>
-    </message>
-    <message>
-        <source>Adding…</source>
-        <translation>Ekleniyor…</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2843,6 +2819,21 @@
 ----------
 %1 is the expected delivery date, as the carrier wrote it.</extracomment>
         <translation>beklenen %1</translation>
+    </message>
+</context>
+<context>
+    <name>ParcelForm</name>
+    <message>
+        <source>Adding…</source>
+        <translation>Ekleniyor…</translation>
+    </message>
+    <message>
+        <source>Tracking number</source>
+        <translation>Takip numarası</translation>
+    </message>
+    <message>
+        <source>What is it? e.g. New headphones</source>
+        <translation>Ne bu? ör. Yeni kulaklık</translation>
     </message>
 </context>
 <context>

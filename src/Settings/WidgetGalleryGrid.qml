@@ -68,15 +68,19 @@ Item {
                 width: parent.width
                 height: 64
                 // The kind's real bar widget; it takes no input here.
+                // A tile wider than the card (the agenda, the day plan in a narrow window) is
+                // shown smaller rather than spilling over its neighbours.
                 WidgetGalleryPreview {
                     id: preview
+                    objectName: "preview"
                     anchors.centerIn: parent
                     kind: cell.kind
+                    scale: width > parent.width ? parent.width / width : 1
                 }
-                // The on-bar badge, at the preview's top-trailing corner, 7 points out.
+                // The on-bar badge, at the preview's top-trailing corner as drawn, 7 points out.
                 Item {
-                    x: preview.x + preview.width - width + 7
-                    y: -7
+                    x: preview.x + preview.width * (1 + preview.scale) / 2 - width + 7
+                    y: preview.y + preview.height * (1 - preview.scale) / 2 - 7
                     width: 20
                     height: 20
                     Rectangle {

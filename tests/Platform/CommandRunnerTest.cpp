@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/UiPulse.h"
+
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -262,20 +264,10 @@ TEST(CommandRunner, OutputPastTheLimitFailsAndNeverHoldsTheUiThread)
     EXPECT_EQ(over.result, std::nullopt);
 
     // Ticks on the UI thread while a tool floods its output without end.
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastTick = 0;
-    qint64 longestGap = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
-        lastTick = clock.elapsed();
-    });
-    tick.start(10);
+    UiPulse pulse;
     const Outcome flood = run(script(QStringLiteral("exec cat /dev/zero")), 4 * 1024 * 1024);
-    longestGap = std::max(longestGap, clock.elapsed() - lastTick);
     EXPECT_TRUE(flood.delivered);
     EXPECT_EQ(flood.result, std::nullopt);
     EXPECT_LT(flood.elapsedMs, 20000);
-    EXPECT_LT(longestGap, 500);
+    EXPECT_LT(pulse.longestGap(), 500);
 }

@@ -116,6 +116,30 @@ TEST(WidgetGallery, ClickingACellAddsAndRemovesTheKind)
     controller.releaseWindow();
 }
 
+// However narrow the window, every tile is drawn within its own card.
+TEST(WidgetGallery, EveryPreviewFitsItsCard)
+{
+    WidgetGalleryController &controller = WidgetGalleryController::shared();
+    controller.show();
+    QQuickView *window = controller.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->resize(window->minimumSize());
+    QTest::qWait(50);
+    int cells = 0;
+    for (QQuickItem *cell : allItems(window->rootObject())) {
+        if (!cell->objectName().startsWith(QLatin1String("cell:")) || !cell->isVisible())
+            continue;
+        QQuickItem *preview = find(cell, QStringLiteral("preview"));
+        ASSERT_NE(preview, nullptr);
+        const QRectF drawn = preview->mapRectToItem(cell, QRectF(0, 0, preview->width(), preview->height()));
+        EXPECT_GE(drawn.left(), -0.5) << cell->objectName().toStdString();
+        EXPECT_LE(drawn.right(), cell->width() + 0.5) << cell->objectName().toStdString();
+        ++cells;
+    }
+    EXPECT_GT(cells, 80);
+    controller.releaseWindow();
+}
+
 TEST(WidgetGallery, FiltersShowAndHideCellsAndSections)
 {
     QQmlEngine engine;

@@ -3,6 +3,8 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 
+#include <memory>
+
 #include "Widgets/Ask/ChatServerAnswers.h"
 #include "Widgets/Ask/LanguageModel.h"
 
@@ -45,7 +47,9 @@ void ChatStream::start(QObject *worker, QObject *receiver, std::shared_ptr<Chann
 {
     auto *stream = new ChatStream(receiver, std::move(channel), std::move(request), std::move(deliver));
     stream->moveToThread(worker->thread());
-    QMetaObject::invokeMethod(worker, [stream, worker] { stream->begin(worker); }, Qt::QueuedConnection);
+    // Held by the call until it runs: a call dropped as the thread ends deletes the stream with it.
+    auto held = std::make_shared<std::unique_ptr<ChatStream>>(stream);
+    QMetaObject::invokeMethod(worker, [held, worker] { held->release()->begin(worker); }, Qt::QueuedConnection);
 }
 
 void ChatStream::stop(QObject *worker, const std::shared_ptr<Channel> &channel)

@@ -4,14 +4,17 @@
 
 #include "Bookmark.h"
 #include "Platform/UrlOpener.h"
+#include "Support/AppColors.h"
 #include "Support/Demo.h"
 #include "Support/TextTrim.h"
 #include "Widgets/Bookmarks/BookmarksPrefs.h"
 
 namespace {
 
-// Blue, purple, pink, orange, green, teal, indigo.
-constexpr QRgb palette[] = {0x007AFF, 0xAF52DE, 0xFF2D55, 0xFF9500, 0x34C759, 0x30B0C7, 0x5856D6};
+// The hues a site's badge takes, by its title.
+constexpr const QColor AppColors::*palette[] = {&AppColors::blue,  &AppColors::purple, &AppColors::pink,
+                                                &AppColors::orange, &AppColors::green, &AppColors::teal,
+                                                &AppColors::indigo};
 
 // The sample-data mode's tile, while the user has no bookmarks of their own.
 const QList<Bookmark> &sampleBookmarks()
@@ -80,7 +83,7 @@ int BookmarksModel::colorIndex(const QString &title)
 
 QColor BookmarksModel::color(const QString &title)
 {
-    return QColor::fromRgb(palette[colorIndex(title)]);
+    return AppColors::shared().*palette[colorIndex(title)];
 }
 
 QVariantList BookmarksModel::badges() const

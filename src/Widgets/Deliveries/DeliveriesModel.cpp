@@ -3,6 +3,7 @@
 #include "Platform/ClipboardWriter.h"
 #include "Platform/UrlOpener.h"
 #include "RecordCoding.h"
+#include "Support/AppColors.h"
 #include "Support/DateFormats.h"
 #include "Widgets/Deliveries/ParcelService.h"
 #include "Widgets/Deliveries/SeventeenTrackService.h"
@@ -95,21 +96,20 @@ QString DeliveriesModel::symbol(std::optional<ParcelDelivery::State> state)
 QString DeliveriesModel::color(std::optional<ParcelDelivery::State> state)
 {
     using State = ParcelDelivery::State;
-    const QString green = QStringLiteral("#34C759"), gray = QStringLiteral("#8E8E93"),
-                  blue = QStringLiteral("#0A84FF"), orange = QStringLiteral("#FF9500"),
-                  red = QStringLiteral("#FF3B30");
     if (!state)
         return {};
+    const AppColors &colors = AppColors::shared();
+    const auto code = [](const QColor &c) { return c.name(); };
     switch (*state) {
-    case State::delivered: return green;
+    case State::delivered: return code(colors.ok);
     case State::frozen:
     case State::notFound:
-    case State::infoReceived: return gray;
-    case State::inTransit: return blue;
+    case State::infoReceived: return code(colors.unknown);
+    case State::inTransit: return code(colors.brightBlue);
     case State::readyForPickup:
-    case State::outForDelivery: return orange;
+    case State::outForDelivery: return code(colors.warning);
     case State::failedAttempt:
-    case State::exception: return red;
+    case State::exception: return code(colors.danger);
     }
     return {};
 }

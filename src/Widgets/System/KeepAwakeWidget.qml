@@ -40,7 +40,7 @@ Tile {
                         required property var modelData
                         readonly property bool selected: KeepAwake.isOn && KeepAwake.minutes === modelData.minutes
                         // Units run longer in other languages ("30 min"): the pill grows with its label.
-                        width: Math.max(30, label.implicitWidth + 10)
+                        width: Math.max(30, Math.ceil(label.implicitWidth) + 10)
                         height: 20
                         radius: 10
                         color: selected ? AppColors.orange : Qt.alpha(tile.primary, 0.1)

@@ -411,6 +411,22 @@ TEST(LocalLanguageModel, StopMidStreamClosesTheReply)
     EXPECT_EQ(QJsonDocument::fromJson(stand.server.recorded()[2].body).object().value("messages").toArray().size(), 2);
 }
 
+// A model that goes while a question is still on its way to the reading thread takes the
+// reply with it (the sanitizer build's leak check fails the run otherwise).
+TEST(LocalLanguageModel, AModelEndedMidAskLeavesNoReplyBehind)
+{
+    StandInServer stand(models({"tiny"}), {event(QStringLiteral("hi"))});
+    for (int i = 0; i < 10; ++i) {
+        auto local = std::make_unique<Model>(QList<QUrl>{stand.server.url()});
+        ASSERT_EQ(local->look(), Availability::available);
+        const auto conversation = local->model.makeConversation(QStringLiteral("Be brief."));
+        QObject context;
+        Reply reply;
+        ask(*conversation, QStringLiteral("Hello"), &context, reply);
+        local.reset();
+    }
+}
+
 TEST(LocalLanguageModel, FailuresGiveReadableErrors)
 {
     struct Case

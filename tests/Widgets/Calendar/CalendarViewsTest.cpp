@@ -16,6 +16,7 @@
 #include "fakes/FakeDesktopApps.h"
 #include "harness/ItemTexts.h"
 #include "harness/TempConfig.h"
+#include "harness/UiPulse.h"
 
 namespace {
 
@@ -202,16 +203,7 @@ TEST_F(CalendarViewsTest, AFullDayOpensTheAgendaAtOnce)
     start();
     ASSERT_EQ(service->events().size(), 10000);
 
-    // The UI thread's pulse: the longest time between two ticks of a 20 ms timer.
-    QElapsedTimer sinceTick;
-    qint64 longestGap = 0;
-    QTimer pulse;
-    pulse.setInterval(20);
-    QObject::connect(&pulse, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.restart());
-    });
-    sinceTick.start();
-    pulse.start();
+    UiPulse pulse;
 
     QElapsedTimer opening;
     opening.start();
@@ -227,7 +219,7 @@ TEST_F(CalendarViewsTest, AFullDayOpensTheAgendaAtOnce)
     f.reset();
     const qint64 closedMs = closing.elapsed();
     QTest::qWait(50);
-    pulse.stop();
+    const qint64 longestGap = pulse.longestGap();
     std::cout << "agenda of 10000 events: shown after " << shownMs << " ms, closed in " << closedMs
               << " ms, longest UI pause " << longestGap << " ms, " << texts << " texts\n";
     EXPECT_LT(longestGap, 1000);
